@@ -1,0 +1,29 @@
+# Install rules: headers, library, CMake config package and pkg-config file.
+include(CMakePackageConfigHelpers)
+
+set(RUNEIO_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/runeio)
+
+install(TARGETS runeio EXPORT runeioTargets
+	ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+	LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+	RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+	INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES include/frune.h include/runelocale.h include/runeio_export.h
+	DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(EXPORT runeioTargets
+	NAMESPACE runeio::
+	DESTINATION ${RUNEIO_CMAKE_DIR})
+
+configure_package_config_file(cmake/runeioConfig.cmake.in
+	${PROJECT_BINARY_DIR}/runeioConfig.cmake
+	INSTALL_DESTINATION ${RUNEIO_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/runeioConfigVersion.cmake
+	COMPATIBILITY SameMajorVersion)
+install(FILES
+	${PROJECT_BINARY_DIR}/runeioConfig.cmake
+	${PROJECT_BINARY_DIR}/runeioConfigVersion.cmake
+	DESTINATION ${RUNEIO_CMAKE_DIR})
+
+configure_file(cmake/runeio.pc.in ${PROJECT_BINARY_DIR}/runeio.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/runeio.pc
+	DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,98 @@
+/*
+ * runelocale.h - the rune locale system.
+ *
+ * A rune locale record describes one encoding: how bytes become runes
+ * (decoderune), how runes become bytes (encoderune) and which rune value
+ * means "no valid rune here" (badrune).  _CurrentRuneLocale points at the
+ * record in force; fgetrune, fungetrune and fputrune read it afresh at
+ * every step, so a change of locale applies from the next step on.
+ */
+#ifndef RUNELOCALE_H
+#define RUNELOCALE_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "runeio_export.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A character code. */
+typedef int32_t rune;
+
+/*
+ * The badrune of every built-in record.  Neither built-in decoder returns
+ * it for valid input, it is not EOF, and no built-in encoder can encode it,
+ * so writing it writes nothing.  (U+FFFD would not do: a real U+FFFD in the
+ * input would read as bad input.)
+ */
+#define RUNE_BAD (-2)
+
+/* The largest Unicode scalar value. */
+#define RUNE_UNICODE_MAX 0x10FFFF
+
+typedef struct runelocale {
+	/* The codeset's canonical name: "C" or "UTF-8" for the built-in records. */
+	const char *codeset;
+
+	/*
+	 * Decodes the n bytes at s (1 <= n), always from the first byte of a
+	 * sequence.  Returns the rune when the n bytes are exactly its encoding.
+	 * Otherwise returns badrune and sets *end: to s when the n bytes are a
+	 * proper prefix of a valid sequence that more bytes could complete, and
+	 * to a later point otherwise.  Keeps no state between calls.
+	 */
+	rune (*decoderune)(const unsigned char *s, size_t n,
+	                   const unsigned char **end);
+
+	/*
+	 * Encodes r into s, which holds size bytes.  Returns the number of bytes
+	 * written, never more than size, or 0 when r has no encoding here or
+	 * does not fit: the built-in encoders never write a partial sequence.
+	 * When end is not NULL, *end is set past the bytes written.
+	 */
+	int (*encoderune)(rune r, unsigned char *s, size_t size,
+	                  unsigned char **end);
+
+	/* The value decoderune returns for bytes that do not form a rune. */
+	rune badrune;
+} runelocale;
+
+/*
+ * The record in force.  It points at the "C" record from program start
+ * until setrunelocale chooses another.  A program may also point it at a
+ * record of its own, which must stay valid while it is current; the
+ * functions of frune.h require it to be valid whenever they are called.
+ */
+RUNEIO_API extern const runelocale *_CurrentRuneLocale;
+
+/* The built-in records, "C" first, ending with NULL. */
+RUNEIO_API extern const runelocale *const runelocales[];
+
+/*
+ * Returns the record for a locale or codeset name, or NULL when the name is
+ * unknown:
+ *   "C", "POSIX"                     the 8-bit "C" record;
+ *   "UTF-8", "utf8", "UTF8"          the UTF-8 record (any case);
+ *   "lang_TERRITORY.CODESET@mod"     the record of CODESET ("en_US.UTF-8",
+ *                                    "C.UTF-8", "de_DE.utf8@euro");
+ *   ""                               the name the environment gives for
+ *                                    LC_CTYPE: LC_ALL, then LC_CTYPE, then
+ *                                    LANG, the first that is set and not
+ *                                    empty; "C" when none is.
+ */
+RUNEIO_API const runelocale *findrunelocale(const char *name);
+
+/*
+ * Makes the record for name current and returns it.  For an unknown name
+ * returns NULL and leaves _CurrentRuneLocale as it was.
+ */
+RUNEIO_API const runelocale *setrunelocale(const char *name);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* RUNELOCALE_H */

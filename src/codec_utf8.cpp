@@ -1,0 +1,149 @@
+// The UTF-8 codec, strict by the Unicode well-formed byte-sequence table:
+// no overlong forms, no surrogates, nothing above U+10FFFF.
+//
+//   1 byte   0xxxxxxx
+//   2 bytes  110xxxxx 10xxxxxx
+//   3 bytes  1110xxxx 10xxxxxx 10xxxxxx
+//   4 bytes  11110xxx 10xxxxxx 10xxxxxx 10xxxxxx
+#include "codecs.h"
+
+namespace {
+
+constexpr size_t UTF8_MAX = 4;
+constexpr unsigned char TAIL_LO = 0x80;    // 10000000
+constexpr unsigned char TAIL_HI = 0xBF;    // 10111111
+constexpr unsigned char TAIL_MASK = 0x3F;  // 00111111
+constexpr unsigned TAIL_BITS = 6;
+constexpr unsigned BYTE_BITS = 8;
+constexpr rune SURROGATE_MIN = 0xD800;
+constexpr rune SURROGATE_MAX = 0xDFFF;
+
+// One row of the well-formed byte-sequence table: the lead bytes it covers,
+// the range of the second byte, and the length.  Every byte after the
+// second is TAIL_LO..TAIL_HI.
+struct row {
+	unsigned char lead_lo, lead_hi;
+	unsigned char second_lo, second_hi;
+	size_t len;
+};
+
+constexpr row table[] = {
+	// lead        second       len     code points
+	{0x00, 0x7F, 0x00, 0x00, 1},  // U+0000..U+007F
+	{0xC2, 0xDF, 0x80, 0xBF, 2},  // U+0080..U+07FF
+	{0xE0, 0xE0, 0xA0, 0xBF, 3},  // U+0800..U+0FFF
+	{0xE1, 0xEC, 0x80, 0xBF, 3},  // U+1000..U+CFFF
+	{0xED, 0xED, 0x80, 0x9F, 3},  // U+D000..U+D7FF
+	{0xEE, 0xEF, 0x80, 0xBF, 3},  // U+E000..U+FFFF
+	{0xF0, 0xF0, 0x90, 0xBF, 4},  // U+10000..U+3FFFF
+	{0xF1, 0xF3, 0x80, 0xBF, 4},  // U+40000..U+FFFFF
+	{0xF4, 0xF4, 0x80, 0x8F, 4},  // U+100000..U+10FFFF
+};
+constexpr size_t ROWS = sizeof table / sizeof table[0];
+
+// The row each byte leads, or ROWS for a byte that never leads a sequence
+// (80..C1 and F5..FF).  Derived from the table.
+struct leadtable {
+	unsigned char row[1U << BYTE_BITS];
+};
+
+constexpr leadtable makeleads()
+{
+	leadtable t{};
+	for (auto &r : t.row)
+		r = ROWS;
+	for (size_t k = 0; k < ROWS; k++)
+		for (unsigned b = table[k].lead_lo; b <= table[k].lead_hi; b++)
+			t.row[b] = static_cast<unsigned char>(k);
+	return t;
+}
+
+constexpr leadtable leads = makeleads();
+
+// The number of value bits a lead byte carries: 7 alone, else 7 - len.
+constexpr size_t leadbits(size_t len)
+{
+	return len == 1 ? 7 : 7 - len;
+}
+
+// The largest value a sequence of len bytes holds.
+constexpr rune lastrune(size_t len)
+{
+	return (rune{1} << (leadbits(len) + TAIL_BITS * (len - 1))) - 1;
+}
+
+// The lead byte's fixed high bits: 110, 1110, 11110 (none for len 1).
+constexpr unsigned char leadmark(size_t len)
+{
+	return len == 1 ? 0 : static_cast<unsigned char>(0xFFU << (BYTE_BITS - len));
+}
+
+// The length of r's encoding, or 0 for a value that is not a Unicode
+// scalar value (negative, a surrogate, above U+10FFFF).
+constexpr size_t runelen(rune r)
+{
+	if (r < 0 || r > RUNE_UNICODE_MAX || (r >= SURROGATE_MIN && r <= SURROGATE_MAX))
+		return 0;
+	size_t len = 1;
+	while (r > lastrune(len))
+		len++;
+	return len;
+}
+
+// Rejections set *end past the maximal subpart: the longest prefix of a
+// well-formed sequence, or the first byte alone when it leads none.
+rune decoderune(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	size_t k = leads.row[s[0]];
+	if (k == ROWS) {
+		*end = s + 1;
+		return RUNE_BAD;
+	}
+	const row &w = table[k];
+	rune r = s[0] & ((rune{1} << leadbits(w.len)) - 1);
+	for (size_t i = 1; i < n && i < w.len; i++) {
+		unsigned char lo = i == 1 ? w.second_lo : TAIL_LO;
+		unsigned char hi = i == 1 ? w.second_hi : TAIL_HI;
+		if (s[i] < lo || s[i] > hi) {
+			*end = s + i;
+			return RUNE_BAD;
+		}
+		r = r << TAIL_BITS | (s[i] & TAIL_MASK);
+	}
+	if (n == w.len)
+		return r;
+	*end = n < w.len ? s : s + w.len;
+	return RUNE_BAD;
+}
+
+int encoderune(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	size_t len = runelen(r);
+	if (len > size)
+		len = 0;
+	if (len > 0) {
+		auto v = static_cast<uint32_t>(r);
+		for (size_t i = len - 1; i > 0; i--) {
+			s[i] = static_cast<unsigned char>(TAIL_LO | (v & TAIL_MASK));
+			v >>= TAIL_BITS;
+		}
+		s[0] = static_cast<unsigned char>(leadmark(len) | v);
+	}
+	if (end != nullptr)
+		*end = s + len;
+	return static_cast<int>(len);
+}
+
+static_assert(runelen(0x7F) == 1 && runelen(0x80) == 2);
+static_assert(runelen(0x7FF) == 2 && runelen(0x800) == 3);
+static_assert(runelen(0xFFFF) == 3 && runelen(0x10000) == 4);
+static_assert(runelen(RUNE_UNICODE_MAX) == UTF8_MAX);
+static_assert(leadmark(2) == 0xC0 && leadmark(3) == 0xE0 && leadmark(4) == 0xF0);
+
+}  // namespace
+
+namespace runeio {
+
+extern const runelocale utf8_locale = {"UTF-8", decoderune, encoderune, RUNE_BAD};
+
+}  // namespace runeio

@@ -1,0 +1,43 @@
+/* The public headers compiled as C, and the library linked by the C
+ * compiler with the C library alone: reads runes from a real stream. */
+#include <stdio.h>
+#include <string.h>
+
+#include "frune.h"
+#include "runelocale.h"
+
+static int failures;
+
+static void expect(int ok, const char *what)
+{
+	if (!ok) {
+		fprintf(stderr, "c_api: %s\n", what);
+		failures++;
+	}
+}
+
+int main(void)
+{
+	static const unsigned char text[] = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xFF";
+	FILE *f = tmpfile();
+	rune r;
+
+	expect(f != NULL, "tmpfile");
+	if (f == NULL)
+		return 1;
+	fwrite(text, 1, sizeof text - 1, f);
+	rewind(f);
+
+	expect(strcmp(_CurrentRuneLocale->codeset, "C") == 0, "starts as C");
+	expect(setrunelocale("C.UTF-8") != NULL, "setrunelocale");
+	expect(fgetrune(f) == 'a', "ASCII");
+	expect(fgetrune(f) == 0xE9, "two bytes");
+	expect(fgetrune(f) == 0x20AC, "three bytes");
+	expect(fgetrune(f) == 0x1F600, "four bytes");
+	r = fgetrune(f);
+	expect(r == _CurrentRuneLocale->badrune && r == RUNE_BAD, "bad byte");
+	expect(fgetrune(f) == EOF, "EOF");
+	expect(RUNE_MAX_BYTES == 6, "RUNE_MAX_BYTES");
+	fclose(f);
+	return failures != 0;
+}

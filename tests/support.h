@@ -1,0 +1,104 @@
+// Shared test fixtures: real FILE streams over byte strings, and a guard
+// that restores the current rune locale.
+#ifndef RUNEIO_TESTS_SUPPORT_H
+#define RUNEIO_TESTS_SUPPORT_H
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frune.h"
+
+namespace runeio::test {
+
+using bytes = std::basic_string<unsigned char>;
+
+inline bytes operator""_b(const char *s, size_t n)
+{
+	return {reinterpret_cast<const unsigned char *>(s), n};
+}
+
+// A temporary file holding the given bytes, positioned at its start.
+class instream {
+public:
+	explicit instream(const bytes &data) : f_(std::tmpfile())
+	{
+		if (f_ == nullptr || std::fwrite(data.data(), 1, data.size(), f_) != data.size())
+			throw std::runtime_error("tmpfile");
+		std::rewind(f_);
+	}
+	instream(const instream &) = delete;
+	instream &operator=(const instream &) = delete;
+	~instream() { std::fclose(f_); }
+	FILE *get() const { return f_; }
+	operator FILE *() const { return f_; }
+
+	// The bytes left to read, by getc.
+	bytes rest() const
+	{
+		bytes out;
+		for (int c; (c = std::getc(f_)) != EOF;)
+			out.push_back(static_cast<unsigned char>(c));
+		return out;
+	}
+
+private:
+	FILE *f_;
+};
+
+// A memory stream that collects what is written to it.
+class outstream {
+public:
+	outstream() : f_(open_memstream(&buf_, &len_))
+	{
+		if (f_ == nullptr)
+			throw std::runtime_error("open_memstream");
+	}
+	outstream(const outstream &) = delete;
+	outstream &operator=(const outstream &) = delete;
+	~outstream()
+	{
+		std::fclose(f_);
+		std::free(buf_);
+	}
+	operator FILE *() const { return f_; }
+	bytes str()
+	{
+		std::fflush(f_);
+		return {reinterpret_cast<unsigned char *>(buf_), len_};
+	}
+
+private:
+	char *buf_ = nullptr;
+	size_t len_ = 0;
+	FILE *f_;
+};
+
+// Makes a record current for the life of the guard.
+class uselocale {
+public:
+	explicit uselocale(const runelocale *rl) : saved_(_CurrentRuneLocale) { _CurrentRuneLocale = rl; }
+	explicit uselocale(const char *name) : uselocale(findrunelocale(name)) {}
+	uselocale(const uselocale &) = delete;
+	uselocale &operator=(const uselocale &) = delete;
+	~uselocale() { _CurrentRuneLocale = saved_; }
+
+private:
+	const runelocale *saved_;
+};
+
+// Every result of fgetrune until EOF.
+inline std::vector<rune> readall(FILE *f)
+{
+	std::vector<rune> out;
+	for (rune r; (r = fgetrune(f)) != EOF;)
+		out.push_back(r);
+	return out;
+}
+
+}  // namespace runeio::test
+
+#endif
