@@ -34,6 +34,33 @@ extern "C" {
  */
 RUNEIO_API rune fgetrune(FILE *stream);
 
+/*
+ * Writes r to stream as its encoding in the current locale, first byte
+ * first, with putc.  Returns 0 when every byte was written, EOF when putc
+ * failed; the bytes written before the failure stay written.
+ *
+ * A rune the current locale cannot encode (above 255 in "C"; negative, a
+ * surrogate D800-DFFF or above 10FFFF in UTF-8; badrune in either) writes
+ * nothing and returns 0.  To tell first, ask the encoder:
+ *   unsigned char buf[RUNE_MAX_BYTES];
+ *   if (_CurrentRuneLocale->encoderune(r, buf, RUNE_MAX_BYTES, NULL) <= 0)
+ *           ... r has no encoding here ...
+ * An encoder that answers more than RUNE_MAX_BYTES bytes breaks its
+ * contract: nothing is written and EOF is returned.
+ */
+RUNEIO_API int fputrune(rune r, FILE *stream);
+
+/*
+ * Pushes r back onto stream as its encoding in the current locale, last
+ * byte first, with ungetc, so that the next reads (getc or fgetrune) return
+ * the bytes first to last, in front of anything pushed back before.
+ * Returns 0 when every byte was pushed back, EOF when ungetc refused one;
+ * the bytes pushed back before the refusal stay.  A rune with no encoding
+ * pushes nothing and returns 0, as for fputrune.  The stream must accept
+ * as many bytes of push-back as the encoding has (up to RUNE_MAX_BYTES).
+ */
+RUNEIO_API int fungetrune(rune r, FILE *stream);
+
 #ifdef __cplusplus
 }
 #endif

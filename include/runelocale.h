@@ -51,7 +51,8 @@ typedef struct runelocale {
 	 * Encodes r into s, which holds size bytes.  Returns the number of bytes
 	 * written, never more than size, or 0 when r has no encoding here or
 	 * does not fit: the built-in encoders never write a partial sequence.
-	 * When end is not NULL, *end is set past the bytes written.
+	 * When end is not NULL, *end is set past the bytes written; fputrune
+	 * and fungetrune pass NULL.
 	 */
 	int (*encoderune)(rune r, unsigned char *s, size_t size,
 	                  unsigned char **end);

@@ -24,3 +24,41 @@ extern "C" rune fgetrune(FILE *stream)
 		ungetc(buf[--n], stream);
 	return _CurrentRuneLocale->badrune;
 }
+
+// The length of r's encoding, placed in buf by the current encoder: 0 when
+// there is nothing to emit, EOF when the encoder answers more than buf
+// holds (outside its contract: nothing of it is trusted).
+static int encode(rune r, unsigned char buf[RUNE_MAX_BYTES])
+{
+	int n = _CurrentRuneLocale->encoderune(r, buf, RUNE_MAX_BYTES, nullptr);
+	if (n > RUNE_MAX_BYTES)
+		return EOF;
+	return n > 0 ? n : 0;
+}
+
+extern "C" int fputrune(rune r, FILE *stream)
+{
+	unsigned char buf[RUNE_MAX_BYTES];
+	int n = encode(r, buf);
+
+	if (n == EOF)
+		return EOF;
+	for (int i = 0; i < n; i++)
+		if (putc(buf[i], stream) == EOF)
+			return EOF;
+	return 0;
+}
+
+extern "C" int fungetrune(rune r, FILE *stream)
+{
+	unsigned char buf[RUNE_MAX_BYTES];
+	int n = encode(r, buf);
+
+	if (n == EOF)
+		return EOF;
+	// Last byte first, so the next reads return them first to last.
+	for (int i = n - 1; i >= 0; i--)
+		if (ungetc(buf[i], stream) == EOF)
+			return EOF;
+	return 0;
+}

@@ -1,0 +1,176 @@
+// fputrune and fungetrune: the bytes they hand to the stream, in which
+// order, and what they do when the stream or the encoder fails them.
+#include "scripted.h"
+
+namespace runeio::test {
+namespace {
+
+struct writecase {
+	const char *locale;
+	rune r;
+	bytes encoding;
+};
+
+const writecase writecases[] = {
+	{"UTF-8", 'a', "a"_b},
+	{"UTF-8", 0x20AC, "\xE2\x82\xAC"_b},
+	{"UTF-8", 0x1F600, "\xF0\x9F\x98\x80"_b},
+	{"C", 0x80, "\x80"_b},
+	{"C", 0xFF, "\xFF"_b},
+};
+
+TEST(Fputrune, WritesTheEncodingInOrder)
+{
+	for (const auto &t : writecases) {
+		uselocale use(t.locale);
+		outstream out;
+		EXPECT_EQ(fputrune(t.r, out), 0);
+		EXPECT_EQ(out.str(), t.encoding) << t.r;
+	}
+}
+
+TEST(Fungetrune, PushesTheEncodingBackToBeReadInOrder)
+{
+	for (const auto &t : writecases) {
+		uselocale use(t.locale);
+		{
+			instream in("z"_b);
+			EXPECT_EQ(fungetrune(t.r, in), 0);
+			EXPECT_EQ(in.rest(), t.encoding + "z"_b) << t.r;
+		}
+		instream in("z"_b);
+		EXPECT_EQ(fungetrune(t.r, in), 0);
+		EXPECT_EQ(fgetrune(in), t.r);
+		EXPECT_EQ(fgetrune(in), 'z');
+	}
+}
+
+TEST(Fungetrune, StandsInFrontOfBytesLeftByAFailedRead)
+{
+	uselocale use("UTF-8");
+	instream in("\xF0\x9F\x98" "a"_b);
+	EXPECT_EQ(fgetrune(in), RUNE_BAD);  // F0 consumed, 9F 98 pushed back
+	EXPECT_EQ(fungetrune(0xE9, in), 0);
+	EXPECT_EQ(fgetrune(in), 0xE9);
+	EXPECT_EQ(in.rest(), "\x9F\x98" "a"_b);
+}
+
+// An unbuffered stream whose write fails on the given call.
+class failingsink {
+public:
+	explicit failingsink(int failat) : failat_(failat)
+	{
+		cookie_io_functions_t io{};
+		io.write = write;
+		f_ = fopencookie(this, "w", io);
+		if (f_ == nullptr)
+			throw std::runtime_error("fopencookie");
+		std::setvbuf(f_, nullptr, _IONBF, 0);
+	}
+	failingsink(const failingsink &) = delete;
+	failingsink &operator=(const failingsink &) = delete;
+	~failingsink() { std::fclose(f_); }
+	operator FILE *() const { return f_; }
+	bytes written;
+	int calls = 0;
+
+private:
+	static ssize_t write(void *cookie, const char *buf, size_t n)
+	{
+		auto *s = static_cast<failingsink *>(cookie);
+		if (++s->calls == s->failat_)
+			return -1;
+		s->written.append(reinterpret_cast<const unsigned char *>(buf), n);
+		return static_cast<ssize_t>(n);
+	}
+	int failat_;
+	FILE *f_;
+};
+
+TEST(Fputrune, StopsAtTheFirstFailingPutc)
+{
+	uselocale use("UTF-8");
+	failingsink sink(2);
+	EXPECT_EQ(fputrune(0x20AC, sink), EOF);
+	EXPECT_EQ(sink.written, "\xE2"_b);
+	EXPECT_EQ(sink.calls, 2) << "the third byte is never attempted";
+	EXPECT_TRUE(std::ferror(sink));
+}
+
+class ScriptedEncoder : public ::testing::Test {
+protected:
+	void SetUp() override { S::reset(); }
+	using S = scripted;
+	uselocale use_{&scripted_locale};
+};
+
+TEST_F(ScriptedEncoder, EmitsNothingForResultsOutsideOneToSix)
+{
+	struct {
+		int result;
+		int want;
+	} cases[] = {{0, 0}, {-1, 0}, {INT32_MIN, 0}, {RUNE_MAX_BYTES + 1, EOF}, {INT32_MAX, EOF}};
+	S::out = "ABCDEF"_b;
+	for (const auto &t : cases) {
+		S::result = t.result;
+		outstream out;
+		EXPECT_EQ(fputrune('x', out), t.want) << t.result;
+		EXPECT_EQ(out.str(), ""_b) << t.result;
+		instream in("z"_b);
+		EXPECT_EQ(fungetrune('x', in), t.want) << t.result;
+		EXPECT_EQ(in.rest(), "z"_b) << t.result;
+	}
+	EXPECT_EQ(S::sizes, std::vector<size_t>(2 * std::size(cases), RUNE_MAX_BYTES));
+}
+
+TEST_F(ScriptedEncoder, SixBytesGoOutAndBackWhole)
+{
+	S::out = "\x80\x81\x82\x83\x84\xFF"_b;
+	S::result = RUNE_MAX_BYTES;
+	outstream out;
+	EXPECT_EQ(fputrune('x', out), 0);
+	EXPECT_EQ(out.str(), S::out);
+	instream in(""_b);
+	EXPECT_EQ(fungetrune('x', in), 0);
+	EXPECT_EQ(in.rest(), S::out);
+}
+
+// Every rune a built-in codec can encode reads back as itself, written or
+// pushed back; every rune it cannot writes nothing.
+void roundtrip(const char *locale, rune last)
+{
+	uselocale use(locale);
+	unsigned char buf[RUNE_MAX_BYTES];
+	outstream out;
+	std::vector<rune> encodable;
+	for (rune r = 0; r <= last; r++) {
+		if (_CurrentRuneLocale->encoderune(r, buf, sizeof buf, nullptr) > 0)
+			encodable.push_back(r);
+		ASSERT_EQ(fputrune(r, out), 0);
+	}
+	for (rune r : {-1, RUNE_BAD, INT32_MIN, INT32_MAX, last + 1})
+		ASSERT_EQ(fputrune(r, out), 0);
+	bytes written = out.str();
+	instream in(written);
+	EXPECT_EQ(readall(in), encodable);
+
+	instream back(""_b);
+	for (rune r : encodable) {
+		ASSERT_EQ(fungetrune(r, back), 0);
+		ASSERT_EQ(fgetrune(back), r);
+	}
+	EXPECT_EQ(fgetrune(back), EOF);
+}
+
+TEST(RoundTrip, Utf8EveryScalarValue)
+{
+	roundtrip("UTF-8", RUNE_UNICODE_MAX);
+}
+
+TEST(RoundTrip, CEveryByte)
+{
+	roundtrip("C", 0xFF);
+}
+
+}  // namespace
+}  // namespace runeio::test
