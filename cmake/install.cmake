@@ -24,6 +24,10 @@ install(FILES
 	${PROJECT_BINARY_DIR}/runeioConfigVersion.cmake
 	DESTINATION ${RUNEIO_CMAKE_DIR})
 
+# Relocatable: the prefix is found from where the .pc file lies.
+file(RELATIVE_PATH RUNEIO_PC_TO_PREFIX
+	/${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" RUNEIO_PC_TO_PREFIX "${RUNEIO_PC_TO_PREFIX}")
 configure_file(cmake/runeio.pc.in ${PROJECT_BINARY_DIR}/runeio.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/runeio.pc
 	DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
