@@ -57,5 +57,5 @@ int main()
 		if (bad)
 			std::printf("bad byte\n");
 	}
-	return std::ferror(stdin) ? 2 : 0;
+	return std::ferror(stdin) != 0 ? 2 : 0;
 }

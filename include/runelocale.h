@@ -44,8 +44,7 @@ typedef struct runelocale {
 	 * proper prefix of a valid sequence that more bytes could complete, and
 	 * to a later point otherwise.  Keeps no state between calls.
 	 */
-	rune (*decoderune)(const unsigned char *s, size_t n,
-	                   const unsigned char **end);
+	rune (*decoderune)(const unsigned char *s, size_t n, const unsigned char **end);
 
 	/*
 	 * Encodes r into s, which holds size bytes.  Returns the number of bytes
@@ -54,8 +53,7 @@ typedef struct runelocale {
 	 * When end is not NULL, *end is set past the bytes written; fputrune
 	 * and fungetrune pass NULL.
 	 */
-	int (*encoderune)(rune r, unsigned char *s, size_t size,
-	                  unsigned char **end);
+	int (*encoderune)(rune r, unsigned char *s, size_t size, unsigned char **end);
 
 	/* The value decoderune returns for bytes that do not form a rune. */
 	rune badrune;

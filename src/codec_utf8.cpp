@@ -61,10 +61,7 @@ constexpr leadtable makeleads()
 constexpr leadtable leads = makeleads();
 
 // The number of value bits a lead byte carries: 7 alone, else 7 - len.
-constexpr size_t leadbits(size_t len)
-{
-	return len == 1 ? 7 : 7 - len;
-}
+constexpr size_t leadbits(size_t len) { return len == 1 ? 7 : 7 - len; }
 
 // The largest value a sequence of len bytes holds.
 constexpr rune lastrune(size_t len)
@@ -75,7 +72,7 @@ constexpr rune lastrune(size_t len)
 // The lead byte's fixed high bits: 110, 1110, 11110 (none for len 1).
 constexpr unsigned char leadmark(size_t len)
 {
-	return len == 1 ? 0 : static_cast<unsigned char>(0xFFU << (BYTE_BITS - len));
+	return static_cast<unsigned char>(len == 1 ? 0 : 0xFFU << (BYTE_BITS - len));
 }
 
 // The length of r's encoding, or 0 for a value that is not a Unicode

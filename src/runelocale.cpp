@@ -21,10 +21,7 @@ constexpr codesetname codesets[] = {
 	{"UTF8", &runeio::utf8_locale},
 };
 
-char foldcase(char c)
-{
-	return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char foldcase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Whether the n bytes at s spell name, in any case.
 bool samefold(const char *s, size_t n, const char *name)

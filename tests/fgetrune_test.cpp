@@ -113,7 +113,10 @@ const readcase utf8cases[] = {
 	{"three bytes, a real U+FFFD", "\xEF\xBF\xBD"_b, {0xFFFD}},
 	{"four bytes F0 row", "\xF0\x90\x80\x80"_b, {0x10000}},
 	{"four bytes, highest", "\xF4\x8F\xBF\xBF"_b, {0x10FFFF}},
-	{"stray continuation bytes", "\x80\xBF" "a"_b, {B, B, 'a'}},
+	{"stray continuation bytes",
+         "\x80\xBF"
+         "a"_b,
+         {B, B, 'a'}},
 	{"overlong two bytes (C0, C1)", "\xC0\xAF\xC1\xBF"_b, {B, B, B, B}},
 	{"overlong three bytes, E0 80", "\xE0\x80\xAF"_b, {B, B, B}},
 	{"overlong four bytes, F0 80", "\xF0\x80\x80\xAF"_b, {B, B, B, B}},
@@ -123,7 +126,10 @@ const readcase utf8cases[] = {
 	{"never a lead: F5..FF", "\xF5\xF8\xFC\xFE\xFF"_b, {B, B, B, B, B}},
 	{"truncated two bytes at end", "a\xC3"_b, {'a', B}},
 	{"truncated four bytes at end", "\xF0\x9F\x98"_b, {B, B, B}},
-	{"cut by an ASCII byte", "\xE2\x82" "a"_b, {B, B, 'a'}},
+	{"cut by an ASCII byte",
+         "\xE2\x82"
+         "a"_b,
+         {B, B, 'a'}},
 	{"cut by a new lead byte", "\xF0\x9F\xC3\xA9"_b, {B, B, 0xE9}},
 	{"extra continuation after a rune", "\xC3\xA9\x80"_b, {0xE9, B}},
 };
@@ -146,7 +152,8 @@ TEST_P(FgetruneUtf8, GivesEachResultAndLeavesTheRest)
 	size_t used = 0;
 	if (r >= 0) {
 		unsigned char buf[RUNE_MAX_BYTES];
-		used = static_cast<size_t>(_CurrentRuneLocale->encoderune(r, buf, sizeof buf, nullptr));
+		used = static_cast<size_t>(
+			_CurrentRuneLocale->encoderune(r, buf, sizeof buf, nullptr));
 	} else if (r == B) {
 		used = 1;
 	}
@@ -177,7 +184,9 @@ TEST_F(FgetruneScripted, PushedBackHighBytesReadAgainWithTheirValues)
 TEST(Fgetrune, MixesWithGetcOnOneStream)
 {
 	uselocale use("UTF-8");
-	instream in("\xE2\x82\xAC" "a\xF0\x9F\x98\x80\xE2\x82" "b"_b);
+	instream in("\xE2\x82\xAC"
+	            "a\xF0\x9F\x98\x80\xE2\x82"
+	            "b"_b);
 	EXPECT_EQ(fgetrune(in), 0x20AC);
 	EXPECT_EQ(std::getc(in), 'a');
 	EXPECT_EQ(std::getc(in), 0xF0);

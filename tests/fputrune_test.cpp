@@ -48,11 +48,13 @@ TEST(Fungetrune, PushesTheEncodingBackToBeReadInOrder)
 TEST(Fungetrune, StandsInFrontOfBytesLeftByAFailedRead)
 {
 	uselocale use("UTF-8");
-	instream in("\xF0\x9F\x98" "a"_b);
+	instream in("\xF0\x9F\x98"
+	            "a"_b);
 	EXPECT_EQ(fgetrune(in), RUNE_BAD);  // F0 consumed, 9F 98 pushed back
 	EXPECT_EQ(fungetrune(0xE9, in), 0);
 	EXPECT_EQ(fgetrune(in), 0xE9);
-	EXPECT_EQ(in.rest(), "\x9F\x98" "a"_b);
+	EXPECT_EQ(in.rest(), "\x9F\x98"
+	                     "a"_b);
 }
 
 // An unbuffered stream whose write fails on the given call.
@@ -162,15 +164,9 @@ void roundtrip(const char *locale, rune last)
 	EXPECT_EQ(fgetrune(back), EOF);
 }
 
-TEST(RoundTrip, Utf8EveryScalarValue)
-{
-	roundtrip("UTF-8", RUNE_UNICODE_MAX);
-}
+TEST(RoundTrip, Utf8EveryScalarValue) { roundtrip("UTF-8", RUNE_UNICODE_MAX); }
 
-TEST(RoundTrip, CEveryByte)
-{
-	roundtrip("C", 0xFF);
-}
+TEST(RoundTrip, CEveryByte) { roundtrip("C", 0xFF); }
 
 }  // namespace
 }  // namespace runeio::test

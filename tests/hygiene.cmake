@@ -1,22 +1,43 @@
 # Fails when the library refers to anything a C runtime module must not
-# use: the heap, the C++ runtime, aborting or printing.
-execute_process(COMMAND ${NM} -u ${LIBRARY}
-	OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-	message(FATAL_ERROR "nm failed on ${LIBRARY}")
-endif()
+# use (the heap, the C++ runtime, aborting or printing), or when a shared
+# build exports more than the public API.
+#   cmake -DNM=nm -DLIBRARY=path -DSHARED=ON|OFF -P hygiene.cmake
+function(symbols out)
+	execute_process(COMMAND ${NM} ${ARGN} ${LIBRARY} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+	if(NOT rc EQUAL 0)
+		message(FATAL_ERROR "nm ${ARGN} failed on ${LIBRARY}")
+	endif()
+	string(REGEX MATCHALL "[ \t][A-Za-z][ \t]+[^ \t\n]+" entries "${text}")
+	set(names "")
+	foreach(e IN LISTS entries)
+		string(REGEX REPLACE "^[ \t][A-Za-z][ \t]+" "" name "${e}")
+		string(REGEX REPLACE "@.*$" "" name "${name}")
+		list(APPEND names ${name})
+	endforeach()
+	set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+symbols(undefined -u)
 set(forbidden
 	"^(malloc|calloc|realloc|free|aligned_alloc|posix_memalign)$"
 	"^_Zn[wa]" "^_Zd[la]" "^__cxa_" "^__gxx_personality" "^_Unwind_" "^_ZSt" "^_ZTV"
 	"^(abort|exit|_exit|printf|fprintf|puts|fputs|fwrite|perror|stderr|stdout)$")
-string(REPLACE "\n" ";" lines "${symbols}")
-foreach(line IN LISTS lines)
-	string(REGEX REPLACE "^.* U " "" sym "${line}")
-	string(STRIP "${sym}" sym)
-	string(REGEX REPLACE "@.*$" "" sym "${sym}")
+# __cxa_finalize is the C library's, referred to by every shared object.
+list(REMOVE_ITEM undefined __cxa_finalize)
+foreach(sym IN LISTS undefined)
 	foreach(pattern IN LISTS forbidden)
 		if(sym MATCHES "${pattern}")
 			message(FATAL_ERROR "the library refers to ${sym}")
 		endif()
 	endforeach()
 endforeach()
+
+if(SHARED)
+	symbols(exported -D --defined-only)
+	set(api _CurrentRuneLocale fgetrune fputrune fungetrune findrunelocale setrunelocale runelocales)
+	list(SORT exported)
+	list(SORT api)
+	if(NOT exported STREQUAL api)
+		message(FATAL_ERROR "exported: ${exported}\nwanted: ${api}")
+	endif()
+endif()

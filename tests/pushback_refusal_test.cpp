@@ -32,14 +32,17 @@ TEST_F(Refusal, FungetruneStopsAtTheFirstRefusedByte)
 	instream in("z"_b);
 	EXPECT_EQ(fungetrune(0x20AC, in), EOF);
 	EXPECT_EQ(calls, 2) << "the first byte is never attempted";
-	EXPECT_EQ(in.rest(), "\xAC" "z"_b) << "the last byte, pushed first, stays";
+	EXPECT_EQ(in.rest(), "\xAC"
+	                     "z"_b)
+		<< "the last byte, pushed first, stays";
 }
 
 TEST_F(Refusal, FgetruneStillYieldsBadruneAndLosesTheRefusedByte)
 {
 	refuse_at = 1;
 	// E2 82 cut by 'a': 82 goes back first (refused).
-	instream in("\xE2\x82" "a"_b);
+	instream in("\xE2\x82"
+	            "a"_b);
 	EXPECT_EQ(fgetrune(in), RUNE_BAD);
 	EXPECT_EQ(calls, 2) << "a refusal does not stop the later push-backs";
 	EXPECT_EQ(in.rest(), "\x82"_b) << "'a', refused, is lost to later reads";

@@ -73,7 +73,8 @@ TEST(Runelocale, KnowsItsNames)
 		if (t.codeset == nullptr)
 			EXPECT_EQ(rl, nullptr) << t.name;
 		else
-			EXPECT_STREQ(rl != nullptr ? rl->codeset : "(unknown)", t.codeset) << t.name;
+			EXPECT_STREQ(rl != nullptr ? rl->codeset : "(unknown)", t.codeset)
+				<< t.name;
 	}
 	EXPECT_EQ(findrunelocale(nullptr), nullptr);
 }

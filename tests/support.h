@@ -80,7 +80,10 @@ private:
 // Makes a record current for the life of the guard.
 class uselocale {
 public:
-	explicit uselocale(const runelocale *rl) : saved_(_CurrentRuneLocale) { _CurrentRuneLocale = rl; }
+	explicit uselocale(const runelocale *rl) : saved_(_CurrentRuneLocale)
+	{
+		_CurrentRuneLocale = rl;
+	}
 	explicit uselocale(const char *name) : uselocale(findrunelocale(name)) {}
 	uselocale(const uselocale &) = delete;
 	uselocale &operator=(const uselocale &) = delete;

@@ -66,15 +66,16 @@ int main(int argc, char **argv)
 		if (o.act == action::count)
 			printcounts(c, name);
 		if (o.act == action::convert && (c.invalid != 0 || c.unencodable != 0))
-			std::fprintf(stderr, "runeconv: %s: %llu invalid bytes, %llu unencodable runes\n", name,
-			             c.invalid, c.unencodable);
+			std::fprintf(stderr,
+			             "runeconv: %s: %llu invalid bytes, %llu unencodable runes\n",
+			             name, c.invalid, c.unencodable);
 		if ((c.invalid != 0 || c.unencodable != 0) && status == EXIT_CLEAN)
 			status = EXIT_BAD_INPUT;
 		all += c;
 	}
 	if (o.act == action::count && o.files.size() > 1)
 		printcounts(all, "total");
-	if (std::ferror(stdout) || std::fclose(stdout) != 0) {
+	if (std::ferror(stdout) != 0 || std::fclose(stdout) != 0) {
 		complain(nullptr, errno != 0 ? errno : EIO);
 		return EXIT_TROUBLE;
 	}

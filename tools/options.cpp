@@ -17,8 +17,7 @@ namespace {
 constexpr rune DEFAULT_REPLACEMENT = 0xFFFD;
 constexpr rune FALLBACK_REPLACEMENT = '?';
 
-const char usage[] =
-	"Usage: runeconv [-f FROM] [-t TO] [-r RUNE | -s] [-c | -x | -n] [FILE...]\n";
+const char usage[] = "Usage: runeconv [-f FROM] [-t TO] [-r RUNE | -s] [-c | -x | -n] [FILE...]\n";
 
 const char help[] =
 	"Convert, check or inspect text in a locale's encoding, character by character.\n"
@@ -179,17 +178,22 @@ int parse(int argc, char **argv, options &o, FILE *out, FILE *err)
 	o.from = findrunelocale(from);
 	if (o.from == nullptr)
 		return *from != '\0' ? fail(err, "unknown locale '%s'", from)
-		                     : fail(err, "%s", "the environment's locale (LC_ALL, LC_CTYPE, LANG) is unknown; name one with -f");
+		                     : fail(err, "%s",
+		                            "the environment's locale (LC_ALL, LC_CTYPE, LANG) is "
+		                            "unknown; name one with -f");
 	o.to = to != nullptr ? findrunelocale(to) : o.from;
 	if (o.to == nullptr)
 		return fail(err, "unknown locale '%s'", to);
 
 	if (repl == nullptr)
-		o.replacement = encodable(o.to, DEFAULT_REPLACEMENT) ? DEFAULT_REPLACEMENT : FALLBACK_REPLACEMENT;
+		o.replacement = encodable(o.to, DEFAULT_REPLACEMENT) ? DEFAULT_REPLACEMENT
+		                                                     : FALLBACK_REPLACEMENT;
 	else if (!replacement(repl, &o.replacement))
-		return fail(err, "bad replacement '%s': give U+XXXX, 0xXXXX or one character", repl);
+		return fail(err, "bad replacement '%s': give U+XXXX, 0xXXXX or one character",
+		            repl);
 	else if (!encodable(o.to, o.replacement))
-		return fail(err, "the replacement '%s' cannot be encoded in the output locale", repl);
+		return fail(err, "the replacement '%s' cannot be encoded in the output locale",
+		            repl);
 
 	for (int i = optind; i < argc; i++)
 		o.files.push_back(argv[i]);

@@ -102,7 +102,8 @@ bool dump(const options &o, unsigned long long offset, const item &it, FILE *out
 	if (it.len > 0)
 		hex[3 * it.len - 1] = '\0';
 	if (it.bad)
-		return std::fprintf(out, "%10llu  %-*s  invalid\n", offset, RUNE_MAX_BYTES * 3 - 1, hex) >= 0;
+		return std::fprintf(out, "%10llu  %-*s  invalid\n", offset, RUNE_MAX_BYTES * 3 - 1,
+		                    hex) >= 0;
 	if (std::fprintf(out, "%10llu  %-*s  U+%04X", offset, RUNE_MAX_BYTES * 3 - 1, hex,
 	                 static_cast<unsigned>(it.r)) < 0)
 		return false;
@@ -125,7 +126,7 @@ outcome runfile(const options &o, FILE *in, const char *name, FILE *out, FILE *e
 			here.invalid++;
 		} else {
 			here.runes++;
-			here.lines += it.r == '\n';
+			here.lines += it.r == '\n' ? 1 : 0;
 		}
 		switch (o.act) {
 		case action::convert:
@@ -145,8 +146,9 @@ outcome runfile(const options &o, FILE *in, const char *name, FILE *out, FILE *e
 	if (!ok)
 		return outcome::write_error;
 	if (o.act == action::check && here.invalid > MAX_REPORTED)
-		std::fprintf(err, "%s: %llu invalid bytes (first %llu shown)\n", name, here.invalid, MAX_REPORTED);
-	return std::ferror(in) ? outcome::read_error : outcome::done;
+		std::fprintf(err, "%s: %llu invalid bytes (first %llu shown)\n", name, here.invalid,
+		             MAX_REPORTED);
+	return std::ferror(in) != 0 ? outcome::read_error : outcome::done;
 }
 
 }  // namespace runeconv

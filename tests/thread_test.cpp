@@ -1,0 +1,109 @@
+// Threads: each with its own stream, and all sharing one stream that each
+// locks with flockfile for whole runes.  Run under ThreadSanitizer too.
+#include <thread>
+
+#include "support.h"
+
+namespace runeio::test {
+namespace {
+
+constexpr int THREADS = 4;
+constexpr int RUNES = 2000;
+
+// Thread t's i-th rune: 1 to 4 bytes long, and telling who wrote it.
+rune runeof(int t, int i)
+{
+	static constexpr rune bases[] = {0x40, 0x400, 0x4E00, 0x1F300};
+	return bases[i % 4] + t * 8 + i % 8;
+}
+
+class Threads : public ::testing::Test {
+protected:
+	uselocale use_{"UTF-8"};  // set before the threads start, never changed by them
+};
+
+TEST_F(Threads, OwnStreamsReadAndWriteConcurrently)
+{
+	bool ok[THREADS] = {};
+	std::vector<std::thread> ts;
+	for (int t = 0; t < THREADS; t++)
+		ts.emplace_back([t, &ok] {
+			FILE *f = std::tmpfile();
+			bool good = f != nullptr;
+			for (int i = 0; good && i < RUNES; i++)
+				good = fputrune(runeof(t, i), f) == 0;
+			std::rewind(f);
+			for (int i = 0; good && i < RUNES; i++) {
+				rune r = fgetrune(f);
+				good = r == runeof(t, i) && fungetrune(r, f) == 0 &&
+				       fgetrune(f) == r;
+			}
+			ok[t] = good && fgetrune(f) == EOF;
+			std::fclose(f);
+		});
+	for (auto &th : ts)
+		th.join();
+	for (int t = 0; t < THREADS; t++)
+		EXPECT_TRUE(ok[t]) << "thread " << t;
+}
+
+TEST_F(Threads, SharedStreamKeepsWholeRunesUnderFlockfile)
+{
+	FILE *f = std::tmpfile();
+	ASSERT_NE(f, nullptr);
+	std::vector<std::thread> ts;
+	for (int t = 0; t < THREADS; t++)
+		ts.emplace_back([t, f] {
+			for (int i = 0; i < RUNES; i++) {
+				flockfile(f);
+				fputrune(runeof(t, i), f);
+				funlockfile(f);
+			}
+		});
+	for (auto &th : ts)
+		th.join();
+
+	// Every rune intact, and each thread's in the order it wrote them.
+	std::rewind(f);
+	int next[THREADS] = {};
+	for (rune r; (r = fgetrune(f)) != EOF;) {
+		ASSERT_NE(r, RUNE_BAD);
+		int t = (r & 0x1F) / 8;
+		ASSERT_LT(t, THREADS);
+		ASSERT_EQ(r, runeof(t, next[t])) << "thread " << t;
+		next[t]++;
+	}
+	for (int t = 0; t < THREADS; t++)
+		EXPECT_EQ(next[t], RUNES);
+
+	// Readers sharing the stream each take whole runes.
+	std::rewind(f);
+	int counts[THREADS] = {};
+	bool clean[THREADS] = {};
+	ts.clear();
+	for (int t = 0; t < THREADS; t++)
+		ts.emplace_back([t, f, &counts, &clean] {
+			clean[t] = true;
+			for (;;) {
+				flockfile(f);
+				rune r = fgetrune(f);
+				funlockfile(f);
+				if (r == EOF)
+					break;
+				clean[t] = clean[t] && r != RUNE_BAD;
+				counts[t]++;
+			}
+		});
+	for (auto &th : ts)
+		th.join();
+	int total = 0;
+	for (int t = 0; t < THREADS; t++) {
+		EXPECT_TRUE(clean[t]) << "thread " << t;
+		total += counts[t];
+	}
+	EXPECT_EQ(total, THREADS * RUNES);
+	std::fclose(f);
+}
+
+}  // namespace
+}  // namespace runeio::test
