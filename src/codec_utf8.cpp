@@ -15,6 +15,7 @@ constexpr unsigned char TAIL_HI = 0xBF;    // 10111111
 constexpr unsigned char TAIL_MASK = 0x3F;  // 00111111
 constexpr unsigned TAIL_BITS = 6;
 constexpr unsigned BYTE_BITS = 8;
+constexpr size_t BYTES = 1U << BYTE_BITS;
 constexpr rune SURROGATE_MIN = 0xD800;
 constexpr rune SURROGATE_MAX = 0xDFFF;
 
@@ -39,26 +40,6 @@ constexpr row table[] = {
 	{0xF1, 0xF3, 0x80, 0xBF, 4},  // U+40000..U+FFFFF
 	{0xF4, 0xF4, 0x80, 0x8F, 4},  // U+100000..U+10FFFF
 };
-constexpr size_t ROWS = sizeof table / sizeof table[0];
-
-// The row each byte leads, or ROWS for a byte that never leads a sequence
-// (80..C1 and F5..FF).  Derived from the table.
-struct leadtable {
-	unsigned char row[1U << BYTE_BITS];
-};
-
-constexpr leadtable makeleads()
-{
-	leadtable t{};
-	for (auto &r : t.row)
-		r = ROWS;
-	for (size_t k = 0; k < ROWS; k++)
-		for (unsigned b = table[k].lead_lo; b <= table[k].lead_hi; b++)
-			t.row[b] = static_cast<unsigned char>(k);
-	return t;
-}
-
-constexpr leadtable leads = makeleads();
 
 // The number of value bits a lead byte carries: 7 alone, else 7 - len.
 constexpr size_t leadbits(size_t len) { return len == 1 ? 7 : 7 - len; }
@@ -75,42 +56,96 @@ constexpr unsigned char leadmark(size_t len)
 	return static_cast<unsigned char>(len == 1 ? 0 : 0xFFU << (BYTE_BITS - len));
 }
 
+// The table as a state machine over bytes, derived from it.  A state says
+// where a sequence stands: START before its first byte and after its last,
+// REJECT once it cannot be well formed, and one state for each byte after
+// the first of each row, expecting that byte.
+constexpr unsigned char START = 0;
+constexpr unsigned char REJECT = 1;
+constexpr unsigned char ROW_STATES = 2;  // the first of the rows' states
+
+constexpr size_t countstates()
+{
+	size_t n = ROW_STATES;
+	for (const row &w : table)
+		n += w.len - 1;
+	return n;
+}
+
+struct machine {
+	unsigned char next[countstates()][BYTES];
+	unsigned char leadmask[BYTES];  // the value bits of each lead byte
+};
+
+constexpr machine makemachine()
+{
+	machine m{};
+	for (auto &state : m.next)
+		for (auto &to : state)
+			to = REJECT;
+	unsigned char state = ROW_STATES;
+	for (const row &w : table) {
+		for (unsigned b = w.lead_lo; b <= w.lead_hi; b++) {
+			m.next[START][b] = w.len == 1 ? START : state;
+			m.leadmask[b] = static_cast<unsigned char>((1U << leadbits(w.len)) - 1);
+		}
+		for (size_t i = 1; i < w.len; i++, state++) {
+			unsigned lo = i == 1 ? w.second_lo : TAIL_LO;
+			unsigned hi = i == 1 ? w.second_hi : TAIL_HI;
+			for (unsigned b = lo; b <= hi; b++)
+				m.next[state][b] = i + 1 == w.len
+				                           ? START
+				                           : static_cast<unsigned char>(state + 1);
+		}
+	}
+	return m;
+}
+
+constexpr machine utf8 = makemachine();
+
 // The length of r's encoding, or 0 for a value that is not a Unicode
 // scalar value (negative, a surrogate, above U+10FFFF).
 constexpr size_t runelen(rune r)
 {
+	if (r >= 0 && r <= lastrune(1))  // most text
+		return 1;
 	if (r < 0 || r > RUNE_UNICODE_MAX || (r >= SURROGATE_MIN && r <= SURROGATE_MAX))
 		return 0;
-	size_t len = 1;
-	while (r > lastrune(len))
-		len++;
-	return len;
+	if (r <= lastrune(2))
+		return 2;
+	return r <= lastrune(3) ? 3 : UTF8_MAX;
 }
 
 // Rejections set *end past the maximal subpart: the longest prefix of a
 // well-formed sequence, or the first byte alone when it leads none.
 rune decoderune(const unsigned char *s, size_t n, const unsigned char **end)
 {
-	size_t k = leads.row[s[0]];
-	if (k == ROWS) {
+	if (s[0] <= lastrune(1) && n == 1)  // most text
+		return s[0];
+	unsigned state = utf8.next[START][s[0]];
+	if (state == REJECT) {
 		*end = s + 1;
 		return RUNE_BAD;
 	}
-	const row &w = table[k];
-	rune r = s[0] & ((rune{1} << leadbits(w.len)) - 1);
-	for (size_t i = 1; i < n && i < w.len; i++) {
-		unsigned char lo = i == 1 ? w.second_lo : TAIL_LO;
-		unsigned char hi = i == 1 ? w.second_hi : TAIL_HI;
-		if (s[i] < lo || s[i] > hi) {
+	rune r = s[0] & utf8.leadmask[s[0]];
+	size_t i = 1;
+	for (; i < n && state != START; i++) {
+		state = utf8.next[state][s[i]];
+		if (state == REJECT) {
 			*end = s + i;
 			return RUNE_BAD;
 		}
 		r = r << TAIL_BITS | (s[i] & TAIL_MASK);
 	}
-	if (n == w.len)
-		return r;
-	*end = n < w.len ? s : s + w.len;
-	return RUNE_BAD;
+	if (state != START) {  // a proper prefix: more bytes could complete it
+		*end = s;
+		return RUNE_BAD;
+	}
+	if (i < n) {  // a whole sequence, and bytes after it
+		*end = s + i;
+		return RUNE_BAD;
+	}
+	return r;
 }
 
 int encoderune(rune r, unsigned char *s, size_t size, unsigned char **end)
@@ -118,7 +153,9 @@ int encoderune(rune r, unsigned char *s, size_t size, unsigned char **end)
 	size_t len = runelen(r);
 	if (len > size)
 		len = 0;
-	if (len > 0) {
+	if (len == 1) {
+		s[0] = static_cast<unsigned char>(r);
+	} else if (len > 0) {
 		auto v = static_cast<uint32_t>(r);
 		for (size_t i = len - 1; i > 0; i--) {
 			s[i] = static_cast<unsigned char>(TAIL_LO | (v & TAIL_MASK));
@@ -136,6 +173,7 @@ static_assert(runelen(0x7FF) == 2 && runelen(0x800) == 3);
 static_assert(runelen(0xFFFF) == 3 && runelen(0x10000) == 4);
 static_assert(runelen(RUNE_UNICODE_MAX) == UTF8_MAX);
 static_assert(leadmark(2) == 0xC0 && leadmark(3) == 0xE0 && leadmark(4) == 0xF0);
+static_assert(utf8.next[START][0xC1] == REJECT && utf8.next[START][0xF5] == REJECT);
 
 }  // namespace
 

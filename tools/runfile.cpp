@@ -30,15 +30,21 @@ struct item {
 };
 
 // Reads the next result of in under o.from; false at the end of input.
-bool next(const options &o, FILE *in, item &it)
+// With peek, the byte a bad result consumed is learnt by peeking at it
+// before the read; without, a bad result's byte is left unknown.
+bool next(const options &o, FILE *in, bool peek, item &it)
 {
-	// Peek at the first byte: a bad result consumes exactly that one.
-	int c = getc(in);
-	if (c == EOF)
-		return false;
-	ungetc(c, in);
+	int c = 0;
+	if (peek) {
+		c = getc(in);
+		if (c == EOF)
+			return false;
+		ungetc(c, in);
+	}
 	_CurrentRuneLocale = o.from;
 	it.r = fgetrune(in);
+	if (it.r == EOF)
+		return false;
 	it.bad = it.r == o.from->badrune;
 	if (it.bad) {
 		it.bytes[0] = static_cast<unsigned char>(c);
@@ -77,9 +83,10 @@ bool printable(const options &o, rune r)
 bool convert(const options &o, const item &it, FILE *out, counts &c)
 {
 	rune r = it.r;
+	// A rune read under a record has its encoding there: it.bytes.
 	if (it.bad) {
 		r = o.replacement;
-	} else if (!encodable(o.to, r)) {
+	} else if (o.to != o.from && !encodable(o.to, r)) {
 		c.unencodable++;
 		r = o.replacement;
 	}
@@ -119,7 +126,8 @@ outcome runfile(const options &o, FILE *in, const char *name, FILE *out, FILE *e
 	counts here;
 	item it{};
 	bool ok = true;
-	while (ok && next(o, in, it)) {
+	bool peek = o.act == action::check || o.act == action::dump;
+	while (ok && next(o, in, peek, it)) {
 		unsigned long long offset = here.bytes;
 		here.bytes += it.len;
 		if (it.bad) {

@@ -1,0 +1,346 @@
+// Throughput of rune I/O against its baselines, in bytes of input per
+// second: the byte loop the functions are built on (getc, putc), the C
+// library's wide-character streams in C.UTF-8, and a getc + mbrtowc loop.
+// bench/compare turns the figures into ratios measured in the same run.
+//
+//   runeio_bench [benchmark flags]          run the benchmarks
+//   runeio_bench --corpus KIND SIZE         write a corpus to standard output
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "corpus.h"
+#include "frune.h"
+
+namespace runeio::bench {
+namespace {
+
+constexpr size_t SIZE = 1 << 20;
+
+const corpus kinds[] = {corpus::ascii, corpus::greek_cyrillic, corpus::cjk,     corpus::emoji,
+                        corpus::mixed, corpus::random_bytes,   corpus::prefixes};
+
+bool valid(corpus k) { return k != corpus::random_bytes && k != corpus::prefixes; }
+
+// A corpus in a file of its own, so that each benchmark opens a fresh
+// stream on it (a stream keeps the byte or wide orientation it first got).
+class corpusfile {
+public:
+	explicit corpusfile(std::string text) : data(std::move(text))
+	{
+		char tmpl[] = "/tmp/runeio_bench.XXXXXX";
+		int fd = mkstemp(tmpl);
+		if (fd < 0)
+			std::abort();
+		path = tmpl;
+		FILE *f = fdopen(fd, "w");
+		if (f == nullptr || std::fwrite(data.data(), 1, data.size(), f) != data.size() ||
+		    std::fclose(f) != 0)
+			std::abort();
+	}
+	corpusfile(const corpusfile &) = delete;
+	corpusfile &operator=(const corpusfile &) = delete;
+	~corpusfile() { std::remove(path.c_str()); }
+	std::string data;
+	std::string path;
+};
+
+// A read stream on a corpus file, rewound for each pass.
+class source {
+public:
+	explicit source(const corpusfile &c) : f_(std::fopen(c.path.c_str(), "r"))
+	{
+		if (f_ == nullptr)
+			std::abort();
+	}
+	source(const source &) = delete;
+	source &operator=(const source &) = delete;
+	~source() { std::fclose(f_); }
+	FILE *get()
+	{
+		std::rewind(f_);
+		return f_;
+	}
+
+private:
+	FILE *f_;
+};
+
+// A write stream that costs no more than its buffer's flushes.
+class sink {
+public:
+	sink() : f_(std::fopen("/dev/null", "w"))
+	{
+		if (f_ == nullptr)
+			std::abort();
+	}
+	sink(const sink &) = delete;
+	sink &operator=(const sink &) = delete;
+	~sink() { std::fclose(f_); }
+	FILE *get() { return f_; }
+
+private:
+	FILE *f_;
+};
+
+void done(benchmark::State &state, const corpusfile &c)
+{
+	state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(c.data.size()));
+}
+
+void read_getc(benchmark::State &state, const corpusfile &c)
+{
+	source src(c);
+	for (auto _ : state) {
+		FILE *f = src.get();
+		long sum = 0;
+		for (int b; (b = getc(f)) != EOF;)
+			sum += b;
+		benchmark::DoNotOptimize(sum);
+	}
+	done(state, c);
+}
+
+void read_fgetrune(benchmark::State &state, const corpusfile &c)
+{
+	setrunelocale("UTF-8");
+	source src(c);
+	for (auto _ : state) {
+		FILE *f = src.get();
+		long sum = 0;
+		for (rune r; (r = fgetrune(f)) != EOF;)
+			sum += r;
+		benchmark::DoNotOptimize(sum);
+	}
+	done(state, c);
+}
+
+void read_fgetwc(benchmark::State &state, const corpusfile &c)
+{
+	source src(c);
+	for (auto _ : state) {
+		FILE *f = src.get();
+		long sum = 0;
+		for (wint_t w; (w = fgetwc(f)) != WEOF;)
+			sum += static_cast<long>(w);
+		benchmark::DoNotOptimize(sum);
+	}
+	done(state, c);
+}
+
+void read_mbrtowc(benchmark::State &state, const corpusfile &c)
+{
+	source src(c);
+	for (auto _ : state) {
+		FILE *f = src.get();
+		long sum = 0;
+		std::mbstate_t st{};
+		for (int ch; (ch = getc(f)) != EOF;) {
+			char b = static_cast<char>(ch);
+			wchar_t w;
+			size_t k = std::mbrtowc(&w, &b, 1, &st);
+			if (k == static_cast<size_t>(-2))
+				continue;
+			if (k == static_cast<size_t>(-1))
+				st = std::mbstate_t{};
+			else
+				sum += w;
+		}
+		benchmark::DoNotOptimize(sum);
+	}
+	done(state, c);
+}
+
+std::vector<rune> runes(const corpusfile &c)
+{
+	setrunelocale("UTF-8");
+	source src(c);
+	std::vector<rune> out;
+	FILE *f = src.get();
+	for (rune r; (r = fgetrune(f)) != EOF;)
+		if (r != RUNE_BAD)
+			out.push_back(r);
+	return out;
+}
+
+void write_putc(benchmark::State &state, const corpusfile &c)
+{
+	sink out;
+	for (auto _ : state) {
+		FILE *f = out.get();
+		for (char b : c.data)
+			putc(static_cast<unsigned char>(b), f);
+	}
+	done(state, c);
+}
+
+void write_fputrune(benchmark::State &state, const corpusfile &c)
+{
+	std::vector<rune> rs = runes(c);
+	sink out;
+	for (auto _ : state) {
+		FILE *f = out.get();
+		for (rune r : rs)
+			fputrune(r, f);
+	}
+	done(state, c);
+}
+
+void write_fputwc(benchmark::State &state, const corpusfile &c)
+{
+	std::vector<rune> rs = runes(c);
+	sink out;
+	for (auto _ : state) {
+		FILE *f = out.get();
+		for (rune r : rs)
+			fputwc(static_cast<wchar_t>(r), f);
+	}
+	done(state, c);
+}
+
+void unget_fungetrune(benchmark::State &state, const corpusfile &c)
+{
+	setrunelocale("UTF-8");
+	source src(c);
+	for (auto _ : state) {
+		FILE *f = src.get();
+		long sum = 0;
+		for (rune r; (r = fgetrune(f)) != EOF;) {
+			if (r != RUNE_BAD) {
+				fungetrune(r, f);
+				r = fgetrune(f);
+			}
+			sum += r;
+		}
+		benchmark::DoNotOptimize(sum);
+	}
+	done(state, c);
+}
+
+void unget_ungetwc(benchmark::State &state, const corpusfile &c)
+{
+	source src(c);
+	for (auto _ : state) {
+		FILE *f = src.get();
+		long sum = 0;
+		for (wint_t w; (w = fgetwc(f)) != WEOF;) {
+			ungetwc(w, f);
+			sum += static_cast<long>(fgetwc(f));
+		}
+		benchmark::DoNotOptimize(sum);
+	}
+	done(state, c);
+}
+
+// The decoder alone, offered 1, 2, ... bytes from each first byte as
+// fgetrune offers them.
+void decode_utf8(benchmark::State &state, const corpusfile &c)
+{
+	const runelocale *rl = findrunelocale("UTF-8");
+	const auto *p = reinterpret_cast<const unsigned char *>(c.data.data());
+	size_t size = c.data.size();
+	for (auto _ : state) {
+		long sum = 0;
+		for (size_t i = 0; i < size;) {
+			size_t n = 1;
+			for (;; n++) {
+				const unsigned char *end = nullptr;
+				rune r = rl->decoderune(p + i, n, &end);
+				if (r != rl->badrune) {
+					sum += r;
+					break;
+				}
+				if (end != p + i || n == RUNE_MAX_BYTES || i + n == size) {
+					n = 1;
+					break;
+				}
+			}
+			i += n;
+		}
+		benchmark::DoNotOptimize(sum);
+	}
+	done(state, c);
+}
+
+void encode_utf8(benchmark::State &state, const corpusfile &c)
+{
+	const runelocale *rl = findrunelocale("UTF-8");
+	std::vector<rune> rs = runes(c);
+	for (auto _ : state) {
+		unsigned char buf[RUNE_MAX_BYTES];
+		long sum = 0;
+		for (rune r : rs)
+			sum += rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr) + buf[0];
+		benchmark::DoNotOptimize(sum);
+	}
+	done(state, c);
+}
+
+struct bench {
+	const char *name;
+	void (*fn)(benchmark::State &, const corpusfile &);
+	bool needs_valid;  // the wide-character functions stop at the first bad byte
+};
+
+const bench benches[] = {
+	{"read/getc", read_getc, false},        {"read/fgetrune", read_fgetrune, false},
+	{"read/fgetwc", read_fgetwc, true},     {"read/mbrtowc", read_mbrtowc, false},
+	{"write/putc", write_putc, false},      {"write/fputrune", write_fputrune, true},
+	{"write/fputwc", write_fputwc, true},   {"unget/fungetrune", unget_fungetrune, true},
+	{"unget/ungetwc", unget_ungetwc, true}, {"codec/decode", decode_utf8, false},
+	{"codec/encode", encode_utf8, true},
+};
+
+void registerall()
+{
+	static std::vector<std::unique_ptr<corpusfile>> files;
+	for (corpus k : kinds) {
+		files.push_back(std::make_unique<corpusfile>(make(k, SIZE)));
+		const corpusfile &d = *files.back();
+		for (const auto &b : benches)
+			if (valid(k) || !b.needs_valid)
+				benchmark::RegisterBenchmark(
+					(std::string(b.name) + "/" + name(k)).c_str(),
+					[fn = b.fn, &d](benchmark::State &s) { fn(s, d); });
+	}
+}
+
+int writecorpus(const char *kind, const char *size)
+{
+	for (corpus k : kinds)
+		if (std::strcmp(name(k), kind) == 0) {
+			std::string d = make(k, std::strtoull(size, nullptr, 10));
+			return std::fwrite(d.data(), 1, d.size(), stdout) == d.size() &&
+			                       std::fclose(stdout) == 0
+			               ? 0
+			               : 1;
+		}
+	std::fprintf(stderr, "runeio_bench: no corpus '%s'\n", kind);
+	return 2;
+}
+
+}  // namespace
+}  // namespace runeio::bench
+
+int main(int argc, char **argv)
+{
+	if (argc == 4 && std::strcmp(argv[1], "--corpus") == 0)
+		return runeio::bench::writecorpus(argv[2], argv[3]);
+	if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
+		std::fprintf(stderr, "runeio_bench: no C.UTF-8 locale\n");
+		return 2;
+	}
+	runeio::bench::registerall();
+	benchmark::Initialize(&argc, argv);
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

@@ -1,0 +1,19 @@
+// Benchmark corpora, generated in-process from a fixed seed.
+#ifndef RUNEIO_BENCH_CORPUS_H
+#define RUNEIO_BENCH_CORPUS_H
+
+#include <string>
+
+namespace runeio::bench {
+
+enum class corpus { ascii, greek_cyrillic, cjk, emoji, mixed, random_bytes, prefixes };
+
+// About size bytes of the kind; the text kinds are valid UTF-8 with words,
+// spaces and line breaks.
+std::string make(corpus kind, size_t size);
+
+const char *name(corpus kind);
+
+}  // namespace runeio::bench
+
+#endif
