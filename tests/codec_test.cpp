@@ -1,4 +1,7 @@
 // The built-in codecs, called directly as the module calls them.
+#include <random>
+
+#include "reference.h"
 #include "support.h"
 
 namespace runeio::test {
@@ -67,6 +70,44 @@ TEST(Utf8Decoder, FollowsTheWellFormedTable)
 {
 	for (const auto &t : decodecases)
 		EXPECT_EQ(decode(utf8, t.input), t.want) << t.row;
+}
+
+// What the reference says the decoder must answer for s.
+answer expected(const bytes &s)
+{
+	rune v;
+	if (wellformed(s.data(), s.size(), &v) == s.size())
+		return {v, -1};
+	if (validprefix(s.data(), s.size()))
+		return {B, 0};
+	// Past the maximal subpart: the longest valid prefix, or the first byte.
+	size_t k = s.size() - 1;
+	while (k > 1 && !validprefix(s.data(), k))
+		k--;
+	return {B, static_cast<ptrdiff_t>(k > 0 ? k : 1)};
+}
+
+TEST(Utf8Decoder, AgreesWithThePlainReference)
+{
+	bytes s;
+	for (unsigned a = 0; a < 256; a++) {
+		s.assign(1, static_cast<unsigned char>(a));
+		ASSERT_EQ(decode(utf8, s), expected(s)) << a;
+		for (unsigned b = 0; b < 256; b++) {
+			s.assign({static_cast<unsigned char>(a), static_cast<unsigned char>(b)});
+			ASSERT_EQ(decode(utf8, s), expected(s)) << a << " " << b;
+		}
+	}
+	// Longer offers, drawn mostly from lead and continuation bytes.
+	std::mt19937 gen(7);
+	std::uniform_int_distribution<unsigned> byte(0, 255), tail(0x70, 0xC7),
+		n(3, RUNE_MAX_BYTES);
+	for (int trial = 0; trial < 300000; trial++) {
+		s.assign(1, static_cast<unsigned char>(byte(gen)));
+		for (size_t k = n(gen); s.size() < k;)
+			s.push_back(static_cast<unsigned char>(tail(gen)));
+		ASSERT_EQ(decode(utf8, s), expected(s)) << ::testing::PrintToString(s);
+	}
 }
 
 TEST(Utf8Decoder, ProperPrefixesOfEveryScalarValueAreIncomplete)

@@ -2,6 +2,7 @@
 // returns and which bytes it leaves on the stream.
 #include <random>
 
+#include "reference.h"
 #include "scripted.h"
 
 namespace runeio::test {
@@ -210,28 +211,6 @@ TEST(Fgetrune, CReadsEveryByteAsItsOwnRune)
 	}
 	instream in(all);
 	EXPECT_EQ(readall(in), expect);
-}
-
-// A plain reference for the strict UTF-8 table, by value rather than by
-// byte ranges: the length of the well-formed sequence at s, or 0.
-size_t wellformed(const unsigned char *s, size_t avail, rune *value)
-{
-	static constexpr unsigned char leadmask[] = {0, 0x80, 0xE0, 0xF0, 0xF8};
-	static constexpr unsigned char leadbits[] = {0, 0x00, 0xC0, 0xE0, 0xF0};
-	static constexpr rune least[] = {0, 0, 0x80, 0x800, 0x10000};
-	for (size_t len = 1; len <= 4 && len <= avail; len++) {
-		if ((s[0] & leadmask[len]) != leadbits[len])
-			continue;
-		rune v = s[0] & ~leadmask[len] & 0xFF;
-		size_t i = 1;
-		for (; i < len && (s[i] & 0xC0) == 0x80; i++)
-			v = v << 6 | (s[i] & 0x3F);
-		if (i < len || v < least[len] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
-			return 0;
-		*value = v;
-		return len;
-	}
-	return 0;
 }
 
 TEST(Fgetrune, RandomInputMatchesTheReferenceByteForByte)
