@@ -96,51 +96,50 @@ void done(benchmark::State &state, const corpusfile &c)
 	state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(c.data.size()));
 }
 
-void read_getc(benchmark::State &state, const corpusfile &c)
+// Reads the corpus to its end with pass(f), which returns a sum of what it
+// read so that the work is not optimised away, once per iteration.
+template <typename Pass> void readeach(benchmark::State &state, const corpusfile &c, Pass pass)
 {
 	source src(c);
-	for (auto _ : state) {
-		FILE *f = src.get();
+	for (auto _ : state)
+		benchmark::DoNotOptimize(pass(src.get()));
+	done(state, c);
+}
+
+void read_getc(benchmark::State &state, const corpusfile &c)
+{
+	readeach(state, c, [](FILE *f) {
 		long sum = 0;
 		for (int b; (b = getc(f)) != EOF;)
 			sum += b;
-		benchmark::DoNotOptimize(sum);
-	}
-	done(state, c);
+		return sum;
+	});
 }
 
 void read_fgetrune(benchmark::State &state, const corpusfile &c)
 {
 	setrunelocale("UTF-8");
-	source src(c);
-	for (auto _ : state) {
-		FILE *f = src.get();
+	readeach(state, c, [](FILE *f) {
 		long sum = 0;
 		for (rune r; (r = fgetrune(f)) != EOF;)
 			sum += r;
-		benchmark::DoNotOptimize(sum);
-	}
-	done(state, c);
+		return sum;
+	});
 }
 
 void read_fgetwc(benchmark::State &state, const corpusfile &c)
 {
-	source src(c);
-	for (auto _ : state) {
-		FILE *f = src.get();
+	readeach(state, c, [](FILE *f) {
 		long sum = 0;
 		for (wint_t w; (w = fgetwc(f)) != WEOF;)
 			sum += static_cast<long>(w);
-		benchmark::DoNotOptimize(sum);
-	}
-	done(state, c);
+		return sum;
+	});
 }
 
 void read_mbrtowc(benchmark::State &state, const corpusfile &c)
 {
-	source src(c);
-	for (auto _ : state) {
-		FILE *f = src.get();
+	readeach(state, c, [](FILE *f) {
 		long sum = 0;
 		std::mbstate_t st{};
 		for (int ch; (ch = getc(f)) != EOF;) {
@@ -154,9 +153,36 @@ void read_mbrtowc(benchmark::State &state, const corpusfile &c)
 			else
 				sum += w;
 		}
-		benchmark::DoNotOptimize(sum);
-	}
-	done(state, c);
+		return sum;
+	});
+}
+
+void unget_fungetrune(benchmark::State &state, const corpusfile &c)
+{
+	setrunelocale("UTF-8");
+	readeach(state, c, [](FILE *f) {
+		long sum = 0;
+		for (rune r; (r = fgetrune(f)) != EOF;) {
+			if (r != RUNE_BAD) {
+				fungetrune(r, f);
+				r = fgetrune(f);
+			}
+			sum += r;
+		}
+		return sum;
+	});
+}
+
+void unget_ungetwc(benchmark::State &state, const corpusfile &c)
+{
+	readeach(state, c, [](FILE *f) {
+		long sum = 0;
+		for (wint_t w; (w = fgetwc(f)) != WEOF;) {
+			ungetwc(w, f);
+			sum += static_cast<long>(fgetwc(f));
+		}
+		return sum;
+	});
 }
 
 std::vector<rune> runes(const corpusfile &c)
@@ -171,73 +197,34 @@ std::vector<rune> runes(const corpusfile &c)
 	return out;
 }
 
+// Writes the corpus's runes with put(r, f) once per iteration.
+template <typename Put> void writeeach(benchmark::State &state, const corpusfile &c, Put put)
+{
+	std::vector<rune> rs = runes(c);
+	sink out;
+	for (auto _ : state)
+		for (rune r : rs)
+			put(r, out.get());
+	done(state, c);
+}
+
 void write_putc(benchmark::State &state, const corpusfile &c)
 {
 	sink out;
-	for (auto _ : state) {
-		FILE *f = out.get();
+	for (auto _ : state)
 		for (char b : c.data)
-			putc(static_cast<unsigned char>(b), f);
-	}
+			putc(static_cast<unsigned char>(b), out.get());
 	done(state, c);
 }
 
 void write_fputrune(benchmark::State &state, const corpusfile &c)
 {
-	std::vector<rune> rs = runes(c);
-	sink out;
-	for (auto _ : state) {
-		FILE *f = out.get();
-		for (rune r : rs)
-			fputrune(r, f);
-	}
-	done(state, c);
+	writeeach(state, c, [](rune r, FILE *f) { fputrune(r, f); });
 }
 
 void write_fputwc(benchmark::State &state, const corpusfile &c)
 {
-	std::vector<rune> rs = runes(c);
-	sink out;
-	for (auto _ : state) {
-		FILE *f = out.get();
-		for (rune r : rs)
-			fputwc(static_cast<wchar_t>(r), f);
-	}
-	done(state, c);
-}
-
-void unget_fungetrune(benchmark::State &state, const corpusfile &c)
-{
-	setrunelocale("UTF-8");
-	source src(c);
-	for (auto _ : state) {
-		FILE *f = src.get();
-		long sum = 0;
-		for (rune r; (r = fgetrune(f)) != EOF;) {
-			if (r != RUNE_BAD) {
-				fungetrune(r, f);
-				r = fgetrune(f);
-			}
-			sum += r;
-		}
-		benchmark::DoNotOptimize(sum);
-	}
-	done(state, c);
-}
-
-void unget_ungetwc(benchmark::State &state, const corpusfile &c)
-{
-	source src(c);
-	for (auto _ : state) {
-		FILE *f = src.get();
-		long sum = 0;
-		for (wint_t w; (w = fgetwc(f)) != WEOF;) {
-			ungetwc(w, f);
-			sum += static_cast<long>(fgetwc(f));
-		}
-		benchmark::DoNotOptimize(sum);
-	}
-	done(state, c);
+	writeeach(state, c, [](rune r, FILE *f) { fputwc(static_cast<wchar_t>(r), f); });
 }
 
 // The decoder alone, offered 1, 2, ... bytes from each first byte as
