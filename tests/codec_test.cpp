@@ -75,7 +75,7 @@ TEST(Utf8Decoder, FollowsTheWellFormedTable)
 // What the reference says the decoder must answer for s.
 answer expected(const bytes &s)
 {
-	rune v;
+	rune v = 0;
 	if (wellformed(s.data(), s.size(), &v) == s.size())
 		return {v, -1};
 	if (validprefix(s.data(), s.size()))

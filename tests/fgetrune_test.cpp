@@ -229,7 +229,7 @@ TEST(Fgetrune, RandomInputMatchesTheReferenceByteForByte)
 			input.push_back(alphabet[pick(gen)]);
 		std::vector<rune> expect;
 		for (size_t p = 0; p < input.size();) {
-			rune v;
+			rune v = 0;
 			size_t len = wellformed(input.data() + p, input.size() - p, &v);
 			expect.push_back(len > 0 ? v : B);
 			p += len > 0 ? len : 1;

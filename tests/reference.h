@@ -41,7 +41,7 @@ inline bool validprefix(const unsigned char *s, size_t k)
 			unsigned char buf[4];
 			for (size_t i = 0; i < len; i++)
 				buf[i] = i < k ? s[i] : fill;
-			rune v;
+			rune v = 0;
 			if (wellformed(buf, len, &v) == len)
 				return true;
 		}
