@@ -64,6 +64,8 @@ typedef struct runelocale {
  * until setrunelocale chooses another.  A program may also point it at a
  * record of its own, which must stay valid while it is current; the
  * functions of frune.h require it to be valid whenever they are called.
+ * It is one plain pointer for the whole process: change it only while no
+ * other thread may be using it.
  */
 RUNEIO_API extern const runelocale *_CurrentRuneLocale;
 
