@@ -19,6 +19,17 @@ void complain(const char *name, int err)
 		std::fprintf(stderr, "runeconv: write error: %s\n", std::strerror(err));
 }
 
+// Flushes and closes standard output: status, or EXIT_TROUBLE when any
+// write to it failed.
+int closeout(int status)
+{
+	if (std::ferror(stdout) != 0 || std::fclose(stdout) != 0) {
+		complain(nullptr, errno != 0 ? errno : EIO);
+		return EXIT_TROUBLE;
+	}
+	return status;
+}
+
 void printcounts(const counts &c, const char *name)
 {
 	std::printf("%10llu %10llu %10llu %10llu %s\n", c.runes, c.invalid, c.lines, c.bytes, name);
@@ -30,13 +41,8 @@ int main(int argc, char **argv)
 {
 	options o;
 	int status = parse(argc, argv, o, stdout, stderr);
-	if (status >= 0) {
-		if (std::fclose(stdout) != 0) {
-			complain(nullptr, errno);
-			return EXIT_TROUBLE;
-		}
-		return status;
-	}
+	if (status >= 0)
+		return closeout(status);
 
 	status = EXIT_CLEAN;
 	counts all;
@@ -75,9 +81,5 @@ int main(int argc, char **argv)
 	}
 	if (o.act == action::count && o.files.size() > 1)
 		printcounts(all, "total");
-	if (std::ferror(stdout) != 0 || std::fclose(stdout) != 0) {
-		complain(nullptr, errno != 0 ? errno : EIO);
-		return EXIT_TROUBLE;
-	}
-	return status;
+	return closeout(status);
 }

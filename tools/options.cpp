@@ -101,12 +101,6 @@ bool replacement(const char *s, rune *r)
 	return *r != rl->badrune;
 }
 
-bool encodable(const runelocale *rl, rune r)
-{
-	unsigned char buf[RUNE_MAX_BYTES];
-	return rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr) > 0;
-}
-
 int list(FILE *out)
 {
 	for (const auto &l : listed)

@@ -38,6 +38,9 @@ enum class outcome { done, read_error, write_error };
 // and adds what it saw to c.  name is the input's name in reports.
 outcome runfile(const options &o, FILE *in, const char *name, FILE *out, FILE *err, counts &c);
 
+// Whether the record rl can encode r.
+bool encodable(const runelocale *rl, rune r);
+
 // Fills o from the command line.  Returns -1 when the program should go on,
 // else the exit status (after --help, --version, --list or a usage error,
 // which it reports on err).

@@ -56,12 +56,6 @@ bool next(const options &o, FILE *in, bool peek, item &it)
 	return true;
 }
 
-bool encodable(const runelocale *rl, rune r)
-{
-	unsigned char buf[RUNE_MAX_BYTES];
-	return rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr) > 0;
-}
-
 bool put(const options &o, rune r, FILE *out)
 {
 	_CurrentRuneLocale = o.to;
@@ -120,6 +114,12 @@ bool dump(const options &o, unsigned long long offset, const item &it, FILE *out
 }
 
 }  // namespace
+
+bool encodable(const runelocale *rl, rune r)
+{
+	unsigned char buf[RUNE_MAX_BYTES];
+	return rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr) > 0;
+}
 
 outcome runfile(const options &o, FILE *in, const char *name, FILE *out, FILE *err, counts &c)
 {
