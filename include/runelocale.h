@@ -73,24 +73,54 @@ RUNEIO_API extern const runelocale *_CurrentRuneLocale;
 RUNEIO_API extern const runelocale *const runelocales[];
 
 /*
- * Returns the record for a locale or codeset name, or NULL when the name is
- * unknown:
+ * Returns the record for a locale or codeset name.  The name is tried
+ * whole as a codeset name first ("ANSI_X3.4-1968" has a dot in it), then
+ * as a locale name:
  *   "C", "POSIX"                     the 8-bit "C" record;
- *   "UTF-8", "utf8", "UTF8"          the UTF-8 record (any case);
+ *   a codeset name or alias          its record: "UTF-8", "eucJP", "SJIS",
+ *                                    "latin1", "windows-1252", "utf16le";
+ *                                    case and the characters '-', '_' and
+ *                                    '.' are not significant;
  *   "lang_TERRITORY.CODESET@mod"     the record of CODESET ("en_US.UTF-8",
- *                                    "C.UTF-8", "de_DE.utf8@euro");
+ *                                    "C.UTF-8", "ja_JP.eucJP@mod");
+ *   "lang_TERRITORY[@mod]"           the record of the codeset the C
+ *                                    library gives that locale by default
+ *                                    ("ja_JP" EUC-JP, "de_DE@euro"
+ *                                    ISO-8859-15);
  *   ""                               the name the environment gives for
  *                                    LC_CTYPE: LC_ALL, then LC_CTYPE, then
  *                                    LANG, the first that is set and not
  *                                    empty; "C" when none is.
+ * Returns NULL with errno set to ENOTSUP for a known encoding that a
+ * stateless record cannot read (shift-state encodings such as ISO-2022-JP,
+ * HZ, UTF-7, and the byte-order-mark-driven UTF-16 and UTF-32; see
+ * findbomrunelocale), and with errno set to ENOENT for any other name.
  */
 RUNEIO_API const runelocale *findrunelocale(const char *name);
 
 /*
- * Makes the record for name current and returns it.  For an unknown name
- * returns NULL and leaves _CurrentRuneLocale as it was.
+ * Makes the record for name current and returns it.  For a name that
+ * findrunelocale refuses returns NULL, with errno as it sets it, and
+ * leaves _CurrentRuneLocale as it was.
  */
 RUNEIO_API const runelocale *setrunelocale(const char *name);
+
+/*
+ * The other names findrunelocale accepts for a built-in record (besides
+ * its codeset name and the spellings that differ only in case, '-', '_'
+ * and '.'), ending with NULL; NULL for a record that is not built in.
+ */
+RUNEIO_API const char *const *runealiases(const runelocale *rl);
+
+/*
+ * For a name whose byte order a byte-order mark chooses ("UTF-16",
+ * "UTF-32"), returns the fixed-order record that the C library's converter
+ * reads when the input has no mark, and sets *other (when other is not
+ * NULL) to the record of the other order.  The mark of each is U+FEFF as
+ * its encoder writes it.  Returns NULL with errno set to ENOENT for any
+ * other name.
+ */
+RUNEIO_API const runelocale *findbomrunelocale(const char *name, const runelocale **other);
 
 #ifdef __cplusplus
 }

@@ -34,7 +34,8 @@ endforeach()
 
 if(SHARED)
 	symbols(exported -D --defined-only)
-	set(api _CurrentRuneLocale fgetrune fputrune fungetrune findrunelocale setrunelocale runelocales)
+	set(api _CurrentRuneLocale fgetrune fputrune fungetrune findrunelocale setrunelocale runelocales
+		runealiases findbomrunelocale)
 	list(SORT exported)
 	list(SORT api)
 	if(NOT exported STREQUAL api)

@@ -1,4 +1,5 @@
 // The locale system: the initial record and the names that choose one.
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -64,9 +65,11 @@ TEST(Runelocale, KnowsItsNames)
 		{"UTF-16", nullptr},
 		{"UTF-8x", nullptr},
 		{"UTF", nullptr},
-		{"en_US", nullptr},
-		{"en_US.ISO-8859-1", nullptr},
-		{"ja_JP.eucJP", nullptr},
+		{"en_US", "ISO-8859-1"},
+		{"en_US.ISO-8859-1", "ISO-8859-1"},
+		{"ja_JP.eucJP", "EUC-JP"},
+		{"ja_JP.klingon", nullptr},
+		{"en_US.", nullptr},
 	};
 	for (const auto &t : cases) {
 		const runelocale *rl = findrunelocale(t.name);
@@ -104,7 +107,8 @@ TEST(Runelocale, EmptyNameTakesTheEnvironmentsOrder)
 		{"", "POSIX", "C.UTF-8", "C"},
 		{"C", "C.UTF-8", "C.UTF-8", "C"},
 		{"de_DE.utf8", "C", "C", "UTF-8"},
-		{"en_US.ISO-8859-1", nullptr, nullptr, nullptr},
+		{"en_US.ISO-8859-1", nullptr, nullptr, "ISO-8859-1"},
+		{"en_US.NO-SUCH-CODESET", nullptr, nullptr, nullptr},
 	};
 	for (const auto &t : cases) {
 		envvar a("LC_ALL", t.lc_all), b("LC_CTYPE", t.lc_ctype), c("LANG", t.lang);
@@ -121,7 +125,9 @@ TEST(Runelocale, ListsTheBuiltInRecords)
 	std::vector<std::string> names;
 	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++)
 		names.emplace_back((*rl)->codeset);
-	EXPECT_EQ(names, (std::vector<std::string>{"C", "UTF-8"}));
+	ASSERT_FALSE(names.empty());
+	EXPECT_EQ(names.front(), "C");
+	EXPECT_NE(std::find(names.begin(), names.end(), "UTF-8"), names.end());
 	for (const auto &n : names)
 		EXPECT_STREQ(findrunelocale(n.c_str())->codeset, n.c_str());
 }

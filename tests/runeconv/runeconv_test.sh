@@ -101,7 +101,7 @@ expect "unknown locale" 2 "$empty" \
 	"$(want "runeconv: unknown locale 'klingon'\nTry 'runeconv --help' for more information.\n")" -- \
 	"$tool" -f klingon mixed.txt
 expect "unknown output locale" 2 "$empty" - -- "$tool" -t UTF-16 mixed.txt
-expect "unknown environment locale" 2 "$empty" - -- env LANG=en_US.ISO-8859-1 "$tool" mixed.txt
+expect "unknown environment locale" 2 "$empty" - -- env LANG=en_US.NO-SUCH-CODESET "$tool" mixed.txt
 expect "environment locale used" 0 "$(want 'x\xc3\xa9')" - -- \
 	bash -c "printf 'x\\xc3\\xa9' | LC_ALL=de_DE.utf8 '$tool' -t UTF-8"
 expect "nothing set means C" 0 bytes.bin - -- env -u LANG "$tool" -t C bytes.bin

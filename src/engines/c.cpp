@@ -1,12 +1,16 @@
 // The "C" codec: byte-transparent.  Each byte 0x00-0xFF is the rune of the
 // same value, so no input is ever bad and binary data survives a round trip.
-#include "codecs.h"
+#include "unicode.h"
 
 namespace {
 
 constexpr rune BYTE_MAX = 0xFF;
 
-rune decoderune(const unsigned char *s, size_t n, const unsigned char **end)
+}  // namespace
+
+namespace runeio {
+
+rune c_decode(const unsigned char *s, size_t n, const unsigned char **end)
 {
 	if (n == 1)
 		return s[0];
@@ -14,7 +18,7 @@ rune decoderune(const unsigned char *s, size_t n, const unsigned char **end)
 	return RUNE_BAD;
 }
 
-int encoderune(rune r, unsigned char *s, size_t size, unsigned char **end)
+int c_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	int n = 0;
 	if (r >= 0 && r <= BYTE_MAX && size >= 1) {
@@ -25,11 +29,5 @@ int encoderune(rune r, unsigned char *s, size_t size, unsigned char **end)
 		*end = s + n;
 	return n;
 }
-
-}  // namespace
-
-namespace runeio {
-
-extern const runelocale c_locale = {"C", decoderune, encoderune, RUNE_BAD};
 
 }  // namespace runeio

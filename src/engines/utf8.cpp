@@ -5,7 +5,7 @@
 //   2 bytes  110xxxxx 10xxxxxx
 //   3 bytes  1110xxxx 10xxxxxx 10xxxxxx
 //   4 bytes  11110xxx 10xxxxxx 10xxxxxx 10xxxxxx
-#include "codecs.h"
+#include "unicode.h"
 
 namespace {
 
@@ -116,9 +116,13 @@ constexpr size_t runelen(rune r)
 	return r <= lastrune(3) ? 3 : UTF8_MAX;
 }
 
+}  // namespace
+
+namespace runeio {
+
 // Rejections set *end past the maximal subpart: the longest prefix of a
 // well-formed sequence, or the first byte alone when it leads none.
-rune decoderune(const unsigned char *s, size_t n, const unsigned char **end)
+rune utf8_decode(const unsigned char *s, size_t n, const unsigned char **end)
 {
 	if (s[0] <= lastrune(1) && n == 1)  // most text
 		return s[0];
@@ -148,7 +152,7 @@ rune decoderune(const unsigned char *s, size_t n, const unsigned char **end)
 	return r;
 }
 
-int encoderune(rune r, unsigned char *s, size_t size, unsigned char **end)
+int utf8_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	size_t len = runelen(r);
 	if (len > size)
@@ -174,11 +178,5 @@ static_assert(runelen(0xFFFF) == 3 && runelen(0x10000) == 4);
 static_assert(runelen(RUNE_UNICODE_MAX) == UTF8_MAX);
 static_assert(leadmark(2) == 0xC0 && leadmark(3) == 0xE0 && leadmark(4) == 0xF0);
 static_assert(utf8.next[START][0xC1] == REJECT && utf8.next[START][0xF5] == REJECT);
-
-}  // namespace
-
-namespace runeio {
-
-extern const runelocale utf8_locale = {"UTF-8", decoderune, encoderune, RUNE_BAD};
 
 }  // namespace runeio

@@ -1,0 +1,66 @@
+// The double-byte engine: a sequence is one byte with a code point of its
+// own, or a lead byte and one trail byte from the lead's row.
+//
+// Rejection points (the maximal subpart): a byte that is neither mapped
+// nor a lead is rejected alone; a lead whose trail is outside its row or
+// whose cell is unmapped is rejected alone too, so that the trail byte is
+// read again; a whole sequence followed by more bytes ends after it.
+#ifndef RUNEIO_SRC_ENGINES_DBCS_H
+#define RUNEIO_SRC_ENGINES_DBCS_H
+
+#include "table.h"
+
+namespace runeio {
+
+struct dbcs_table {
+	const uint16_t *single;  // [256]: one-byte code points, or NOCHAR
+	const row *rows;         // [256]: the trail bytes of each lead byte
+	const uint16_t *cells;   // the code points of the pairs
+	const uint32_t *wide;    // the code points above U+FFFF the cells name
+	encodemap<uint16_t> encode;
+};
+
+constexpr size_t DBCS_MAX = 2;
+
+inline rune dbcs_lookup(const dbcs_table &t, const unsigned char *s, size_t n,
+                 const unsigned char **end)
+{
+	uint16_t c = t.single[s[0]];
+	if (c != NOCHAR) {
+		if (n == 1)
+			return c;
+		*end = s + 1;
+		return RUNE_BAD;
+	}
+	const row &w = t.rows[s[0]];
+	if (!leads(w)) {
+		*end = s + 1;
+		return RUNE_BAD;
+	}
+	if (n == 1) {  // a lead: a trail byte could complete it
+		*end = s;
+		return RUNE_BAD;
+	}
+	uint16_t pair = cell(w, t.cells, s[1]);
+	if (pair == 0 || n > DBCS_MAX) {
+		*end = s + (pair == 0 ? 1 : DBCS_MAX);
+		return RUNE_BAD;
+	}
+	return widen(pair, t.wide);
+}
+
+template <const auto &T>
+rune dbcs_decode(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	return dbcs_lookup(T, s, n, end);
+}
+
+template <const auto &T>
+int dbcs_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	return putpacked(lookup(T.encode, r), s, size, end);
+}
+
+}  // namespace runeio
+
+#endif

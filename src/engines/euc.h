@@ -1,0 +1,74 @@
+// The EUC engine: the one- and two-byte sequences of a double-byte table,
+// and a single shift byte that leads to a longer form: the shift, an
+// optional plane byte choosing one of several tables, and a lead and a
+// trail byte in the plane's table.
+//
+//   EUC-JP   8F LL TT       JIS X 0212
+//   EUC-TW   8E PP LL TT    CNS 11643 plane PP - 0xA0
+//
+// Each byte is checked as it comes, so a rejection ends past the longest
+// prefix that a mapped sequence extends, as in the double-byte engine.
+#ifndef RUNEIO_SRC_ENGINES_EUC_H
+#define RUNEIO_SRC_ENGINES_EUC_H
+
+#include "dbcs.h"
+
+namespace runeio {
+
+struct euc_table {
+	dbcs_table two;     // the sequences without the shift
+	unsigned char shift;      // the single shift byte
+	bool planed;              // whether a plane byte follows the shift
+	row planes;               // when planed: plane bytes, planecells[] = plane + 1, or 0
+	const uint8_t *planecells;
+	const row *shifted;       // ROWS rows per plane, over the lead byte after the shift
+	const uint16_t *cells;    // the code points of the shifted sequences
+	encodemap<uint32_t> encode;
+};
+
+inline rune euc_shifted(const euc_table &t, const unsigned char *s, size_t n,
+                 const unsigned char **end)
+{
+	const row *rows = t.shifted;
+	size_t k = 1;  // the bytes accepted so far
+	if (t.planed) {
+		if (n == k)
+			return reject(s, 0, end);
+		uint8_t plane = cell(t.planes, t.planecells, s[k]);
+		if (plane == 0)
+			return reject(s, k, end);
+		rows += ROWS * (plane - 1U);
+		k++;
+	}
+	if (n == k)
+		return reject(s, 0, end);
+	const row &w = rows[s[k]];
+	if (!leads(w))
+		return reject(s, k, end);
+	if (n == ++k)
+		return reject(s, 0, end);
+	uint16_t c = cell(w, t.cells, s[k]);
+	if (c == 0)
+		return reject(s, k, end);
+	if (n > ++k)
+		return reject(s, k, end);
+	return widen(c, t.two.wide);
+}
+
+template <const auto &T>
+rune euc_decode(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	if (s[0] == T.shift)
+		return euc_shifted(T, s, n, end);
+	return dbcs_lookup(T.two, s, n, end);
+}
+
+template <const auto &T>
+int euc_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	return putpacked(lookup(T.encode, r), s, size, end);
+}
+
+}  // namespace runeio
+
+#endif

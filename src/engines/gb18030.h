@@ -1,0 +1,124 @@
+// The GB18030 engine: the one- and two-byte sequences of a double-byte
+// table, and the four-byte forms
+//
+//   81..FE 30..39 81..FE 30..39
+//
+// numbered in order from 0 (81 30 81 30); runs of consecutive numbers map
+// to runs of consecutive code points.  Each byte is checked as it comes:
+// a prefix is accepted only when some run holds a number it can still
+// become.
+#ifndef RUNEIO_SRC_ENGINES_GB18030_H
+#define RUNEIO_SRC_ENGINES_GB18030_H
+
+#include "dbcs.h"
+
+namespace runeio {
+
+// Four-byte numbers linear..linear + count - 1 are code points first..
+struct gbrun {
+	uint32_t linear, first, count;
+};
+
+struct gb18030_table {
+	dbcs_table two;
+	const gbrun *bylinear;  // the runs in order of linear
+	const gbrun *byrune;    // the same runs in order of first
+	size_t nruns;
+};
+
+constexpr size_t GB_FOUR = 4;
+constexpr unsigned char GB_LEAD_LO = 0x81, GB_LEAD_HI = 0xFE;  // bytes 1 and 3
+constexpr unsigned char GB_DIGIT_LO = 0x30, GB_DIGIT_HI = 0x39;  // bytes 2 and 4
+
+constexpr bool gbbyte(size_t i, unsigned char b)
+{
+	return i % 2 == 0 ? b >= GB_LEAD_LO && b <= GB_LEAD_HI : b >= GB_DIGIT_LO && b <= GB_DIGIT_HI;
+}
+
+constexpr uint32_t gbradix(size_t i)
+{
+	return i % 2 == 0 ? GB_LEAD_HI - GB_LEAD_LO + 1U : GB_DIGIT_HI - GB_DIGIT_LO + 1U;
+}
+
+constexpr unsigned char gbbase(size_t i) { return i % 2 == 0 ? GB_LEAD_LO : GB_DIGIT_LO; }
+
+// The first run that ends after number lo, when it starts by hi; else null.
+inline const gbrun *gbfind(const gb18030_table &t, uint32_t lo, uint32_t hi)
+{
+	size_t a = 0, b = t.nruns;
+	while (a < b) {
+		size_t m = a + (b - a) / 2;
+		if (t.bylinear[m].linear + t.bylinear[m].count <= lo)
+			a = m + 1;
+		else
+			b = m;
+	}
+	return a < t.nruns && t.bylinear[a].linear <= hi ? &t.bylinear[a] : nullptr;
+}
+
+inline rune gb_four(const gb18030_table &t, const unsigned char *s, size_t n,
+           const unsigned char **end)
+{
+	uint32_t linear = 0, span = 1;
+	for (size_t i = 0; i < GB_FOUR; i++)
+		span *= gbradix(i);
+	const gbrun *w = nullptr;
+	for (size_t i = 0; i < GB_FOUR; i++) {
+		if (i == n)
+			return reject(s, 0, end);
+		span /= gbradix(i);
+		size_t k = i > 0 ? i : 1;  // a rejection consumes one byte at least
+		if (!gbbyte(i, s[i]))
+			return reject(s, k, end);
+		linear = linear * gbradix(i) + static_cast<uint32_t>(s[i] - gbbase(i));
+		w = gbfind(t, linear * span, linear * span + span - 1);
+		if (w == nullptr)
+			return reject(s, k, end);
+	}
+	if (n > GB_FOUR)
+		return reject(s, GB_FOUR, end);
+	return static_cast<rune>(w->first + (linear - w->linear));
+}
+
+template <const auto &T>
+rune gb18030_decode(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	if (n >= 2 && gbbyte(1, s[1]))
+		return gb_four(T, s, n, end);
+	return dbcs_lookup(T.two, s, n, end);
+}
+
+// The four-byte form of r, packed, or 0.
+inline uint32_t gb_packfour(const gb18030_table &t, rune r)
+{
+	size_t a = 0, b = t.nruns;
+	auto u = static_cast<uint32_t>(r);
+	while (a < b) {
+		size_t m = a + (b - a) / 2;
+		if (t.byrune[m].first + t.byrune[m].count <= u)
+			a = m + 1;
+		else
+			b = m;
+	}
+	if (r < 0 || a == t.nruns || t.byrune[a].first > u)
+		return 0;
+	uint32_t linear = t.byrune[a].linear + (u - t.byrune[a].first), packed = 0;
+	for (size_t i = GB_FOUR; i > 0; i--) {
+		packed |= (gbbase(i - 1) + linear % gbradix(i - 1)) << 8 * (GB_FOUR - i);
+		linear /= gbradix(i - 1);
+	}
+	return packed;
+}
+
+template <const auto &T>
+int gb18030_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	uint16_t two = lookup(T.two.encode, r);
+	if (two != 0)
+		return putpacked(two, s, size, end);
+	return putpacked(gb_packfour(T, r), s, size, end);
+}
+
+}  // namespace runeio
+
+#endif

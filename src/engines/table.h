@@ -1,0 +1,112 @@
+// What the table-driven engines share: the decoding row of a lead byte,
+// the encoding map from code points to byte sequences, and the packed
+// form in which an encoding map holds a sequence.
+#ifndef RUNEIO_SRC_ENGINES_TABLE_H
+#define RUNEIO_SRC_ENGINES_TABLE_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "runelocale.h"
+
+namespace runeio {
+
+// A code point no one-byte table entry holds (U+FFFF is a noncharacter
+// that no converter maps).
+constexpr uint16_t NOCHAR = 0xFFFF;
+
+// The bytes that may follow a lead byte, lo..hi, and where their cells
+// start in the table's cells; a cell of 0 is an unmapped sequence (no
+// sequence longer than one byte decodes to U+0000).  lo > hi: none.
+struct row {
+	unsigned char lo, hi;
+	uint32_t base;
+};
+
+constexpr size_t ROWS = 256;  // a table's rows, one per byte
+
+// The cell of byte b in row w, or 0.
+template <typename Cell>
+constexpr Cell cell(const row &w, const Cell *cells, unsigned char b)
+{
+	return b >= w.lo && b <= w.hi ? cells[w.base + static_cast<uint32_t>(b - w.lo)] : 0;
+}
+
+// A cell holds a code point of the Basic Multilingual Plane itself, and
+// one above it as WIDE + i, the index i of its place in the table's wide
+// code points: no sequence decodes to a surrogate.
+constexpr uint16_t WIDE = 0xD800;
+constexpr uint16_t WIDE_END = 0xE000;
+
+constexpr rune widen(uint16_t c, const uint32_t *wide)
+{
+	return c >= WIDE && c < WIDE_END ? static_cast<rune>(wide[c - WIDE]) : c;
+}
+
+// Whether any sequence continues after a byte whose row is w.
+constexpr bool leads(const row &w) { return w.lo <= w.hi; }
+
+// Sets *end to s + k and returns RUNE_BAD: a rejection, or with k == 0 a
+// proper prefix.
+inline rune reject(const unsigned char *s, size_t k, const unsigned char **end)
+{
+	*end = s + k;
+	return RUNE_BAD;
+}
+
+// A sequence packed into one number, most significant byte first:
+//   0x100 | b                  one byte b (so that byte 0 is not 0)
+//   0xLLTT                     two bytes, lead LL >= 0x80
+//   0xSSLLTT, 0xSSPPLLTT       three and four bytes
+// and 0 for none.
+template <typename Cell>
+constexpr size_t packedlen(Cell v)
+{
+	if (v < 0x200)
+		return v == 0 ? 0 : 1;
+	if (v <= 0xFFFF)
+		return 2;
+	return v <= 0xFFFFFF ? 3 : 4;
+}
+
+// Writes the packed sequence v into s, which holds size bytes, and sets
+// *end past it: the common tail of every table-driven encoder.
+template <typename Cell>
+int putpacked(Cell v, unsigned char *s, size_t size, unsigned char **end)
+{
+	size_t len = packedlen(v);
+	if (len > size)
+		len = 0;
+	auto x = static_cast<uint32_t>(v);
+	for (size_t i = len; i > 0; i--, x >>= 8)
+		s[i - 1] = static_cast<unsigned char>(x);
+	if (end != nullptr)
+		*end = s + len;
+	return static_cast<int>(len);
+}
+
+// Code points to packed sequences, by blocks of BLOCK code points: the
+// block of code point r is blocks[r >> BLOCK_BITS] (0, the first block of
+// cells, is all zeros).  Blocks past nblocks are empty.
+constexpr unsigned BLOCK_BITS = 7;
+constexpr uint32_t BLOCK = 1U << BLOCK_BITS;
+
+template <typename Cell>
+struct encodemap {
+	const uint16_t *blocks;
+	size_t nblocks;
+	const Cell *cells;
+};
+
+template <typename Cell>
+constexpr Cell lookup(const encodemap<Cell> &m, rune r)
+{
+	if (r < 0 || static_cast<uint32_t>(r) >> BLOCK_BITS >= m.nblocks)
+		return 0;
+	auto u = static_cast<uint32_t>(r);
+	return m.cells[size_t{m.blocks[u >> BLOCK_BITS]} << BLOCK_BITS | (u & (BLOCK - 1))];
+}
+
+}  // namespace runeio
+
+#endif

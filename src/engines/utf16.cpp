@@ -1,0 +1,99 @@
+// UTF-16 in a fixed byte order: one 16-bit unit for U+0000..U+FFFF but
+// the surrogates, a high surrogate D800..DBFF and a low one DC00..DFFF for
+// U+10000..U+10FFFF.  A lone surrogate is bad input.
+//
+// A rejection ends past the longest prefix of a well-formed sequence: a
+// lone low surrogate after its first byte (any byte may begin a unit);
+// a high surrogate not followed by a low one after the bytes that could
+// still begin one.
+#include "unicode.h"
+
+namespace {
+
+using runeio::byteorder;
+
+constexpr size_t UNIT = 2;
+constexpr size_t PAIR = 2 * UNIT;
+constexpr uint32_t HIGH_MIN = 0xD800, LOW_MIN = 0xDC00, LOW_MAX = 0xDFFF;
+constexpr uint32_t SURROGATE_BITS = 10;
+constexpr uint32_t PLANE_1 = 0x10000;
+constexpr unsigned char LOW_LEAD_MIN = LOW_MIN >> 8, LOW_LEAD_MAX = LOW_MAX >> 8;
+
+// Where the more significant byte of a unit is.
+template <byteorder O>
+constexpr size_t high = O == byteorder::big ? 0 : 1;
+
+template <byteorder O>
+uint32_t unit(const unsigned char *s)
+{
+	return uint32_t{s[high<O>]} << 8 | s[1 - high<O>];
+}
+
+constexpr bool surrogate(uint32_t u) { return u >= HIGH_MIN && u <= LOW_MAX; }
+constexpr bool low(uint32_t u) { return u >= LOW_MIN && u <= LOW_MAX; }
+
+template <byteorder O>
+void putunit(uint32_t u, unsigned char *s)
+{
+	s[high<O>] = static_cast<unsigned char>(u >> 8);
+	s[1 - high<O>] = static_cast<unsigned char>(u);
+}
+
+}  // namespace
+
+namespace runeio {
+
+template <byteorder O>
+rune utf16_decode(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	if (n < UNIT)
+		return reject(s, 0, end);
+	uint32_t u = unit<O>(s);
+	if (!surrogate(u))
+		return n == UNIT ? static_cast<rune>(u) : reject(s, UNIT, end);
+	if (low(u))
+		return reject(s, 1, end);
+	if (n == UNIT)
+		return reject(s, 0, end);
+	// The second unit's more significant byte must begin a low surrogate.
+	if (high<O> == 0 && (s[UNIT] < LOW_LEAD_MIN || s[UNIT] > LOW_LEAD_MAX))
+		return reject(s, UNIT, end);
+	if (n == UNIT + 1)
+		return reject(s, 0, end);
+	uint32_t v = unit<O>(s + UNIT);
+	if (!low(v))
+		return reject(s, UNIT + 1, end);
+	if (n > PAIR)
+		return reject(s, PAIR, end);
+	return static_cast<rune>(PLANE_1 + ((u - HIGH_MIN) << SURROGATE_BITS) + (v - LOW_MIN));
+}
+
+template <byteorder O>
+int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	size_t len = 0;
+	if (r >= 0 && r < static_cast<rune>(PLANE_1) && !surrogate(static_cast<uint32_t>(r)))
+		len = UNIT;
+	else if (r >= static_cast<rune>(PLANE_1) && r <= RUNE_UNICODE_MAX)
+		len = PAIR;
+	if (len > size)
+		len = 0;
+	auto u = static_cast<uint32_t>(r);
+	if (len == UNIT) {
+		putunit<O>(u, s);
+	} else if (len == PAIR) {
+		u -= PLANE_1;
+		putunit<O>(HIGH_MIN + (u >> SURROGATE_BITS), s);
+		putunit<O>(LOW_MIN + (u & ((1U << SURROGATE_BITS) - 1)), s + UNIT);
+	}
+	if (end != nullptr)
+		*end = s + len;
+	return static_cast<int>(len);
+}
+
+template rune utf16_decode<byteorder::little>(const unsigned char *, size_t, const unsigned char **);
+template rune utf16_decode<byteorder::big>(const unsigned char *, size_t, const unsigned char **);
+template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
+template int utf16_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
+
+}  // namespace runeio
