@@ -3,9 +3,9 @@
 // U+10000..U+10FFFF.  A lone surrogate is bad input.
 //
 // A rejection ends past the longest prefix of a well-formed sequence: a
-// lone low surrogate after its first byte (any byte may begin a unit);
-// a high surrogate not followed by a low one after the bytes that could
-// still begin one.
+// lone low surrogate after its first byte (in little-endian order, any
+// byte may begin a unit); a high surrogate not followed by a low one after
+// the bytes that could still begin one.
 #include "unicode.h"
 
 namespace {
@@ -46,8 +46,9 @@ namespace runeio {
 template <byteorder O>
 rune utf16_decode(const unsigned char *s, size_t n, const unsigned char **end)
 {
+	// A first byte that begins a low surrogate begins no sequence.
 	if (n < UNIT)
-		return reject(s, 0, end);
+		return reject(s, high<O> == 0 && s[0] >= LOW_LEAD_MIN && s[0] <= LOW_LEAD_MAX ? 1 : 0, end);
 	uint32_t u = unit<O>(s);
 	if (!surrogate(u))
 		return n == UNIT ? static_cast<rune>(u) : reject(s, UNIT, end);

@@ -1,0 +1,249 @@
+// Every built-in record: its contract, checked on its own, and its
+// mapping, checked against the host's converter.
+#include <algorithm>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "converter.h"
+
+namespace runeio::test {
+namespace {
+
+// What a decoder says of bytes offered all at once: the rune, or BAD with
+// the end offset (0: a proper prefix, more bytes could complete it).
+struct answer {
+	rune r;
+	ptrdiff_t end;
+	bool operator==(const answer &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const answer &a) { return os << a.r << "@" << a.end; }
+
+constexpr rune B = RUNE_BAD;
+
+answer decode(const runelocale &rl, const bytes &s)
+{
+	const unsigned char *end = nullptr;
+	rune r = rl.decoderune(s.data(), s.size(), &end);
+	return {r, r == rl.badrune ? end - s.data() : -1};
+}
+
+std::string hex(const bytes &s)
+{
+	static const char digits[] = "0123456789ABCDEF";
+	std::string out;
+	for (unsigned char c : s) {
+		if (!out.empty())
+			out += ' ';
+		out += digits[c >> 4];
+		out += digits[c & 0xF];
+	}
+	return out;
+}
+
+std::vector<const runelocale *> records()
+{
+	std::vector<const runelocale *> out;
+	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++)
+		out.push_back(*rl);
+	return out;
+}
+
+std::string testname(const ::testing::TestParamInfo<const runelocale *> &info)
+{
+	std::string s = info.param->codeset;
+	std::replace_if(s.begin(), s.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+	return s;
+}
+
+class Record : public ::testing::TestWithParam<const runelocale *> {};
+
+INSTANTIATE_TEST_SUITE_P(Builtin, Record, ::testing::ValuesIn(records()), testname);
+
+TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
+{
+	const runelocale &rl = *GetParam();
+	EXPECT_EQ(rl.badrune, RUNE_BAD);
+	for (unsigned a = 0; a < 256; a++) {
+		bytes one(1, static_cast<unsigned char>(a));
+		answer first = decode(rl, one);
+		ASSERT_TRUE(first.end == -1 || first.end == 0 || first.end == 1) << hex(one);
+		for (unsigned b = 0; b < 256; b++) {
+			bytes two{static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
+			answer second = decode(rl, two);
+			if (first.end != 0) {  // a rune or a rejection: the second byte is never part of it
+				ASSERT_EQ(second, (answer{B, 1})) << hex(two);
+			} else {
+				ASSERT_TRUE(second.end == -1 || second.end == 0 || second.end == 1) << hex(two);
+			}
+		}
+	}
+}
+
+TEST_P(Record, EncoderRoundTripsEveryScalarValueItEncodes)
+{
+	const runelocale &rl = *GetParam();
+	for (rune r : {rune{-1}, RUNE_BAD, rune{RUNE_UNICODE_MAX + 1}, rune{INT32_MIN}, rune{INT32_MAX}}) {
+		unsigned char buf[RUNE_MAX_BYTES];
+		EXPECT_EQ(rl.encoderune(r, buf, sizeof buf, nullptr), 0) << r;
+	}
+	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
+		unsigned char buf[RUNE_MAX_BYTES];
+		unsigned char *end = nullptr;
+		int n = rl.encoderune(r, buf, sizeof buf, &end);
+		ASSERT_EQ(end, buf + n) << r;
+		if (n == 0)
+			continue;
+		auto len = static_cast<size_t>(n);
+		ASSERT_EQ(decode(rl, bytes(buf, len)), (answer{r, -1})) << r;
+		for (size_t k = 1; k < len; k++)
+			ASSERT_EQ(decode(rl, bytes(buf, k)), (answer{B, 0})) << r;
+		unsigned char small[RUNE_MAX_BYTES] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+		ASSERT_EQ(rl.encoderune(r, small, len - 1, nullptr), 0) << r;
+		ASSERT_EQ(small[0], 0xAA) << r;
+	}
+}
+
+// What exploring a record's offers with the converter found.  Offers are
+// explored by length, up to the longest sequence of any record: every
+// one-byte offer, then every byte after each offer that the converter
+// calls incomplete or the decoder a prefix.  When a level would take more
+// than BUDGET offers, only some of the offers before it are extended (the
+// decoder's prefixes first, then a fixed-seed sample of the others) and
+// the rest are left unknown.
+constexpr size_t BUDGET = size_t{1} << 17;
+constexpr size_t LONGEST = 4;
+
+enum class status { extendable, dead, unknown };
+
+struct offer {
+	converter::decoded c;
+	answer d;
+	status st = status::dead;
+};
+
+// Offers by their bytes, as a std::string for std::hash.
+struct offers : std::unordered_map<std::string, offer> {
+	offer &operator[](const bytes &s) { return unordered_map::operator[]({s.begin(), s.end()}); }
+	const offer &at(const bytes &s) const { return unordered_map::at({s.begin(), s.end()}); }
+};
+
+offers explore(const runelocale &rl, converter &conv)
+{
+	offers seen;
+	std::vector<bytes> level, sampled;
+	for (unsigned a = 0; a < 256; a++)
+		level.emplace_back(1, static_cast<unsigned char>(a));
+	std::mt19937 gen(9);
+	std::vector<std::vector<bytes>> levels;
+	while (!level.empty()) {
+		std::vector<bytes> frontier;
+		for (const bytes &s : level) {
+			offer o{conv.decode(s), decode(rl, s)};
+			if (o.c.v == converter::INCOMPLETE || o.d == answer{B, 0})
+				frontier.push_back(s);
+			seen[s] = o;
+		}
+		levels.push_back(level);
+		level.clear();
+		if (levels.size() == LONGEST)
+			break;
+		if (frontier.size() * 256 > BUDGET) {
+			std::shuffle(frontier.begin(), frontier.end(), gen);
+			std::stable_partition(frontier.begin(), frontier.end(), [&](const bytes &s) {
+				return seen[s].d == answer{B, 0};
+			});
+			for (size_t i = BUDGET / 256; i < frontier.size(); i++)
+				sampled.push_back(frontier[i]);
+			frontier.resize(BUDGET / 256);
+		}
+		for (const bytes &p : frontier)
+			for (unsigned b = 0; b < 256; b++)
+				level.push_back(p + static_cast<unsigned char>(b));
+	}
+	for (const bytes &s : sampled)
+		seen[s].st = status::unknown;
+	// Deepest first: an offer is extendable when it is mapped or has an
+	// extendable child; unknown when it has an unknown one instead.
+	for (auto l = levels.rbegin(); l != levels.rend(); ++l)
+		for (const bytes &s : *l) {
+			offer &o = seen[s];
+			if (o.c.v == converter::MAPPED)
+				o.st = status::extendable;
+			if (s.size() == 1)
+				continue;
+			offer &parent = seen[s.substr(0, s.size() - 1)];
+			if (o.st == status::extendable || (o.st == status::unknown && parent.st == status::dead))
+				parent.st = o.st;
+		}
+	return seen;
+}
+
+TEST_P(Record, DecoderAgreesWithTheConverter)
+{
+	const runelocale &rl = *GetParam();
+	const char *name = convertername(&rl);
+	if (name == nullptr)
+		GTEST_SKIP() << "the host's iconv has no converter for " << rl.codeset;
+	converter conv(UNICODE_NAME, name);
+	offers seen = explore(rl, conv);
+	size_t checked = 0;
+	for (const auto &[key, o] : seen) {
+		bytes s(key.begin(), key.end());
+		answer want{B, 0};
+		if (o.c.v == converter::MAPPED) {
+			want = {o.c.r, -1};
+		} else if (o.st == status::unknown) {
+			continue;
+		} else if (o.st == status::dead) {
+			// Past the longest prefix that a mapped sequence extends.
+			size_t k = s.size() - 1;
+			for (; k > 0 && seen.at(s.substr(0, k)).st == status::dead; k--) {
+			}
+			if (k > 0 && seen.at(s.substr(0, k)).st == status::unknown)
+				continue;
+			want = {B, static_cast<ptrdiff_t>(std::max<size_t>(k, 1))};
+		}
+		ASSERT_EQ(o.d, want) << hex(s) << " (" << name << ")";
+		checked++;
+	}
+	EXPECT_GE(checked, 256U);
+}
+
+TEST_P(Record, EncoderAgreesWithTheConverter)
+{
+	const runelocale &rl = *GetParam();
+	const char *name = convertername(&rl);
+	if (name == nullptr)
+		GTEST_SKIP() << "the host's iconv has no converter for " << rl.codeset;
+	converter to(name, UNICODE_NAME), from(UNICODE_NAME, name);
+	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
+		unsigned char buf[RUNE_MAX_BYTES];
+		int n = rl.encoderune(r, buf, sizeof buf, nullptr);
+		bytes ours(buf, static_cast<size_t>(n));
+		if (r > 0xFFFF && r % (n == 0 ? 61 : 7) != 0)
+			continue;  // above the BMP, a sample
+		if (r >= 0xD800 && r <= 0xDFFF)
+			continue;
+		std::optional<bytes> theirs = to.encode(r);
+		// The converter's choice, when it is one sequence that decodes to r
+		// (not a character and a combining mark, as CP1255 writes U+FB1D).
+		bool roundtrip = theirs && !theirs->empty() &&
+		                 from.decode(*theirs).v == converter::MAPPED && from.decode(*theirs).r == r;
+		for (size_t k = 1; roundtrip && k < theirs->size(); k++)
+			roundtrip = from.decode(theirs->substr(0, k)).v != converter::MAPPED;
+		if (roundtrip) {
+			ASSERT_EQ(hex(ours), hex(*theirs)) << "U+" << std::hex << r << " (" << name << ")";
+		} else if (n > 0) {
+			// Encoded as a sequence that decodes to it, where the converter
+			// encodes it otherwise or not at all.
+			converter::decoded d = from.decode(ours);
+			ASSERT_TRUE(d.v == converter::MAPPED && d.r == r) << "U+" << std::hex << r;
+		}
+	}
+}
+
+}  // namespace
+}  // namespace runeio::test

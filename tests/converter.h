@@ -1,0 +1,119 @@
+// The host's converter, glibc iconv(3), as a test oracle: one sequence or
+// one code point at a time, each conversion on its own (flushed, then the
+// converter reset).
+#ifndef RUNEIO_TESTS_CONVERTER_H
+#define RUNEIO_TESTS_CONVERTER_H
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support.h"
+
+namespace runeio::test {
+
+// UTF-32 in the host's order, which wchar_t holds here.
+inline const char *const UNICODE_NAME = "WCHAR_T";
+
+class converter {
+public:
+	// What the converter makes of bytes offered alone.
+	enum verdict { MAPPED, INCOMPLETE, ILLEGAL };
+	struct decoded {
+		verdict v;
+		rune r;  // when MAPPED
+	};
+
+	converter(const char *to, const char *from)
+		: cd_(iconv_open(to, from)) {}
+	converter(const converter &) = delete;
+	converter &operator=(const converter &) = delete;
+	~converter()
+	{
+		if (ok())
+			iconv_close(cd_);
+	}
+	bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+	// MAPPED when the bytes convert, with no error, to exactly one code
+	// point; INCOMPLETE when the converter wants more bytes.
+	decoded decode(const bytes &s)
+	{
+		wchar_t out[8];
+		auto *in = const_cast<char *>(reinterpret_cast<const char *>(s.data()));
+		size_t inleft = s.size();
+		char *op = reinterpret_cast<char *>(out);
+		size_t outleft = sizeof out;
+		size_t rc = iconv(cd_, &in, &inleft, &op, &outleft);
+		int err = rc == static_cast<size_t>(-1) ? errno : 0;
+		if (err == 0 && iconv(cd_, nullptr, nullptr, &op, &outleft) == static_cast<size_t>(-1))
+			err = errno;
+		iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+		size_t n = (sizeof out - outleft) / sizeof out[0];
+		if (err == EINVAL)
+			return {INCOMPLETE, 0};
+		if (err != 0 || n != 1)
+			return {ILLEGAL, 0};
+		return {MAPPED, static_cast<rune>(out[0])};
+	}
+
+	// The bytes for one code point alone, or nothing.
+	std::optional<bytes> encode(rune r)
+	{
+		auto w = static_cast<wchar_t>(r);
+		auto *in = reinterpret_cast<char *>(&w);
+		size_t inleft = sizeof w;
+		unsigned char out[16];
+		char *op = reinterpret_cast<char *>(out);
+		size_t outleft = sizeof out;
+		size_t rc = iconv(cd_, &in, &inleft, &op, &outleft);
+		if (rc != static_cast<size_t>(-1))
+			rc = iconv(cd_, nullptr, nullptr, &op, &outleft);
+		iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+		if (rc == static_cast<size_t>(-1))
+			return std::nullopt;
+		return bytes(out, sizeof out - outleft);
+	}
+
+	// A whole text converted, or nothing when any of it fails.
+	std::optional<std::string> text(const std::string &s)
+	{
+		auto *in = const_cast<char *>(s.data());
+		size_t inleft = s.size();
+		std::string out(4 * s.size() + 16, '\0');
+		char *op = out.data();
+		size_t outleft = out.size();
+		size_t rc = iconv(cd_, &in, &inleft, &op, &outleft);
+		if (rc != static_cast<size_t>(-1))
+			rc = iconv(cd_, nullptr, nullptr, &op, &outleft);
+		iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+		if (rc == static_cast<size_t>(-1))
+			return std::nullopt;
+		out.resize(out.size() - outleft);
+		return out;
+	}
+
+private:
+	iconv_t cd_;
+};
+
+// The converter's name for a record: its codeset name or the first alias
+// the converter knows; nullptr when it knows none.
+inline const char *convertername(const runelocale *rl)
+{
+	std::vector<const char *> names{rl->codeset};
+	if (const char *const *a = runealiases(rl))
+		for (; *a != nullptr; a++)
+			names.push_back(*a);
+	for (const char *n : names)
+		if (converter(UNICODE_NAME, n).ok())
+			return n;
+	return nullptr;
+}
+
+}  // namespace runeio::test
+
+#endif
