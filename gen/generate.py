@@ -405,18 +405,33 @@ def algorithmic(entries):
 # --- the registry --------------------------------------------------------------
 
 def defaults(supported, names):
-    """Locale names without a codeset, from the C library's list."""
-    found = []
+    """Locale names without a codeset, from the C library's list: the
+    codeset it lists the bare name with; for a locale it lists only with
+    codesets, its one codeset other than UTF-8, or UTF-8 when that is all."""
+    bare, dotted = {}, {}
     with open(supported) as f:
         for line in f:
             parts = line.split()
-            if len(parts) != 2 or "." in parts[0]:
+            if len(parts) != 2 or parts[0].startswith("#"):
                 continue
-            entry = names.get(key(parts[1]))
-            if entry is None or entry[1] in ("stateful", "bom"):
-                print(f"{parts[0]}: codeset {parts[1]} not in the list", file=sys.stderr)
+            locale, codeset = parts
+            if "." not in locale:
+                bare[locale] = codeset
                 continue
-            found.append((parts[0], entry[0]))
+            base, _, rest = locale.partition(".")
+            modifier = rest.partition("@")[2]
+            dotted.setdefault(base + ("@" + modifier if modifier else ""), set()).add(codeset)
+    for locale, codesets_ in dotted.items():
+        legacy = sorted(c for c in codesets_ if key(c) != key("UTF-8"))
+        if locale not in bare and len(legacy) <= 1:
+            bare[locale] = legacy[0] if legacy else "UTF-8"
+    found = []
+    for locale, codeset in sorted(bare.items()):
+        entry = names.get(key(codeset))
+        if entry is None or entry[1] in ("stateful", "bom"):
+            print(f"{locale}: codeset {codeset} not in the list", file=sys.stderr)
+            continue
+        found.append((locale, entry[0]))
     return found
 
 
@@ -573,7 +588,8 @@ def main():
         files[ident(gname).lower() + ".cpp"] = g.text(
             f"The tables and records of {', '.join(e[0] for e, _, _ in g.records)}.")
     files["algorithmic.cpp"] = algorithmic([e for e in entries if e[1] in ALGORITHMIC])
-    locales = codesets.LOCALES + defaults(args.supported, names)
+    fixed = {loc for loc, _ in codesets.LOCALES}
+    locales = codesets.LOCALES + [d for d in defaults(args.supported, names) if d[0] not in fixed]
     files["registry.cpp"] = registry(entries, locales)
     files["codesets.cmake"] = cmake_list(entries, list(files))
     for name, text in files.items():

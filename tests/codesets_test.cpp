@@ -247,3 +247,99 @@ TEST_P(Record, EncoderAgreesWithTheConverter)
 
 }  // namespace
 }  // namespace runeio::test
+
+namespace runeio::test {
+namespace {
+
+// Text in the scripts of the multibyte codesets, with the forms their
+// longer sequences hold: half-width katakana (EUC-JP SS2), JIS X 0212
+// (EUC-JP SS3), a character outside the BMP (GB18030's four bytes).
+const char *const samples[] = {
+	"日本語のテキストです。カタカナ、ひらがな、漢字。ｶﾀｶﾅ\n",
+	"丂丄丅 JIS X 0212\n",
+	"中文文本，简体字。汉语拼音：zhōngwén\n",
+	"繁體中文，臺灣，香港。\n",
+	"한국어 텍스트입니다. 漢字 한글\n",
+	"GB18030: 😀 𠀀 ￥\n",
+};
+
+// Which samples each multibyte codeset must be able to hold.
+const struct {
+	const char *codeset;
+	std::vector<size_t> samples;
+} holds[] = {
+	{"EUC-JP", {0, 1}},    {"SHIFT_JIS", {0}},    {"CP932", {0}},     {"GB2312", {2}},
+	{"GBK", {2, 3}},       {"GB18030", {0, 2, 3, 4, 5}}, {"BIG5", {3}}, {"BIG5-HKSCS", {3}},
+	{"EUC-KR", {4}},       {"CP949", {4}},        {"JOHAB", {4}},
+};
+
+std::vector<rune> utf8runes(const std::string &s)
+{
+	uselocale utf8("UTF-8");
+	instream in(bytes(s.begin(), s.end()));
+	return readall(in);
+}
+
+TEST(Codesets, ReadRealTextAsTheConverterWritesIt)
+{
+	for (const auto &h : holds) {
+		const runelocale *rl = findrunelocale(h.codeset);
+		ASSERT_NE(rl, nullptr) << h.codeset;
+		const char *name = convertername(rl);
+		if (name == nullptr) {
+			ADD_FAILURE() << "the host's iconv has no converter for " << h.codeset;
+			continue;
+		}
+		converter to(name, "UTF-8");
+		for (size_t i : h.samples) {
+			std::optional<std::string> text = to.text(samples[i]);
+			ASSERT_TRUE(text) << h.codeset << " cannot hold sample " << i;
+			EXPECT_NE(*text, samples[i]) << h.codeset;
+			uselocale use(rl);
+			instream in(bytes(text->begin(), text->end()));
+			EXPECT_EQ(readall(in), utf8runes(samples[i])) << h.codeset << " sample " << i;
+		}
+	}
+}
+
+TEST(Codesets, ReadingResynchronisesAfterBadBytes)
+{
+	struct {
+		const char *codeset;
+		const char *before, *bad, *after;  // before and after in UTF-8
+		std::vector<rune> badreads;        // what the bad bytes read as
+	} cases[] = {
+		{"EUC-JP", "日本", "\xA4", "abc", {B}},
+		{"EUC-JP", "日本", "\xFF\xA4", "abc", {B, B}},
+		{"EUC-JP", "日本", "\x8F\xA2", "abc", {B, B}},
+		{"SHIFT_JIS", "日本", "\x81 ", "語", {B, ' '}},
+		{"GB18030", "中文", "\x81\x30\x41", "文本", {B, '0', 'A'}},
+		{"BIG5", "中文", "\xA1", "\n", {B}},
+		{"EUC-KR", "한국", "\xB0\xFF", "어", {B, B}},
+		{"UTF-16LE", "ab", "\x00\xDC", "", {B, B}},
+	};
+	for (const auto &t : cases) {
+		const runelocale *rl = findrunelocale(t.codeset);
+		ASSERT_NE(rl, nullptr) << t.codeset;
+		const char *name = convertername(rl);
+		if (name == nullptr) {
+			ADD_FAILURE() << "the host's iconv has no converter for " << t.codeset;
+			continue;
+		}
+		converter to(name, "UTF-8");
+		std::optional<std::string> before = to.text(t.before), after = to.text(t.after);
+		ASSERT_TRUE(before && after) << t.codeset;
+		std::string bad = t.codeset == std::string("UTF-16LE") ? std::string("\x00\xDC", 2) : t.bad;
+		std::vector<rune> want = utf8runes(t.before);
+		want.insert(want.end(), t.badreads.begin(), t.badreads.end());
+		std::vector<rune> rest = utf8runes(t.after);
+		want.insert(want.end(), rest.begin(), rest.end());
+		std::string text = *before + bad + *after;
+		uselocale use(rl);
+		instream in(bytes(text.begin(), text.end()));
+		EXPECT_EQ(readall(in), want) << t.codeset << ": " << hex(bytes(text.begin(), text.end()));
+	}
+}
+
+}  // namespace
+}  // namespace runeio::test

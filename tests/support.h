@@ -88,6 +88,7 @@ public:
 	uselocale(const uselocale &) = delete;
 	uselocale &operator=(const uselocale &) = delete;
 	~uselocale() { _CurrentRuneLocale = saved_; }
+	const runelocale *saved() const { return saved_; }
 
 private:
 	const runelocale *saved_;

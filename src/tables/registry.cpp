@@ -691,6 +691,9 @@ const localename localenames[] = {
 	{"bg_BG", &rl_CP1251},
 #endif
 #if RUNEIO_CODESET_UTF_8
+	{"bhb_IN", &rl_UTF_8},
+#endif
+#if RUNEIO_CODESET_UTF_8
 	{"bho_IN", &rl_UTF_8},
 #endif
 #if RUNEIO_CODESET_UTF_8
@@ -798,6 +801,9 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_1
 	{"de_IT", &rl_ISO_8859_1},
 #endif
+#if RUNEIO_CODESET_UTF_8
+	{"de_LI", &rl_UTF_8},
+#endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"de_LU", &rl_ISO_8859_1},
 #endif
@@ -866,6 +872,9 @@ const localename localenames[] = {
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"en_PH", &rl_ISO_8859_1},
+#endif
+#if RUNEIO_CODESET_UTF_8
+	{"en_SC", &rl_UTF_8},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"en_SG", &rl_ISO_8859_1},
@@ -1110,6 +1119,9 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_UTF_8
 	{"iu_CA", &rl_UTF_8},
 #endif
+#if RUNEIO_CODESET_EUC_JP
+	{"ja_JP", &rl_EUC_JP},
+#endif
 #if RUNEIO_CODESET_GEORGIAN_PS
 	{"ka_GE", &rl_GEORGIAN_PS},
 #endif
@@ -1127,6 +1139,9 @@ const localename localenames[] = {
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"kn_IN", &rl_UTF_8},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"ko_KR", &rl_EUC_KR},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"kok_IN", &rl_UTF_8},
@@ -1448,6 +1463,9 @@ const localename localenames[] = {
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"ta_LK", &rl_UTF_8},
+#endif
+#if RUNEIO_CODESET_UTF_8
+	{"tcy_IN", &rl_UTF_8},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"te_IN", &rl_UTF_8},
