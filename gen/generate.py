@@ -372,11 +372,14 @@ class group:
                            f"{numbers(self.enc[width].cells())}\n}};\n")
         out += self.parts
         out.append("}  // namespace\n")
+        several = len(self.records) > 1  # else the file's own #if is the record's
         for entry, dec, enc in self.records:
-            out.append(f"#if {guard(entry[0])}")
+            if several:
+                out.append(f"#if {guard(entry[0])}")
             out.append(f"extern const runelocale {recordname(entry[0])} = "
                        f"{{{cstr(entry[0])}, {dec}, {enc}, RUNE_BAD}};")
-            out.append("#endif")
+            if several:
+                out.append("#endif")
         out.append("\n}  // namespace runeio\n\n#endif")
         return "\n".join(out) + "\n"
 
@@ -462,7 +465,8 @@ def registry(entries, locales):
     out.append('#include "../locale/registry.h"\n#include "runeio_codesets.h"\n')
     out.append("namespace runeio {\n")
     for e in built:
-        out.append(f"extern const runelocale {recordname(e[0])};")
+        if e[1] != "c":  # declared in registry.h
+            out.append(f"extern const runelocale {recordname(e[0])};")
     out.append("\nconst codesetname codesetnames[] = {")
     for k, e in names:
         if e[1] == "stateful":

@@ -27,8 +27,7 @@ public:
 		rune r;  // when MAPPED
 	};
 
-	converter(const char *to, const char *from)
-		: cd_(iconv_open(to, from)) {}
+	converter(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
 	converter(const converter &) = delete;
 	converter &operator=(const converter &) = delete;
 	~converter()
@@ -49,7 +48,8 @@ public:
 		size_t outleft = sizeof out;
 		size_t rc = iconv(cd_, &in, &inleft, &op, &outleft);
 		int err = rc == static_cast<size_t>(-1) ? errno : 0;
-		if (err == 0 && iconv(cd_, nullptr, nullptr, &op, &outleft) == static_cast<size_t>(-1))
+		if (err == 0 &&
+		    iconv(cd_, nullptr, nullptr, &op, &outleft) == static_cast<size_t>(-1))
 			err = errno;
 		iconv(cd_, nullptr, nullptr, nullptr, nullptr);
 		size_t n = (sizeof out - outleft) / sizeof out[0];

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "converter.h"
@@ -143,21 +143,44 @@ TEST(Runelocale, KnowsCodesetAliasesAndLocaleDefaults)
 		const char *codeset;
 	} cases[] = {
 		// aliases, as users and systems write them
-		{"eucJP", "EUC-JP"}, {"ujis", "EUC-JP"}, {"SJIS", "SHIFT_JIS"},
-		{"Shift_JIS", "SHIFT_JIS"}, {"Windows-31J", "CP932"}, {"UHC", "CP949"},
-		{"EUC-CN", "GB2312"}, {"Big5", "BIG5"}, {"big5hkscs", "BIG5-HKSCS"},
-		{"latin1", "ISO-8859-1"}, {"windows-1252", "CP1252"}, {"iso88591", "ISO-8859-1"},
-		{"ISO_8859-15", "ISO-8859-15"}, {"koi8r", "KOI8-R"}, {"utf16le", "UTF-16LE"},
-		{"UTF-32BE", "UTF-32BE"}, {"gb18030", "GB18030"}, {"cp866", "CP866"},
+		{"eucJP", "EUC-JP"},
+		{"ujis", "EUC-JP"},
+		{"SJIS", "SHIFT_JIS"},
+		{"Shift_JIS", "SHIFT_JIS"},
+		{"Windows-31J", "CP932"},
+		{"UHC", "CP949"},
+		{"EUC-CN", "GB2312"},
+		{"Big5", "BIG5"},
+		{"big5hkscs", "BIG5-HKSCS"},
+		{"latin1", "ISO-8859-1"},
+		{"windows-1252", "CP1252"},
+		{"iso88591", "ISO-8859-1"},
+		{"ISO_8859-15", "ISO-8859-15"},
+		{"koi8r", "KOI8-R"},
+		{"utf16le", "UTF-16LE"},
+		{"UTF-32BE", "UTF-32BE"},
+		{"gb18030", "GB18030"},
+		{"cp866", "CP866"},
 		// the C library's name for ASCII has a dot: the whole name is tried first
-		{"ANSI_X3.4-1968", "ASCII"}, {"US-ASCII", "ASCII"}, {"C.ANSI_X3.4-1968", "ASCII"},
+		{"ANSI_X3.4-1968", "ASCII"},
+		{"US-ASCII", "ASCII"},
+		{"C.ANSI_X3.4-1968", "ASCII"},
 		// locale names with a codeset
-		{"ja_JP.eucJP", "EUC-JP"}, {"ja_JP.SJIS@mod", "SHIFT_JIS"}, {"zh_CN.GB18030", "GB18030"},
-		{"ru_RU.KOI8-R", "KOI8-R"}, {"en_US.ISO-8859-1", "ISO-8859-1"},
+		{"ja_JP.eucJP", "EUC-JP"},
+		{"ja_JP.SJIS@mod", "SHIFT_JIS"},
+		{"zh_CN.GB18030", "GB18030"},
+		{"ru_RU.KOI8-R", "KOI8-R"},
+		{"en_US.ISO-8859-1", "ISO-8859-1"},
 		// locale names without one: the C library's default codeset
-		{"ja_JP", "EUC-JP"}, {"zh_CN", "GB2312"}, {"zh_TW", "BIG5"}, {"ko_KR", "EUC-KR"},
-		{"en_US", "ISO-8859-1"}, {"ru_RU", "ISO-8859-5"}, {"th_TH", "TIS-620"},
-		{"de_DE@euro", "ISO-8859-15"}, {"zh_HK", "BIG5-HKSCS"},
+		{"ja_JP", "EUC-JP"},
+		{"zh_CN", "GB2312"},
+		{"zh_TW", "BIG5"},
+		{"ko_KR", "EUC-KR"},
+		{"en_US", "ISO-8859-1"},
+		{"ru_RU", "ISO-8859-5"},
+		{"th_TH", "TIS-620"},
+		{"de_DE@euro", "ISO-8859-15"},
+		{"zh_HK", "BIG5-HKSCS"},
 	};
 	for (const auto &t : cases) {
 		const runelocale *rl = findrunelocale(t.name);
@@ -172,11 +195,12 @@ TEST(Runelocale, RefusalsSayWhy)
 		const char *name;
 		int error;
 	} cases[] = {
-		{"ISO-2022-JP", ENOTSUP}, {"iso2022kr", ENOTSUP}, {"ISO-2022-CN-EXT", ENOTSUP},
-		{"HZ", ENOTSUP}, {"UTF-7", ENOTSUP}, {"ja_JP.ISO-2022-JP", ENOTSUP},
-		{"UTF-16", ENOTSUP}, {"utf32", ENOTSUP}, {"en_US.UTF-16", ENOTSUP},
-		{"klingon", ENOENT}, {"ja_JP.klingon", ENOENT}, {"c", ENOENT}, {"EUC JP", ENOENT},
-		{"xx_XX", ENOENT}, {longname.c_str(), ENOENT}, {nullptr, ENOENT},
+		{"ISO-2022-JP", ENOTSUP}, {"iso2022kr", ENOTSUP},    {"ISO-2022-CN-EXT", ENOTSUP},
+		{"HZ", ENOTSUP},          {"UTF-7", ENOTSUP},        {"ja_JP.ISO-2022-JP", ENOTSUP},
+		{"UTF-16", ENOTSUP},      {"utf32", ENOTSUP},        {"en_US.UTF-16", ENOTSUP},
+		{"klingon", ENOENT},      {"ja_JP.klingon", ENOENT}, {"c", ENOENT},
+		{"EUC JP", ENOENT},       {"xx_XX", ENOENT},         {longname.c_str(), ENOENT},
+		{nullptr, ENOENT},
 	};
 	uselocale keep(_CurrentRuneLocale);
 	for (const auto &t : cases) {
@@ -223,7 +247,8 @@ TEST(Runelocale, ByteOrderMarkNamesChooseBetweenTheFixedOrders)
 		int n = rl->encoderune(0xFEFF, mark, sizeof mark, nullptr);
 		int m = other->encoderune(0xFEFF, othermark, sizeof othermark, nullptr);
 		ASSERT_EQ(n, m);
-		EXPECT_NE(bytes(mark, static_cast<size_t>(n)), bytes(othermark, static_cast<size_t>(m)));
+		EXPECT_NE(bytes(mark, static_cast<size_t>(n)),
+		          bytes(othermark, static_cast<size_t>(m)));
 		// Without a mark, the converter reads the order rl reads.
 		converter conv(UNICODE_NAME, t.name);
 		if (!conv.ok())

@@ -23,7 +23,7 @@ struct dbcs_table {
 constexpr size_t DBCS_MAX = 2;
 
 inline rune dbcs_lookup(const dbcs_table &t, const unsigned char *s, size_t n,
-                 const unsigned char **end)
+                        const unsigned char **end)
 {
 	uint16_t c = t.single[s[0]];
 	if (c != NOCHAR) {
@@ -55,8 +55,7 @@ rune dbcs_decode(const unsigned char *s, size_t n, const unsigned char **end)
 	return dbcs_lookup(T, s, n, end);
 }
 
-template <const auto &T>
-int dbcs_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+template <const auto &T> int dbcs_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	return putpacked(lookup(T.encode, r), s, size, end);
 }

@@ -16,18 +16,18 @@
 namespace runeio {
 
 struct euc_table {
-	dbcs_table two;     // the sequences without the shift
-	unsigned char shift;      // the single shift byte
-	bool planed;              // whether a plane byte follows the shift
-	row planes;               // when planed: plane bytes, planecells[] = plane + 1, or 0
+	dbcs_table two;       // the sequences without the shift
+	unsigned char shift;  // the single shift byte
+	bool planed;          // whether a plane byte follows the shift
+	row planes;           // when planed: plane bytes, planecells[] = plane + 1, or 0
 	const uint8_t *planecells;
-	const row *shifted;       // ROWS rows per plane, over the lead byte after the shift
-	const uint16_t *cells;    // the code points of the shifted sequences
+	const row *shifted;     // ROWS rows per plane, over the lead byte after the shift
+	const uint16_t *cells;  // the code points of the shifted sequences
 	encodemap<uint32_t> encode;
 };
 
 inline rune euc_shifted(const euc_table &t, const unsigned char *s, size_t n,
-                 const unsigned char **end)
+                        const unsigned char **end)
 {
 	const row *rows = t.shifted;
 	size_t k = 1;  // the bytes accepted so far
@@ -63,8 +63,7 @@ rune euc_decode(const unsigned char *s, size_t n, const unsigned char **end)
 	return dbcs_lookup(T.two, s, n, end);
 }
 
-template <const auto &T>
-int euc_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+template <const auto &T> int euc_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	return putpacked(lookup(T.encode, r), s, size, end);
 }

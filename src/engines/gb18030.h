@@ -27,12 +27,13 @@ struct gb18030_table {
 };
 
 constexpr size_t GB_FOUR = 4;
-constexpr unsigned char GB_LEAD_LO = 0x81, GB_LEAD_HI = 0xFE;  // bytes 1 and 3
+constexpr unsigned char GB_LEAD_LO = 0x81, GB_LEAD_HI = 0xFE;    // bytes 1 and 3
 constexpr unsigned char GB_DIGIT_LO = 0x30, GB_DIGIT_HI = 0x39;  // bytes 2 and 4
 
 constexpr bool gbbyte(size_t i, unsigned char b)
 {
-	return i % 2 == 0 ? b >= GB_LEAD_LO && b <= GB_LEAD_HI : b >= GB_DIGIT_LO && b <= GB_DIGIT_HI;
+	return i % 2 == 0 ? b >= GB_LEAD_LO && b <= GB_LEAD_HI
+	                  : b >= GB_DIGIT_LO && b <= GB_DIGIT_HI;
 }
 
 constexpr uint32_t gbradix(size_t i)
@@ -57,7 +58,7 @@ inline const gbrun *gbfind(const gb18030_table &t, uint32_t lo, uint32_t hi)
 }
 
 inline rune gb_four(const gb18030_table &t, const unsigned char *s, size_t n,
-           const unsigned char **end)
+                    const unsigned char **end)
 {
 	uint32_t linear = 0, span = 1;
 	for (size_t i = 0; i < GB_FOUR; i++)

@@ -26,8 +26,7 @@ struct row {
 constexpr size_t ROWS = 256;  // a table's rows, one per byte
 
 // The cell of byte b in row w, or 0.
-template <typename Cell>
-constexpr Cell cell(const row &w, const Cell *cells, unsigned char b)
+template <typename Cell> constexpr Cell cell(const row &w, const Cell *cells, unsigned char b)
 {
 	return b >= w.lo && b <= w.hi ? cells[w.base + static_cast<uint32_t>(b - w.lo)] : 0;
 }
@@ -59,8 +58,7 @@ inline rune reject(const unsigned char *s, size_t k, const unsigned char **end)
 //   0xLLTT                     two bytes, lead LL >= 0x80
 //   0xSSLLTT, 0xSSPPLLTT       three and four bytes
 // and 0 for none.
-template <typename Cell>
-constexpr size_t packedlen(Cell v)
+template <typename Cell> constexpr size_t packedlen(Cell v)
 {
 	if (v < 0x200)
 		return v == 0 ? 0 : 1;
@@ -71,8 +69,7 @@ constexpr size_t packedlen(Cell v)
 
 // Writes the packed sequence v into s, which holds size bytes, and sets
 // *end past it: the common tail of every table-driven encoder.
-template <typename Cell>
-int putpacked(Cell v, unsigned char *s, size_t size, unsigned char **end)
+template <typename Cell> int putpacked(Cell v, unsigned char *s, size_t size, unsigned char **end)
 {
 	size_t len = packedlen(v);
 	if (len > size)
@@ -91,15 +88,13 @@ int putpacked(Cell v, unsigned char *s, size_t size, unsigned char **end)
 constexpr unsigned BLOCK_BITS = 7;
 constexpr uint32_t BLOCK = 1U << BLOCK_BITS;
 
-template <typename Cell>
-struct encodemap {
+template <typename Cell> struct encodemap {
 	const uint16_t *blocks;
 	size_t nblocks;
 	const Cell *cells;
 };
 
-template <typename Cell>
-constexpr Cell lookup(const encodemap<Cell> &m, rune r)
+template <typename Cell> constexpr Cell lookup(const encodemap<Cell> &m, rune r)
 {
 	if (r < 0 || static_cast<uint32_t>(r) >> BLOCK_BITS >= m.nblocks)
 		return 0;

@@ -20,22 +20,26 @@ enum class byteorder { little, big };
 // UTF-16: one 16-bit unit, or a high and a low surrogate.
 template <byteorder O>
 rune utf16_decode(const unsigned char *s, size_t n, const unsigned char **end);
-template <byteorder O>
-int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
+template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
 
 // UTF-32: one 32-bit unit holding a Unicode scalar value.
 template <byteorder O>
 rune utf32_decode(const unsigned char *s, size_t n, const unsigned char **end);
-template <byteorder O>
-int utf32_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
+template <byteorder O> int utf32_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
 
-extern template rune utf16_decode<byteorder::little>(const unsigned char *, size_t, const unsigned char **);
-extern template rune utf16_decode<byteorder::big>(const unsigned char *, size_t, const unsigned char **);
-extern template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
+extern template rune utf16_decode<byteorder::little>(const unsigned char *, size_t,
+                                                     const unsigned char **);
+extern template rune utf16_decode<byteorder::big>(const unsigned char *, size_t,
+                                                  const unsigned char **);
+extern template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t,
+                                                    unsigned char **);
 extern template int utf16_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
-extern template rune utf32_decode<byteorder::little>(const unsigned char *, size_t, const unsigned char **);
-extern template rune utf32_decode<byteorder::big>(const unsigned char *, size_t, const unsigned char **);
-extern template int utf32_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
+extern template rune utf32_decode<byteorder::little>(const unsigned char *, size_t,
+                                                     const unsigned char **);
+extern template rune utf32_decode<byteorder::big>(const unsigned char *, size_t,
+                                                  const unsigned char **);
+extern template int utf32_encode<byteorder::little>(rune, unsigned char *, size_t,
+                                                    unsigned char **);
 extern template int utf32_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
 
 }  // namespace runeio

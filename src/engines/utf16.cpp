@@ -20,11 +20,9 @@ constexpr uint32_t PLANE_1 = 0x10000;
 constexpr unsigned char LOW_LEAD_MIN = LOW_MIN >> 8, LOW_LEAD_MAX = LOW_MAX >> 8;
 
 // Where the more significant byte of a unit is.
-template <byteorder O>
-constexpr size_t high = O == byteorder::big ? 0 : 1;
+template <byteorder O> constexpr size_t high = O == byteorder::big ? 0 : 1;
 
-template <byteorder O>
-uint32_t unit(const unsigned char *s)
+template <byteorder O> uint32_t unit(const unsigned char *s)
 {
 	return uint32_t{s[high<O>]} << 8 | s[1 - high<O>];
 }
@@ -32,11 +30,11 @@ uint32_t unit(const unsigned char *s)
 constexpr bool surrogate(uint32_t u) { return u >= HIGH_MIN && u <= LOW_MAX; }
 constexpr bool low(uint32_t u) { return u >= LOW_MIN && u <= LOW_MAX; }
 
-template <byteorder O>
-void putunit(uint32_t u, unsigned char *s)
+// Writes unit u at s, its more significant byte at s[hi].
+void putunit(uint32_t u, unsigned char *s, size_t hi)
 {
-	s[high<O>] = static_cast<unsigned char>(u >> 8);
-	s[1 - high<O>] = static_cast<unsigned char>(u);
+	s[hi] = static_cast<unsigned char>(u >> 8);
+	s[1 - hi] = static_cast<unsigned char>(u);
 }
 
 }  // namespace
@@ -48,7 +46,9 @@ rune utf16_decode(const unsigned char *s, size_t n, const unsigned char **end)
 {
 	// A first byte that begins a low surrogate begins no sequence.
 	if (n < UNIT)
-		return reject(s, high<O> == 0 && s[0] >= LOW_LEAD_MIN && s[0] <= LOW_LEAD_MAX ? 1 : 0, end);
+		return reject(s,
+		              high<O> == 0 && s[0] >= LOW_LEAD_MIN && s[0] <= LOW_LEAD_MAX ? 1 : 0,
+		              end);
 	uint32_t u = unit<O>(s);
 	if (!surrogate(u))
 		return n == UNIT ? static_cast<rune>(u) : reject(s, UNIT, end);
@@ -69,8 +69,7 @@ rune utf16_decode(const unsigned char *s, size_t n, const unsigned char **end)
 	return static_cast<rune>(PLANE_1 + ((u - HIGH_MIN) << SURROGATE_BITS) + (v - LOW_MIN));
 }
 
-template <byteorder O>
-int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	size_t len = 0;
 	if (r >= 0 && r < static_cast<rune>(PLANE_1) && !surrogate(static_cast<uint32_t>(r)))
@@ -81,18 +80,19 @@ int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 		len = 0;
 	auto u = static_cast<uint32_t>(r);
 	if (len == UNIT) {
-		putunit<O>(u, s);
+		putunit(u, s, high<O>);
 	} else if (len == PAIR) {
 		u -= PLANE_1;
-		putunit<O>(HIGH_MIN + (u >> SURROGATE_BITS), s);
-		putunit<O>(LOW_MIN + (u & ((1U << SURROGATE_BITS) - 1)), s + UNIT);
+		putunit(HIGH_MIN + (u >> SURROGATE_BITS), s, high<O>);
+		putunit(LOW_MIN + (u & ((1U << SURROGATE_BITS) - 1)), s + UNIT, high<O>);
 	}
 	if (end != nullptr)
 		*end = s + len;
 	return static_cast<int>(len);
 }
 
-template rune utf16_decode<byteorder::little>(const unsigned char *, size_t, const unsigned char **);
+template rune utf16_decode<byteorder::little>(const unsigned char *, size_t,
+                                              const unsigned char **);
 template rune utf16_decode<byteorder::big>(const unsigned char *, size_t, const unsigned char **);
 template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
 template int utf16_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);

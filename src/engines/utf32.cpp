@@ -14,8 +14,7 @@ constexpr uint32_t SURROGATE_MIN = 0xD800, SURROGATE_MAX = 0xDFFF;
 constexpr unsigned BYTE_BITS = 8;
 
 // The weight, in bits, of the i-th byte of a unit.
-template <byteorder O>
-constexpr unsigned shift(size_t i)
+template <byteorder O> constexpr unsigned shift(size_t i)
 {
 	return static_cast<unsigned>(O == byteorder::big ? UNIT - 1 - i : i) * BYTE_BITS;
 }
@@ -62,8 +61,7 @@ rune utf32_decode(const unsigned char *s, size_t n, const unsigned char **end)
 	return static_cast<rune>(value);
 }
 
-template <byteorder O>
-int utf32_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+template <byteorder O> int utf32_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	size_t len = 0;
 	auto u = static_cast<uint32_t>(r);
@@ -77,7 +75,8 @@ int utf32_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 	return static_cast<int>(len);
 }
 
-template rune utf32_decode<byteorder::little>(const unsigned char *, size_t, const unsigned char **);
+template rune utf32_decode<byteorder::little>(const unsigned char *, size_t,
+                                              const unsigned char **);
 template rune utf32_decode<byteorder::big>(const unsigned char *, size_t, const unsigned char **);
 template int utf32_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
 template int utf32_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);

@@ -13,7 +13,8 @@ namespace runeio {
 enum class namekind : unsigned char {
 	record,    // a built-in record
 	stateful,  // a shift-state encoding: known, not supported
-	bom,       // a byte-order-mark-driven encoding: rl reads it without a mark, other in the other order
+	bom,  // a byte-order-mark-driven encoding: rl reads it without a mark, other in the other
+	      // order
 };
 
 // A codeset name or alias in its key form (see namekey), in strcmp order.

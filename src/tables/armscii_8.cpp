@@ -125,9 +125,7 @@ constexpr sbcs_table t_ARMSCII_8 = {t_ARMSCII_8_single, {t_ARMSCII_8_blocks, 65,
 
 }  // namespace
 
-#if RUNEIO_CODESET_ARMSCII_8
 extern const runelocale rl_ARMSCII_8 = {"ARMSCII-8", sbcs_decode<t_ARMSCII_8>, sbcs_encode<t_ARMSCII_8>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

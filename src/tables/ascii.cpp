@@ -78,9 +78,7 @@ constexpr sbcs_table t_ASCII = {t_ASCII_single, {t_ASCII_blocks, 1, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_ASCII
 extern const runelocale rl_ASCII = {"ASCII", sbcs_decode<t_ASCII>, sbcs_encode<t_ASCII>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

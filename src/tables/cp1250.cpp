@@ -147,9 +147,7 @@ constexpr sbcs_table t_CP1250 = {t_CP1250_single, {t_CP1250_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP1250
 extern const runelocale rl_CP1250 = {"CP1250", sbcs_decode<t_CP1250>, sbcs_encode<t_CP1250>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

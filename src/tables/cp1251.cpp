@@ -147,9 +147,7 @@ constexpr sbcs_table t_CP1251 = {t_CP1251_single, {t_CP1251_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP1251
 extern const runelocale rl_CP1251 = {"CP1251", sbcs_decode<t_CP1251>, sbcs_encode<t_CP1251>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -157,9 +157,7 @@ constexpr sbcs_table t_CP1252 = {t_CP1252_single, {t_CP1252_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP1252
 extern const runelocale rl_CP1252 = {"CP1252", sbcs_decode<t_CP1252>, sbcs_encode<t_CP1252>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -147,9 +147,7 @@ constexpr sbcs_table t_CP1253 = {t_CP1253_single, {t_CP1253_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP1253
 extern const runelocale rl_CP1253 = {"CP1253", sbcs_decode<t_CP1253>, sbcs_encode<t_CP1253>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -157,9 +157,7 @@ constexpr sbcs_table t_CP1254 = {t_CP1254_single, {t_CP1254_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP1254
 extern const runelocale rl_CP1254 = {"CP1254", sbcs_decode<t_CP1254>, sbcs_encode<t_CP1254>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -157,9 +157,7 @@ constexpr sbcs_table t_CP1255 = {t_CP1255_single, {t_CP1255_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP1255
 extern const runelocale rl_CP1255 = {"CP1255", sbcs_decode<t_CP1255>, sbcs_encode<t_CP1255>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -179,9 +179,7 @@ constexpr sbcs_table t_CP1256 = {t_CP1256_single, {t_CP1256_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP1256
 extern const runelocale rl_CP1256 = {"CP1256", sbcs_decode<t_CP1256>, sbcs_encode<t_CP1256>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -147,9 +147,7 @@ constexpr sbcs_table t_CP1257 = {t_CP1257_single, {t_CP1257_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP1257
 extern const runelocale rl_CP1257 = {"CP1257", sbcs_decode<t_CP1257>, sbcs_encode<t_CP1257>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -168,9 +168,7 @@ constexpr sbcs_table t_CP1258 = {t_CP1258_single, {t_CP1258_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP1258
 extern const runelocale rl_CP1258 = {"CP1258", sbcs_decode<t_CP1258>, sbcs_encode<t_CP1258>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

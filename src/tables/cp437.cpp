@@ -180,9 +180,7 @@ constexpr sbcs_table t_CP437 = {t_CP437_single, {t_CP437_blocks, 76, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP437
 extern const runelocale rl_CP437 = {"CP437", sbcs_decode<t_CP437>, sbcs_encode<t_CP437>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

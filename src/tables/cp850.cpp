@@ -148,9 +148,7 @@ constexpr sbcs_table t_CP850 = {t_CP850_single, {t_CP850_blocks, 76, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP850
 extern const runelocale rl_CP850 = {"CP850", sbcs_decode<t_CP850>, sbcs_encode<t_CP850>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

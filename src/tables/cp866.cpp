@@ -148,9 +148,7 @@ constexpr sbcs_table t_CP866 = {t_CP866_single, {t_CP866_blocks, 76, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_CP866
 extern const runelocale rl_CP866 = {"CP866", sbcs_decode<t_CP866>, sbcs_encode<t_CP866>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

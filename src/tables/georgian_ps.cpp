@@ -157,9 +157,7 @@ constexpr sbcs_table t_GEORGIAN_PS = {t_GEORGIAN_PS_single, {t_GEORGIAN_PS_block
 
 }  // namespace
 
-#if RUNEIO_CODESET_GEORGIAN_PS
 extern const runelocale rl_GEORGIAN_PS = {"GEORGIAN-PS", sbcs_decode<t_GEORGIAN_PS>, sbcs_encode<t_GEORGIAN_PS>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

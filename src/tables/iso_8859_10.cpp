@@ -115,9 +115,7 @@ constexpr sbcs_table t_ISO_8859_10 = {t_ISO_8859_10_single, {t_ISO_8859_10_block
 
 }  // namespace
 
-#if RUNEIO_CODESET_ISO_8859_10
 extern const runelocale rl_ISO_8859_10 = {"ISO-8859-10", sbcs_decode<t_ISO_8859_10>, sbcs_encode<t_ISO_8859_10>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

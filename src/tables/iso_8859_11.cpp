@@ -101,9 +101,7 @@ constexpr sbcs_table t_ISO_8859_11 = {t_ISO_8859_11_single, {t_ISO_8859_11_block
 
 }  // namespace
 
-#if RUNEIO_CODESET_ISO_8859_11
 extern const runelocale rl_ISO_8859_11 = {"ISO-8859-11", sbcs_decode<t_ISO_8859_11>, sbcs_encode<t_ISO_8859_11>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -125,9 +125,7 @@ constexpr sbcs_table t_ISO_8859_14 = {t_ISO_8859_14_single, {t_ISO_8859_14_block
 
 }  // namespace
 
-#if RUNEIO_CODESET_ISO_8859_14
 extern const runelocale rl_ISO_8859_14 = {"ISO-8859-14", sbcs_decode<t_ISO_8859_14>, sbcs_encode<t_ISO_8859_14>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -115,9 +115,7 @@ constexpr sbcs_table t_ISO_8859_15 = {t_ISO_8859_15_single, {t_ISO_8859_15_block
 
 }  // namespace
 
-#if RUNEIO_CODESET_ISO_8859_15
 extern const runelocale rl_ISO_8859_15 = {"ISO-8859-15", sbcs_decode<t_ISO_8859_15>, sbcs_encode<t_ISO_8859_15>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

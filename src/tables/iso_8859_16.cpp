@@ -136,9 +136,7 @@ constexpr sbcs_table t_ISO_8859_16 = {t_ISO_8859_16_single, {t_ISO_8859_16_block
 
 }  // namespace
 
-#if RUNEIO_CODESET_ISO_8859_16
 extern const runelocale rl_ISO_8859_16 = {"ISO-8859-16", sbcs_decode<t_ISO_8859_16>, sbcs_encode<t_ISO_8859_16>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

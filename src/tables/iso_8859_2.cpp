@@ -110,9 +110,7 @@ constexpr sbcs_table t_ISO_8859_2 = {t_ISO_8859_2_single, {t_ISO_8859_2_blocks, 
 
 }  // namespace
 
-#if RUNEIO_CODESET_ISO_8859_2
 extern const runelocale rl_ISO_8859_2 = {"ISO-8859-2", sbcs_decode<t_ISO_8859_2>, sbcs_encode<t_ISO_8859_2>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

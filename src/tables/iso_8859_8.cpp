@@ -115,9 +115,7 @@ constexpr sbcs_table t_ISO_8859_8 = {t_ISO_8859_8_single, {t_ISO_8859_8_blocks, 
 
 }  // namespace
 
-#if RUNEIO_CODESET_ISO_8859_8
 extern const runelocale rl_ISO_8859_8 = {"ISO-8859-8", sbcs_decode<t_ISO_8859_8>, sbcs_encode<t_ISO_8859_8>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

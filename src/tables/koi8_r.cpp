@@ -148,9 +148,7 @@ constexpr sbcs_table t_KOI8_R = {t_KOI8_R_single, {t_KOI8_R_blocks, 76, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_KOI8_R
 extern const runelocale rl_KOI8_R = {"KOI8-R", sbcs_decode<t_KOI8_R>, sbcs_encode<t_KOI8_R>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -136,9 +136,7 @@ constexpr sbcs_table t_KOI8_T = {t_KOI8_T_single, {t_KOI8_T_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_KOI8_T
 extern const runelocale rl_KOI8_T = {"KOI8-T", sbcs_decode<t_KOI8_T>, sbcs_encode<t_KOI8_T>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -158,9 +158,7 @@ constexpr sbcs_table t_KOI8_U = {t_KOI8_U_single, {t_KOI8_U_blocks, 76, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_KOI8_U
 extern const runelocale rl_KOI8_U = {"KOI8-U", sbcs_decode<t_KOI8_U>, sbcs_encode<t_KOI8_U>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

@@ -247,9 +247,7 @@ constexpr sbcs_table t_MACINTOSH = {t_MACINTOSH_single, {t_MACINTOSH_blocks, 503
 
 }  // namespace
 
-#if RUNEIO_CODESET_MACINTOSH
 extern const runelocale rl_MACINTOSH = {"MACINTOSH", sbcs_decode<t_MACINTOSH>, sbcs_encode<t_MACINTOSH>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

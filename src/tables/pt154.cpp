@@ -136,9 +136,7 @@ constexpr sbcs_table t_PT154 = {t_PT154_single, {t_PT154_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_PT154
 extern const runelocale rl_PT154 = {"PT154", sbcs_decode<t_PT154>, sbcs_encode<t_PT154>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

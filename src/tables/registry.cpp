@@ -7,7 +7,6 @@
 
 namespace runeio {
 
-extern const runelocale rl_C;
 extern const runelocale rl_UTF_8;
 extern const runelocale rl_ASCII;
 extern const runelocale rl_ISO_8859_1;

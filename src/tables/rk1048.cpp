@@ -147,9 +147,7 @@ constexpr sbcs_table t_RK1048 = {t_RK1048_single, {t_RK1048_blocks, 67, enc16}};
 
 }  // namespace
 
-#if RUNEIO_CODESET_RK1048
 extern const runelocale rl_RK1048 = {"RK1048", sbcs_decode<t_RK1048>, sbcs_encode<t_RK1048>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 

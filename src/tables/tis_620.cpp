@@ -90,9 +90,7 @@ constexpr sbcs_table t_TIS_620 = {t_TIS_620_single, {t_TIS_620_blocks, 29, enc16
 
 }  // namespace
 
-#if RUNEIO_CODESET_TIS_620
 extern const runelocale rl_TIS_620 = {"TIS-620", sbcs_decode<t_TIS_620>, sbcs_encode<t_TIS_620>, RUNE_BAD};
-#endif
 
 }  // namespace runeio
 
