@@ -1,7 +1,8 @@
 """The one list of codesets.
 
 Every name the library, the README and runeconv show comes from here.
-Each entry: the canonical name, the engine that reads it, the sharing
+A codeset whose tables extend another's comes first in its group, so
+that the other's rows are found inside its own.  Each entry: the canonical name, the engine that reads it, the sharing
 group of its tables (multibyte codesets whose tables are generated
 together so that rows and blocks that agree are stored once), and the
 aliases findrunelocale accepts.  The host converter's name is the first
@@ -62,17 +63,17 @@ CODESETS = [
     ("CP437", "sbcs", None, ["IBM437", "437", "CSPC8CODEPAGE437"]),
     ("CP850", "sbcs", None, ["IBM850", "850", "CSPC850MULTILINGUAL"]),
     ("MACINTOSH", "sbcs", None, ["MAC", "CSMACINTOSH"]),
-    ("EUC-JP", "euc", "jis", ["UJIS", "CSEUCPKDFMTJAPANESE"]),
-    ("SHIFT_JIS", "dbcs", "jis", ["SJIS", "MS_KANJI", "CSSHIFTJIS"]),
     ("CP932", "dbcs", "jis", ["WINDOWS-31J", "MS932", "IBM-943"]),
-    ("EUC-KR", "dbcs", "ks", ["CSEUCKR"]),
+    ("SHIFT_JIS", "dbcs", "jis", ["SJIS", "MS_KANJI", "CSSHIFTJIS"]),
+    ("EUC-JP", "euc", "jis", ["UJIS", "CSEUCPKDFMTJAPANESE"]),
     ("CP949", "dbcs", "ks", ["UHC"]),
+    ("EUC-KR", "dbcs", "ks", ["CSEUCKR"]),
     ("JOHAB", "dbcs", "ks", ["CP1361"]),
-    ("GB2312", "dbcs", "gb", ["EUC-CN", "CSGB2312"]),
-    ("GBK", "dbcs", "gb", ["CP936", "MS936", "WINDOWS-936"]),
     ("GB18030", "gb18030", "gb", []),
-    ("BIG5", "dbcs", "big5", ["BIG-FIVE", "CN-BIG5", "CSBIG5"]),
+    ("GBK", "dbcs", "gb", ["CP936", "MS936", "WINDOWS-936"]),
+    ("GB2312", "dbcs", "gb", ["EUC-CN", "CSGB2312"]),
     ("BIG5-HKSCS", "dbcs", "big5", []),
+    ("BIG5", "dbcs", "big5", ["BIG-FIVE", "CN-BIG5", "CSBIG5"]),
     ("UTF-16LE", "utf16le", None, []),
     ("UTF-16BE", "utf16be", None, []),
     ("UTF-32LE", "utf32le", None, []),

@@ -46,17 +46,17 @@ extern const runelocale rl_TIS_620;
 extern const runelocale rl_CP437;
 extern const runelocale rl_CP850;
 extern const runelocale rl_MACINTOSH;
-extern const runelocale rl_EUC_JP;
-extern const runelocale rl_SHIFT_JIS;
 extern const runelocale rl_CP932;
-extern const runelocale rl_EUC_KR;
+extern const runelocale rl_SHIFT_JIS;
+extern const runelocale rl_EUC_JP;
 extern const runelocale rl_CP949;
+extern const runelocale rl_EUC_KR;
 extern const runelocale rl_JOHAB;
-extern const runelocale rl_GB2312;
-extern const runelocale rl_GBK;
 extern const runelocale rl_GB18030;
-extern const runelocale rl_BIG5;
+extern const runelocale rl_GBK;
+extern const runelocale rl_GB2312;
 extern const runelocale rl_BIG5_HKSCS;
+extern const runelocale rl_BIG5;
 extern const runelocale rl_UTF_16LE;
 extern const runelocale rl_UTF_16BE;
 extern const runelocale rl_UTF_32LE;
@@ -1710,38 +1710,38 @@ const char *const aliases_CP850[] = {"IBM850", "850", "CSPC850MULTILINGUAL", nul
 #if RUNEIO_CODESET_MACINTOSH
 const char *const aliases_MACINTOSH[] = {"MAC", "CSMACINTOSH", nullptr};
 #endif
-#if RUNEIO_CODESET_EUC_JP
-const char *const aliases_EUC_JP[] = {"UJIS", "CSEUCPKDFMTJAPANESE", nullptr};
+#if RUNEIO_CODESET_CP932
+const char *const aliases_CP932[] = {"WINDOWS-31J", "MS932", "IBM-943", nullptr};
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
 const char *const aliases_SHIFT_JIS[] = {"SJIS", "MS_KANJI", "CSSHIFTJIS", nullptr};
 #endif
-#if RUNEIO_CODESET_CP932
-const char *const aliases_CP932[] = {"WINDOWS-31J", "MS932", "IBM-943", nullptr};
-#endif
-#if RUNEIO_CODESET_EUC_KR
-const char *const aliases_EUC_KR[] = {"CSEUCKR", nullptr};
+#if RUNEIO_CODESET_EUC_JP
+const char *const aliases_EUC_JP[] = {"UJIS", "CSEUCPKDFMTJAPANESE", nullptr};
 #endif
 #if RUNEIO_CODESET_CP949
 const char *const aliases_CP949[] = {"UHC", nullptr};
 #endif
+#if RUNEIO_CODESET_EUC_KR
+const char *const aliases_EUC_KR[] = {"CSEUCKR", nullptr};
+#endif
 #if RUNEIO_CODESET_JOHAB
 const char *const aliases_JOHAB[] = {"CP1361", nullptr};
-#endif
-#if RUNEIO_CODESET_GB2312
-const char *const aliases_GB2312[] = {"EUC-CN", "CSGB2312", nullptr};
-#endif
-#if RUNEIO_CODESET_GBK
-const char *const aliases_GBK[] = {"CP936", "MS936", "WINDOWS-936", nullptr};
 #endif
 #if RUNEIO_CODESET_GB18030
 const char *const aliases_GB18030[] = {nullptr};
 #endif
-#if RUNEIO_CODESET_BIG5
-const char *const aliases_BIG5[] = {"BIG-FIVE", "CN-BIG5", "CSBIG5", nullptr};
+#if RUNEIO_CODESET_GBK
+const char *const aliases_GBK[] = {"CP936", "MS936", "WINDOWS-936", nullptr};
+#endif
+#if RUNEIO_CODESET_GB2312
+const char *const aliases_GB2312[] = {"EUC-CN", "CSGB2312", nullptr};
 #endif
 #if RUNEIO_CODESET_BIG5_HKSCS
 const char *const aliases_BIG5_HKSCS[] = {nullptr};
+#endif
+#if RUNEIO_CODESET_BIG5
+const char *const aliases_BIG5[] = {"BIG-FIVE", "CN-BIG5", "CSBIG5", nullptr};
 #endif
 #if RUNEIO_CODESET_UTF_16LE
 const char *const aliases_UTF_16LE[] = {nullptr};
@@ -1875,38 +1875,38 @@ const recordnames recordaliases[] = {
 #if RUNEIO_CODESET_MACINTOSH
 	{&rl_MACINTOSH, aliases_MACINTOSH},
 #endif
-#if RUNEIO_CODESET_EUC_JP
-	{&rl_EUC_JP, aliases_EUC_JP},
+#if RUNEIO_CODESET_CP932
+	{&rl_CP932, aliases_CP932},
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
 	{&rl_SHIFT_JIS, aliases_SHIFT_JIS},
 #endif
-#if RUNEIO_CODESET_CP932
-	{&rl_CP932, aliases_CP932},
-#endif
-#if RUNEIO_CODESET_EUC_KR
-	{&rl_EUC_KR, aliases_EUC_KR},
+#if RUNEIO_CODESET_EUC_JP
+	{&rl_EUC_JP, aliases_EUC_JP},
 #endif
 #if RUNEIO_CODESET_CP949
 	{&rl_CP949, aliases_CP949},
 #endif
+#if RUNEIO_CODESET_EUC_KR
+	{&rl_EUC_KR, aliases_EUC_KR},
+#endif
 #if RUNEIO_CODESET_JOHAB
 	{&rl_JOHAB, aliases_JOHAB},
-#endif
-#if RUNEIO_CODESET_GB2312
-	{&rl_GB2312, aliases_GB2312},
-#endif
-#if RUNEIO_CODESET_GBK
-	{&rl_GBK, aliases_GBK},
 #endif
 #if RUNEIO_CODESET_GB18030
 	{&rl_GB18030, aliases_GB18030},
 #endif
-#if RUNEIO_CODESET_BIG5
-	{&rl_BIG5, aliases_BIG5},
+#if RUNEIO_CODESET_GBK
+	{&rl_GBK, aliases_GBK},
+#endif
+#if RUNEIO_CODESET_GB2312
+	{&rl_GB2312, aliases_GB2312},
 #endif
 #if RUNEIO_CODESET_BIG5_HKSCS
 	{&rl_BIG5_HKSCS, aliases_BIG5_HKSCS},
+#endif
+#if RUNEIO_CODESET_BIG5
+	{&rl_BIG5, aliases_BIG5},
 #endif
 #if RUNEIO_CODESET_UTF_16LE
 	{&rl_UTF_16LE, aliases_UTF_16LE},
@@ -2045,38 +2045,38 @@ const runelocale *const runelocales[] = {
 #if RUNEIO_CODESET_MACINTOSH
 	&runeio::rl_MACINTOSH,
 #endif
-#if RUNEIO_CODESET_EUC_JP
-	&runeio::rl_EUC_JP,
+#if RUNEIO_CODESET_CP932
+	&runeio::rl_CP932,
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
 	&runeio::rl_SHIFT_JIS,
 #endif
-#if RUNEIO_CODESET_CP932
-	&runeio::rl_CP932,
-#endif
-#if RUNEIO_CODESET_EUC_KR
-	&runeio::rl_EUC_KR,
+#if RUNEIO_CODESET_EUC_JP
+	&runeio::rl_EUC_JP,
 #endif
 #if RUNEIO_CODESET_CP949
 	&runeio::rl_CP949,
 #endif
+#if RUNEIO_CODESET_EUC_KR
+	&runeio::rl_EUC_KR,
+#endif
 #if RUNEIO_CODESET_JOHAB
 	&runeio::rl_JOHAB,
-#endif
-#if RUNEIO_CODESET_GB2312
-	&runeio::rl_GB2312,
-#endif
-#if RUNEIO_CODESET_GBK
-	&runeio::rl_GBK,
 #endif
 #if RUNEIO_CODESET_GB18030
 	&runeio::rl_GB18030,
 #endif
-#if RUNEIO_CODESET_BIG5
-	&runeio::rl_BIG5,
+#if RUNEIO_CODESET_GBK
+	&runeio::rl_GBK,
+#endif
+#if RUNEIO_CODESET_GB2312
+	&runeio::rl_GB2312,
 #endif
 #if RUNEIO_CODESET_BIG5_HKSCS
 	&runeio::rl_BIG5_HKSCS,
+#endif
+#if RUNEIO_CODESET_BIG5
+	&runeio::rl_BIG5,
 #endif
 #if RUNEIO_CODESET_UTF_16LE
 	&runeio::rl_UTF_16LE,
