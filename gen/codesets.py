@@ -74,6 +74,7 @@ CODESETS = [
     ("GB2312", "dbcs", "gb", ["EUC-CN", "CSGB2312"]),
     ("BIG5-HKSCS", "dbcs", "big5", []),
     ("BIG5", "dbcs", "big5", ["BIG-FIVE", "CN-BIG5", "CSBIG5"]),
+    ("EUC-TW", "euc", "cns", ["CSEUCTW"]),
     ("UTF-16LE", "utf16le", None, []),
     ("UTF-16BE", "utf16be", None, []),
     ("UTF-32LE", "utf32le", None, []),

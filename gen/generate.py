@@ -18,7 +18,7 @@ import iconvdata
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 COMMAND = "python3 gen/generate.py"
-BLOCK_BITS = 7  # src/engines/table.h
+BLOCK_BITS = 5  # src/engines/table.h
 BLOCK = 1 << BLOCK_BITS
 NOCHAR = 0xFFFF
 WIDE = 0xD800  # src/engines/table.h
@@ -215,6 +215,7 @@ class group:
     def __init__(self, name):
         self.name = name
         self.dec = cellpool(2)
+        self.dec32 = cellpool(4)
         self.wide = {}      # code points above U+FFFF -> index
         self.enc = {2: blockpool(), 4: blockpool()}
         self.parts = []     # C++ definitions, in order
@@ -301,9 +302,15 @@ class group:
         self.twobyte(t, short)
         planes = sorted({s[1] for s in long_}) if planed else [None]
         shifted = []
+        astral = {cp for cp in long_.values() if cp > 0xFFFF} - set(self.wide)
+        wide = len(self.wide) + len(astral) > WIDE_COUNT
         for p in planes:
             sub = {(s[-2], s[-1]): cp for s, cp in long_.items() if not planed or s[1] == p}
-            shifted += rows_of(self.narrow(sub), self.dec)
+            if wide:
+                shifted += rows_of(sub, self.dec32)
+            else:
+                shifted += rows_of(self.narrow(sub), self.dec)
+        cell_t, cells_name = ("uint32_t", "cells32") if wide else ("uint16_t", "cells")
         if planed:
             lo, hi = planes[0], planes[-1]
             cells = [planes.index(p) + 1 if p in planes else 0 for p in range(lo, hi + 1)]
@@ -314,10 +321,10 @@ class group:
         self.parts.append(f"constexpr row {t}_shifted[] = {{\n{rows_text(shifted)}\n}};\n")
         enc = self.encoding(t, 4, encoded)
         self.parts.append(
-            f"constexpr euc_table {t} = {{\n"
+            f"constexpr euc_table<{cell_t}> {t} = {{\n"
             f"\t{{{t}_single, {t}_rows, cells, wide, {{nullptr, 0, nullptr}}}},\n"
             f"\t0x{shift:02X}, {'true' if planed else 'false'}, {planerow}, {t}_planes,\n"
-            f"\t{t}_shifted, cells, {enc}}};\n")
+            f"\t{t}_shifted, {cells_name}, {enc}}};\n")
 
     def gb18030(self, t, decoded, encoded):
         short = {s: cp for s, cp in decoded.items() if len(s) <= 2}
@@ -366,6 +373,8 @@ class group:
             out.append(f"constexpr uint16_t cells[] = {{\n{numbers(self.dec.cells())}\n}};\n")
             wide = sorted(self.wide, key=self.wide.get) or [0]
             out.append(f"constexpr uint32_t wide[] = {{\n{numbers(wide)}\n}};\n")
+        if self.dec32.data:
+            out.append(f"constexpr uint32_t cells32[] = {{\n{numbers(self.dec32.cells())}\n}};\n")
         for width in (2, 4):
             if len(self.enc[width].blocks) > 1:
                 out.append(f"constexpr uint{width * 8}_t enc{width * 8}[] = {{\n"

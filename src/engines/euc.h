@@ -15,19 +15,26 @@
 
 namespace runeio {
 
-struct euc_table {
+// Cell is uint16_t, the cells of the double-byte table, or uint32_t, the
+// code points themselves, for planes with more above U+FFFF than the wide
+// code points can name.
+template <typename Cell> struct euc_table {
 	dbcs_table two;       // the sequences without the shift
 	unsigned char shift;  // the single shift byte
 	bool planed;          // whether a plane byte follows the shift
 	row planes;           // when planed: plane bytes, planecells[] = plane + 1, or 0
 	const uint8_t *planecells;
-	const row *shifted;     // ROWS rows per plane, over the lead byte after the shift
-	const uint16_t *cells;  // the code points of the shifted sequences
+	const row *shifted;  // ROWS rows per plane, over the lead byte after the shift
+	const Cell *cells;   // the code points of the shifted sequences
 	encodemap<uint32_t> encode;
 };
 
-inline rune euc_shifted(const euc_table &t, const unsigned char *s, size_t n,
-                        const unsigned char **end)
+inline rune cellrune(uint16_t c, const uint32_t *wide) { return widen(c, wide); }
+inline rune cellrune(uint32_t c, const uint32_t *) { return static_cast<rune>(c); }
+
+template <typename Cell>
+rune euc_shifted(const euc_table<Cell> &t, const unsigned char *s, size_t n,
+                 const unsigned char **end)
 {
 	const row *rows = t.shifted;
 	size_t k = 1;  // the bytes accepted so far
@@ -47,12 +54,12 @@ inline rune euc_shifted(const euc_table &t, const unsigned char *s, size_t n,
 		return reject(s, k, end);
 	if (n == ++k)
 		return reject(s, 0, end);
-	uint16_t c = cell(w, t.cells, s[k]);
+	Cell c = cell(w, t.cells, s[k]);
 	if (c == 0)
 		return reject(s, k, end);
 	if (n > ++k)
 		return reject(s, k, end);
-	return widen(c, t.two.wide);
+	return cellrune(c, t.two.wide);
 }
 
 template <const auto &T>

@@ -85,7 +85,7 @@ template <typename Cell> int putpacked(Cell v, unsigned char *s, size_t size, un
 // Code points to packed sequences, by blocks of BLOCK code points: the
 // block of code point r is blocks[r >> BLOCK_BITS] (0, the first block of
 // cells, is all zeros).  Blocks past nblocks are empty.
-constexpr unsigned BLOCK_BITS = 7;
+constexpr unsigned BLOCK_BITS = 5;
 constexpr uint32_t BLOCK = 1U << BLOCK_BITS;
 
 template <typename Cell> struct encodemap {

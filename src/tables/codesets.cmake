@@ -52,6 +52,7 @@ set(RUNEIO_ALL_CODESETS
 	GB2312
 	BIG5-HKSCS
 	BIG5
+	EUC-TW
 	UTF-16LE
 	UTF-16BE
 	UTF-32LE
@@ -62,6 +63,7 @@ set(RUNEIO_TABLE_SOURCES
 	src/tables/armscii_8.cpp
 	src/tables/ascii.cpp
 	src/tables/big5.cpp
+	src/tables/cns.cpp
 	src/tables/cp1250.cpp
 	src/tables/cp1251.cpp
 	src/tables/cp1252.cpp

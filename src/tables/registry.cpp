@@ -57,6 +57,7 @@ extern const runelocale rl_GBK;
 extern const runelocale rl_GB2312;
 extern const runelocale rl_BIG5_HKSCS;
 extern const runelocale rl_BIG5;
+extern const runelocale rl_EUC_TW;
 extern const runelocale rl_UTF_16LE;
 extern const runelocale rl_UTF_16BE;
 extern const runelocale rl_UTF_32LE;
@@ -165,6 +166,9 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_EUC_JP
 	{"CSEUCPKDFMTJAPANESE", namekind::record, &rl_EUC_JP, nullptr},
 #endif
+#if RUNEIO_CODESET_EUC_TW
+	{"CSEUCTW", namekind::record, &rl_EUC_TW, nullptr},
+#endif
 #if RUNEIO_CODESET_GB2312
 	{"CSGB2312", namekind::record, &rl_GB2312, nullptr},
 #endif
@@ -213,6 +217,9 @@ const codesetname codesetnames[] = {
 #endif
 #if RUNEIO_CODESET_EUC_KR
 	{"EUCKR", namekind::record, &rl_EUC_KR, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_TW
+	{"EUCTW", namekind::record, &rl_EUC_TW, nullptr},
 #endif
 #if RUNEIO_CODESET_GB18030
 	{"GB18030", namekind::record, &rl_GB18030, nullptr},
@@ -1743,6 +1750,9 @@ const char *const aliases_BIG5_HKSCS[] = {nullptr};
 #if RUNEIO_CODESET_BIG5
 const char *const aliases_BIG5[] = {"BIG-FIVE", "CN-BIG5", "CSBIG5", nullptr};
 #endif
+#if RUNEIO_CODESET_EUC_TW
+const char *const aliases_EUC_TW[] = {"CSEUCTW", nullptr};
+#endif
 #if RUNEIO_CODESET_UTF_16LE
 const char *const aliases_UTF_16LE[] = {nullptr};
 #endif
@@ -1907,6 +1917,9 @@ const recordnames recordaliases[] = {
 #endif
 #if RUNEIO_CODESET_BIG5
 	{&rl_BIG5, aliases_BIG5},
+#endif
+#if RUNEIO_CODESET_EUC_TW
+	{&rl_EUC_TW, aliases_EUC_TW},
 #endif
 #if RUNEIO_CODESET_UTF_16LE
 	{&rl_UTF_16LE, aliases_UTF_16LE},
@@ -2077,6 +2090,9 @@ const runelocale *const runelocales[] = {
 #endif
 #if RUNEIO_CODESET_BIG5
 	&runeio::rl_BIG5,
+#endif
+#if RUNEIO_CODESET_EUC_TW
+	&runeio::rl_EUC_TW,
 #endif
 #if RUNEIO_CODESET_UTF_16LE
 	&runeio::rl_UTF_16LE,
