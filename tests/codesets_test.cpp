@@ -284,8 +284,8 @@ const struct {
 } holds[] = {
 	{"EUC-JP", {0, 1}}, {"SHIFT_JIS", {0}},  {"CP932", {0}},
 	{"GB2312", {2}},    {"GBK", {2, 3}},     {"GB18030", {0, 2, 3, 4, 5}},
-	{"BIG5", {3}},      {"BIG5-HKSCS", {3}}, {"EUC-KR", {4}},
-	{"CP949", {4}},     {"JOHAB", {4}},
+	{"BIG5", {3}},      {"BIG5-HKSCS", {3}}, {"EUC-TW", {3}},
+	{"EUC-KR", {4}},    {"CP949", {4}},      {"JOHAB", {4}},
 };
 
 std::vector<rune> utf8runes(const std::string &s)
