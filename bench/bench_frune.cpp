@@ -6,7 +6,9 @@
 //   runeio_bench [benchmark flags]          run the benchmarks
 //   runeio_bench --corpus KIND SIZE         write a corpus to standard output
 #include <benchmark/benchmark.h>
+#include <iconv.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -286,9 +288,78 @@ const bench benches[] = {
 	{"codec/encode", encode_utf8, true},
 };
 
+// Legacy text: the CJK corpus as each codeset holds it (the characters it
+// cannot hold left out), made by the C library's converter, read with fgetrune
+// against the same text in UTF-8, in runes a second.
+const char *const legacy[] = {"EUC-JP", "SHIFT_JIS", "GB18030", "BIG5"};
+
+std::string convert(const std::string &s, const char *to, const char *from)
+{
+	iconv_t cd = iconv_open(to, from);
+	if (cd == reinterpret_cast<iconv_t>(-1))
+		std::abort();
+	std::string out(4 * s.size() + 16, '\0');
+	auto *in = const_cast<char *>(s.data());
+	size_t inleft = s.size(), outleft = out.size();
+	char *op = out.data();
+	while (inleft > 0 && iconv(cd, &in, &inleft, &op, &outleft) == static_cast<size_t>(-1)) {
+		if (errno != EILSEQ)
+			std::abort();
+		// Leave out the character the converter stopped at.
+		do {
+			in++;
+			inleft--;
+		} while (inleft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
+	}
+	iconv_close(cd);
+	out.resize(out.size() - outleft);
+	return out;
+}
+
+void read_runes(benchmark::State &state, const corpusfile &c, const runelocale *rl)
+{
+	_CurrentRuneLocale = rl;
+	source src(c);
+	int64_t runes = 0;
+	for (auto _ : state) {
+		long sum = 0;
+		runes = 0;
+		FILE *f = src.get();
+		for (rune r; (r = fgetrune(f)) != EOF; runes++)
+			sum += r;
+		benchmark::DoNotOptimize(sum);
+	}
+	state.SetItemsProcessed(state.iterations() * runes);
+	done(state, c);
+}
+
+void registerlegacy(std::vector<std::unique_ptr<corpusfile>> &files)
+{
+	std::string cjk = make(corpus::cjk, SIZE);
+	for (const char *codeset : legacy) {
+		const runelocale *rl = findrunelocale(codeset);
+		if (rl == nullptr)
+			continue;  // not built in
+		std::string text = convert(cjk, codeset, "UTF-8");
+		files.push_back(std::make_unique<corpusfile>(convert(text, "UTF-8", codeset)));
+		const corpusfile &utf8 = *files.back();
+		files.push_back(std::make_unique<corpusfile>(std::move(text)));
+		const corpusfile &own = *files.back();
+		benchmark::RegisterBenchmark(
+			(std::string("legacy/fgetrune/") + codeset).c_str(),
+			[&own, rl](benchmark::State &s) { read_runes(s, own, rl); });
+		benchmark::RegisterBenchmark(
+			(std::string("legacy/fgetrune-utf8/") + codeset).c_str(),
+			[&utf8](benchmark::State &s) {
+				read_runes(s, utf8, findrunelocale("UTF-8"));
+			});
+	}
+}
+
 void registerall()
 {
 	static std::vector<std::unique_ptr<corpusfile>> files;
+	registerlegacy(files);
 	for (corpus k : kinds) {
 		files.push_back(std::make_unique<corpusfile>(make(k, SIZE)));
 		const corpusfile &d = *files.back();
