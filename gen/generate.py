@@ -33,10 +33,9 @@ ALGORITHMIC = {
     "utf8": ("utf8_decode", "utf8_encode"),
     "utf16le": ("utf16_decode<byteorder::little>", "utf16_encode<byteorder::little>"),
     "utf16be": ("utf16_decode<byteorder::big>", "utf16_encode<byteorder::big>"),
-    "utf32le": ("utf32_decode<byteorder::little>", "utf32_decode<byteorder::little>"),
+    "utf32le": ("utf32_decode<byteorder::little>", "utf32_encode<byteorder::little>"),
     "utf32be": ("utf32_decode<byteorder::big>", "utf32_encode<byteorder::big>"),
 }
-ALGORITHMIC["utf32le"] = ("utf32_decode<byteorder::little>", "utf32_encode<byteorder::little>")
 
 
 def ident(name):
@@ -537,7 +536,7 @@ def cmake_list(entries, sources):
     return "\n".join(lines) + "\n"
 
 
-def readme_table(entries, sizes):
+def readme_table(entries):
     lines = [README_BEGIN, "",
              "| Codeset | Aliases (case, `-`, `_` and `.` are not significant) | Engine |",
              "| --- | --- | --- |"]
@@ -616,7 +615,7 @@ def main():
             readme = f.read()
         a, b = readme.find(README_BEGIN), readme.find(README_END)
         if a >= 0 and b > a:
-            readme = readme[:a] + readme_table(entries, None) + readme[b + len(README_END):]
+            readme = readme[:a] + readme_table(entries) + readme[b + len(README_END):]
             write(args.readme, readme)
     return 0
 

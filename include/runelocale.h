@@ -23,8 +23,8 @@ extern "C" {
 typedef int32_t rune;
 
 /*
- * The badrune of every built-in record.  Neither built-in decoder returns
- * it for valid input, it is not EOF, and no built-in encoder can encode it,
+ * The badrune of every built-in record.  No built-in decoder returns it
+ * for valid input, it is not EOF, and no built-in encoder can encode it,
  * so writing it writes nothing.  (U+FFFD would not do: a real U+FFFD in the
  * input would read as bad input.)
  */
@@ -34,7 +34,7 @@ typedef int32_t rune;
 #define RUNE_UNICODE_MAX 0x10FFFF
 
 typedef struct runelocale {
-	/* The codeset's canonical name: "C" or "UTF-8" for the built-in records. */
+	/* The codeset's canonical name ("C", "UTF-8", "EUC-JP", ...). */
 	const char *codeset;
 
 	/*
