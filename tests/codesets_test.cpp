@@ -120,7 +120,7 @@ TEST_P(Record, EncoderRoundTripsEveryScalarValueItEncodes)
 // than BUDGET offers, only some of the offers before it are extended (the
 // decoder's prefixes first, then a fixed-seed sample of the others) and
 // the rest are left unknown.
-constexpr size_t BUDGET = size_t{1} << 16;
+constexpr size_t BUDGET = size_t{1} << 18;
 constexpr size_t LONGEST = 4;
 
 enum class status { extendable, dead, unknown };
