@@ -14,6 +14,7 @@ Engines:
   utf16le, utf16be, utf32le, utf32be   fixed byte order (algorithmic)
   sbcs     one byte, one rune, by table
   dbcs     one byte or a lead byte and a trail byte, by table
+  johab    dbcs, and the Hangul syllables by arithmetic on their jamo codes
   euc      dbcs plus a single shift to a three- or four-byte table
   gb18030  dbcs plus the four-byte forms, by ranges
   stateful a shift-state encoding: known, refused
@@ -68,7 +69,7 @@ CODESETS = [
     ("EUC-JP", "euc", "jis", ["UJIS", "CSEUCPKDFMTJAPANESE"]),
     ("CP949", "dbcs", "ks", ["UHC"]),
     ("EUC-KR", "dbcs", "ks", ["CSEUCKR"]),
-    ("JOHAB", "dbcs", "ks", ["CP1361"]),
+    ("JOHAB", "johab", "ks", ["CP1361"]),
     ("GB18030", "gb18030", "gb", []),
     ("GBK", "dbcs", "gb", ["CP936", "MS936", "WINDOWS-936"]),
     ("GB2312", "dbcs", "gb", ["EUC-CN", "CSGB2312"]),
