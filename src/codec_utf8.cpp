@@ -118,10 +118,8 @@ constexpr size_t runelen(rune r)
 
 // Rejections set *end past the maximal subpart: the longest prefix of a
 // well-formed sequence, or the first byte alone when it leads none.
-rune decoderune(const unsigned char *s, size_t n, const unsigned char **end)
+[[gnu::noinline]] rune decodelong(const unsigned char *s, size_t n, const unsigned char **end)
 {
-	if (s[0] <= lastrune(1) && n == 1)  // most text
-		return s[0];
 	unsigned state = utf8.next[START][s[0]];
 	if (state == REJECT) {
 		*end = s + 1;
@@ -148,7 +146,14 @@ rune decoderune(const unsigned char *s, size_t n, const unsigned char **end)
 	return r;
 }
 
-int encoderune(rune r, unsigned char *s, size_t size, unsigned char **end)
+rune decoderune(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	if (n == 1 && s[0] <= lastrune(1))  // most text
+		return s[0];
+	return decodelong(s, n, end);
+}
+
+int encodelong(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	size_t len = runelen(r);
 	if (len > size)
@@ -166,6 +171,15 @@ int encoderune(rune r, unsigned char *s, size_t size, unsigned char **end)
 	if (end != nullptr)
 		*end = s + len;
 	return static_cast<int>(len);
+}
+
+int encoderune(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	if (r >= 0 && r <= lastrune(1) && size >= 1 && end == nullptr) {  // most text
+		s[0] = static_cast<unsigned char>(r);
+		return 1;
+	}
+	return encodelong(r, s, size, end);
 }
 
 static_assert(runelen(0x7F) == 1 && runelen(0x80) == 2);

@@ -69,15 +69,16 @@ size_t rejected(const unsigned char *buf, size_t n, const unsigned char *end)
 	return 1;
 }
 
+// The rest of a read whose first byte, buf[0], is no rune by itself: the
+// decoder's end pointer says whether more bytes could make one.
 template <class IO, class Record>
-rune getrune(FILE *stream, Record rec, runeread *rd)
+[[gnu::noinline]] rune getrest(FILE *stream, Record rec, runeread *rd, unsigned char *buf,
+                               const unsigned char *end)
 {
-	unsigned char buf[RUNE_MAX_BYTES];
-	const unsigned char *end = nullptr;
-	size_t n = 0;
-	int c;
+	size_t n = 1;
+	int c = 0;
 
-	while ((c = IO::get(stream)) != EOF) {
+	while (end == buf && n < RUNE_MAX_BYTES && (c = IO::get(stream)) != EOF) {
 		buf[n++] = static_cast<unsigned char>(c);
 		end = nullptr;  // a decoder that forgets to set it has rejected
 		rune r = rec()->decoderune(buf, n, &end);
@@ -85,12 +86,10 @@ rune getrune(FILE *stream, Record rec, runeread *rd)
 			record(rd, buf, n, n, n);
 			return r;
 		}
-		if (end != buf || n == RUNE_MAX_BYTES)
-			break;
 	}
-	if (n == 0 || (c == EOF && !IO::eof(stream))) {
-		// Nothing read, or a read error: everything goes back, so that
-		// a retry after clearerr sees the sequence whole.
+	if (c == EOF && !IO::eof(stream)) {
+		// A read error: every byte goes back, so that a retry after
+		// clearerr sees the sequence whole.
 		unread(buf, 0, n, stream);
 		record(rd, buf, 0, 0, 0);
 		return EOF;
@@ -99,6 +98,27 @@ rune getrune(FILE *stream, Record rec, runeread *rd)
 	record(rd, buf, n, 1, rejected(buf, n, end));
 	unread(buf, 1, n, stream);
 	return rec()->badrune;
+}
+
+// Reads one byte and offers it to the decoder; most text ends there.
+template <class IO, class Record>
+rune getrune(FILE *stream, Record rec, runeread *rd)
+{
+	unsigned char buf[RUNE_MAX_BYTES];
+	const unsigned char *end = nullptr;  // a decoder that forgets to set it has rejected
+	int c = IO::get(stream);
+
+	if (c == EOF) {
+		record(rd, buf, 0, 0, 0);
+		return EOF;
+	}
+	buf[0] = static_cast<unsigned char>(c);
+	rune r = rec()->decoderune(buf, 1, &end);
+	if (r != rec()->badrune) {
+		record(rd, buf, 1, 1, 1);
+		return r;
+	}
+	return getrest<IO>(stream, rec, rd, buf, end);
 }
 
 // The length of r's encoding, placed in buf by rl's encoder: 0 when there
@@ -113,13 +133,15 @@ int encode(const runelocale *rl, rune r, unsigned char buf[RUNE_MAX_BYTES])
 }
 
 template <class IO>
-int putrune(rune r, FILE *stream, const runelocale *rl)
+[[gnu::always_inline]] inline int putrune(rune r, FILE *stream, const runelocale *rl)
 {
 	// Zeroed, so that an encoder that claims bytes it did not write
 	// cannot send this stack's old contents to the stream.
 	unsigned char buf[RUNE_MAX_BYTES] = {};
 	int n = encode(rl, r, buf);
 
+	if (n == 1)  // most text
+		return IO::put(buf[0], stream) == EOF ? EOF : 0;
 	if (n == EOF)
 		return EOF;
 	for (int i = 0; i < n; i++)
