@@ -18,8 +18,8 @@
 #include <cstring>
 #include <cwchar>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -269,13 +269,15 @@ void write_fputwc(benchmark::State &state, const corpusfile &c)
 
 void write_fputrune_unlocked(benchmark::State &state, const corpusfile &c)
 {
-	writeeach(state, c, [](rune r, FILE *f) { fputrune_unlocked(r, f); }, true);
+	writeeach(
+		state, c, [](rune r, FILE *f) { fputrune_unlocked(r, f); }, true);
 }
 
 void write_fputwc_unlocked(benchmark::State &state, const corpusfile &c)
 {
 	writeeach(
-		state, c, [](rune r, FILE *f) { fputwc_unlocked(static_cast<wchar_t>(r), f); }, true);
+		state, c, [](rune r, FILE *f) { fputwc_unlocked(static_cast<wchar_t>(r), f); },
+		true);
 }
 
 // The decoder alone, offered 1, 2, ... bytes from each first byte as
@@ -392,8 +394,9 @@ int main(int argc, char **argv)
 		argc--;
 		argv++;
 	}
-	benchmark::AddCustomContext("threaded", threaded ? "yes: a thread was started and joined"
-	                                                 : "no: the process never started a thread");
+	benchmark::AddCustomContext("threaded", threaded
+	                                                ? "yes: a thread was started and joined"
+	                                                : "no: the process never started a thread");
 	runeio::bench::registerall();
 	benchmark::Initialize(&argc, argv);
 	benchmark::RunSpecifiedBenchmarks();

@@ -20,7 +20,10 @@ struct locking {
 	{
 		return RUNEIO_SINGLE_THREADED() ? putc_unlocked(c, f) : putc(c, f);
 	}
-	static bool eof(FILE *f) { return (RUNEIO_SINGLE_THREADED() ? feof_unlocked(f) : feof(f)) != 0; }
+	static bool eof(FILE *f)
+	{
+		return (RUNEIO_SINGLE_THREADED() ? feof_unlocked(f) : feof(f)) != 0;
+	}
 };
 
 // For callers that hold the stream's lock themselves.
@@ -101,8 +104,7 @@ template <class IO, class Record>
 }
 
 // Reads one byte and offers it to the decoder; most text ends there.
-template <class IO, class Record>
-rune getrune(FILE *stream, Record rec, runeread *rd)
+template <class IO, class Record> rune getrune(FILE *stream, Record rec, runeread *rd)
 {
 	unsigned char buf[RUNE_MAX_BYTES];
 	const unsigned char *end = nullptr;  // a decoder that forgets to set it has rejected
@@ -185,7 +187,10 @@ int fputrune_unlocked(rune r, FILE *stream)
 {
 	return putrune<unlocked>(r, stream, _CurrentRuneLocale);
 }
-int fputrune_l(rune r, FILE *stream, const runelocale *rl) { return putrune<locking>(r, stream, rl); }
+int fputrune_l(rune r, FILE *stream, const runelocale *rl)
+{
+	return putrune<locking>(r, stream, rl);
+}
 int fputrune_l_unlocked(rune r, FILE *stream, const runelocale *rl)
 {
 	return putrune<unlocked>(r, stream, rl);

@@ -74,7 +74,8 @@ TEST(BoundedWork, AtMostSixDecoderCallsAndOneDeviceReadPerInputByte)
 		EXPECT_EQ(results, input.size()) << t.what << ": every byte is one bad result";
 		EXPECT_EQ(dev.pos, input.size()) << t.what;
 		// Past the bytes, every call that met the end after pushing back asks again.
-		EXPECT_LE(dev.reads, input.size() + RUNE_MAX_BYTES) << t.what << ": each byte fetched once";
+		EXPECT_LE(dev.reads, input.size() + RUNE_MAX_BYTES)
+			<< t.what << ": each byte fetched once";
 		EXPECT_LE(decodes, 6 * input.size()) << t.what;
 		EXPECT_GE(decodes, input.size()) << t.what;
 	}
