@@ -38,6 +38,7 @@ public:
 	{
 		for (size_t i = 0; runelocales[i] != nullptr; i++) {
 			iconv_t cd = iconv_open("UTF-32LE", runelocales[i]->codeset);
+			// NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's failure
 			if (cd != reinterpret_cast<iconv_t>(-1))
 				list_.push_back({runelocales[i], cd});
 		}
@@ -72,10 +73,10 @@ answer convert(iconv_t cd, const unsigned char *s, size_t n, size_t max)
 	char *o = reinterpret_cast<char *>(out);
 	size_t inleft = n, outleft = max * UNIT;
 	answer a{};
-	if (iconv(cd, &in, &inleft, &o, &outleft) == static_cast<size_t>(-1))
+	// The second call gives out a character the converter held back.
+	if (iconv(cd, &in, &inleft, &o, &outleft) == static_cast<size_t>(-1) ||
+	    iconv(cd, nullptr, nullptr, &o, &outleft) == static_cast<size_t>(-1))
 		a.error = errno;
-	else if (iconv(cd, nullptr, nullptr, &o, &outleft) == static_cast<size_t>(-1))
-		a.error = errno;  // a character held back, with no room for it
 	a.used = n - inleft;
 	a.chars = (max * UNIT - outleft) / UNIT;
 	a.first = static_cast<rune>(

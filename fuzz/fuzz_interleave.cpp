@@ -5,6 +5,7 @@
 // the unread contents.  What a read must return comes from the record's
 // own decoder, offered the model's bytes as frune.h says; under a plain
 // UTF-8 reference record, straight from the reference, by value.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -139,7 +140,7 @@ expected bycontract(const runelocale *rl, expected e)
 expected next(const model &m, const runelocale *rl)
 {
 	expected e{};
-	size_t n = m.avail() < RUNE_MAX_BYTES ? m.avail() : RUNE_MAX_BYTES;
+	size_t n = std::min<size_t>(m.avail(), RUNE_MAX_BYTES);
 	for (size_t i = 0; i < n; i++)
 		e.bytes[i] = m.at(i);
 	e.len = n;
