@@ -96,55 +96,57 @@ struct model {
 	}
 };
 
+// The next bytes on the stream, as many as one read may look at.
+struct window {
+	unsigned char bytes[RUNE_MAX_BYTES];
+	size_t n;
+};
+
+window peek(const model &m)
+{
+	window w{{}, std::min<size_t>(m.avail(), RUNE_MAX_BYTES)};
+	for (size_t i = 0; i < w.n; i++)
+		w.bytes[i] = m.at(i);
+	return w;
+}
+
+// What a read returns, how many bytes it consumes and the length of the
+// prefix freadrune reports.
 struct expected {
 	rune r;
 	size_t len, prefix;
-	unsigned char bytes[RUNE_MAX_BYTES];
 };
 
 // What the next read under the reference record must give.
-expected byreference(expected e)
+expected byreference(const window &w)
 {
-	size_t n = e.len;  // the bytes available, up to RUNE_MAX_BYTES
+	if (w.n == 0)
+		return {EOF, 0, 0};
 	rune v = 0;
-	if (n == 0)
-		return {EOF, 0, 0, {}};
-	if (size_t w = wellformed(e.bytes, n, &v); w > 0)
-		return e.r = v, e.len = e.prefix = w, e;
-	size_t k = subpart(e.bytes, n);
-	return e.r = RUNE_BAD, e.len = 1, e.prefix = k > 0 ? k : 1, e;
+	if (size_t len = wellformed(w.bytes, w.n, &v); len > 0)
+		return {v, len, len};
+	size_t k = subpart(w.bytes, w.n);
+	return {RUNE_BAD, 1, k > 0 ? k : 1};
 }
 
 // What the next read under rl must give, by frune.h: rl's decoder is
 // offered the next 1, 2, ... bytes until it answers a rune or rejects, the
 // input ends or RUNE_MAX_BYTES were offered.
-expected bycontract(const runelocale *rl, expected e)
+expected bycontract(const runelocale *rl, const window &w)
 {
-	size_t avail = e.len;
-	if (avail == 0)
-		return {EOF, 0, 0, {}};
-	for (size_t n = 1; n <= avail; n++) {
+	if (w.n == 0)
+		return {EOF, 0, 0};
+	for (size_t n = 1; n <= w.n; n++) {
 		const unsigned char *end = nullptr;
-		rune r = rl->decoderune(e.bytes, n, &end);
+		rune r = rl->decoderune(w.bytes, n, &end);
 		if (r != rl->badrune)
-			return e.r = r, e.len = e.prefix = n, e;
-		if (end != e.bytes) {
-			bool inside = end > e.bytes && end <= e.bytes + n;
-			return e.r = r, e.len = 1,
-			       e.prefix = inside ? static_cast<size_t>(end - e.bytes) : 1, e;
+			return {r, n, n};
+		if (end != w.bytes) {
+			bool inside = end > w.bytes && end <= w.bytes + n;
+			return {r, 1, inside ? static_cast<size_t>(end - w.bytes) : 1};
 		}
 	}
-	return e.r = rl->badrune, e.len = 1, e.prefix = avail, e;
-}
-
-expected next(const model &m, const runelocale *rl)
-{
-	expected e{};
-	size_t n = std::min<size_t>(m.avail(), RUNE_MAX_BYTES);
-	for (size_t i = 0; i < n; i++)
-		e.bytes[i] = m.at(i);
-	e.len = n;
-	return rl == &reference ? byreference(e) : bycontract(rl, e);
+	return {rl->badrune, 1, w.n};
 }
 
 // The input, taken a byte at a time; past its end every byte is missing.
@@ -186,12 +188,16 @@ void checkbyte(int got)
 	m.consume(1);
 }
 
-void checkread(const expected &e, rune got, const runeread *rd)
+// Checks what a read under rl returned, and what freadrune reported when
+// rd is given, against the model (which the read left as it was).
+void checkread(const runelocale *rl, rune got, const runeread *rd)
 {
+	window w = peek(m);
+	expected e = rl == &reference ? byreference(w) : bycontract(rl, w);
 	FUZZ_CHECK(got == e.r);
 	if (rd != nullptr) {
 		FUZZ_CHECK(rd->len == e.len && rd->prefix == e.prefix);
-		FUZZ_CHECK(std::memcmp(rd->bytes, e.bytes, e.prefix) == 0);
+		FUZZ_CHECK(std::memcmp(rd->bytes, w.bytes, e.prefix) == 0);
 	}
 	if (got == EOF)
 		FUZZ_CHECK(std::feof(f) && !std::ferror(f));
@@ -243,20 +249,19 @@ void unget(rune r, int (*push)(rune, FILE *))
 	m.back.insert(m.back.end(), e.rbegin(), e.rend());
 }
 
-// One operation, chosen by op; false when the input has run out.
+// One operation, chosen by op; false when the input ran out for its
+// operands.
 bool step(uint8_t op, input &in)
 {
 	uint8_t b = 0;
 	rune r = 0;
 	runeread rd;
-	switch (op % 14) {
+	bool twin = op % 2 != 0;
+	switch (op / 2 % 7) {
 	case 0:
-		checkbyte(std::getc(f));
+		checkbyte(twin ? getc_unlocked(f) : std::getc(f));
 		return true;
 	case 1:
-		checkbyte(getc_unlocked(f));
-		return true;
-	case 2:
 		if (!in.take(&b))
 			return false;
 		if (m.back.size() < PUSHBACK_MAX) {
@@ -264,40 +269,29 @@ bool step(uint8_t op, input &in)
 			m.back.push_back(b);
 		}
 		return true;
-	case 3:
-		checkread(next(m, _CurrentRuneLocale), fgetrune(f), nullptr);
+	case 2:
+		checkread(_CurrentRuneLocale, twin ? fgetrune_unlocked(f) : fgetrune(f), nullptr);
 		return true;
-	case 4:
-		checkread(next(m, _CurrentRuneLocale), fgetrune_unlocked(f), nullptr);
-		return true;
-	case 5:
-	case 6: {
+	case 3: {
 		if (!in.take(&b))
 			return false;
 		const runelocale *rl = fuzz::record(b, &reference);
-		expected e = next(m, rl);
-		checkread(e, op % 14 == 5 ? freadrune(&rd, f, rl) : freadrune_unlocked(&rd, f, rl),
-		          &rd);
+		checkread(rl, twin ? freadrune_unlocked(&rd, f, rl) : freadrune(&rd, f, rl), &rd);
 		return true;
 	}
-	case 7:
-	case 8:
+	case 4:
 		if (!in.take(&r))
 			return false;
-		unget(r, op % 14 == 7 ? fungetrune : fungetrune_unlocked);
+		unget(r, twin ? fungetrune_unlocked : fungetrune);
 		return true;
-	case 9:
-	case 10:
-		if (!in.take(&r))
-			return false;
-		write(r, _CurrentRuneLocale, op % 14 == 9 ? put_current : put_current_unlocked);
-		return true;
-	case 11:
-	case 12:
+	case 5:
 		if (!in.take(&b) || !in.take(&r))
 			return false;
-		write(r, fuzz::record(b, &reference),
-		      op % 14 == 11 ? fputrune_l : fputrune_l_unlocked);
+		if (b % 2 == 0)
+			write(r, _CurrentRuneLocale, twin ? put_current_unlocked : put_current);
+		else
+			write(r, fuzz::record(b / 2, &reference),
+			      twin ? fputrune_l_unlocked : fputrune_l);
 		return true;
 	default:
 		if (!in.take(&b))
