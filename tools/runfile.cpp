@@ -1,6 +1,6 @@
 // runeconv's per-input loop: each result read under the input record,
-// then converted, checked, dumped or counted.
-#include <cerrno>
+// classed against the output record, then handed to the mode.
+#include <cstring>
 
 #include "runeconv.h"
 
@@ -8,155 +8,132 @@ namespace runeconv {
 
 counts &counts::operator+=(const counts &o)
 {
+	lines += o.lines;
 	runes += o.runes;
+	bytes += o.bytes;
 	invalid += o.invalid;
 	unencodable += o.unencodable;
-	lines += o.lines;
-	bytes += o.bytes;
 	return *this;
 }
-
-namespace {
-
-// Reports of single bad bytes per input in check mode; the rest are counted.
-constexpr unsigned long long MAX_REPORTED = 20;
-
-// One result of fgetrune with the bytes it consumed.
-struct item {
-	rune r;
-	bool bad;
-	unsigned char bytes[RUNE_MAX_BYTES];
-	size_t len;
-};
-
-// Reads the next result of in under o.from; false at the end of input.
-// With peek, the byte a bad result consumed is learnt by peeking at it
-// before the read; without, a bad result's byte is left unknown.
-bool next(const options &o, FILE *in, bool peek, item &it)
-{
-	int c = 0;
-	if (peek) {
-		c = getc(in);
-		if (c == EOF)
-			return false;
-		ungetc(c, in);
-	}
-	_CurrentRuneLocale = o.from;
-	it.r = fgetrune(in);
-	if (it.r == EOF)
-		return false;
-	it.bad = it.r == o.from->badrune;
-	if (it.bad) {
-		it.bytes[0] = static_cast<unsigned char>(c);
-		it.len = 1;
-	} else {
-		int n = o.from->encoderune(it.r, it.bytes, RUNE_MAX_BYTES, nullptr);
-		it.len = n > 0 ? static_cast<size_t>(n) : 0;
-	}
-	return true;
-}
-
-bool put(const options &o, rune r, FILE *out)
-{
-	_CurrentRuneLocale = o.to;
-	return fputrune(r, out) != EOF;
-}
-
-// Whether r may be shown as itself in a dump.  The "C" locale's printable
-// characters are 0x20-0x7E; elsewhere, all that the output can encode but
-// the controls and the line and paragraph separators.
-bool printable(const options &o, rune r)
-{
-	if (r < 0x20 || r == 0x7F || (r >= 0x80 && r < 0xA0) || r == 0x2028 || r == 0x2029)
-		return false;
-	if (o.to == findrunelocale("C"))
-		return r < 0x7F;
-	return encodable(o.to, r);
-}
-
-bool convert(const options &o, const item &it, FILE *out, counts &c)
-{
-	rune r = it.r;
-	// A rune read under a record has its encoding there: it.bytes.
-	if (it.bad) {
-		r = o.replacement;
-	} else if (o.to != o.from && !encodable(o.to, r)) {
-		c.unencodable++;
-		r = o.replacement;
-	}
-	if (r != it.r && o.skip)
-		return true;
-	return put(o, r, out);
-}
-
-void check(const char *name, unsigned long long offset, const item &it, FILE *err, const counts &c)
-{
-	if (it.bad && c.invalid <= MAX_REPORTED)
-		std::fprintf(err, "%s:%llu: invalid byte 0x%02X\n", name, offset, it.bytes[0]);
-}
-
-bool dump(const options &o, unsigned long long offset, const item &it, FILE *out)
-{
-	char hex[RUNE_MAX_BYTES * 3] = "";
-	for (size_t i = 0; i < it.len; i++)
-		std::snprintf(hex + 3 * i, sizeof hex - 3 * i, "%02X ", it.bytes[i]);
-	if (it.len > 0)
-		hex[3 * it.len - 1] = '\0';
-	if (it.bad)
-		return std::fprintf(out, "%10llu  %-*s  invalid\n", offset, RUNE_MAX_BYTES * 3 - 1,
-		                    hex) >= 0;
-	if (std::fprintf(out, "%10llu  %-*s  U+%04X", offset, RUNE_MAX_BYTES * 3 - 1, hex,
-	                 static_cast<unsigned>(it.r)) < 0)
-		return false;
-	if (printable(o, it.r) && (std::fputs("  ", out) == EOF || !put(o, it.r, out)))
-		return false;
-	return std::putc('\n', out) != EOF;
-}
-
-}  // namespace
 
 bool encodable(const runelocale *rl, rune r)
 {
 	unsigned char buf[RUNE_MAX_BYTES];
-	return rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr) > 0;
+	int n = rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr);
+	return n > 0 && n <= RUNE_MAX_BYTES;
 }
 
-outcome runfile(const options &o, FILE *in, const char *name, FILE *out, FILE *err, counts &c)
+namespace {
+
+policy policyof(const options &o, const item &it)
 {
-	counts here;
-	item it{};
-	bool ok = true;
-	bool peek = o.act == action::check || o.act == action::dump;
-	while (ok && next(o, in, peek, it)) {
-		unsigned long long offset = here.bytes;
-		here.bytes += it.len;
-		if (it.bad) {
-			here.invalid++;
-		} else {
-			here.runes++;
-			here.lines += it.r == '\n' ? 1 : 0;
-		}
-		switch (o.act) {
-		case action::convert:
-			ok = convert(o, it, out, here);
-			break;
-		case action::check:
-			check(name, offset, it, err, here);
-			break;
-		case action::dump:
-			ok = dump(o, offset, it, out);
-			break;
-		case action::count:
-			break;
-		}
+	return it.what == item::invalid ? o.invalid : o.unencodable;
+}
+
+// Reads the next result into it; false at the end of input or on a read
+// error.  A bad result covers the read's rejected prefix (the maximal
+// subpart), whose bytes after the first the read left on the stream, or
+// one byte with --per-byte.  The caller holds in's lock.
+bool next(const options &o, FILE *in, item &it)
+{
+	runeread rd;
+	rune r = freadrune_unlocked(&rd, in, o.from);
+	if (r == EOF)
+		return false;
+	size_t n = rd.len;
+	if (r == o.from->badrune) {
+		n = o.perbyte ? 1 : rd.prefix;
+		for (size_t i = 1; i < n; i++)
+			(void)getc_unlocked(in);
+		it.what = item::invalid;
+	} else {
+		it.r = r;
+		it.what = encodable(o.to, r) ? item::good : item::unencodable;
 	}
-	c += here;
-	if (!ok)
+	std::memcpy(it.bytes, rd.bytes, n);
+	it.len = n;
+	return true;
+}
+
+void tally(counts &c, const item &it)
+{
+	c.bytes += it.len;
+	if (it.what == item::invalid) {
+		c.invalid += it.len;
+		return;
+	}
+	c.runes++;
+	c.unencodable += it.what == item::unencodable ? 1 : 0;
+	c.lines += it.r == '\n' ? 1 : 0;
+}
+
+// Moves it's position past it.
+void advance(item &it)
+{
+	it.offset += it.len;
+	if (it.what != item::invalid && it.r == '\n') {
+		it.line++;
+		it.column = 1;
+	} else {
+		it.column += it.what == item::invalid ? it.len : 1;
+	}
+}
+
+}  // namespace
+
+bool begin(run &rn)
+{
+	return rn.o.act->start == nullptr || rn.o.act->start(rn);
+}
+
+bool finish(run &rn)
+{
+	return rn.o.act->end == nullptr || rn.o.act->end(rn);
+}
+
+outcome runfile(run &rn, FILE *in, const char *name)
+{
+	const mode &m = *rn.o.act;
+	rn.name = name;
+	rn.file = counts{};
+	rn.reported = 0;
+	rn.problems = 0;
+	if (m.startfile != nullptr && !m.startfile(rn))
 		return outcome::write_error;
-	if (o.act == action::check && here.invalid > MAX_REPORTED)
-		std::fprintf(err, "%s: %llu invalid bytes (first %llu shown)\n", name, here.invalid,
-		             MAX_REPORTED);
-	return std::ferror(in) != 0 ? outcome::read_error : outcome::done;
+
+	outcome res = outcome::done;
+	item it{};
+	it.line = 1;
+	it.column = 1;
+	flockfile(in);
+	flockfile(rn.out);
+	while (next(rn.o, in, it)) {
+		tally(rn.file, it);
+		if (it.what != item::good)
+			rn.problems++;
+		if (!m.step(rn, it)) {
+			res = outcome::write_error;
+			break;
+		}
+		if (it.what != item::good && policyof(rn.o, it) == policy::stop) {
+			rn.stopped = true;
+			res = outcome::stopped;
+			break;
+		}
+		advance(it);
+	}
+	if (res == outcome::done && ferror(in) != 0)
+		res = outcome::read_error;
+	funlockfile(rn.out);
+	funlockfile(in);
+	if (res == outcome::read_error || res == outcome::write_error)
+		return res;
+
+	rn.files++;
+	rn.total += rn.file;
+	if (m.endfile != nullptr && !m.endfile(rn))
+		return outcome::write_error;
+	return res;
 }
 
 }  // namespace runeconv

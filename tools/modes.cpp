@@ -1,0 +1,282 @@
+// runeconv's modes and error policies: what is done with each result read,
+// at the end of each input and at the end of the run.
+#include <cstring>
+
+#include "runeconv.h"
+
+namespace runeconv {
+namespace {
+
+constexpr rune DOTTED_CIRCLE = 0x25CC;
+constexpr rune BYTE_ORDER_MARK = 0xFEFF;
+// Columns of a dump line: the offset, and the bytes as "XX XX ...".
+constexpr int OFFSET_WIDTH = 10;
+constexpr size_t BYTES_WIDTH = RUNE_MAX_BYTES * 3 - 1;
+constexpr int COUNT_WIDTH = 10;
+
+const char *plural(unsigned long long n, const char *one, const char *many)
+{
+	return n == 1 ? one : many;
+}
+
+// A line of ASCII text built by hand, written in one call.
+struct line {
+	char buf[128];
+	size_t n = 0;
+
+	void add(const char *s)
+	{
+		while (*s != '\0' && n < sizeof buf - 1)
+			buf[n++] = *s++;
+	}
+	void pad(size_t to)
+	{
+		while (n < to)
+			buf[n++] = ' ';
+	}
+	void hex(unsigned long v, int digits)
+	{
+		static const char xdigits[] = "0123456789ABCDEF";
+		for (int i = digits - 1; i >= 0; i--)
+			buf[n++] = xdigits[v >> (4 * i) & 0xF];
+	}
+	void number(unsigned long long v, int width)
+	{
+		char digits[24];
+		int len = 0;
+		do
+			digits[len++] = static_cast<char>('0' + v % 10);
+		while ((v /= 10) != 0);
+		for (int i = len; i < width; i++)
+			buf[n++] = ' ';
+		while (len > 0)
+			buf[n++] = digits[--len];
+	}
+	// U+XXXX, with four to six digits.
+	void codepoint(rune r)
+	{
+		auto v = static_cast<unsigned long>(r);
+		add("U+");
+		hex(v, v > 0xFFFFF ? 6 : v > 0xFFFF ? 5 : 4);
+	}
+	bool put(FILE *f) const { return fwrite_unlocked(buf, 1, n, f) == n; }
+};
+
+// Writes ASCII text s in the output's encoding.
+bool puttext(const run &rn, const char *s)
+{
+	for (; *s != '\0'; s++)
+		if (fputrune_l_unlocked(static_cast<unsigned char>(*s), rn.out, rn.o.to) == EOF)
+			return false;
+	return true;
+}
+
+// Python's backslashreplace: \xhh for each bad byte; \xhh, \uhhhh or
+// \Uhhhhhhhh for a character.
+bool escape(const run &rn, const item &it)
+{
+	static const char xdigits[] = "0123456789abcdef";
+	char text[RUNE_MAX_BYTES * 4 + 1];
+	size_t n = 0;
+	auto hex = [&](unsigned long v, int digits) {
+		for (int i = digits - 1; i >= 0; i--)
+			text[n++] = xdigits[v >> (4 * i) & 0xF];
+	};
+	if (it.what == item::invalid) {
+		for (size_t i = 0; i < it.len; i++) {
+			text[n++] = '\\';
+			text[n++] = 'x';
+			hex(it.bytes[i], 2);
+		}
+	} else {
+		auto v = static_cast<unsigned long>(it.r);
+		text[n++] = '\\';
+		text[n++] = v < 0x100 ? 'x' : v < 0x10000 ? 'u' : 'U';
+		hex(v, v < 0x100 ? 2 : v < 0x10000 ? 4 : 8);
+	}
+	text[n] = '\0';
+	return puttext(rn, text);
+}
+
+// Python's xmlcharrefreplace: &#233;
+bool xmlref(const run &rn, const item &it)
+{
+	line l;
+	l.add("&#");
+	l.number(static_cast<unsigned long long>(it.r), 0);
+	l.add(";");
+	l.buf[l.n] = '\0';
+	return puttext(rn, l.buf);
+}
+
+bool convert_start(run &rn)
+{
+	return !rn.o.bom || fputrune_l(BYTE_ORDER_MARK, rn.out, rn.o.to) != EOF;
+}
+
+bool convert_step(run &rn, const item &it)
+{
+	if (it.what == item::good)
+		return fputrune_l_unlocked(it.r, rn.out, rn.o.to) != EOF;
+	switch (it.what == item::invalid ? rn.o.invalid : rn.o.unencodable) {
+	case policy::replace:
+		return fputrune_l_unlocked(rn.o.replacement, rn.out, rn.o.to) != EOF;
+	case policy::skip:
+		return true;
+	case policy::escape:
+		return escape(rn, it);
+	case policy::xml:
+		return xmlref(rn, it);
+	case policy::stop:
+		(void)report(rn, it, rn.err);
+		return true;
+	}
+	return true;
+}
+
+bool convert_endfile(run &rn)
+{
+	if (!rn.file.clean() && !rn.stopped)
+		std::fprintf(rn.err, "runeconv: %s: %llu invalid %s, %llu unencodable %s\n", rn.name,
+		             rn.file.invalid, plural(rn.file.invalid, "byte", "bytes"),
+		             rn.file.unencodable, plural(rn.file.unencodable, "rune", "runes"));
+	return true;
+}
+
+bool check_step(run &rn, const item &it)
+{
+	if (it.what == item::good || (rn.o.maxerrors != 0 && rn.reported >= rn.o.maxerrors))
+		return true;
+	rn.reported++;
+	return report(rn, it, rn.out);
+}
+
+bool check_endfile(run &rn)
+{
+	if (rn.problems <= rn.reported)
+		return true;
+	unsigned long long more = rn.problems - rn.reported;
+	return std::fprintf(rn.out, "%s: %llu more %s not shown, %llu in all\n", rn.name, more,
+	                    plural(more, "problem", "problems"), rn.problems) >= 0;
+}
+
+bool dump_startfile(run &rn)
+{
+	if (rn.o.files.size() < 2)
+		return true;
+	return std::fprintf(rn.out, "%s==> %s <==\n", rn.files > 0 ? "\n" : "", rn.name) >= 0;
+}
+
+// OFFSET  BYTES  U+XXXX  CHARACTER, where the character is shown plainly,
+// on a dotted circle (a combining mark), or not at all (what a terminal
+// would hide, or use to reorder its neighbours).
+bool dump_step(run &rn, const item &it)
+{
+	line l;
+	l.number(it.offset, OFFSET_WIDTH);
+	l.add("  ");
+	size_t start = l.n;
+	for (size_t i = 0; i < it.len; i++) {
+		if (i > 0)
+			l.add(" ");
+		l.hex(it.bytes[i], 2);
+	}
+	l.pad(start + BYTES_WIDTH);
+	l.add("  ");
+	if (it.what == item::invalid) {
+		l.add("invalid\n");
+		return l.put(rn.out);
+	}
+	l.codepoint(it.r);
+	if (it.what == item::unencodable) {
+		l.add("  unencodable in ");
+		l.add(rn.o.to->codeset);
+		l.add("\n");
+		return l.put(rn.out);
+	}
+	shown s = appearance(it.r);
+	if (s == shown::on_circle && !encodable(rn.o.to, DOTTED_CIRCLE))
+		s = shown::code_only;
+	if (s == shown::code_only) {
+		l.add("\n");
+		return l.put(rn.out);
+	}
+	l.add("  ");
+	if (!l.put(rn.out) ||
+	    (s == shown::on_circle && fputrune_l_unlocked(DOTTED_CIRCLE, rn.out, rn.o.to) == EOF) ||
+	    fputrune_l_unlocked(it.r, rn.out, rn.o.to) == EOF)
+		return false;
+	return putc_unlocked('\n', rn.out) != EOF;
+}
+
+bool step_nothing(run &, const item &)
+{
+	return true;
+}
+
+// LINES RUNES BYTES INVALID UNENCODABLE NAME: wc's order, then the problems.
+bool putcounts(const run &rn, const counts &c, const char *name)
+{
+	line l;
+	for (unsigned long long v : {c.lines, c.runes, c.bytes, c.invalid, c.unencodable}) {
+		l.number(v, COUNT_WIDTH);
+		l.add(" ");
+	}
+	return l.put(rn.out) && std::fprintf(rn.out, "%s\n", name) >= 0;
+}
+
+bool count_endfile(run &rn)
+{
+	return putcounts(rn, rn.file, rn.name);
+}
+
+bool count_end(run &rn)
+{
+	return rn.o.files.size() < 2 || putcounts(rn, rn.total, "total");
+}
+
+const mode table[] = {
+	{"convert", 0, "", convert_start, nullptr, convert_step, convert_endfile, nullptr},
+	{"check", 'c',
+	 "write no text; report each problem as FILE:LINE:COLUMN: ... on\n"
+	 "                         standard output",
+	 nullptr, nullptr, check_step, check_endfile, nullptr},
+	{"dump", 'x', "one line per character or problem: offset, bytes, U+XXXX, character",
+	 nullptr, dump_startfile, dump_step, nullptr, nullptr},
+	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", nullptr,
+	 nullptr, step_nothing, count_endfile, count_end},
+};
+
+const policyname policytable[] = {
+	{"replace", policy::replace, true, "the replacement rune (-r)"},
+	{"skip", policy::skip, true, "nothing"},
+	{"escape", policy::escape, true, "\\xff for a bad byte; \\xe9, \\u20ac, \\U0001f600"},
+	{"xml", policy::xml, false, "&#233; (unencodable characters only)"},
+	{"stop", policy::stop, true, "end the output there, report the problem, exit 1"},
+};
+
+}  // namespace
+
+const std::span<const mode> modes{table};
+const std::span<const policyname> policies{policytable};
+
+bool report(const run &rn, const item &it, FILE *f)
+{
+	line l;
+	if (it.what == item::invalid) {
+		l.add(it.len == 1 ? "invalid byte" : "invalid sequence");
+		for (size_t i = 0; i < it.len; i++) {
+			l.add(" 0x");
+			l.hex(it.bytes[i], 2);
+		}
+	} else {
+		l.codepoint(it.r);
+		l.add(" cannot be encoded in ");
+		l.add(rn.o.to->codeset);
+	}
+	l.buf[l.n] = '\0';
+	return std::fprintf(f, "%s:%llu:%llu: %s (byte offset %llu)\n", rn.name, it.line, it.column,
+	                    l.buf, it.offset) >= 0;
+}
+
+}  // namespace runeconv
