@@ -10,9 +10,11 @@ namespace {
 constexpr rune DOTTED_CIRCLE = 0x25CC;
 constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 // Columns of a dump line: the offset, and the bytes as "XX XX ...".
-constexpr int OFFSET_WIDTH = 10;
-constexpr size_t BYTES_WIDTH = RUNE_MAX_BYTES * 3 - 1;
-constexpr int COUNT_WIDTH = 10;
+constexpr size_t OFFSET_WIDTH = 10;
+constexpr unsigned long long OFFSET_LIMIT = 10000000000ULL;  // 10^OFFSET_WIDTH
+constexpr size_t BYTES_START = OFFSET_WIDTH + 2;
+constexpr size_t BYTES_END = BYTES_START + RUNE_MAX_BYTES * 3 - 1;
+constexpr size_t COUNT_WIDTH = 10;
 
 const char *plural(unsigned long long n, const char *one, const char *many)
 {
@@ -40,17 +42,47 @@ struct line {
 		for (int i = digits - 1; i >= 0; i--)
 			buf[n++] = xdigits[v >> (4 * i) & 0xF];
 	}
-	void number(unsigned long long v, int width)
+	// Decimal, right-aligned in width.
+	void number(unsigned long long v, size_t width)
 	{
-		char digits[24];
-		int len = 0;
-		do
-			digits[len++] = static_cast<char>('0' + v % 10);
-		while ((v /= 10) != 0);
-		for (int i = len; i < width; i++)
+		size_t len = 1;
+		for (unsigned long long x = v; x >= 10; x /= 10)
+			len++;
+		for (size_t i = len; i < width; i++)
 			buf[n++] = ' ';
-		while (len > 0)
-			buf[n++] = digits[--len];
+		n += len;
+		digits(v, n);
+	}
+	// v right-aligned to end at buf[end], two digits a step.
+	void digits(unsigned long long v, size_t end)
+	{
+		static const char pairs[] =
+			"00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+			"40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+			"8081828384858687888990919293949596979899";
+		for (; v >= 100; v /= 100) {
+			buf[--end] = pairs[v % 100 * 2 + 1];
+			buf[--end] = pairs[v % 100 * 2];
+		}
+		if (v >= 10) {
+			buf[--end] = pairs[v * 2 + 1];
+			buf[--end] = pairs[v * 2];
+		} else {
+			buf[--end] = static_cast<char>('0' + v);
+		}
+	}
+	// Two hex digits at buf[at].
+	void hexat(unsigned char b, size_t at)
+	{
+		static const char xdigits[] = "0123456789ABCDEF";
+		buf[at] = xdigits[b >> 4];
+		buf[at + 1] = xdigits[b & 0xF];
+	}
+	// The encoding of r in rl, which can encode it.
+	void encoded(const runelocale *rl, rune r)
+	{
+		int k = rl->encoderune(r, reinterpret_cast<unsigned char *>(buf + n), RUNE_MAX_BYTES, nullptr);
+		n += k > 0 && k <= RUNE_MAX_BYTES ? static_cast<size_t>(k) : 0;
 	}
 	// U+XXXX, with four to six digits.
 	void codepoint(rune r)
@@ -86,7 +118,7 @@ bool escape(const run &rn, const item &it)
 		for (size_t i = 0; i < it.len; i++) {
 			text[n++] = '\\';
 			text[n++] = 'x';
-			hex(it.bytes[i], 2);
+			hex(it.read.bytes[i], 2);
 		}
 	} else {
 		auto v = static_cast<unsigned long>(it.r);
@@ -173,16 +205,22 @@ bool dump_startfile(run &rn)
 bool dump_step(run &rn, const item &it)
 {
 	line l;
-	l.number(it.offset, OFFSET_WIDTH);
-	l.add("  ");
-	size_t start = l.n;
-	for (size_t i = 0; i < it.len; i++) {
-		if (i > 0)
+	if (it.offset < OFFSET_LIMIT) {
+		// The fixed columns first, all blank, then filled in.
+		std::memset(l.buf, ' ', BYTES_END + 2);
+		l.digits(it.offset, OFFSET_WIDTH);
+		for (size_t i = 0; i < it.len; i++)
+			l.hexat(it.read.bytes[i], BYTES_START + 3 * i);
+		l.n = BYTES_END + 2;
+	} else {
+		l.number(it.offset, OFFSET_WIDTH);
+		l.add("  ");
+		for (size_t i = 0; i < it.len; i++) {
+			l.hex(it.read.bytes[i], 2);
 			l.add(" ");
-		l.hex(it.bytes[i], 2);
+		}
+		l.pad(l.n + 3 * (RUNE_MAX_BYTES - it.len) + 1);
 	}
-	l.pad(start + BYTES_WIDTH);
-	l.add("  ");
 	if (it.what == item::invalid) {
 		l.add("invalid\n");
 		return l.put(rn.out);
@@ -195,23 +233,16 @@ bool dump_step(run &rn, const item &it)
 		return l.put(rn.out);
 	}
 	shown s = appearance(it.r);
-	if (s == shown::on_circle && !encodable(rn.o.to, DOTTED_CIRCLE))
+	if (s == shown::on_circle && !rn.to.can(DOTTED_CIRCLE))
 		s = shown::code_only;
-	if (s == shown::code_only) {
-		l.add("\n");
-		return l.put(rn.out);
+	if (s != shown::code_only) {
+		l.add("  ");
+		if (s == shown::on_circle)
+			l.encoded(rn.o.to, DOTTED_CIRCLE);
+		l.encoded(rn.o.to, it.r);
 	}
-	l.add("  ");
-	if (!l.put(rn.out) ||
-	    (s == shown::on_circle && fputrune_l_unlocked(DOTTED_CIRCLE, rn.out, rn.o.to) == EOF) ||
-	    fputrune_l_unlocked(it.r, rn.out, rn.o.to) == EOF)
-		return false;
-	return putc_unlocked('\n', rn.out) != EOF;
-}
-
-bool step_nothing(run &, const item &)
-{
-	return true;
+	l.add("\n");
+	return l.put(rn.out);
 }
 
 // LINES RUNES BYTES INVALID UNENCODABLE NAME: wc's order, then the problems.
@@ -244,7 +275,7 @@ const mode table[] = {
 	{"dump", 'x', "one line per character or problem: offset, bytes, U+XXXX, character",
 	 nullptr, dump_startfile, dump_step, nullptr, nullptr},
 	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", nullptr,
-	 nullptr, step_nothing, count_endfile, count_end},
+	 nullptr, nullptr, count_endfile, count_end},
 };
 
 const policyname policytable[] = {
@@ -267,7 +298,7 @@ bool report(const run &rn, const item &it, FILE *f)
 		l.add(it.len == 1 ? "invalid byte" : "invalid sequence");
 		for (size_t i = 0; i < it.len; i++) {
 			l.add(" 0x");
-			l.hex(it.bytes[i], 2);
+			l.hex(it.read.bytes[i], 2);
 		}
 	} else {
 		l.codepoint(it.r);

@@ -48,11 +48,37 @@ struct item {
 	enum kind { good, invalid, unencodable };
 	kind what;
 	rune r;  // the character (good, unencodable)
-	unsigned char bytes[RUNE_MAX_BYTES];
+	runeread read;               // read.bytes: the bytes, as read
 	size_t len;                  // bytes consumed
 	unsigned long long offset;   // of the first byte, from 0
 	unsigned long long line;     // from 1
 	unsigned long long column;   // in characters, from 1; a bad byte is one
+};
+
+// Whether a record can encode each rune: its encoder's answer, asked once
+// per rune and kept (a record's encoder keeps no state, so the answer
+// never changes).
+class encodings {
+public:
+	explicit encodings(const runelocale *rl);
+	// Each byte of known_ holds four runes' answers, two bits each.
+	bool can(rune r)
+	{
+		auto i = static_cast<size_t>(r);
+		if (i >= known_.size() * 4)
+			return ask(r);
+		unsigned shift = static_cast<unsigned>(i % 4 * 2);
+		unsigned k = known_[i / 4] >> shift;
+		return (k & ASKED) != 0 ? (k & YES) != 0 : ask(r);
+	}
+
+private:
+	static constexpr unsigned ASKED = 1;
+	static constexpr unsigned YES = 2;
+	bool ask(rune r);
+
+	const runelocale *rl_;
+	std::vector<unsigned char> known_;  // two bits per scalar value
 };
 
 // A run over all the inputs, as the modes see it.
@@ -67,13 +93,14 @@ struct run {
 	unsigned long long reported = 0;  // problem lines written for this input
 	unsigned long long problems = 0;  // problems in this input
 	bool stopped = false;             // a stop policy met its problem
+	encodings to;                     // what o.to can encode
 
-	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e) {}
+	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
 };
 
 // A mode: its option, its help line, and what it does at the start, at
 // the start of each input, per result, at the end of each input and at the
-// very end (any of them but step may be null).  Each returns false when a
+// very end (any of them may be null).  Each returns false when a
 // write to out failed.
 struct mode {
 	const char *name;  // long option, and the name in messages

@@ -1,7 +1,5 @@
 // runeconv's per-input loop: each result read under the input record,
 // classed against the output record, then handed to the mode.
-#include <cstring>
-
 #include "runeconv.h"
 
 namespace runeconv {
@@ -23,6 +21,21 @@ bool encodable(const runelocale *rl, rune r)
 	return n > 0 && n <= RUNE_MAX_BYTES;
 }
 
+encodings::encodings(const runelocale *rl)
+	: rl_(rl), known_(rl != nullptr ? (RUNE_UNICODE_MAX + 1) / 4 : 0)
+{
+}
+
+bool encodings::ask(rune r)
+{
+	bool yes = encodable(rl_, r);
+	auto i = static_cast<size_t>(r);
+	if (r >= 0 && i < known_.size() * 4)
+		known_[i / 4] = static_cast<unsigned char>(known_[i / 4] | (ASKED | (yes ? YES : 0))
+		                                                                << (i % 4 * 2));
+	return yes;
+}
+
 namespace {
 
 policy policyof(const options &o, const item &it)
@@ -34,24 +47,22 @@ policy policyof(const options &o, const item &it)
 // error.  A bad result covers the read's rejected prefix (the maximal
 // subpart), whose bytes after the first the read left on the stream, or
 // one byte with --per-byte.  The caller holds in's lock.
-bool next(const options &o, FILE *in, item &it)
+bool next(run &rn, FILE *in, item &it)
 {
-	runeread rd;
-	rune r = freadrune_unlocked(&rd, in, o.from);
+	const options &o = rn.o;
+	rune r = freadrune_unlocked(&it.read, in, o.from);
 	if (r == EOF)
 		return false;
-	size_t n = rd.len;
 	if (r == o.from->badrune) {
-		n = o.perbyte ? 1 : rd.prefix;
-		for (size_t i = 1; i < n; i++)
+		it.len = o.perbyte ? 1 : it.read.prefix;
+		for (size_t i = 1; i < it.len; i++)
 			(void)getc_unlocked(in);
 		it.what = item::invalid;
 	} else {
 		it.r = r;
-		it.what = encodable(o.to, r) ? item::good : item::unencodable;
+		it.len = it.read.len;
+		it.what = rn.to.can(r) ? item::good : item::unencodable;
 	}
-	std::memcpy(it.bytes, rd.bytes, n);
-	it.len = n;
 	return true;
 }
 
@@ -105,13 +116,14 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	item it{};
 	it.line = 1;
 	it.column = 1;
+	counts here;
 	flockfile(in);
 	flockfile(rn.out);
-	while (next(rn.o, in, it)) {
-		tally(rn.file, it);
+	while (next(rn, in, it)) {
+		tally(here, it);
 		if (it.what != item::good)
 			rn.problems++;
-		if (!m.step(rn, it)) {
+		if (m.step != nullptr && !m.step(rn, it)) {
 			res = outcome::write_error;
 			break;
 		}
@@ -122,6 +134,7 @@ outcome runfile(run &rn, FILE *in, const char *name)
 		}
 		advance(it);
 	}
+	rn.file = here;
 	if (res == outcome::done && ferror(in) != 0)
 		res = outcome::read_error;
 	funlockfile(rn.out);
