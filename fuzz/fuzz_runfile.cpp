@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	o.from = findrunelocale((data[0] & 1) != 0 ? "UTF-8" : "C");
 	o.to = findrunelocale((data[0] & 2) != 0 ? "UTF-8" : "C");
 	o.act = &modes[(data[0] >> 2 & 3) % modes.size()];
-	o.invalid = o.unencodable = (data[0] & 16) != 0 ? policy::skip : policy::replace;
+	o.invalid = o.unencodable = findpolicy((data[0] & 16) != 0 ? "skip" : "replace");
 	o.perbyte = (data[0] & 32) != 0;
 	o.maxerrors = 0;
 	o.replacement = '?';
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		FUZZ_CHECK(c.unencodable == 0);
 		if (c.invalid == 0)
 			FUZZ_CHECK(len == size && std::memcmp(text, data, size) == 0);
-		size_t replaced = o.invalid == policy::skip ? 0 : rn.problems;
+		size_t replaced = o.invalid->replaces ? rn.problems : 0;
 		FUZZ_CHECK(len == size - c.invalid + replaced);
 	}
 	std::free(text);

@@ -1,5 +1,5 @@
-// runeconv's modes and error policies: what is done with each result read,
-// at the end of each input and at the end of the run.
+// runeconv's modes: what is done with each result read, at the end of
+// each input and at the end of the run.
 #include <cstring>
 
 #include "runeconv.h"
@@ -94,53 +94,6 @@ struct line {
 	bool put(FILE *f) const { return fwrite_unlocked(buf, 1, n, f) == n; }
 };
 
-// Writes ASCII text s in the output's encoding.
-bool puttext(const run &rn, const char *s)
-{
-	for (; *s != '\0'; s++)
-		if (fputrune_l_unlocked(static_cast<unsigned char>(*s), rn.out, rn.o.to) == EOF)
-			return false;
-	return true;
-}
-
-// Python's backslashreplace: \xhh for each bad byte; \xhh, \uhhhh or
-// \Uhhhhhhhh for a character.
-bool escape(const run &rn, const item &it)
-{
-	static const char xdigits[] = "0123456789abcdef";
-	char text[RUNE_MAX_BYTES * 4 + 1];
-	size_t n = 0;
-	auto hex = [&](unsigned long v, int digits) {
-		for (int i = digits - 1; i >= 0; i--)
-			text[n++] = xdigits[v >> (4 * i) & 0xF];
-	};
-	if (it.what == item::invalid) {
-		for (size_t i = 0; i < it.len; i++) {
-			text[n++] = '\\';
-			text[n++] = 'x';
-			hex(it.read.bytes[i], 2);
-		}
-	} else {
-		auto v = static_cast<unsigned long>(it.r);
-		text[n++] = '\\';
-		text[n++] = v < 0x100 ? 'x' : v < 0x10000 ? 'u' : 'U';
-		hex(v, v < 0x100 ? 2 : v < 0x10000 ? 4 : 8);
-	}
-	text[n] = '\0';
-	return puttext(rn, text);
-}
-
-// Python's xmlcharrefreplace: &#233;
-bool xmlref(const run &rn, const item &it)
-{
-	line l;
-	l.add("&#");
-	l.number(static_cast<unsigned long long>(it.r), 0);
-	l.add(";");
-	l.buf[l.n] = '\0';
-	return puttext(rn, l.buf);
-}
-
 bool convert_start(run &rn)
 {
 	return !rn.o.bom || fputrune_l(BYTE_ORDER_MARK, rn.out, rn.o.to) != EOF;
@@ -150,20 +103,7 @@ bool convert_step(run &rn, const item &it)
 {
 	if (it.what == item::good)
 		return fputrune_l_unlocked(it.r, rn.out, rn.o.to) != EOF;
-	switch (it.what == item::invalid ? rn.o.invalid : rn.o.unencodable) {
-	case policy::replace:
-		return fputrune_l_unlocked(rn.o.replacement, rn.out, rn.o.to) != EOF;
-	case policy::skip:
-		return true;
-	case policy::escape:
-		return escape(rn, it);
-	case policy::xml:
-		return xmlref(rn, it);
-	case policy::stop:
-		(void)report(rn, it, rn.err);
-		return true;
-	}
-	return true;
+	return (it.what == item::invalid ? rn.o.invalid : rn.o.unencodable)->apply(rn, it);
 }
 
 bool convert_endfile(run &rn)
@@ -278,18 +218,9 @@ const mode table[] = {
 	 nullptr, nullptr, count_endfile, count_end},
 };
 
-const policyname policytable[] = {
-	{"replace", policy::replace, true, "the replacement rune (-r)"},
-	{"skip", policy::skip, true, "nothing"},
-	{"escape", policy::escape, true, "\\xff for a bad byte; \\xe9, \\u20ac, \\U0001f600"},
-	{"xml", policy::xml, false, "&#233; (unencodable characters only)"},
-	{"stop", policy::stop, true, "end the output there, report the problem, exit 1"},
-};
-
 }  // namespace
 
 const std::span<const mode> modes{table};
-const std::span<const policyname> policies{policytable};
 
 bool report(const run &rn, const item &it, FILE *f)
 {

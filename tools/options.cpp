@@ -20,9 +20,6 @@ constexpr rune SURROGATE_LAST = 0xDFFF;
 constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 constexpr size_t MAX_HEX_DIGITS = 6;
 
-// The characters each policy's text is made of, which TO must encode.
-const char ESCAPE_TEXT[] = "\\xuU0123456789abcdef";
-const char XML_TEXT[] = "&#;0123456789";
 
 // Options with no short form.
 enum : int {
@@ -167,18 +164,21 @@ bool encodes(const runelocale *rl, const char *text)
 	return true;
 }
 
-int policyvalue(const char *opt, const char *value, bool forinvalid, policy *p)
+int policyvalue(const char *opt, const char *value, bool forinvalid, const policy **p)
 {
-	for (const policyname &pn : policies)
-		if (std::strcmp(pn.name, value) == 0 && (pn.forinvalid || !forinvalid)) {
-			*p = pn.p;
-			return -1;
+	const policy *found = findpolicy(value);
+	if (found != nullptr && (found->forinvalid || !forinvalid)) {
+		*p = found;
+		return -1;
+	}
+	std::string why = "unknown policy; give one of ";
+	const char *sep = "";
+	for (const policy &pn : policies)
+		if (pn.forinvalid || !forinvalid) {
+			why += sep;
+			why += pn.name;
+			sep = ", ";
 		}
-	std::string names;
-	for (const policyname &pn : policies)
-		if (pn.forinvalid || !forinvalid)
-			names += (names.empty() ? "" : ", ") + std::string(pn.name);
-	std::string why = "unknown policy; give one of " + names;
 	return badvalue(opt, value, why.c_str());
 }
 
@@ -214,12 +214,10 @@ int unknownenv()
 // Whether TO can write what each policy in use writes; a usage error if not.
 int policiesfit(const options &o, const written &repl)
 {
-	for (policy p : {o.invalid, o.unencodable}) {
-		const char *text = p == policy::escape ? ESCAPE_TEXT : p == policy::xml ? XML_TEXT : "";
-		if (!encodes(o.to, text))
-			return fail("%s cannot encode the text of policy %s", o.to->codeset,
-			            p == policy::escape ? "escape" : "xml");
-		if (p == policy::replace && !encodable(o.to, o.replacement)) {
+	for (const policy *p : {o.invalid, o.unencodable}) {
+		if (!encodes(o.to, p->text))
+			return fail("%s cannot encode the text of policy %s", o.to->codeset, p->name);
+		if (p->replaces && !encodable(o.to, o.replacement)) {
 			char code[16];
 			std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(o.replacement));
 			std::fprintf(stderr, "runeconv: %s %s: %s cannot encode it\n", repl.text, code,
@@ -227,8 +225,10 @@ int policiesfit(const options &o, const written &repl)
 			return EXIT_TROUBLE;
 		}
 	}
-	if (o.bom && !encodable(o.to, BYTE_ORDER_MARK))
-		return badvalue("--bom", "", (std::string(o.to->codeset) + " cannot encode U+FEFF").c_str());
+	if (o.bom && !encodable(o.to, BYTE_ORDER_MARK)) {
+		std::fprintf(stderr, "runeconv: --bom: %s cannot encode U+FEFF\n", o.to->codeset);
+		return EXIT_TROUBLE;
+	}
 	return -1;
 }
 
@@ -252,7 +252,7 @@ int help(FILE *out)
 		std::fprintf(out, "  %-23s%s\n", opt, m.flag != 0 ? m.help : "write the text in TO");
 	}
 	std::fputs("\nPolicies:\n", out);
-	for (const policyname &p : policies)
+	for (const policy &p : policies)
 		std::fprintf(out, "  %-23s%s\n", p.name, p.help);
 	std::fputs(usage_end, out);
 	return EXIT_CLEAN;
@@ -290,6 +290,7 @@ int parse(int argc, char **argv, options &o, FILE *out)
 	written replopt{}, skipopt{}, modeopt{};
 	unsigned long value = 0;
 	o.act = &modes[0];
+	o.invalid = o.unencodable = &policies[0];
 
 	opterr = 1;
 	optind = 0;
@@ -317,7 +318,7 @@ int parse(int argc, char **argv, options &o, FILE *out)
 		case 'r':
 			repl = optarg;
 			replopt = w;
-			o.invalid = o.unencodable = policy::replace;
+			o.invalid = o.unencodable = findpolicy("replace");
 			if (!replacement(repl, &value))
 				status = badvalue(w.text, repl, "give U+XXXX or 0xXXXX (one to six hex digits) or one character");
 			else if (!scalar(value))
@@ -326,7 +327,7 @@ int parse(int argc, char **argv, options &o, FILE *out)
 			break;
 		case 's':
 			skipopt = w;
-			o.invalid = o.unencodable = policy::skip;
+			o.invalid = o.unencodable = findpolicy("skip");
 			break;
 		case OPT_INVALID:
 			status = policyvalue(w.text, optarg, true, &o.invalid);

@@ -10,19 +10,15 @@
 
 namespace runeconv {
 
-// What to do with a problem: bytes that form no character (invalid), or a
-// character the output cannot encode (unencodable).  Named as Python
-// names its error handlers.
-enum class policy { replace, skip, escape, xml, stop };
-
 struct mode;
+struct policy;
 
 struct options {
 	const runelocale *from = nullptr;  // the input's record
 	const runelocale *to = nullptr;    // the output's record
 	const mode *act = nullptr;         // what is done with what is read
-	policy invalid = policy::replace;
-	policy unencodable = policy::replace;
+	const policy *invalid = nullptr;      // for bytes that form no character
+	const policy *unencodable = nullptr;  // for characters TO cannot encode
 	rune replacement = 0;
 	bool perbyte = false;  // one problem per bad byte, not per maximal subpart
 	bool bom = false;      // write U+FEFF first
@@ -131,14 +127,23 @@ bool finish(run &rn);
 // Whether the record rl can encode r.
 bool encodable(const runelocale *rl, rune r);
 
-// The policy's name, and whether it applies to bad bytes.
-struct policyname {
+// What to do with a problem (bytes that form no character, or a character
+// the output cannot encode) when converting; named as Python names its
+// error handlers.
+struct policy {
 	const char *name;
-	policy p;
-	bool forinvalid;
+	bool forinvalid;     // applies to bad bytes, not only to characters
+	bool replaces;       // writes the replacement rune, which TO must encode
+	bool stops;          // ends the run at the problem
+	const char *text;    // the characters it writes, which TO must encode
 	const char *help;
+	// Writes what stands for the problem; false on a write error.
+	bool (*apply)(run &, const item &);
 };
-extern const std::span<const policyname> policies;
+
+// The policies, the default first.
+extern const std::span<const policy> policies;
+const policy *findpolicy(const char *name);
 
 // Writes a problem's report, "FILE:LINE:COLUMN: what (byte offset N)", to
 // f; false on a write error.

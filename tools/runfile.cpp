@@ -38,7 +38,7 @@ bool encodings::ask(rune r)
 
 namespace {
 
-policy policyof(const options &o, const item &it)
+const policy *policyof(const options &o, const item &it)
 {
 	return it.what == item::invalid ? o.invalid : o.unencodable;
 }
@@ -127,7 +127,7 @@ outcome runfile(run &rn, FILE *in, const char *name)
 			res = outcome::write_error;
 			break;
 		}
-		if (it.what != item::good && policyof(rn.o, it) == policy::stop) {
+		if (it.what != item::good && policyof(rn.o, it)->stops) {
 			rn.stopped = true;
 			res = outcome::stopped;
 			break;

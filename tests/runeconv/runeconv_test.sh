@@ -129,7 +129,7 @@ for value in -1 x '' 1e3; do
 done
 mkdir folder
 usage "-o onto a folder" "runeconv: -o folder: Is a directory" "$tool" -o folder mixed.txt
-usage "--bom where TO has no U+FEFF" "runeconv: --bom : C cannot encode U+FEFF" "$tool" -t C --bom mixed.txt
+usage "--bom where TO has no U+FEFF" "runeconv: --bom: C cannot encode U+FEFF" "$tool" -t C --bom mixed.txt
 usage "-r and -s" "runeconv: -r and -s exclude each other" "$tool" -s -r '?' mixed.txt
 usage "-c and -x" "runeconv: -c and --dump exclude each other" "$tool" -c --dump mixed.txt
 expect "-c -c is -c" 1 - - -- "$tool" -f UTF-8 -c -c mixed.txt
