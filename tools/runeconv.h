@@ -64,7 +64,7 @@ public:
 		if (i >= known_.size() * 4)
 			return ask(r);
 		unsigned shift = static_cast<unsigned>(i % 4 * 2);
-		unsigned k = known_[i / 4] >> shift;
+		unsigned k = static_cast<unsigned>(known_[i / 4]) >> shift;
 		return (k & ASKED) != 0 ? (k & YES) != 0 : ask(r);
 	}
 
