@@ -15,8 +15,14 @@ install(EXPORT runeioTargets
 configure_package_config_file(cmake/runeioConfig.cmake.in
 	${PROJECT_BINARY_DIR}/runeioConfig.cmake
 	INSTALL_DESTINATION ${RUNEIO_CMAKE_DIR})
+# Before 1.0 each minor version may break the ABI (the soname says so too).
+if(PROJECT_VERSION_MAJOR EQUAL 0)
+	set(RUNEIO_COMPATIBILITY SameMinorVersion)
+else()
+	set(RUNEIO_COMPATIBILITY SameMajorVersion)
+endif()
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/runeioConfigVersion.cmake
-	COMPATIBILITY SameMajorVersion)
+	COMPATIBILITY ${RUNEIO_COMPATIBILITY})
 install(FILES
 	${PROJECT_BINARY_DIR}/runeioConfig.cmake
 	${PROJECT_BINARY_DIR}/runeioConfigVersion.cmake
