@@ -18,7 +18,8 @@ constexpr rune ASCII_LAST_PRINTABLE = 0x7E;
 
 shown classify(rune r)
 {
-	static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+	static const locale_t utf8 =
+		newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
 	if (utf8 == static_cast<locale_t>(nullptr))
 		return r >= ASCII_FIRST_PRINTABLE && r <= ASCII_LAST_PRINTABLE ? shown::plain
 		                                                               : shown::code_only;

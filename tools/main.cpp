@@ -46,7 +46,8 @@ struct output {
 		temp = std::string(path) + ".XXXXXX";
 		int fd = mkstemp(temp.data());
 		if (fd < 0) {
-			std::fprintf(stderr, "runeconv: -o %s: cannot create a file beside it: %s\n", path,
+			std::fprintf(stderr,
+			             "runeconv: -o %s: cannot create a file beside it: %s\n", path,
 			             std::strerror(errno));
 			temp.clear();
 			return false;
@@ -107,10 +108,7 @@ bool sameregular(FILE *in, FILE *out)
 	       si.st_dev == so.st_dev && si.st_ino == so.st_ino;
 }
 
-int worse(int a, int b)
-{
-	return a > b ? a : b;
-}
+int worse(int a, int b) { return a > b ? a : b; }
 
 }  // namespace
 

@@ -13,7 +13,7 @@ constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 constexpr size_t OFFSET_WIDTH = 10;
 constexpr unsigned long long OFFSET_LIMIT = 10000000000ULL;  // 10^OFFSET_WIDTH
 constexpr size_t BYTES_START = OFFSET_WIDTH + 2;
-constexpr size_t BYTES_END = BYTES_START + RUNE_MAX_BYTES * 3 - 1;
+constexpr size_t BYTES_END = BYTES_START + size_t{RUNE_MAX_BYTES} * 3 - 1;
 constexpr size_t COUNT_WIDTH = 10;
 
 const char *plural(unsigned long long n, const char *one, const char *many)
@@ -56,10 +56,11 @@ struct line {
 	// v right-aligned to end at buf[end], two digits a step.
 	void digits(unsigned long long v, size_t end)
 	{
-		static const char pairs[] =
-			"00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-			"40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-			"8081828384858687888990919293949596979899";
+		static const char pairs[] = "000102030405060708091011121314151617181920212223242526"
+					    "27282930313233343536373839"
+					    "404142434445464748495051525354555657585960616263646566"
+					    "67686970717273747576777879"
+					    "8081828384858687888990919293949596979899";
 		for (; v >= 100; v /= 100) {
 			buf[--end] = pairs[v % 100 * 2 + 1];
 			buf[--end] = pairs[v % 100 * 2];
@@ -81,7 +82,8 @@ struct line {
 	// The encoding of r in rl, which can encode it.
 	void encoded(const runelocale *rl, rune r)
 	{
-		int k = rl->encoderune(r, reinterpret_cast<unsigned char *>(buf + n), RUNE_MAX_BYTES, nullptr);
+		int k = rl->encoderune(r, reinterpret_cast<unsigned char *>(buf + n),
+		                       RUNE_MAX_BYTES, nullptr);
 		n += k > 0 && k <= RUNE_MAX_BYTES ? static_cast<size_t>(k) : 0;
 	}
 	// U+XXXX, with four to six digits.
@@ -109,8 +111,8 @@ bool convert_step(run &rn, const item &it)
 bool convert_endfile(run &rn)
 {
 	if (!rn.file.clean() && !rn.stopped)
-		std::fprintf(rn.err, "runeconv: %s: %llu invalid %s, %llu unencodable %s\n", rn.name,
-		             rn.file.invalid, plural(rn.file.invalid, "byte", "bytes"),
+		std::fprintf(rn.err, "runeconv: %s: %llu invalid %s, %llu unencodable %s\n",
+		             rn.name, rn.file.invalid, plural(rn.file.invalid, "byte", "bytes"),
 		             rn.file.unencodable, plural(rn.file.unencodable, "rune", "runes"));
 	return true;
 }
@@ -196,26 +198,21 @@ bool putcounts(const run &rn, const counts &c, const char *name)
 	return l.put(rn.out) && std::fprintf(rn.out, "%s\n", name) >= 0;
 }
 
-bool count_endfile(run &rn)
-{
-	return putcounts(rn, rn.file, rn.name);
-}
+// cppcheck-suppress constParameterCallback
+bool count_endfile(run &rn) { return putcounts(rn, rn.file, rn.name); }
 
-bool count_end(run &rn)
-{
-	return rn.o.files.size() < 2 || putcounts(rn, rn.total, "total");
-}
+bool count_end(run &rn) { return rn.o.files.size() < 2 || putcounts(rn, rn.total, "total"); }
 
 const mode table[] = {
 	{"convert", 0, "", convert_start, nullptr, convert_step, convert_endfile, nullptr},
 	{"check", 'c',
-	 "write no text; report each problem as FILE:LINE:COLUMN: ... on\n"
-	 "                         standard output",
-	 nullptr, nullptr, check_step, check_endfile, nullptr},
+         "write no text; report each problem as FILE:LINE:COLUMN: ... on\n"
+         "                         standard output",
+         nullptr, nullptr, check_step, check_endfile, nullptr},
 	{"dump", 'x', "one line per character or problem: offset, bytes, U+XXXX, character",
-	 nullptr, dump_startfile, dump_step, nullptr, nullptr},
+         nullptr, dump_startfile, dump_step, nullptr, nullptr},
 	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", nullptr,
-	 nullptr, nullptr, count_endfile, count_end},
+         nullptr, nullptr, count_endfile, count_end},
 };
 
 }  // namespace

@@ -20,7 +20,6 @@ constexpr rune SURROGATE_LAST = 0xDFFF;
 constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 constexpr size_t MAX_HEX_DIGITS = 6;
 
-
 // Options with no short form.
 enum : int {
 	OPT_INVALID = 256,
@@ -95,7 +94,8 @@ written as_written(const std::vector<option> &longopts, int longindex, int c)
 {
 	written w{};
 	if (longindex >= 0)
-		std::snprintf(w.text, sizeof w.text, "--%s", longopts[static_cast<size_t>(longindex)].name);
+		std::snprintf(w.text, sizeof w.text, "--%s",
+		              longopts[static_cast<size_t>(longindex)].name);
 	else
 		std::snprintf(w.text, sizeof w.text, "-%c", c);
 	return w;
@@ -205,7 +205,8 @@ int unknownenv()
 		if (dot == nullptr)
 			return fail("%s=%s: unknown locale; name one with -f", var, v);
 		std::string codeset(dot + 1, std::strcspn(dot + 1, "@"));
-		std::fprintf(stderr, "runeconv: %s=%s: unknown codeset \"%s\"\n", var, v, codeset.c_str());
+		std::fprintf(stderr, "runeconv: %s=%s: unknown codeset \"%s\"\n", var, v,
+		             codeset.c_str());
 		return EXIT_TROUBLE;
 	}
 	return fail("%s%s", "the environment's locale is unknown; name one with -f", "");
@@ -216,12 +217,14 @@ int policiesfit(const options &o, const written &repl)
 {
 	for (const policy *p : {o.invalid, o.unencodable}) {
 		if (!encodes(o.to, p->text))
-			return fail("%s cannot encode the text of policy %s", o.to->codeset, p->name);
+			return fail("%s cannot encode the text of policy %s", o.to->codeset,
+			            p->name);
 		if (p->replaces && !encodable(o.to, o.replacement)) {
 			char code[16];
-			std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(o.replacement));
-			std::fprintf(stderr, "runeconv: %s %s: %s cannot encode it\n", repl.text, code,
-			             o.to->codeset);
+			std::snprintf(code, sizeof code, "U+%04X",
+			              static_cast<unsigned>(o.replacement));
+			std::fprintf(stderr, "runeconv: %s %s: %s cannot encode it\n", repl.text,
+			             code, o.to->codeset);
 			return EXIT_TROUBLE;
 		}
 	}
@@ -249,7 +252,8 @@ int help(FILE *out)
 			std::snprintf(opt, sizeof opt, "-%c, --%s", m.flag, m.name);
 		else
 			std::snprintf(opt, sizeof opt, "    (no option)");
-		std::fprintf(out, "  %-23s%s\n", opt, m.flag != 0 ? m.help : "write the text in TO");
+		std::fprintf(out, "  %-23s%s\n", opt,
+		             m.flag != 0 ? m.help : "write the text in TO");
 	}
 	std::fputs("\nPolicies:\n", out);
 	for (const policy &p : policies)
@@ -274,7 +278,8 @@ int parse(int argc, char **argv, options &o, FILE *out)
 	for (size_t i = 0; i < modes.size(); i++) {
 		if (modes[i].flag == 0)
 			continue;
-		longopts.push_back({modes[i].name, no_argument, nullptr, OPT_MODE + static_cast<int>(i)});
+		longopts.push_back(
+			{modes[i].name, no_argument, nullptr, OPT_MODE + static_cast<int>(i)});
 		shortopts += modes[i].flag;
 	}
 	longopts.push_back({nullptr, 0, nullptr, 0});
@@ -296,7 +301,8 @@ int parse(int argc, char **argv, options &o, FILE *out)
 	optind = 0;
 	for (;;) {
 		int longindex = -1;
-		int c = getopt_long(argc, args.data(), shortopts.c_str(), longopts.data(), &longindex);
+		int c = getopt_long(argc, args.data(), shortopts.c_str(), longopts.data(),
+		                    &longindex);
 		if (c == -1)
 			break;
 		written w = as_written(longopts, longindex, c);
@@ -320,7 +326,9 @@ int parse(int argc, char **argv, options &o, FILE *out)
 			replopt = w;
 			o.invalid = o.unencodable = findpolicy("replace");
 			if (!replacement(repl, &value))
-				status = badvalue(w.text, repl, "give U+XXXX or 0xXXXX (one to six hex digits) or one character");
+				status = badvalue(w.text, repl,
+				                  "give U+XXXX or 0xXXXX (one to six hex digits) "
+				                  "or one character");
 			else if (!scalar(value))
 				status = badvalue(w.text, repl, "not a Unicode scalar value");
 			o.replacement = static_cast<rune>(value);
@@ -359,7 +367,8 @@ int parse(int argc, char **argv, options &o, FILE *out)
 			if (c >= OPT_MODE && c < OPT_MODE + static_cast<int>(modes.size())) {
 				const mode *m = &modes[static_cast<size_t>(c - OPT_MODE)];
 				if (o.act != &modes[0] && o.act != m)
-					return fail("%s and %s exclude each other", modeopt.text, w.text);
+					return fail("%s and %s exclude each other", modeopt.text,
+					            w.text);
 				o.act = m;
 				modeopt = w;
 				break;

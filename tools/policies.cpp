@@ -29,10 +29,7 @@ bool replace(run &rn, const item &)
 	return fputrune_l_unlocked(rn.o.replacement, rn.out, rn.o.to) != EOF;
 }
 
-bool skip(run &, const item &)
-{
-	return true;
-}
+bool skip(run &, const item &) { return true; }
 
 // Python's backslashreplace: \xhh for each bad byte; \xhh, \uhhhh or
 // \Uhhhhhhhh for a character.
@@ -75,7 +72,7 @@ const policy table[] = {
 	{"replace", true, true, false, "", "the replacement rune (-r)", replace},
 	{"skip", true, false, false, "", "nothing", skip},
 	{"escape", true, false, false, "\\xuU0123456789abcdef",
-	 "\\xff for each bad byte; \\xe9, \\u20ac, \\U0001f600", escape},
+         "\\xff for each bad byte; \\xe9, \\u20ac, \\U0001f600", escape},
 	{"xml", false, false, false, "&#;0123456789", "&#233; (unencodable characters only)", xml},
 	{"stop", true, false, true, "", "end the output there, report the problem, exit 1", stop},
 };

@@ -14,14 +14,14 @@ struct mode;
 struct policy;
 
 struct options {
-	const runelocale *from = nullptr;  // the input's record
-	const runelocale *to = nullptr;    // the output's record
-	const mode *act = nullptr;         // what is done with what is read
+	const runelocale *from = nullptr;     // the input's record
+	const runelocale *to = nullptr;       // the output's record
+	const mode *act = nullptr;            // what is done with what is read
 	const policy *invalid = nullptr;      // for bytes that form no character
 	const policy *unencodable = nullptr;  // for characters TO cannot encode
 	rune replacement = 0;
-	bool perbyte = false;  // one problem per bad byte, not per maximal subpart
-	bool bom = false;      // write U+FEFF first
+	bool perbyte = false;               // one problem per bad byte, not per maximal subpart
+	bool bom = false;                   // write U+FEFF first
 	unsigned long long maxerrors = 20;  // problem lines per file in reports; 0: all
 	const char *output = nullptr;       // -o FILE, or standard output
 	std::vector<const char *> files;
@@ -43,12 +43,12 @@ struct counts {
 struct item {
 	enum kind { good, invalid, unencodable };
 	kind what;
-	rune r;  // the character (good, unencodable)
-	runeread read;               // read.bytes: the bytes, as read
-	size_t len;                  // bytes consumed
-	unsigned long long offset;   // of the first byte, from 0
-	unsigned long long line;     // from 1
-	unsigned long long column;   // in characters, from 1; a bad byte is one
+	rune r;                     // the character (good, unencodable)
+	runeread read;              // read.bytes: the bytes, as read
+	size_t len;                 // bytes consumed
+	unsigned long long offset;  // of the first byte, from 0
+	unsigned long long line;    // from 1
+	unsigned long long column;  // in characters, from 1; a bad byte is one
 };
 
 // Whether a record can encode each rune: its encoder's answer, asked once
@@ -80,11 +80,11 @@ private:
 // A run over all the inputs, as the modes see it.
 struct run {
 	const options &o;
-	FILE *out;   // converted text, dump, count or report
-	FILE *err;   // the tool's own messages
-	const char *name = nullptr;  // the input being read, as the user wrote it
-	counts file;                 // of that input so far
-	counts total;                // of the inputs done, for a total line
+	FILE *out;                        // converted text, dump, count or report
+	FILE *err;                        // the tool's own messages
+	const char *name = nullptr;       // the input being read, as the user wrote it
+	counts file;                      // of that input so far
+	counts total;                     // of the inputs done, for a total line
 	unsigned long long files = 0;     // inputs done
 	unsigned long long reported = 0;  // problem lines written for this input
 	unsigned long long problems = 0;  // problems in this input
@@ -132,10 +132,10 @@ bool encodable(const runelocale *rl, rune r);
 // error handlers.
 struct policy {
 	const char *name;
-	bool forinvalid;     // applies to bad bytes, not only to characters
-	bool replaces;       // writes the replacement rune, which TO must encode
-	bool stops;          // ends the run at the problem
-	const char *text;    // the characters it writes, which TO must encode
+	bool forinvalid;   // applies to bad bytes, not only to characters
+	bool replaces;     // writes the replacement rune, which TO must encode
+	bool stops;        // ends the run at the problem
+	const char *text;  // the characters it writes, which TO must encode
 	const char *help;
 	// Writes what stands for the problem; false on a write error.
 	bool (*apply)(run &, const item &);

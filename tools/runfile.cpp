@@ -22,9 +22,8 @@ bool encodable(const runelocale *rl, rune r)
 }
 
 encodings::encodings(const runelocale *rl)
-	: rl_(rl), known_(rl != nullptr ? (RUNE_UNICODE_MAX + 1) / 4 : 0)
-{
-}
+    : rl_(rl), known_(rl != nullptr ? (RUNE_UNICODE_MAX + 1) / 4 : 0)
+{}
 
 bool encodings::ask(rune r)
 {
@@ -32,7 +31,7 @@ bool encodings::ask(rune r)
 	auto i = static_cast<size_t>(r);
 	if (r >= 0 && i < known_.size() * 4)
 		known_[i / 4] = static_cast<unsigned char>(known_[i / 4] | (ASKED | (yes ? YES : 0))
-		                                                                << (i % 4 * 2));
+		                                                                   << (i % 4 * 2));
 	return yes;
 }
 
@@ -92,15 +91,9 @@ void advance(item &it)
 
 }  // namespace
 
-bool begin(run &rn)
-{
-	return rn.o.act->start == nullptr || rn.o.act->start(rn);
-}
+bool begin(run &rn) { return rn.o.act->start == nullptr || rn.o.act->start(rn); }
 
-bool finish(run &rn)
-{
-	return rn.o.act->end == nullptr || rn.o.act->end(rn);
-}
+bool finish(run &rn) { return rn.o.act->end == nullptr || rn.o.act->end(rn); }
 
 outcome runfile(run &rn, FILE *in, const char *name)
 {
