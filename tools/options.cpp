@@ -251,13 +251,12 @@ int help(FILE *out)
 		if (m.flag != 0)
 			std::snprintf(opt, sizeof opt, "-%c, --%s", m.flag, m.name);
 		else
-			std::snprintf(opt, sizeof opt, "    (no option)");
-		std::fprintf(out, "  %-23s%s\n", opt,
-		             m.flag != 0 ? m.help : "write the text in TO");
+			std::snprintf(opt, sizeof opt, "    (none)");
+		std::fprintf(out, "  %-25s%s\n", opt, m.help);
 	}
 	std::fputs("\nPolicies:\n", out);
 	for (const policy &p : policies)
-		std::fprintf(out, "  %-23s%s\n", p.name, p.help);
+		std::fprintf(out, "  %-25s%s\n", p.name, p.help);
 	std::fputs(usage_end, out);
 	return EXIT_CLEAN;
 }
