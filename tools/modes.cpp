@@ -93,7 +93,11 @@ struct line {
 		add("U+");
 		hex(v, v > 0xFFFFF ? 6 : v > 0xFFFF ? 5 : 4);
 	}
-	bool put(FILE *f) const { return fwrite_unlocked(buf, 1, n, f) == n; }
+	// fwrite can answer the full count after a failed write: ferror tells.
+	bool put(FILE *f) const
+	{
+		return fwrite_unlocked(buf, 1, n, f) == n && ferror_unlocked(f) == 0;
+	}
 };
 
 bool convert_start(run &rn)

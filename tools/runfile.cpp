@@ -128,7 +128,11 @@ outcome runfile(run &rn, FILE *in, const char *name)
 		advance(it);
 	}
 	rn.file = here;
-	if (res == outcome::done && ferror(in) != 0)
+	// fwrite and putc can hide a failed write from their caller; ferror
+	// keeps it.
+	if (ferror_unlocked(rn.out) != 0)
+		res = outcome::write_error;
+	else if (res == outcome::done && ferror_unlocked(in) != 0)
 		res = outcome::read_error;
 	funlockfile(rn.out);
 	funlockfile(in);
