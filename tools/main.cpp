@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -26,15 +27,15 @@ void complain(const char *name, int err)
 // that exists and is not a regular file (a terminal, /dev/null) is written
 // directly.
 struct output {
-	const char *file = nullptr;
+	std::string file;  // what is replaced: FILE, or what its symbolic link names
 	std::string temp;
 	FILE *f = stdout;
 
 	bool open(const char *path)
 	{
-		file = path;
 		if (path == nullptr)
 			return true;
+		file = path;
 		struct stat st;
 		bool exists = stat(path, &st) == 0;
 		if (exists && !S_ISREG(st.st_mode)) {
@@ -43,7 +44,11 @@ struct output {
 				complain(path, errno);
 			return f != nullptr;
 		}
-		temp = std::string(path) + ".XXXXXX";
+		if (char *real = exists ? realpath(path, nullptr) : nullptr; real != nullptr) {
+			file = real;
+			std::free(real);
+		}
+		temp = file + ".XXXXXX";
 		int fd = mkstemp(temp.data());
 		if (fd < 0) {
 			std::fprintf(stderr,
@@ -53,6 +58,9 @@ struct output {
 			return false;
 		}
 		mode_t mode = exists ? st.st_mode & 07777 : newmode();
+		// The owner is kept where the system allows it (it takes root).
+		if (exists)
+			(void)!fchown(fd, st.st_uid, st.st_gid);
 		if (fchmod(fd, mode) != 0 || (f = fdopen(fd, "w")) == nullptr) {
 			complain(path, errno);
 			::close(fd);
@@ -91,8 +99,8 @@ struct output {
 			return status;
 		if (status == EXIT_TROUBLE) {
 			discard();
-		} else if (rename(temp.c_str(), file) != 0) {
-			complain(file, errno);
+		} else if (rename(temp.c_str(), file.c_str()) != 0) {
+			complain(file.c_str(), errno);
 			discard();
 			status = EXIT_TROUBLE;
 		}

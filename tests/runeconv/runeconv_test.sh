@@ -292,6 +292,14 @@ if cmp -s notes.txt "$(want 'caf\xc3\xa9\n')" && [ "$(stat -c %a notes.txt)" = 6
 else
 	fail "-o in place: $(od -c notes.txt | head -1), mode $(stat -c %a notes.txt)"
 fi
+printf 'caf\xe9\n' >target.txt
+ln -s target.txt link.txt
+expect "-o through a symbolic link" 0 "$empty" "$empty" -- "$tool" -f C -t UTF-8 -o link.txt link.txt
+if [ -L link.txt ] && cmp -s target.txt "$(want 'caf\xc3\xa9\n')"; then
+	echo "ok   -o through a symbolic link: the link kept, its target converted"
+else
+	fail "-o through a symbolic link: $(ls -l link.txt target.txt)"
+fi
 cp notes.txt before.txt
 expect "-o after a failed read leaves FILE" 2 "$empty" - -- "$tool" -f UTF-8 -o notes.txt count2.txt folder
 cmp -s notes.txt before.txt && echo "ok   -o: FILE as it was" || fail "-o changed FILE after a failure"
