@@ -77,7 +77,7 @@ void tally(counts &c, const item &it)
 	c.lines += it.r == '\n' ? 1 : 0;
 }
 
-// Moves it's position past it.
+// Moves it on to the position of the next result.
 void advance(item &it)
 {
 	it.offset += it.len;
