@@ -234,6 +234,12 @@ expect "--max-errors=1" 1 "$(want 'ff.bin:1:1: invalid byte 0xFF (byte offset 0)
 [ "$(wc -l <all.out)" = 25 ] && ! grep -q 'not shown' all.out && echo "ok   --max-errors=0 shows all" ||
 	fail "--max-errors=0 shows $(wc -l <all.out) lines"
 expect "check clean" 0 "$empty" "$empty" -- "$tool" -f UTF-8 -c bytes.utf8
+expect "check --per-byte: each byte a problem and a column" 1 "$(want '%s\n' \
+	'subparts.txt:1:2: invalid byte 0xE2 (byte offset 1)' \
+	'subparts.txt:1:3: invalid byte 0x82 (byte offset 2)' \
+	'subparts.txt:1:5: invalid byte 0xF0 (byte offset 4)' \
+	'subparts.txt:1:6: invalid byte 0x9F (byte offset 5)')" "$empty" -- \
+	"$tool" -f UTF-8 -c --per-byte subparts.txt
 
 # Dumping: offset, bytes, value, and the character as a terminal can show it.
 printf 'A\xc3\xa9\t\xf0\x9f\x98\x80\xed\xa0\x80e\xcc\x81\xe2\x80\x8b\xe2\x80\xae\xcd\xb8\xe2\x82' >dump.txt
