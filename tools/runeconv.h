@@ -57,24 +57,21 @@ struct item {
 class encodings {
 public:
 	explicit encodings(const runelocale *rl);
-	// Each byte of known_ holds four runes' answers, two bits each.
 	bool can(rune r)
 	{
 		auto i = static_cast<size_t>(r);
-		if (i >= known_.size() * 4)
-			return ask(r);
-		unsigned shift = static_cast<unsigned>(i % 4 * 2);
-		unsigned k = static_cast<unsigned>(known_[i / 4]) >> shift;
-		return (k & ASKED) != 0 ? (k & YES) != 0 : ask(r);
+		unsigned char k = i < known_.size() ? known_[i] : UNKNOWN;
+		return k != UNKNOWN ? k == YES : ask(r);
 	}
 
 private:
-	static constexpr unsigned ASKED = 1;
-	static constexpr unsigned YES = 2;
+	static constexpr unsigned char UNKNOWN = 0;
+	static constexpr unsigned char NO = 1;
+	static constexpr unsigned char YES = 2;
 	bool ask(rune r);
 
 	const runelocale *rl_;
-	std::vector<unsigned char> known_;  // two bits per scalar value
+	std::vector<unsigned char> known_;  // one answer per scalar value
 };
 
 // A run over all the inputs, as the modes see it.

@@ -22,16 +22,14 @@ bool encodable(const runelocale *rl, rune r)
 }
 
 encodings::encodings(const runelocale *rl)
-    : rl_(rl), known_(rl != nullptr ? (RUNE_UNICODE_MAX + 1) / 4 : 0)
+    : rl_(rl), known_(rl != nullptr ? RUNE_UNICODE_MAX + 1 : 0, UNKNOWN)
 {}
 
 bool encodings::ask(rune r)
 {
 	bool yes = encodable(rl_, r);
-	auto i = static_cast<size_t>(r);
-	if (r >= 0 && i < known_.size() * 4)
-		known_[i / 4] = static_cast<unsigned char>(known_[i / 4] | (ASKED | (yes ? YES : 0))
-		                                                                   << (i % 4 * 2));
+	if (auto i = static_cast<size_t>(r); i < known_.size())
+		known_[i] = yes ? YES : NO;
 	return yes;
 }
 
@@ -65,27 +63,24 @@ bool next(run &rn, FILE *in, item &it)
 	return true;
 }
 
-void tally(counts &c, const item &it)
+// Counts it in c and moves it on to the position of the next result.
+void pass(counts &c, item &it)
 {
 	c.bytes += it.len;
+	it.offset += it.len;
 	if (it.what == item::invalid) {
 		c.invalid += it.len;
+		it.column += it.len;
 		return;
 	}
 	c.runes++;
 	c.unencodable += it.what == item::unencodable ? 1 : 0;
-	c.lines += it.r == '\n' ? 1 : 0;
-}
-
-// Moves it on to the position of the next result.
-void advance(item &it)
-{
-	it.offset += it.len;
-	if (it.what != item::invalid && it.r == '\n') {
+	if (it.r == '\n') {
+		c.lines++;
 		it.line++;
 		it.column = 1;
 	} else {
-		it.column += it.what == item::invalid ? it.len : 1;
+		it.column++;
 	}
 }
 
@@ -113,19 +108,19 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	flockfile(in);
 	flockfile(rn.out);
 	while (next(rn, in, it)) {
-		tally(here, it);
-		if (it.what != item::good)
-			rn.problems++;
+		bool problem = it.what != item::good;
+		rn.problems += problem ? 1 : 0;
 		if (m.step != nullptr && !m.step(rn, it)) {
+			pass(here, it);
 			res = outcome::write_error;
 			break;
 		}
-		if (it.what != item::good && policyof(rn.o, it)->stops) {
+		pass(here, it);
+		if (problem && policyof(rn.o, it)->stops) {
 			rn.stopped = true;
 			res = outcome::stopped;
 			break;
 		}
-		advance(it);
 	}
 	rn.file = here;
 	// fwrite and putc can hide a failed write from their caller; ferror
