@@ -107,10 +107,11 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	counts here;
 	flockfile(in);
 	flockfile(rn.out);
+	auto *const step = m.step;
 	while (next(rn, in, it)) {
 		bool problem = it.what != item::good;
 		rn.problems += problem ? 1 : 0;
-		if (m.step != nullptr && !m.step(rn, it)) {
+		if (step != nullptr && !step(rn, it)) {
 			pass(here, it);
 			res = outcome::write_error;
 			break;
