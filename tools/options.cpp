@@ -76,15 +76,6 @@ const char usage_end[] =
 	"Exit status: 0 clean, 1 bad input seen (or stopped at it), 2 trouble (usage,\n"
 	"unknown locale, unreadable file, input that is the output, write error).\n";
 
-// The names -l lists; every one of them is accepted by findrunelocale.
-const char *const listed[][2] = {
-	{"C", "every byte is the character of the same value"},
-	{"POSIX", "the same as C"},
-	{"UTF-8", "strict UTF-8 (also UTF8, in any case)"},
-	{"LL_TT.CODESET[@MOD]", "a locale name with either codeset: C.UTF-8, en_US.UTF-8"},
-	{"\"\"", "the environment's locale: LC_ALL, LC_CTYPE or LANG"},
-};
-
 // An option as the user wrote it: "--name" or "-c".
 struct written {
 	char text[32];
@@ -261,10 +252,15 @@ int help(FILE *out)
 	return EXIT_CLEAN;
 }
 
+// The library's records by codeset name, and the forms of locale name
+// that choose one.
 int list(FILE *out)
 {
-	for (const auto &l : listed)
-		std::fprintf(out, "%-22s%s\n", l[0], l[1]);
+	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++)
+		std::fprintf(out, "%s\n", (*rl)->codeset);
+	std::fputs("LL_TT.CODESET[@MOD]   a locale name: the record of CODESET (C.UTF-8)\n"
+	           "\"\"                    the environment's locale: LC_ALL, LC_CTYPE or LANG\n",
+	           out);
 	return EXIT_CLEAN;
 }
 
