@@ -59,8 +59,8 @@ struct output {
 		}
 		mode_t mode = exists ? st.st_mode & 07777 : newmode();
 		// The owner is kept where the system allows it (it takes root).
-		if (exists)
-			(void)!fchown(fd, st.st_uid, st.st_gid);
+		if (exists && fchown(fd, st.st_uid, st.st_gid) != 0)
+			errno = 0;  // not allowed: the new file is the caller's
 		if (fchmod(fd, mode) != 0 || (f = fdopen(fd, "w")) == nullptr) {
 			complain(path, errno);
 			::close(fd);
