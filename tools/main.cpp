@@ -22,10 +22,10 @@ void complain(const char *name, int err)
 	std::fprintf(stderr, "runeconv: %s: %s\n", name, std::strerror(err != 0 ? err : EIO));
 }
 
-// The output: standard output, or for -o FILE a new file beside FILE that
-// replaces it only when the run ends well, with FILE's permissions.  A FILE
-// that exists and is not a regular file (a terminal, /dev/null) is written
-// directly.
+// The output: standard output (also for -o -), or for -o FILE a new file
+// beside FILE that replaces it only when the run ends well, with FILE's
+// permissions.  A FILE that exists and is not a regular file (a terminal,
+// /dev/null) is written directly.
 struct output {
 	std::string file;  // what is replaced: FILE, or what its symbolic link names
 	std::string temp;
@@ -33,7 +33,7 @@ struct output {
 
 	bool open(const char *path)
 	{
-		if (path == nullptr)
+		if (path == nullptr || std::strcmp(path, "-") == 0)
 			return true;
 		file = path;
 		struct stat st;

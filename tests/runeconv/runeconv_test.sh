@@ -310,6 +310,8 @@ cp notes.txt before.txt
 expect "-o after a failed read leaves FILE" 2 "$empty" - -- "$tool" -f UTF-8 -o notes.txt count2.txt folder
 cmp -s notes.txt before.txt && echo "ok   -o: FILE as it was" || fail "-o changed FILE after a failure"
 [ "$(ls notes.txt* | wc -l)" = 1 ] && echo "ok   -o: no file left behind" || fail "-o left $(ls notes.txt*)"
+expect "-o - is standard output" 0 "$(want 'ab\ncd')" "$empty" -- "$tool" -f UTF-8 -o - count2.txt
+[ ! -e ./- ] && echo "ok   -o - makes no file" || fail "-o - made a file named -"
 expect "-o to a new file" 1 "$(want '')" - -- "$tool" -f UTF-8 -t C -o new.txt mixed.txt
 cmp -s new.txt "$(want 'a\xe9??')" && echo "ok   -o new file written" || fail "-o new file"
 usage "-o in a missing folder" "runeconv: -o nosuch/x.txt: cannot create a file beside it: No such file or directory" \
