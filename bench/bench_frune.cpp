@@ -1,10 +1,15 @@
 // Throughput of rune I/O against its baselines, in bytes of input per
 // second: the byte loop the functions are built on (getc, putc), the C
-// library's wide-character streams in C.UTF-8, and a getc + mbrtowc loop.
-// bench/compare turns the figures into ratios measured in the same run.
+// library's wide-character streams in C.UTF-8 (locking and unlocked), and a
+// getc + mbrtowc loop, all on regular files.  bench/compare turns the
+// figures into ratios measured in the same run.
 //
-//   runeio_bench [benchmark flags]          run the benchmarks
-//   runeio_bench --corpus KIND SIZE         write a corpus to standard output
+// The C library's getc and putc, like fgetrune and fputrune, skip the
+// stream lock while the process has never started a thread; --threaded
+// starts and joins one first, so that every locking call locks.
+//
+//   runeio_bench [--threaded] [benchmark flags]   run the benchmarks
+//   runeio_bench --corpus KIND SIZE               write a corpus to standard output
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 
@@ -16,6 +21,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -129,6 +135,33 @@ void read_fgetrune(benchmark::State &state, const corpusfile &c)
 	});
 }
 
+// The unlocked calls, under one flockfile for the whole pass, as a
+// threaded program that owns the stream would use them.
+void read_fgetrune_unlocked(benchmark::State &state, const corpusfile &c)
+{
+	setrunelocale("UTF-8");
+	readeach(state, c, [](FILE *f) {
+		long sum = 0;
+		flockfile(f);
+		for (rune r; (r = fgetrune_unlocked(f)) != EOF;)
+			sum += r;
+		funlockfile(f);
+		return sum;
+	});
+}
+
+void read_fgetwc_unlocked(benchmark::State &state, const corpusfile &c)
+{
+	readeach(state, c, [](FILE *f) {
+		long sum = 0;
+		flockfile(f);
+		for (wint_t w; (w = fgetwc_unlocked(f)) != WEOF;)
+			sum += static_cast<long>(w);
+		funlockfile(f);
+		return sum;
+	});
+}
+
 void read_fgetwc(benchmark::State &state, const corpusfile &c)
 {
 	readeach(state, c, [](FILE *f) {
@@ -199,14 +232,21 @@ std::vector<rune> runes(const corpusfile &c)
 	return out;
 }
 
-// Writes the corpus's runes with put(r, f) once per iteration.
-template <typename Put> void writeeach(benchmark::State &state, const corpusfile &c, Put put)
+// Writes the corpus's runes with put(r, f) once per iteration; with lock,
+// under one flockfile for the whole pass, as a threaded program that owns
+// the stream would use the unlocked calls.
+template <typename Put>
+void writeeach(benchmark::State &state, const corpusfile &c, Put put, bool lock = false)
 {
 	std::vector<rune> rs = runes(c);
 	sink out;
+	if (lock)
+		flockfile(out.get());
 	for (auto _ : state)
 		for (rune r : rs)
 			put(r, out.get());
+	if (lock)
+		funlockfile(out.get());
 	done(state, c);
 }
 
@@ -227,6 +267,19 @@ void write_fputrune(benchmark::State &state, const corpusfile &c)
 void write_fputwc(benchmark::State &state, const corpusfile &c)
 {
 	writeeach(state, c, [](rune r, FILE *f) { fputwc(static_cast<wchar_t>(r), f); });
+}
+
+void write_fputrune_unlocked(benchmark::State &state, const corpusfile &c)
+{
+	writeeach(
+		state, c, [](rune r, FILE *f) { fputrune_unlocked(r, f); }, true);
+}
+
+void write_fputwc_unlocked(benchmark::State &state, const corpusfile &c)
+{
+	writeeach(
+		state, c, [](rune r, FILE *f) { fputwc_unlocked(static_cast<wchar_t>(r), f); },
+		true);
 }
 
 // The decoder alone, offered 1, 2, ... bytes from each first byte as
@@ -280,11 +333,20 @@ struct bench {
 };
 
 const bench benches[] = {
-	{"read/getc", read_getc, false},        {"read/fgetrune", read_fgetrune, false},
-	{"read/fgetwc", read_fgetwc, true},     {"read/mbrtowc", read_mbrtowc, false},
-	{"write/putc", write_putc, false},      {"write/fputrune", write_fputrune, true},
-	{"write/fputwc", write_fputwc, true},   {"unget/fungetrune", unget_fungetrune, true},
-	{"unget/ungetwc", unget_ungetwc, true}, {"codec/decode", decode_utf8, false},
+	{"read/getc", read_getc, false},
+	{"read/fgetrune", read_fgetrune, false},
+	{"read/fgetrune_unlocked", read_fgetrune_unlocked, false},
+	{"read/fgetwc", read_fgetwc, true},
+	{"read/fgetwc_unlocked", read_fgetwc_unlocked, true},
+	{"read/mbrtowc", read_mbrtowc, false},
+	{"write/putc", write_putc, false},
+	{"write/fputrune", write_fputrune, true},
+	{"write/fputrune_unlocked", write_fputrune_unlocked, true},
+	{"write/fputwc", write_fputwc, true},
+	{"write/fputwc_unlocked", write_fputwc_unlocked, true},
+	{"unget/fungetrune", unget_fungetrune, true},
+	{"unget/ungetwc", unget_ungetwc, true},
+	{"codec/decode", decode_utf8, false},
 	{"codec/encode", encode_utf8, true},
 };
 
@@ -396,6 +458,16 @@ int main(int argc, char **argv)
 		std::fprintf(stderr, "runeio_bench: no C.UTF-8 locale\n");
 		return 2;
 	}
+	bool threaded = argc > 1 && std::strcmp(argv[1], "--threaded") == 0;
+	if (threaded) {
+		std::thread([] {}).join();
+		argv[1] = argv[0];
+		argc--;
+		argv++;
+	}
+	benchmark::AddCustomContext("threaded", threaded
+	                                                ? "yes: a thread was started and joined"
+	                                                : "no: the process never started a thread");
 	runeio::bench::registerall();
 	benchmark::Initialize(&argc, argv);
 	benchmark::RunSpecifiedBenchmarks();

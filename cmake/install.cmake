@@ -7,9 +7,7 @@ install(TARGETS runeio EXPORT runeioTargets
 	ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
 	LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
 	RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-	INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES include/frune.h include/runelocale.h include/runeio_export.h
-	DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+	FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT runeioTargets
 	NAMESPACE runeio::
 	DESTINATION ${RUNEIO_CMAKE_DIR})
@@ -17,8 +15,14 @@ install(EXPORT runeioTargets
 configure_package_config_file(cmake/runeioConfig.cmake.in
 	${PROJECT_BINARY_DIR}/runeioConfig.cmake
 	INSTALL_DESTINATION ${RUNEIO_CMAKE_DIR})
+# Before 1.0 each minor version may break the ABI (the soname says so too).
+if(PROJECT_VERSION_MAJOR EQUAL 0)
+	set(RUNEIO_COMPATIBILITY SameMinorVersion)
+else()
+	set(RUNEIO_COMPATIBILITY SameMajorVersion)
+endif()
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/runeioConfigVersion.cmake
-	COMPATIBILITY SameMajorVersion)
+	COMPATIBILITY ${RUNEIO_COMPATIBILITY})
 install(FILES
 	${PROJECT_BINARY_DIR}/runeioConfig.cmake
 	${PROJECT_BINARY_DIR}/runeioConfigVersion.cmake

@@ -1,13 +1,17 @@
-// Reading arbitrary bytes to EOF under the C record, the UTF-8 record or a
-// record whose verdicts come from the input.  Checks that every result
-// consumed at least one byte and read at most RUNE_MAX_BYTES, that a bad
-// result consumed exactly one, that a rune's bytes are its encoding, and
-// that the results account for the whole input.
+// Reading arbitrary bytes to EOF under a record of runelocales[] or a
+// record whose verdicts come from the input, over a stream buffered as the
+// input chooses.  Checks that every result consumed at least one byte and
+// read at most RUNE_MAX_BYTES, that a bad result consumed exactly one, that
+// a rune consumed exactly the bytes last offered, which decode to it
+// afresh, that its encoding (where it has one) is those bytes or another
+// sequence of the same rune, and that the results account for the whole
+// input.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "check.h"
+#include "choose.h"
 #include "frune.h"
 
 namespace {
@@ -54,16 +58,29 @@ rune spy_decode(const unsigned char *s, size_t n, const unsigned char **end)
 	return inner->decoderune(s, n, end);
 }
 
+// Whether a rune read from bytes s[0..n) under rl is consistent with rl's
+// encoder: its encoding is those bytes, or a sequence that decodes to the
+// same rune (s is then one that only decodes), or it has none.
+bool encodes_as(const runelocale *rl, rune r, const unsigned char *s, size_t n)
+{
+	unsigned char buf[RUNE_MAX_BYTES] = {};
+	int len = rl->encoderune(r, buf, sizeof buf, nullptr);
+	FUZZ_CHECK(len >= 0 && len <= RUNE_MAX_BYTES);
+	if (len == 0 || (static_cast<size_t>(len) == n && std::memcmp(buf, s, n) == 0))
+		return true;
+	const unsigned char *end = nullptr;
+	return rl->decoderune(buf, static_cast<size_t>(len), &end) == r;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	if (size < 2)
+	if (size < 3)
 		return 0;
-	const runelocale *const choices[] = {findrunelocale("C"), findrunelocale("UTF-8"),
-	                                     &scripted};
-	inner = choices[data[0] % 3];
-	data++, size--;
+	uint8_t buffering = data[0];
+	inner = fuzz::record(data[1], &scripted);
+	data += 2, size -= 2;
 	if (inner == &scripted) {
 		script_len = 1 + data[0] % 16;
 		if (size < 1 + script_len + 1)
@@ -73,10 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		data += 1 + script_len, size -= 1 + script_len;
 	}
 	const runelocale spy = {"spy", spy_decode, inner->encoderune, inner->badrune};
+	const runelocale *saved = _CurrentRuneLocale;
 	_CurrentRuneLocale = &spy;
 
-	FILE *f = fmemopen(const_cast<uint8_t *>(data), size, "r");
-	FUZZ_CHECK(f != nullptr);
+	fuzz::stream f(fmemopen(const_cast<uint8_t *>(data), size, "r"), buffering);
 	size_t pos = 0;
 	for (;;) {
 		offered = 0;
@@ -89,18 +106,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		FUZZ_CHECK(used >= 1 && used <= RUNE_MAX_BYTES && offered <= RUNE_MAX_BYTES);
 		if (r == spy.badrune) {
 			FUZZ_CHECK(used == 1);
-		} else if (inner == &scripted) {
-			FUZZ_CHECK(used == offered);
 		} else {
-			unsigned char buf[RUNE_MAX_BYTES];
-			int n = inner->encoderune(r, buf, sizeof buf, nullptr);
-			FUZZ_CHECK(n > 0 && static_cast<size_t>(n) == used);
-			FUZZ_CHECK(std::memcmp(buf, data + pos, used) == 0);
+			FUZZ_CHECK(used == offered);
+			if (inner != &scripted) {
+				const unsigned char *end = nullptr;
+				FUZZ_CHECK(inner->decoderune(data + pos, used, &end) == r);
+				FUZZ_CHECK(encodes_as(inner, r, data + pos, used));
+			}
 		}
 		pos += used;
 	}
-	FUZZ_CHECK(pos == size);
-	std::fclose(f);
-	_CurrentRuneLocale = findrunelocale("C");
+	FUZZ_CHECK(pos == size && std::feof(f) && !std::ferror(f));
+	_CurrentRuneLocale = saved;
 	return 0;
 }

@@ -1,14 +1,17 @@
-// Writing and pushing back runes taken from the input.  Checks that what
-// the real codecs can encode reads back as itself, that a run of pushed-back
-// runes reads back in reverse order, and that an encoder answering any
-// count makes the module emit all of a rune or none of it.
+// Writing and pushing back runes taken from the input, under a record of
+// runelocales[], over streams buffered as the input chooses.  Checks that
+// what the record can encode reads back as itself (or as the rune its
+// encoding decodes to, for a rune whose encoding it shares with another),
+// that a run of pushed-back runes reads back in reverse order, and that an
+// encoder answering any count makes the module emit all of a rune or none
+// of it.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "check.h"
+#include "choose.h"
 #include "frune.h"
 
 namespace {
@@ -33,37 +36,58 @@ std::vector<unsigned char> encoding(const runelocale *rl, rune r)
 	return {buf, buf + n};
 }
 
+// Whether read is what reading r's encoding back must give: r, or the
+// rune the record reads its encoding as, when r shares that encoding.
+bool readsback(const runelocale *rl, rune read, rune r)
+{
+	return read == r || encoding(rl, read) == encoding(rl, r);
+}
+
+// How the streams of one input are buffered.
+uint8_t buffering;
+
+// What write puts on a stream over room bytes of memory.  (A memory
+// stream, unlike open_memstream's, takes a buffer of the caller's.)
+template <class Write> std::vector<char> written(size_t room, Write write)
+{
+	std::vector<char> mem(room + 1);  // and one for the null fmemopen adds
+	long len = 0;
+	{
+		fuzz::stream out(fmemopen(mem.data(), mem.size(), "w"), buffering);
+		write(static_cast<FILE *>(out));
+		FUZZ_CHECK(std::fflush(out) == 0 && !std::ferror(out));
+		len = std::ftell(out);
+	}
+	FUZZ_CHECK(len >= 0);
+	mem.resize(static_cast<size_t>(len));
+	return mem;
+}
+
 void roundtrip(const runelocale *rl, const std::vector<rune> &rs)
 {
-	char *text = nullptr;
-	size_t len = 0;
-	FILE *out = open_memstream(&text, &len);
-	FUZZ_CHECK(out != nullptr);
 	std::vector<unsigned char> want;
 	std::vector<rune> encodable;
-	for (rune r : rs) {
-		FUZZ_CHECK(fputrune(r, out) == 0);
-		auto e = encoding(rl, r);
-		want.insert(want.end(), e.begin(), e.end());
-		if (!e.empty())
-			encodable.push_back(r);
-	}
-	std::fclose(out);
-	FUZZ_CHECK(std::vector<unsigned char>(text, text + len) == want);
+	auto text = written(rs.size() * RUNE_MAX_BYTES, [&](FILE *out) {
+		for (rune r : rs) {
+			FUZZ_CHECK(fputrune(r, out) == 0);
+			auto e = encoding(rl, r);
+			want.insert(want.end(), e.begin(), e.end());
+			if (!e.empty())
+				encodable.push_back(r);
+		}
+	});
+	FUZZ_CHECK(std::vector<unsigned char>(text.begin(), text.end()) == want);
 
-	FILE *in = fmemopen(text, len + 1, "r");  // one byte more: fmemopen needs one
-	FUZZ_CHECK(in != nullptr);
+	text.push_back('\0');  // fmemopen needs one byte at least
+	fuzz::stream in(fmemopen(text.data(), text.size(), "r"), buffering);
 	for (rune r : encodable)
-		FUZZ_CHECK(fgetrune(in) == r);
-	std::fclose(in);
-	std::free(text);
+		FUZZ_CHECK(readsback(rl, fgetrune(in), r));
 }
 
 void pushbacks(const runelocale *rl, const std::vector<rune> &rs)
 {
 	char tail[] = "end";
-	FILE *in = fmemopen(tail, 3, "r");
-	FUZZ_CHECK(in != nullptr);
+	fuzz::stream in(fmemopen(tail, 3, "r"), buffering);
 	std::vector<rune> pushed;
 	for (size_t i = 0; i < rs.size() && pushed.size() < 8; i++) {
 		FUZZ_CHECK(fungetrune(rs[i], in) == 0);
@@ -71,9 +95,8 @@ void pushbacks(const runelocale *rl, const std::vector<rune> &rs)
 			pushed.push_back(rs[i]);
 	}
 	for (size_t i = pushed.size(); i-- > 0;)
-		FUZZ_CHECK(fgetrune(in) == pushed[i]);
+		FUZZ_CHECK(readsback(rl, fgetrune(in), pushed[i]));
 	FUZZ_CHECK(fgetrune(in) == 'e');
-	std::fclose(in);
 }
 
 // The scripted encoder answers count and writes what fits of bytes.
@@ -107,45 +130,42 @@ void anycount(const uint8_t *data, size_t size)
 	int want = count > RUNE_MAX_BYTES ? EOF : 0;
 	size_t emitted = count > 0 && count <= RUNE_MAX_BYTES ? static_cast<size_t>(count) : 0;
 
-	char *text = nullptr;
-	size_t len = 0;
-	FILE *out = open_memstream(&text, &len);
-	FUZZ_CHECK(out != nullptr);
-	FUZZ_CHECK(fputrune('x', out) == want);
-	std::fclose(out);
-	FUZZ_CHECK(std::vector<unsigned char>(text, text + len) ==
+	auto text =
+		written(RUNE_MAX_BYTES, [&](FILE *out) { FUZZ_CHECK(fputrune('x', out) == want); });
+	FUZZ_CHECK(std::vector<unsigned char>(text.begin(), text.end()) ==
 	           std::vector<unsigned char>(bytes, bytes + emitted));
-	std::free(text);
 
 	char tail[] = "!";
-	FILE *in = fmemopen(tail, 1, "r");
-	FUZZ_CHECK(in != nullptr);
+	fuzz::stream in(fmemopen(tail, 1, "r"), buffering);
 	FUZZ_CHECK(fungetrune('x', in) == want);
 	for (size_t i = 0; i < emitted; i++)
 		FUZZ_CHECK(std::getc(in) == bytes[i]);
 	FUZZ_CHECK(std::getc(in) == '!');
-	std::fclose(in);
 }
 
 }  // namespace
 
+// The first byte chooses the buffering; the second the test (its low two
+// bits) and the record (the rest).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	if (size < 1)
+	if (size < 2)
 		return 0;
-	const runelocale *rl = findrunelocale((data[0] & 1) != 0 ? "UTF-8" : "C");
+	buffering = data[0];
+	const runelocale *rl = fuzz::record(static_cast<uint8_t>(data[1] >> 2));
+	const runelocale *saved = _CurrentRuneLocale;
 	_CurrentRuneLocale = rl;
-	switch (data[0] >> 1 & 3) {
+	switch (data[1] & 3) {
 	case 0:
-		roundtrip(rl, runes(data + 1, size - 1));
+		roundtrip(rl, runes(data + 2, size - 2));
 		break;
 	case 1:
-		pushbacks(rl, runes(data + 1, size - 1));
+		pushbacks(rl, runes(data + 2, size - 2));
 		break;
 	default:
-		anycount(data + 1, size - 1);
+		anycount(data + 2, size - 2);
 		break;
 	}
-	_CurrentRuneLocale = findrunelocale("C");
+	_CurrentRuneLocale = saved;
 	return 0;
 }

@@ -1,12 +1,19 @@
 /*
  * frune.h - rune input and output on standard I/O streams.
  *
- * The bytes on a stream are multibyte sequences in the encoding of the
- * current rune locale (_CurrentRuneLocale, see runelocale.h).  These
- * functions convert between those bytes and runes one byte at a time with
- * getc, ungetc and putc, keep no state between calls and never allocate.
- * A caller that shares a stream between threads keeps a rune's bytes
- * together by locking the stream (flockfile) around each call.
+ * The bytes on a stream are multibyte sequences in the encoding of a rune
+ * locale record (runelocale.h): _CurrentRuneLocale for fgetrune, fungetrune
+ * and fputrune, a record the caller names for freadrune and fputrune_l.
+ * These functions convert between those bytes and runes one byte at a time
+ * with getc, ungetc and putc, keep no state between calls and never
+ * allocate.  A caller that shares a stream between threads keeps a rune's
+ * bytes together by locking the stream (flockfile) around each call.
+ *
+ * Each call has an _unlocked twin with the same results, for a caller that
+ * holds the stream's lock (flockfile) around a whole loop or knows that no
+ * other thread uses the stream: it reads and writes with getc_unlocked and
+ * putc_unlocked.  The plain calls skip the lock themselves, as the C
+ * library's getc does, while the process has never started a thread.
  */
 #ifndef FRUNE_H
 #define FRUNE_H
@@ -25,14 +32,24 @@ extern "C" {
 /*
  * Reads the next rune from stream.  Returns:
  *   the rune, with exactly its bytes consumed;
- *   EOF, when no byte was left to read (end of file or a read error);
+ *   EOF, when no byte was left to read (end of file), or when getc
+ *     reported a read error: then every byte this call read is pushed back
+ *     and the stream's error indicator is left set, so that a caller who
+ *     calls clearerr and reads again (after EINTR or EAGAIN, say) reads the
+ *     same sequence whole;
  *   _CurrentRuneLocale->badrune, when the bytes do not form a rune (a
- *     definite rejection, end of input inside a sequence, or RUNE_MAX_BYTES
+ *     definite rejection, end of file inside a sequence, or RUNE_MAX_BYTES
  *     bytes without a rune).  Then exactly one byte is consumed and the
  *     others read are pushed back, so the next call starts one byte on:
  *     reading never gets stuck on bad input.
+ *
+ * The bytes go back with ungetc, which clears the end-of-file indicator:
+ * after input that ends inside a sequence, the next read past the
+ * pushed-back bytes asks the device again (on a terminal, one more
+ * end-of-file keystroke).
  */
 RUNEIO_API rune fgetrune(FILE *stream);
+RUNEIO_API rune fgetrune_unlocked(FILE *stream);
 
 /*
  * Writes r to stream as its encoding in the current locale, first byte
@@ -40,8 +57,8 @@ RUNEIO_API rune fgetrune(FILE *stream);
  * failed; the bytes written before the failure stay written.
  *
  * A rune the current locale cannot encode (above 255 in "C"; negative, a
- * surrogate D800-DFFF or above 10FFFF in UTF-8; badrune in either) writes
- * nothing and returns 0.  To tell first, ask the encoder:
+ * surrogate D800-DFFF or above 10FFFF in UTF-8; badrune in every built-in
+ * record) writes nothing and returns 0.  To tell first, ask the encoder:
  *   unsigned char buf[RUNE_MAX_BYTES];
  *   if (_CurrentRuneLocale->encoderune(r, buf, RUNE_MAX_BYTES, NULL) <= 0)
  *           ... r has no encoding here ...
@@ -49,6 +66,7 @@ RUNEIO_API rune fgetrune(FILE *stream);
  * contract: nothing is written and EOF is returned.
  */
 RUNEIO_API int fputrune(rune r, FILE *stream);
+RUNEIO_API int fputrune_unlocked(rune r, FILE *stream);
 
 /*
  * Pushes r back onto stream as its encoding in the current locale, last
@@ -60,6 +78,42 @@ RUNEIO_API int fputrune(rune r, FILE *stream);
  * as many bytes of push-back as the encoding has (up to RUNE_MAX_BYTES).
  */
 RUNEIO_API int fungetrune(rune r, FILE *stream);
+RUNEIO_API int fungetrune_unlocked(rune r, FILE *stream);
+
+/* What one read of freadrune consumed. */
+struct runeread {
+	/*
+	 * The bytes the read examined, in stream order: the rune's bytes, or
+	 * for a bad result the rejected prefix.
+	 */
+	unsigned char bytes[RUNE_MAX_BYTES];
+	/* How many bytes the read consumed: the rune's length, 1 for a bad
+	 * result, 0 at EOF. */
+	size_t len;
+	/*
+	 * For a bad result, the length of the rejected prefix, 1 to
+	 * RUNE_MAX_BYTES: the bytes up to where the decoder's end pointer
+	 * stopped (for the built-in records, the maximal subpart: the longest
+	 * prefix that some valid sequence begins with), or all the bytes read
+	 * when the input ended, or RUNE_MAX_BYTES were read, inside a sequence.
+	 * Its bytes after the first are the next bytes on the stream.  For a
+	 * rune, len; at EOF, 0.
+	 */
+	size_t prefix;
+};
+
+/*
+ * Reads the next rune from stream as fgetrune does, but under the record
+ * rl rather than _CurrentRuneLocale, and fills *rd with what it read.
+ * Returns the rune, EOF, or rl->badrune, with the same bytes consumed and
+ * pushed back as fgetrune.
+ */
+RUNEIO_API rune freadrune(struct runeread *rd, FILE *stream, const runelocale *rl);
+RUNEIO_API rune freadrune_unlocked(struct runeread *rd, FILE *stream, const runelocale *rl);
+
+/* Writes r to stream as fputrune does, but in the encoding of rl. */
+RUNEIO_API int fputrune_l(rune r, FILE *stream, const runelocale *rl);
+RUNEIO_API int fputrune_l_unlocked(rune r, FILE *stream, const runelocale *rl);
 
 #ifdef __cplusplus
 }

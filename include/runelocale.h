@@ -42,20 +42,31 @@ typedef struct runelocale {
 	 * sequence.  Returns the rune when the n bytes are exactly its encoding.
 	 * Otherwise returns badrune and sets *end: to s when the n bytes are a
 	 * proper prefix of a valid sequence that more bytes could complete, and
-	 * to a later point otherwise.  Keeps no state between calls.
+	 * to a later point otherwise (the built-in decoders: past the longest
+	 * prefix that a valid sequence begins with, at least s + 1).  Never
+	 * returns EOF, which would end the caller's reading.  Keeps no state
+	 * between calls.  fgetrune resets *end before each call, so a decoder
+	 * that fails to set it is taken to have rejected the bytes.
 	 */
 	rune (*decoderune)(const unsigned char *s, size_t n, const unsigned char **end);
 
 	/*
 	 * Encodes r into s, which holds size bytes.  Returns the number of bytes
-	 * written, never more than size, or 0 when r has no encoding here or
-	 * does not fit: the built-in encoders never write a partial sequence.
-	 * When end is not NULL, *end is set past the bytes written; fputrune
-	 * and fungetrune pass NULL.
+	 * it wrote at s[0] onwards, never more than size, or 0 when r has no
+	 * encoding here or does not fit: the built-in encoders never write a
+	 * partial sequence.  When end is not NULL, *end is set past the bytes
+	 * written; fputrune and fungetrune pass NULL.  (fputrune hands it a
+	 * zeroed buffer, so an encoder that claims more than it wrote emits
+	 * zero bytes, never old memory.)
 	 */
 	int (*encoderune)(rune r, unsigned char *s, size_t size, unsigned char **end);
 
-	/* The value decoderune returns for bytes that do not form a rune. */
+	/*
+	 * The value decoderune returns for bytes that do not form a rune.  It
+	 * must be neither EOF nor any rune the decoder returns for valid
+	 * input: with U+FFFD as badrune a real EF BF BD would read as three bad
+	 * bytes, with EOF reading would end at the first bad byte.
+	 */
 	rune badrune;
 } runelocale;
 

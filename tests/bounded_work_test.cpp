@@ -1,19 +1,31 @@
-// The work per input byte is bounded whatever the input: getc is wrapped at
-// link time to count the library's calls, and a spy record counts the
-// decoder's.
+// The work per input byte is bounded whatever the input: a spy record
+// counts the decoder's calls (one per byte the module reads from the
+// stream), and a stream that counts what it delivers shows that every
+// input byte is fetched from the device once, however often it is read
+// again after being pushed back.
+#include <cstring>
+
 #include "scripted.h"
 
-extern "C" int __real_getc(FILE *stream);
-
 namespace {
-unsigned long getcs = 0;
+
+struct counted {
+	const unsigned char *data;
+	size_t size, pos = 0;
+	unsigned long reads = 0;  // read calls, EOF answers included
+};
+
+ssize_t countedread(void *cookie, char *buf, size_t size)
+{
+	auto *c = static_cast<counted *>(cookie);
+	c->reads++;
+	size_t n = std::min(size, c->size - c->pos);
+	std::memcpy(buf, c->data + c->pos, n);
+	c->pos += n;
+	return static_cast<ssize_t>(n);
 }
 
-extern "C" int __wrap_getc(FILE *stream)
-{
-	getcs++;
-	return __real_getc(stream);
-}
+}  // namespace
 
 namespace runeio::test {
 namespace {
@@ -35,7 +47,7 @@ struct worstcase {
 	bytes unit;  // repeated to make the input
 };
 
-TEST(BoundedWork, AtMostSixGetcAndDecoderCallsPerInputByte)
+TEST(BoundedWork, AtMostSixDecoderCallsAndOneDeviceReadPerInputByte)
 {
 	S::reset();
 	S::verdicts = {{S::MORE}};  // always asks for more
@@ -52,13 +64,20 @@ TEST(BoundedWork, AtMostSixGetcAndDecoderCallsPerInputByte)
 		inner = t.record;
 		const runelocale spy = {"spy", spy_decode, inner->encoderune, inner->badrune};
 		uselocale use(&spy);
-		instream in(input);
-		getcs = decodes = 0;
+		counted dev{input.data(), input.size()};
+		FILE *in = fopencookie(&dev, "r", {countedread, nullptr, nullptr, nullptr});
+		ASSERT_NE(in, nullptr);
+		setvbuf(in, nullptr, _IONBF, 0);  // one device read per byte fetched
+		decodes = 0;
 		size_t results = readall(in).size();
+		std::fclose(in);
 		EXPECT_EQ(results, input.size()) << t.what << ": every byte is one bad result";
-		EXPECT_LE(getcs, 6 * input.size() + 1) << t.what;
+		EXPECT_EQ(dev.pos, input.size()) << t.what;
+		// Past the bytes, every call that met the end after pushing back asks again.
+		EXPECT_LE(dev.reads, input.size() + RUNE_MAX_BYTES)
+			<< t.what << ": each byte fetched once";
 		EXPECT_LE(decodes, 6 * input.size()) << t.what;
-		EXPECT_GE(getcs, input.size()) << t.what;
+		EXPECT_GE(decodes, input.size()) << t.what;
 	}
 }
 

@@ -34,8 +34,9 @@ endforeach()
 
 if(SHARED)
 	symbols(exported -D --defined-only)
-	set(api _CurrentRuneLocale fgetrune fputrune fungetrune findrunelocale setrunelocale runelocales
-		runealiases findbomrunelocale)
+	set(api _CurrentRuneLocale fgetrune fgetrune_unlocked fputrune fputrune_unlocked fungetrune
+		fungetrune_unlocked freadrune freadrune_unlocked fputrune_l fputrune_l_unlocked
+		findrunelocale setrunelocale runelocales runealiases findbomrunelocale)
 	list(SORT exported)
 	list(SORT api)
 	if(NOT exported STREQUAL api)

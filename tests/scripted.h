@@ -12,7 +12,9 @@
 namespace runeio::test {
 
 struct scripted {
-	enum kind { RUNE, MORE, REJECT };
+	// RUNE answers r; MORE asks for more; REJECT rejects all n bytes;
+	// SILENT answers badrune and leaves *end as it finds it.
+	enum kind { RUNE, MORE, REJECT, SILENT };
 	struct verdict {
 		kind k;
 		rune r = 0;
@@ -55,6 +57,8 @@ struct scripted {
 			return _CurrentRuneLocale->badrune;
 		case REJECT:
 			break;
+		case SILENT:
+			return _CurrentRuneLocale->badrune;
 		}
 		*end = s + n;
 		return _CurrentRuneLocale->badrune;

@@ -1,50 +1,162 @@
-// runeconv: the parts its main program and its tests share.
+// runeconv: the parts its main program, its modes and its tests share.
 #ifndef RUNEIO_TOOLS_RUNECONV_H
 #define RUNEIO_TOOLS_RUNECONV_H
 
 #include <cstdio>
+#include <span>
 #include <vector>
 
 #include "frune.h"
 
 namespace runeconv {
 
-enum class action { convert, check, dump, count };
+struct mode;
+struct policy;
 
 struct options {
-	const runelocale *from = nullptr;  // the input's record
-	const runelocale *to = nullptr;    // the output's record
-	action act = action::convert;
-	bool skip = false;  // drop what cannot be converted instead of replacing it
+	const runelocale *from = nullptr;     // the input's record
+	const runelocale *to = nullptr;       // the output's record
+	const mode *act = nullptr;            // what is done with what is read
+	const policy *invalid = nullptr;      // for bytes that form no character
+	const policy *unencodable = nullptr;  // for characters TO cannot encode
 	rune replacement = 0;
+	bool perbyte = false;               // one problem per bad byte, not per maximal subpart
+	bool bom = false;                   // write U+FEFF first
+	unsigned long long maxerrors = 20;  // problem lines per file in reports; 0: all
+	const char *output = nullptr;       // -o FILE, or standard output
 	std::vector<const char *> files;
 };
 
-// What one input held, and what converting it cost.
+// What one input held.
 struct counts {
-	unsigned long long runes = 0;
-	unsigned long long invalid = 0;      // bad input bytes
-	unsigned long long unencodable = 0;  // runes the output cannot encode
 	unsigned long long lines = 0;
+	unsigned long long runes = 0;
 	unsigned long long bytes = 0;
+	unsigned long long invalid = 0;      // bytes that form no character
+	unsigned long long unencodable = 0;  // characters the output cannot encode
 
 	counts &operator+=(const counts &o);
+	bool clean() const { return invalid == 0 && unencodable == 0; }
 };
 
-enum class outcome { done, read_error, write_error };
+// One result read: a character, or the bytes of one problem.
+struct item {
+	enum kind { good, invalid, unencodable };
+	kind what;
+	rune r;                     // the character (good, unencodable)
+	runeread read;              // read.bytes: the bytes, as read
+	size_t len;                 // bytes consumed
+	unsigned long long offset;  // of the first byte, from 0
+	unsigned long long line;    // from 1
+	unsigned long long column;  // in characters, from 1; a bad byte is one
+};
 
-// Reads in to its end and does the action of o on what it holds: writes
-// the conversion or the dump to out, reports bad bytes (check) to err,
-// and adds what it saw to c.  name is the input's name in reports.
-outcome runfile(const options &o, FILE *in, const char *name, FILE *out, FILE *err, counts &c);
+// Whether a record can encode each rune: its encoder's answer, asked once
+// per rune and kept (a record's encoder keeps no state, so the answer
+// never changes).
+class encodings {
+public:
+	explicit encodings(const runelocale *rl);
+	bool can(rune r)
+	{
+		auto i = static_cast<size_t>(r);
+		unsigned char k = i < known_.size() ? known_[i] : UNKNOWN;
+		return k != UNKNOWN ? k == YES : ask(r);
+	}
+
+private:
+	static constexpr unsigned char UNKNOWN = 0;
+	static constexpr unsigned char NO = 1;
+	static constexpr unsigned char YES = 2;
+	bool ask(rune r);
+
+	const runelocale *rl_;
+	std::vector<unsigned char> known_;  // one answer per scalar value
+};
+
+// A run over all the inputs, as the modes see it.
+struct run {
+	const options &o;
+	FILE *out;                        // converted text, dump, count or report
+	FILE *err;                        // the tool's own messages
+	const char *name = nullptr;       // the input being read, as the user wrote it
+	counts file;                      // of that input so far
+	counts total;                     // of the inputs done, for a total line
+	unsigned long long files = 0;     // inputs done
+	unsigned long long reported = 0;  // problem lines written for this input
+	unsigned long long problems = 0;  // problems in this input
+	bool stopped = false;             // a stop policy met its problem
+	encodings to;                     // what o.to can encode
+
+	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
+};
+
+// A mode: its option, its help line, and what it does at the start, at
+// the start of each input, per result, at the end of each input and at the
+// very end (any of them may be null).  Each returns false when a
+// write to out failed.
+struct mode {
+	const char *name;  // long option, and the name in messages
+	char flag;         // short option; 0 for the default mode
+	const char *help;
+	bool (*start)(run &);
+	bool (*startfile)(run &);
+	bool (*step)(run &, const item &);
+	bool (*endfile)(run &);
+	bool (*end)(run &);
+};
+
+// The modes, the default first.
+extern const std::span<const mode> modes;
+
+enum class outcome { done, stopped, read_error, write_error };
+
+// Reads in to its end (or to a stop policy's problem), handing each
+// result to the run's mode, between the mode's startfile and, unless a
+// read or write failed, its endfile.  name is the input as the user wrote
+// it ("-" for standard input).
+outcome runfile(run &rn, FILE *in, const char *name);
+
+// The mode's start and end of the whole run; false on a write error.
+bool begin(run &rn);
+bool finish(run &rn);
 
 // Whether the record rl can encode r.
 bool encodable(const runelocale *rl, rune r);
 
+// What to do with a problem (bytes that form no character, or a character
+// the output cannot encode) when converting; named as Python names its
+// error handlers.
+struct policy {
+	const char *name;
+	bool forinvalid;   // applies to bad bytes, not only to characters
+	bool replaces;     // writes the replacement rune, which TO must encode
+	bool stops;        // ends the run at the problem
+	const char *text;  // the characters it writes, which TO must encode
+	const char *help;
+	// Writes what stands for the problem; false on a write error.
+	bool (*apply)(run &, const item &);
+};
+
+// The policies, the default first.
+extern const std::span<const policy> policies;
+const policy *findpolicy(const char *name);
+
+// Writes a problem's report, "FILE:LINE:COLUMN: what (byte offset N)", to
+// f; false on a write error.
+bool report(const run &rn, const item &it, FILE *f);
+
+// How a dump shows a character: as itself, on a dotted circle (a
+// combining mark), or as its U+XXXX alone (controls, unassigned code
+// points, and the invisible characters that could hide or reorder what
+// stands beside them).
+enum class shown { plain, on_circle, code_only };
+shown appearance(rune r);
+
 // Fills o from the command line.  Returns -1 when the program should go on,
 // else the exit status (after --help, --version, --list or a usage error,
-// which it reports on err).
-int parse(int argc, char **argv, options &o, FILE *out, FILE *err);
+// which it reports on standard error).
+int parse(int argc, char **argv, options &o, FILE *out);
 
 // Exit statuses.
 constexpr int EXIT_CLEAN = 0;

@@ -1,162 +1,145 @@
 // runeconv's per-input loop: each result read under the input record,
-// then converted, checked, dumped or counted.
-#include <cerrno>
-
+// classed against the output record, then handed to the mode.
 #include "runeconv.h"
 
 namespace runeconv {
 
 counts &counts::operator+=(const counts &o)
 {
+	lines += o.lines;
 	runes += o.runes;
+	bytes += o.bytes;
 	invalid += o.invalid;
 	unencodable += o.unencodable;
-	lines += o.lines;
-	bytes += o.bytes;
 	return *this;
 }
-
-namespace {
-
-// Reports of single bad bytes per input in check mode; the rest are counted.
-constexpr unsigned long long MAX_REPORTED = 20;
-
-// One result of fgetrune with the bytes it consumed.
-struct item {
-	rune r;
-	bool bad;
-	unsigned char bytes[RUNE_MAX_BYTES];
-	size_t len;
-};
-
-// Reads the next result of in under o.from; false at the end of input.
-// With peek, the byte a bad result consumed is learnt by peeking at it
-// before the read; without, a bad result's byte is left unknown.
-bool next(const options &o, FILE *in, bool peek, item &it)
-{
-	int c = 0;
-	if (peek) {
-		c = getc(in);
-		if (c == EOF)
-			return false;
-		ungetc(c, in);
-	}
-	_CurrentRuneLocale = o.from;
-	it.r = fgetrune(in);
-	if (it.r == EOF)
-		return false;
-	it.bad = it.r == o.from->badrune;
-	if (it.bad) {
-		it.bytes[0] = static_cast<unsigned char>(c);
-		it.len = 1;
-	} else {
-		int n = o.from->encoderune(it.r, it.bytes, RUNE_MAX_BYTES, nullptr);
-		it.len = n > 0 ? static_cast<size_t>(n) : 0;
-	}
-	return true;
-}
-
-bool put(const options &o, rune r, FILE *out)
-{
-	_CurrentRuneLocale = o.to;
-	return fputrune(r, out) != EOF;
-}
-
-// Whether r may be shown as itself in a dump.  The "C" locale's printable
-// characters are 0x20-0x7E; elsewhere, all that the output can encode but
-// the controls and the line and paragraph separators.
-bool printable(const options &o, rune r)
-{
-	if (r < 0x20 || r == 0x7F || (r >= 0x80 && r < 0xA0) || r == 0x2028 || r == 0x2029)
-		return false;
-	if (o.to == findrunelocale("C"))
-		return r < 0x7F;
-	return encodable(o.to, r);
-}
-
-bool convert(const options &o, const item &it, FILE *out, counts &c)
-{
-	rune r = it.r;
-	// A rune read under a record has its encoding there: it.bytes.
-	if (it.bad) {
-		r = o.replacement;
-	} else if (o.to != o.from && !encodable(o.to, r)) {
-		c.unencodable++;
-		r = o.replacement;
-	}
-	if (r != it.r && o.skip)
-		return true;
-	return put(o, r, out);
-}
-
-void check(const char *name, unsigned long long offset, const item &it, FILE *err, const counts &c)
-{
-	if (it.bad && c.invalid <= MAX_REPORTED)
-		std::fprintf(err, "%s:%llu: invalid byte 0x%02X\n", name, offset, it.bytes[0]);
-}
-
-bool dump(const options &o, unsigned long long offset, const item &it, FILE *out)
-{
-	char hex[RUNE_MAX_BYTES * 3] = "";
-	for (size_t i = 0; i < it.len; i++)
-		std::snprintf(hex + 3 * i, sizeof hex - 3 * i, "%02X ", it.bytes[i]);
-	if (it.len > 0)
-		hex[3 * it.len - 1] = '\0';
-	if (it.bad)
-		return std::fprintf(out, "%10llu  %-*s  invalid\n", offset, RUNE_MAX_BYTES * 3 - 1,
-		                    hex) >= 0;
-	if (std::fprintf(out, "%10llu  %-*s  U+%04X", offset, RUNE_MAX_BYTES * 3 - 1, hex,
-	                 static_cast<unsigned>(it.r)) < 0)
-		return false;
-	if (printable(o, it.r) && (std::fputs("  ", out) == EOF || !put(o, it.r, out)))
-		return false;
-	return std::putc('\n', out) != EOF;
-}
-
-}  // namespace
 
 bool encodable(const runelocale *rl, rune r)
 {
 	unsigned char buf[RUNE_MAX_BYTES];
-	return rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr) > 0;
+	int n = rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr);
+	return n > 0 && n <= RUNE_MAX_BYTES;
 }
 
-outcome runfile(const options &o, FILE *in, const char *name, FILE *out, FILE *err, counts &c)
+encodings::encodings(const runelocale *rl)
+    : rl_(rl), known_(rl != nullptr ? RUNE_UNICODE_MAX + 1 : 0, UNKNOWN)
+{}
+
+bool encodings::ask(rune r)
 {
-	counts here;
+	bool yes = encodable(rl_, r);
+	if (auto i = static_cast<size_t>(r); i < known_.size())
+		known_[i] = yes ? YES : NO;
+	return yes;
+}
+
+namespace {
+
+const policy *policyof(const options &o, const item &it)
+{
+	return it.what == item::invalid ? o.invalid : o.unencodable;
+}
+
+// Reads the next result into it; false at the end of input or on a read
+// error.  A bad result covers the read's rejected prefix (the maximal
+// subpart), whose bytes after the first the read left on the stream, or
+// one byte with --per-byte.  The caller holds in's lock.
+bool next(run &rn, FILE *in, item &it)
+{
+	const options &o = rn.o;
+	rune r = freadrune_unlocked(&it.read, in, o.from);
+	if (r == EOF)
+		return false;
+	if (r == o.from->badrune) {
+		it.len = o.perbyte ? 1 : it.read.prefix;
+		for (size_t i = 1; i < it.len; i++)
+			(void)getc_unlocked(in);
+		it.what = item::invalid;
+	} else {
+		it.r = r;
+		it.len = it.read.len;
+		it.what = rn.to.can(r) ? item::good : item::unencodable;
+	}
+	return true;
+}
+
+// Counts it in c and moves it on to the position of the next result.
+void pass(counts &c, item &it)
+{
+	c.bytes += it.len;
+	it.offset += it.len;
+	if (it.what == item::invalid) {
+		c.invalid += it.len;
+		it.column += it.len;
+		return;
+	}
+	c.runes++;
+	c.unencodable += it.what == item::unencodable ? 1 : 0;
+	if (it.r == '\n') {
+		c.lines++;
+		it.line++;
+		it.column = 1;
+	} else {
+		it.column++;
+	}
+}
+
+}  // namespace
+
+bool begin(run &rn) { return rn.o.act->start == nullptr || rn.o.act->start(rn); }
+
+bool finish(run &rn) { return rn.o.act->end == nullptr || rn.o.act->end(rn); }
+
+outcome runfile(run &rn, FILE *in, const char *name)
+{
+	const mode &m = *rn.o.act;
+	rn.name = name;
+	rn.file = counts{};
+	rn.reported = 0;
+	rn.problems = 0;
+	if (m.startfile != nullptr && !m.startfile(rn))
+		return outcome::write_error;
+
+	outcome res = outcome::done;
 	item it{};
-	bool ok = true;
-	bool peek = o.act == action::check || o.act == action::dump;
-	while (ok && next(o, in, peek, it)) {
-		unsigned long long offset = here.bytes;
-		here.bytes += it.len;
-		if (it.bad) {
-			here.invalid++;
-		} else {
-			here.runes++;
-			here.lines += it.r == '\n' ? 1 : 0;
+	it.line = 1;
+	it.column = 1;
+	counts here;
+	flockfile(in);
+	flockfile(rn.out);
+	auto *const step = m.step;
+	while (next(rn, in, it)) {
+		bool problem = it.what != item::good;
+		rn.problems += problem ? 1 : 0;
+		if (step != nullptr && !step(rn, it)) {
+			pass(here, it);
+			res = outcome::write_error;
+			break;
 		}
-		switch (o.act) {
-		case action::convert:
-			ok = convert(o, it, out, here);
-			break;
-		case action::check:
-			check(name, offset, it, err, here);
-			break;
-		case action::dump:
-			ok = dump(o, offset, it, out);
-			break;
-		case action::count:
+		pass(here, it);
+		if (problem && policyof(rn.o, it)->stops) {
+			rn.stopped = true;
+			res = outcome::stopped;
 			break;
 		}
 	}
-	c += here;
-	if (!ok)
+	rn.file = here;
+	// fwrite and putc can hide a failed write from their caller; ferror
+	// keeps it.
+	if (ferror_unlocked(rn.out) != 0)
+		res = outcome::write_error;
+	else if (res == outcome::done && ferror_unlocked(in) != 0)
+		res = outcome::read_error;
+	funlockfile(rn.out);
+	funlockfile(in);
+	if (res == outcome::read_error || res == outcome::write_error)
+		return res;
+
+	rn.files++;
+	rn.total += rn.file;
+	if (m.endfile != nullptr && !m.endfile(rn))
 		return outcome::write_error;
-	if (o.act == action::check && here.invalid > MAX_REPORTED)
-		std::fprintf(err, "%s: %llu invalid bytes (first %llu shown)\n", name, here.invalid,
-		             MAX_REPORTED);
-	return std::ferror(in) != 0 ? outcome::read_error : outcome::done;
+	return res;
 }
 
 }  // namespace runeconv

@@ -116,16 +116,10 @@ constexpr size_t runelen(rune r)
 	return r <= lastrune(3) ? 3 : UTF8_MAX;
 }
 
-}  // namespace
-
-namespace runeio {
-
 // Rejections set *end past the maximal subpart: the longest prefix of a
 // well-formed sequence, or the first byte alone when it leads none.
-rune utf8_decode(const unsigned char *s, size_t n, const unsigned char **end)
+[[gnu::noinline]] rune decodelong(const unsigned char *s, size_t n, const unsigned char **end)
 {
-	if (s[0] <= lastrune(1) && n == 1)  // most text
-		return s[0];
 	unsigned state = utf8.next[START][s[0]];
 	if (state == REJECT) {
 		*end = s + 1;
@@ -152,7 +146,7 @@ rune utf8_decode(const unsigned char *s, size_t n, const unsigned char **end)
 	return r;
 }
 
-int utf8_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+int encodelong(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	size_t len = runelen(r);
 	if (len > size)
@@ -178,5 +172,25 @@ static_assert(runelen(0xFFFF) == 3 && runelen(0x10000) == 4);
 static_assert(runelen(RUNE_UNICODE_MAX) == UTF8_MAX);
 static_assert(leadmark(2) == 0xC0 && leadmark(3) == 0xE0 && leadmark(4) == 0xF0);
 static_assert(utf8.next[START][0xC1] == REJECT && utf8.next[START][0xF5] == REJECT);
+
+}  // namespace
+
+namespace runeio {
+
+rune utf8_decode(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	if (n == 1 && s[0] <= lastrune(1))  // most text
+		return s[0];
+	return decodelong(s, n, end);
+}
+
+int utf8_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	if (r >= 0 && r <= lastrune(1) && size >= 1 && end == nullptr) {  // most text
+		s[0] = static_cast<unsigned char>(r);
+		return 1;
+	}
+	return encodelong(r, s, size, end);
+}
 
 }  // namespace runeio

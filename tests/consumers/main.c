@@ -2,6 +2,11 @@
 #include <stdio.h>
 
 #include <frune.h>
+#include <runeio_version.h>
+
+#if !defined(RUNEIO_VERSION) || RUNEIO_VERSION < 100
+#error "runeio_version.h does not give a version of at least 0.1.0"
+#endif
 
 int main(void)
 {
@@ -16,6 +21,7 @@ int main(void)
 	a = fgetrune(f);
 	b = fgetrune(f);
 	fclose(f);
-	printf("U+%04X %s\n", (unsigned)a, b == _CurrentRuneLocale->badrune ? "bad" : "?");
+	printf("runeio %s: U+%04X %s\n", RUNEIO_VERSION_STRING, (unsigned)a,
+	       b == _CurrentRuneLocale->badrune ? "bad" : "?");
 	return a == 0x20AC && b == RUNE_BAD ? 0 : 1;
 }

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Runs the built runeconv on files and pipes and checks its output, its
-# messages and its exit status.
-#   runeconv_test.sh RUNECONV
+# Runs the built runeconv as a user would, on files and pipes, and checks
+# its output, its messages and its exit status; against iconv, wc and
+# Python where they are installed (each comparison says so when skipped).
+#   runeconv_test.sh RUNECONV VERSION
 set -u
 tool=$1
+version=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 cd "$work" || exit 2
 unset LC_ALL LC_CTYPE
 export LANG=C.UTF-8
 failures=0
 
+fail() {
+	echo "FAIL $*"
+	failures=$((failures + 1))
+}
 # expect NAME STATUS STDOUT-FILE STDERR-FILE -- COMMAND...: runs COMMAND
 # and compares. A file argument of '-' skips that comparison.
 expect() {
@@ -23,10 +29,9 @@ expect() {
 	[ "$out" = - ] || cmp -s got.out "$out" || bad="$bad stdout differs;"
 	[ "$err" = - ] || cmp -s got.err "$err" || bad="$bad stderr differs;"
 	if [ -n "$bad" ]; then
-		echo "FAIL $name:$bad"
+		fail "$name:$bad"
 		echo "  stdout:"; od -c got.out | head -8 | sed 's/^/    /'
 		echo "  stderr:"; sed 's/^/    /' got.err | head -8
-		failures=$((failures + 1))
 	else
 		echo "ok   $name"
 	fi
@@ -36,43 +41,208 @@ want() {
 	local f
 	f=$(mktemp -p . want.XXXXXX) && printf "$@" >"$f" && echo "$f"
 }
+# usage NAME STDERR-LINE COMMAND...: a usage error: exit 2, nothing on
+# standard output, and STDERR-LINE as the first line of standard error.
+usage() {
+	local name=$1 line=$2
+	shift 2
+	"$@" >got.out 2>got.err
+	local rc=$?
+	if [ "$rc" != 2 ] || [ -s got.out ] || [ "$(head -n 1 got.err)" != "$line" ]; then
+		fail "$name: status $rc, stdout $(wc -c <got.out) bytes, stderr:"
+		sed 's/^/    /' got.err | head -4
+	else
+		echo "ok   $name"
+	fi
+}
+skipped() { echo "SKIP $*"; }
+have() { command -v "$1" >/dev/null 2>&1; }
 empty=$(want '')
 
 printf 'a\xc3\xa9\xe2\x82\xac\xff' >mixed.txt
 
-# Converting: bad bytes and unencodable runes replaced, or dropped.
+# Converting: bad bytes and unencodable runes replaced, dropped or escaped.
 expect "utf8 to C replaces with ?" 1 "$(want 'a\xe9??')" \
-	"$(want 'runeconv: mixed.txt: 1 invalid bytes, 1 unencodable runes\n')" -- \
+	"$(want 'runeconv: mixed.txt: 1 invalid byte, 1 unencodable rune\n')" -- \
 	"$tool" -f UTF-8 -t C mixed.txt
+printf '\xff\xfe\xe2\x82\xac\xe2\x82\xac' >two.txt
+expect "plural counts" 1 - "$(want 'runeconv: two.txt: 2 invalid bytes, 2 unencodable runes\n')" -- \
+	"$tool" -f UTF-8 -t C two.txt
 expect "utf8 to C skips" 1 "$(want 'a\xe9')" - -- "$tool" -f UTF-8 -t C -s mixed.txt
 expect "replacement as U+XXXX" 1 "$(want 'a\xe9**')" - -- "$tool" -f UTF-8 -t C -r U+2A mixed.txt
+expect "replacement, leading zeros" 1 "$(want 'a\xe9AA')" - -- "$tool" -f UTF-8 -t C -r U+000000041 mixed.txt
 expect "replacement as a character" 1 "$(want 'a\xc3\xa9\xe2\x82\xac#')" - -- \
 	"$tool" -f UTF-8 -r '#' mixed.txt
 expect "utf8 to utf8 uses U+FFFD" 1 "$(want 'a\xc3\xa9\xe2\x82\xac\xef\xbf\xbd')" - -- \
 	"$tool" -f UTF-8 mixed.txt
-expect "replacement the output cannot encode" 2 "$empty" - -- "$tool" -f UTF-8 -t C -r U+20AC mixed.txt
-expect "bad replacement" 2 "$empty" - -- "$tool" -r U+ZZ mixed.txt
+expect "escape both" 1 "$(want 'a\xe9\\u20ac\\xff')" - -- \
+	"$tool" -f UTF-8 -t C --invalid=escape --unencodable=escape mixed.txt
+expect "xml for unencodable, skip for invalid" 1 "$(want 'a\xe9&#8364;')" - -- \
+	"$tool" -f UTF-8 -t C -r U+2A --invalid=skip --unencodable=xml mixed.txt
+expect "-r after a policy sets both to replace" 1 "$(want 'a\xe9**')" - -- \
+	"$tool" -f UTF-8 -t C --invalid=skip --unencodable=xml -r U+2A mixed.txt
+expect "xml keeps what TO encodes" 1 "$(want 'a\xe9&#8364;?')" - -- \
+	"$tool" -f UTF-8 -t C --unencodable=xml mixed.txt
+printf 'ok\nab\xe2\x82\xacc\n' >stop1.txt
+printf 'never read\n' >stop2.txt
+expect "stop: output up to the problem, then the report" 1 "$(want 'ok\nab')" \
+	"$(want 'stop1.txt:2:3: U+20AC cannot be encoded in C (byte offset 5)\n')" -- \
+	"$tool" -f UTF-8 -t C --unencodable=stop stop1.txt stop2.txt
+expect "stop at a bad byte" 1 "$(want 'a\xc3\xa9\xe2\x82\xac')" \
+	"$(want -- '-:1:4: invalid byte 0xFF (byte offset 6)\n')" -- \
+	bash -c "'$tool' -f UTF-8 --invalid=stop <mixed.txt"
+printf 'a\xe2\x82b\xf0\x9f' >subparts.txt
+expect "one replacement per maximal subpart" 1 "$(want 'a?b?')" - -- "$tool" -f UTF-8 -t C subparts.txt
+expect "--per-byte: one per byte" 1 "$(want 'a??b??')" - -- "$tool" -f UTF-8 -t C --per-byte subparts.txt
+
+# Bad values of options: one line naming the option, exit 2, nothing written.
+usage "replacement TO cannot encode" "runeconv: -r U+20AC: C cannot encode it" \
+	"$tool" -f UTF-8 -t C -r U+20AC mixed.txt
+while IFS='|' read -r value why; do
+	usage "replacement '$value'" "runeconv: -r $value: $why" "$tool" -f UTF-8 -r "$value" mixed.txt
+done <<'EOF'
+U+ 43|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+0x0x42|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+U+0x41|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+U+ZZ|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+U+|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+U+1000041|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+ab|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+U+D800|not a Unicode scalar value
+U+DFFF|not a Unicode scalar value
+U+110000|not a Unicode scalar value
+EOF
+usage "replacement as a long option" "runeconv: --replace U+110000: not a Unicode scalar value" \
+	"$tool" --replace=U+110000 mixed.txt
+usage "unknown policy" \
+	"runeconv: --invalid ignore: unknown policy; give one of replace, skip, escape, stop" \
+	"$tool" --invalid=ignore mixed.txt
+usage "xml is for characters only" \
+	"runeconv: --invalid xml: unknown policy; give one of replace, skip, escape, stop" \
+	"$tool" --invalid=xml mixed.txt
+usage "unknown unencodable policy" \
+	"runeconv: --unencodable nope: unknown policy; give one of replace, skip, escape, xml, stop" \
+	"$tool" --unencodable=nope mixed.txt
+for value in -1 x '' 1e3; do
+	usage "--max-errors=$value" "runeconv: --max-errors $value: give a number of problems, 0 for all" \
+		"$tool" -c --max-errors="$value" mixed.txt
+done
+mkdir folder
+usage "-o onto a folder" "runeconv: -o folder: Is a directory" "$tool" -o folder mixed.txt
+usage "--bom where TO has no U+FEFF" "runeconv: --bom: C cannot encode U+FEFF" "$tool" -t C --bom mixed.txt
+usage "-r and -s" "runeconv: -r and -s exclude each other" "$tool" -s -r '?' mixed.txt
+usage "-c and -x" "runeconv: -c and --dump exclude each other" "$tool" -c --dump mixed.txt
+expect "-c -c is -c" 1 - - -- "$tool" -f UTF-8 -c -c mixed.txt
+
+# Option errors as getopt_long words them, naming the option as written.
+while IFS='|' read -r arg line; do
+	usage "option $arg" "$line" "$tool" "$arg" mixed.txt
+done <<'EOF'
+--check=yes|runeconv: option '--check' doesn't allow an argument
+--skip=1|runeconv: option '--skip' doesn't allow an argument
+--c|runeconv: option '--c' is ambiguous; possibilities: '--check' '--count'
+--frobnicate|runeconv: unrecognized option '--frobnicate'
+-q|runeconv: invalid option -- 'q'
+EOF
+usage "option without its value" "runeconv: option requires an argument -- 'f'" "$tool" -f
 
 # C to UTF-8: every byte is the character of the same value.
 for ((b = 0; b < 256; b++)); do printf "\\x$(printf %02x $b)"; done >bytes.bin
-iconv -f ISO-8859-1 -t UTF-8 bytes.bin >bytes.utf8
-expect "C to utf8, all 256 bytes" 0 bytes.utf8 "$empty" -- "$tool" -f C -t UTF-8 bytes.bin
-expect "utf8 back to C" 0 bytes.bin "$empty" -- "$tool" -f UTF-8 -t C bytes.utf8
-expect "clean copy" 0 bytes.utf8 "$empty" -- "$tool" -f C.UTF-8 bytes.utf8
+if have iconv; then
+	iconv -f ISO-8859-1 -t UTF-8 bytes.bin >bytes.utf8
+	expect "C to utf8, all 256 bytes, as iconv" 0 bytes.utf8 "$empty" -- "$tool" -f C -t UTF-8 bytes.bin
+	expect "utf8 back to C" 0 bytes.bin "$empty" -- "$tool" -f UTF-8 -t C bytes.utf8
+	expect "clean copy" 0 bytes.utf8 "$empty" -- "$tool" -f C.UTF-8 bytes.utf8
+	printf '\xef\xbb\xbfhi' >bom.txt
+	iconv -f UTF-8 -t UTF-8 bom.txt >bom.iconv
+	expect "a leading U+FEFF is kept, as iconv keeps it" 0 bom.iconv - -- "$tool" -f UTF-8 bom.txt
+else
+	skipped "iconv is not installed: no comparison of C to UTF-8 with iconv"
+	"$tool" -f C -t UTF-8 bytes.bin >bytes.utf8
+fi
+expect "--bom writes U+FEFF first, once" 0 "$(want '\xef\xbb\xbfab')" - -- \
+	bash -c "printf a >a.txt; printf b >b.txt; '$tool' -f UTF-8 --bom a.txt b.txt"
 
-# Checking: offsets count bytes from 0, on a pipe too.
-{ for ((i = 0; i < 1000; i++)); do printf '\xc3\xa9'; done; printf 'x\xe2\x82y\xff'; } >late.txt
-expect "check on a pipe" 1 "$empty" \
-	"$(want '(standard input):2001: invalid byte 0xE2\n(standard input):2002: invalid byte 0x82\n(standard input):2004: invalid byte 0xFF\n')" -- \
+# Maximal subparts and policies, against Python's codecs.
+if have python3; then
+	cat >oracle.py <<'EOF'
+import random, subprocess, sys
+tool = sys.argv[1]
+# Each case: what it covers, and its bytes.
+cases = [
+    ("truncated 3-byte", b"a\xe2\x82b"), ("truncated at end", b"\xf0\x9f\x98"),
+    ("surrogate", b"\xed\xa0\x80"), ("overlong 2-byte", b"\xc0\xaf"),
+    ("overlong 3-byte", b"\xe0\x80\xaf"), ("above U+10FFFF", b"\xf4\x90\x80\x80"),
+    ("5-byte form", b"\xf8\x88\x80\x80\x80"), ("lone continuations", b"\x80\xbf\x80"),
+    ("F5-FF", b"\xf5\xfe\xff"), ("prefix then ASCII", b"\xf0\x90\x80A"),
+    ("two prefixes", b"\xe2\x82\xe2\x82\xac"), ("last valid", b"\xf4\x8f\xbf\xbf"),
+    ("U+FFFD itself", b"\xef\xbf\xbd"), ("BOM kept", b"\xef\xbb\xbfx"),
+]
+pieces = [c for _, c in cases] + [b"a", b"\xc3\xa9", b"\xe2\x82\xac", b"\xf0\x9f\x98\x80", b"\n"]
+rng = random.Random(11)
+for i in range(150):
+    if i % 2:
+        data = bytes(rng.randrange(256) for _ in range(rng.randrange(60)))
+    else:
+        data = b"".join(rng.choice(pieces) for _ in range(rng.randrange(20)))
+    cases.append(("random %d" % i, data))
+handlers = [("replace", "replace"), ("escape", "backslashreplace"), ("skip", "ignore")]
+bad = 0
+for what, data in cases:
+    for policy, handler in handlers:
+        got = subprocess.run([tool, "-f", "UTF-8", "-t", "UTF-8", "--invalid=" + policy],
+                             input=data, capture_output=True).stdout
+        if got != data.decode("utf-8", handler).encode("utf-8"):
+            print("FAIL Python %s, --invalid=%s: %r gives %r" % (what, policy, data, got))
+            bad += 1
+# Unencodable characters: -t C is Latin-1, as Python's latin-1 codec.
+text = "a\xe9\u20ac\U0001f600\xff\u0100"
+for policy, handler in [("escape", "backslashreplace"), ("xml", "xmlcharrefreplace")]:
+    got = subprocess.run([tool, "-f", "UTF-8", "-t", "C", "--unencodable=" + policy],
+                         input=text.encode("utf-8"), capture_output=True).stdout
+    if got != text.encode("latin-1", handler):
+        print("FAIL Python --unencodable=%s: %r" % (policy, got))
+        bad += 1
+print("%d cases, %d failed" % (len(cases), bad))
+sys.exit(1 if bad else 0)
+EOF
+	if python3 oracle.py "$tool"; then echo "ok   policies and maximal subparts as Python"; else fail "Python oracle"; fi
+else
+	skipped "python3 is not installed: maximal subparts and policies not compared with Python"
+fi
+
+# Checking: FILE:LINE:COLUMN on standard output; the name as written.
+{ printf 'first line\n'; for ((i = 0; i < 1000; i++)); do printf '\xc3\xa9'; done
+  printf 'x\xe2\x82y\xff\n\xe2\x82\xac'; } >late.txt
+expect "check on a pipe" 1 "$(want '%s\n' \
+	'-:2:1002: invalid sequence 0xE2 0x82 (byte offset 2012)' \
+	'-:2:1005: invalid byte 0xFF (byte offset 2015)')" "$empty" -- \
 	bash -c "cat late.txt | '$tool' -f UTF-8 -c"
+expect "check against TO" 1 "$(want '%s\n' \
+	'late.txt:2:1002: invalid sequence 0xE2 0x82 (byte offset 2012)' \
+	'late.txt:2:1005: invalid byte 0xFF (byte offset 2015)' \
+	'late.txt:3:1: U+20AC cannot be encoded in C (byte offset 2017)')" "$empty" -- \
+	"$tool" -f UTF-8 -t C -c late.txt
+expect "check -t C on what C encodes" 0 "$empty" "$empty" -- bash -c "printf 'caf\\xc3\\xa9\\n' | '$tool' -f UTF-8 -t C -c"
 head -c 25 /dev/zero | tr '\0' '\377' >ff.bin
-{ for ((i = 0; i < 20; i++)); do printf 'ff.bin:%d: invalid byte 0xFF\n' $i; done
-  printf 'ff.bin: 25 invalid bytes (first 20 shown)\n'; } >ff.want
-expect "check reports 20, then counts" 1 "$empty" ff.want -- "$tool" -f UTF-8 -c ff.bin
+{ for ((i = 0; i < 20; i++)); do printf 'ff.bin:1:%d: invalid byte 0xFF (byte offset %d)\n' $((i + 1)) $i; done
+  printf 'ff.bin: 5 more problems not shown, 25 in all\n'; } >ff.want
+expect "check reports 20, then counts" 1 ff.want "$empty" -- "$tool" -f UTF-8 -c ff.bin
+expect "--max-errors=1" 1 "$(want 'ff.bin:1:1: invalid byte 0xFF (byte offset 0)\nff.bin: 24 more problems not shown, 25 in all\n')" - -- \
+	"$tool" -f UTF-8 -c --max-errors=1 ff.bin
+"$tool" -f UTF-8 -c --max-errors=0 ff.bin >all.out
+[ "$(wc -l <all.out)" = 25 ] && ! grep -q 'not shown' all.out && echo "ok   --max-errors=0 shows all" ||
+	fail "--max-errors=0 shows $(wc -l <all.out) lines"
 expect "check clean" 0 "$empty" "$empty" -- "$tool" -f UTF-8 -c bytes.utf8
+expect "check --per-byte: each byte a problem and a column" 1 "$(want '%s\n' \
+	'subparts.txt:1:2: invalid byte 0xE2 (byte offset 1)' \
+	'subparts.txt:1:3: invalid byte 0x82 (byte offset 2)' \
+	'subparts.txt:1:5: invalid byte 0xF0 (byte offset 4)' \
+	'subparts.txt:1:6: invalid byte 0x9F (byte offset 5)')" "$empty" -- \
+	"$tool" -f UTF-8 -c --per-byte subparts.txt
 
-# Dumping: offset, bytes, value and the character when printable.
-printf 'A\xc3\xa9\t\xf0\x9f\x98\x80\xed\xa0\x80' >dump.txt
+# Dumping: offset, bytes, value, and the character as a terminal can show it.
+printf 'A\xc3\xa9\t\xf0\x9f\x98\x80\xed\xa0\x80e\xcc\x81\xe2\x80\x8b\xe2\x80\xae\xcd\xb8\xe2\x82' >dump.txt
 expect "dump" 1 "$(want '%s\n' \
 	'         0  41                 U+0041  A' \
 	'         1  C3 A9              U+00E9  é' \
@@ -80,39 +250,113 @@ expect "dump" 1 "$(want '%s\n' \
 	'         4  F0 9F 98 80        U+1F600  😀' \
 	'         8  ED                 invalid' \
 	'         9  A0                 invalid' \
-	'        10  80                 invalid')" "$empty" -- "$tool" -f UTF-8 -x dump.txt
-expect "dump in C shows only ASCII" 0 "$(want '%s\n' \
+	'        10  80                 invalid' \
+	'        11  65                 U+0065  e' \
+	'        12  CC 81              U+0301  ◌́' \
+	'        14  E2 80 8B           U+200B' \
+	'        17  E2 80 AE           U+202E' \
+	'        20  CD B8              U+0378' \
+	'        22  E2 82              invalid')" "$empty" -- "$tool" -f UTF-8 -x dump.txt
+expect "dump -t C marks what C cannot encode" 1 "$(want '%s\n%s\xe9\n%s\n' \
 	'         0  41                 U+0041  A' \
-	'         1  E9                 U+00E9')" - -- bash -c "printf 'A\\xe9' | '$tool' -f C -x"
+	'         1  C3 A9              U+00E9  ' \
+	'         3  E2 82 AC           U+20AC  unencodable in C')" - -- \
+	bash -c "printf 'A\\xc3\\xa9\\xe2\\x82\\xac' | '$tool' -f UTF-8 -t C -x"
+expect "dump of several files, offsets restarting" 0 "$(want '%s\n' \
+	'==> a.txt <==' \
+	'         0  61                 U+0061  a' \
+	'' \
+	'==> b.txt <==' \
+	'         0  62                 U+0062  b')" "$empty" -- "$tool" -f UTF-8 -x a.txt b.txt
 
-# Counting: runes, invalid bytes, lines, bytes; per file and in all.
-printf 'one\ntwo \xce\xbb\n\xff' >count.txt
-expect "count" 1 "$(want '%s\n' \
-	'        10          1          2         12 count.txt' \
-	'         5          0          1          5 mixed2.txt' \
-	'        15          1          3         17 total')" "$empty" -- \
-	bash -c "printf 'ab\\ncd' >mixed2.txt; '$tool' -f UTF-8 -n count.txt mixed2.txt"
+# Counting: lines, characters, bytes (wc's order), invalid, unencodable.
+printf 'one\ntwo \xce\xbb\n\xff\xe2\x82\xac' >count.txt
+printf 'ab\ncd' >count2.txt
+expect "count, per file and in all" 1 "$(want '%s\n' \
+	'         2         11         15          1          2 count.txt' \
+	'         1          5          5          0          0 count2.txt' \
+	'         3         16         20          1          2 total')" "$empty" -- \
+	"$tool" -f UTF-8 -t C -n count.txt count2.txt
+expect "count of a folder: reported, no line, nothing in total" 2 "$(want '%s\n' \
+	'         1          5          5          0          0 count2.txt' \
+	'         1          5          5          0          0 total')" \
+	"$(want 'runeconv: folder: Is a directory\n')" -- "$tool" -f UTF-8 -n folder count2.txt
+if have wc; then
+	"$tool" -f UTF-8 -n bytes.utf8 count2.txt | awk '{print $1, $2, $3, $6}' >ours.count
+	LC_ALL=C.UTF-8 wc -l -m -c bytes.utf8 count2.txt | awk '{print $1, $2, $3, $4}' >wc.count
+	if cmp -s ours.count wc.count; then echo "ok   count as wc -lmc"; else fail "count differs from wc -lmc"; fi
+else
+	skipped "wc is not installed: counts not compared with wc"
+fi
+
+# Output files: -o replaces FILE only when all went well.
+printf 'caf\xe9\n' >notes.txt
+chmod 640 notes.txt
+expect "-o in place" 0 "$empty" "$empty" -- "$tool" -f C -t UTF-8 -o notes.txt notes.txt
+if cmp -s notes.txt "$(want 'caf\xc3\xa9\n')" && [ "$(stat -c %a notes.txt)" = 640 ]; then
+	echo "ok   -o in place: converted, permissions kept"
+else
+	fail "-o in place: $(od -c notes.txt | head -1), mode $(stat -c %a notes.txt)"
+fi
+printf 'caf\xe9\n' >target.txt
+ln -s target.txt link.txt
+expect "-o through a symbolic link" 0 "$empty" "$empty" -- "$tool" -f C -t UTF-8 -o link.txt link.txt
+if [ -L link.txt ] && cmp -s target.txt "$(want 'caf\xc3\xa9\n')"; then
+	echo "ok   -o through a symbolic link: the link kept, its target converted"
+else
+	fail "-o through a symbolic link: $(ls -l link.txt target.txt)"
+fi
+cp notes.txt before.txt
+expect "-o after a failed read leaves FILE" 2 "$empty" - -- "$tool" -f UTF-8 -o notes.txt count2.txt folder
+cmp -s notes.txt before.txt && echo "ok   -o: FILE as it was" || fail "-o changed FILE after a failure"
+[ "$(ls notes.txt* | wc -l)" = 1 ] && echo "ok   -o: no file left behind" || fail "-o left $(ls notes.txt*)"
+expect "-o - is standard output" 0 "$(want 'ab\ncd')" "$empty" -- "$tool" -f UTF-8 -o - count2.txt
+[ ! -e ./- ] && echo "ok   -o - makes no file" || fail "-o - made a file named -"
+expect "-o to a new file" 1 "$(want '')" - -- "$tool" -f UTF-8 -t C -o new.txt mixed.txt
+cmp -s new.txt "$(want 'a\xe9??')" && echo "ok   -o new file written" || fail "-o new file"
+usage "-o in a missing folder" "runeconv: -o nosuch/x.txt: cannot create a file beside it: No such file or directory" \
+	"$tool" -o nosuch/x.txt mixed.txt
+if [ "$(id -u)" != 0 ]; then
+	mkdir ro && chmod 555 ro
+	usage "-o in a read-only folder" "runeconv: -o ro/x.txt: cannot create a file beside it: Permission denied" \
+		"$tool" -o ro/x.txt mixed.txt
+else
+	skipped "running as root: a read-only folder cannot be tested"
+fi
+
+# An input that is the output is left alone, and the others are done.
+printf 'keep\n' >self.txt
+printf 'other\n' >other.txt
+expect "input is output" 2 - "$(want 'runeconv: self.txt: input file is output file\n')" -- \
+	bash -c "'$tool' -f UTF-8 self.txt other.txt >>self.txt"
+cmp -s self.txt "$(want 'keep\nother\n')" && echo "ok   input is output: not read" || fail "input is output: $(cat self.txt)"
+expect "standard input is output" 2 - "$(want 'runeconv: -: input file is output file\n')" -- \
+	bash -c "'$tool' -f UTF-8 <self.txt >>self.txt"
 
 # Trouble: exit status 2 with a message naming what went wrong.
 expect "missing file, the others still done" 2 "$(want 'a\xc3\xa9\xe2\x82\xac')" \
 	"$(want 'runeconv: nosuch: No such file or directory\n')" -- \
 	bash -c "printf 'a\\xc3\\xa9' >one; printf '\\xe2\\x82\\xac' >two; '$tool' -f UTF-8 one nosuch two"
-expect "unknown locale" 2 "$empty" \
-	"$(want "runeconv: unknown locale 'klingon'\nTry 'runeconv --help' for more information.\n")" -- \
-	"$tool" -f klingon mixed.txt
-expect "unknown output locale" 2 "$empty" - -- "$tool" -t UTF-16 mixed.txt
-expect "unknown environment locale" 2 "$empty" - -- env LANG=en_US.NO-SUCH-CODESET "$tool" mixed.txt
+usage "unknown locale" "runeconv: -f klingon: unknown locale or codeset" "$tool" -f klingon mixed.txt
+usage "unknown output locale" "runeconv: --to klingon-8: unknown locale or codeset" "$tool" --to=klingon-8 mixed.txt
+usage "unknown environment codeset" 'runeconv: LANG=xx_YY.FOO: unknown codeset "FOO"' \
+	env LANG=xx_YY.FOO "$tool" mixed.txt
+usage "LC_ALL before LANG" 'runeconv: LC_ALL=de_DE.BAR@euro: unknown codeset "BAR"' \
+	env LANG=C.UTF-8 LC_ALL=de_DE.BAR@euro "$tool" mixed.txt
 expect "environment locale used" 0 "$(want 'x\xc3\xa9')" - -- \
 	bash -c "printf 'x\\xc3\\xa9' | LC_ALL=de_DE.utf8 '$tool' -t UTF-8"
 expect "nothing set means C" 0 bytes.bin - -- env -u LANG "$tool" -t C bytes.bin
-expect "write error" 2 - "$(want 'runeconv: write error: No space left on device\n')" -- \
-	bash -c "'$tool' -f C bytes.utf8 >/dev/full"
+for m in "" -c -x -n; do
+	expect "write error ${m:-converting}" 2 - "$(want 'runeconv: write error: No space left on device\n')" -- \
+		bash -c "'$tool' -f UTF-8 $m ff.bin bytes.utf8 2>&1 >/dev/full | grep -v ': [0-9]* invalid' >&2; exit \${PIPESTATUS[0]}"
+done
 expect "directory" 2 "$empty" "$(want 'runeconv: .: Is a directory\n')" -- "$tool" .
-expect "-c and -x" 2 "$empty" - -- "$tool" -c -x mixed.txt
-expect "-r and -s" 2 "$empty" - -- "$tool" -s -r '?' mixed.txt
-expect "unknown option" 2 "$empty" - -- "$tool" --frobnicate
+expect "version from the project" 0 "$(want 'runeconv (runeio) %s\n' "$version")" "$empty" -- "$tool" --version
 expect "help" 0 - "$empty" -- "$tool" --help
-grep -q '^Usage: runeconv' got.out || { echo "FAIL help text"; failures=$((failures + 1)); }
+for word in '^Usage: runeconv' -- '--check' '--dump' '--count' '^  escape' '^  xml' '^  stop'; do
+	[ "$word" = -- ] && continue
+	grep -q -e "$word" got.out || fail "help lacks $word"
+done
 
 # Every name --list gives is one that -f takes.
 "$tool" --list | awk '{print $1}' | while read -r name; do

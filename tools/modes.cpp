@@ -1,0 +1,244 @@
+// runeconv's modes: what is done with each result read, at the end of
+// each input and at the end of the run.
+#include <cstring>
+
+#include "runeconv.h"
+
+namespace runeconv {
+namespace {
+
+constexpr rune DOTTED_CIRCLE = 0x25CC;
+constexpr rune BYTE_ORDER_MARK = 0xFEFF;
+// Columns of a dump line: the offset, and the bytes as "XX XX ...".
+constexpr size_t OFFSET_WIDTH = 10;
+constexpr unsigned long long OFFSET_LIMIT = 10000000000ULL;  // 10^OFFSET_WIDTH
+constexpr size_t BYTES_START = OFFSET_WIDTH + 2;
+constexpr size_t BYTES_END = BYTES_START + size_t{RUNE_MAX_BYTES} * 3 - 1;
+constexpr size_t COUNT_WIDTH = 10;
+
+const char *plural(unsigned long long n, const char *one, const char *many)
+{
+	return n == 1 ? one : many;
+}
+
+// A line of ASCII text built by hand, written in one call.
+struct line {
+	char buf[128];
+	size_t n = 0;
+
+	void add(const char *s)
+	{
+		while (*s != '\0' && n < sizeof buf - 1)
+			buf[n++] = *s++;
+	}
+	void pad(size_t to)
+	{
+		while (n < to)
+			buf[n++] = ' ';
+	}
+	void hex(unsigned long v, int digits)
+	{
+		static const char xdigits[] = "0123456789ABCDEF";
+		for (int i = digits - 1; i >= 0; i--)
+			buf[n++] = xdigits[v >> (4 * i) & 0xF];
+	}
+	// Decimal, right-aligned in width.
+	void number(unsigned long long v, size_t width)
+	{
+		size_t len = 1;
+		for (unsigned long long x = v; x >= 10; x /= 10)
+			len++;
+		for (size_t i = len; i < width; i++)
+			buf[n++] = ' ';
+		n += len;
+		digits(v, n);
+	}
+	// v right-aligned to end at buf[end], two digits a step.
+	void digits(unsigned long long v, size_t end)
+	{
+		static const char pairs[] = "000102030405060708091011121314151617181920212223242526"
+					    "27282930313233343536373839"
+					    "404142434445464748495051525354555657585960616263646566"
+					    "67686970717273747576777879"
+					    "8081828384858687888990919293949596979899";
+		for (; v >= 100; v /= 100) {
+			buf[--end] = pairs[v % 100 * 2 + 1];
+			buf[--end] = pairs[v % 100 * 2];
+		}
+		if (v >= 10) {
+			buf[--end] = pairs[v * 2 + 1];
+			buf[--end] = pairs[v * 2];
+		} else {
+			buf[--end] = static_cast<char>('0' + v);
+		}
+	}
+	// Two hex digits at buf[at].
+	void hexat(unsigned char b, size_t at)
+	{
+		static const char xdigits[] = "0123456789ABCDEF";
+		buf[at] = xdigits[b >> 4];
+		buf[at + 1] = xdigits[b & 0xF];
+	}
+	// The encoding of r in rl, which can encode it.
+	void encoded(const runelocale *rl, rune r)
+	{
+		int k = rl->encoderune(r, reinterpret_cast<unsigned char *>(buf + n),
+		                       RUNE_MAX_BYTES, nullptr);
+		n += k > 0 && k <= RUNE_MAX_BYTES ? static_cast<size_t>(k) : 0;
+	}
+	// U+XXXX, with four to six digits.
+	void codepoint(rune r)
+	{
+		auto v = static_cast<unsigned long>(r);
+		add("U+");
+		hex(v, v > 0xFFFFF ? 6 : v > 0xFFFF ? 5 : 4);
+	}
+	// fwrite can answer the full count after a failed write: ferror tells.
+	bool put(FILE *f) const
+	{
+		return fwrite_unlocked(buf, 1, n, f) == n && ferror_unlocked(f) == 0;
+	}
+};
+
+bool convert_start(run &rn)
+{
+	return !rn.o.bom || fputrune_l(BYTE_ORDER_MARK, rn.out, rn.o.to) != EOF;
+}
+
+bool convert_step(run &rn, const item &it)
+{
+	if (it.what == item::good)
+		return fputrune_l_unlocked(it.r, rn.out, rn.o.to) != EOF;
+	return (it.what == item::invalid ? rn.o.invalid : rn.o.unencodable)->apply(rn, it);
+}
+
+bool convert_endfile(run &rn)
+{
+	if (!rn.file.clean() && !rn.stopped)
+		std::fprintf(rn.err, "runeconv: %s: %llu invalid %s, %llu unencodable %s\n",
+		             rn.name, rn.file.invalid, plural(rn.file.invalid, "byte", "bytes"),
+		             rn.file.unencodable, plural(rn.file.unencodable, "rune", "runes"));
+	return true;
+}
+
+bool check_step(run &rn, const item &it)
+{
+	if (it.what == item::good || (rn.o.maxerrors != 0 && rn.reported >= rn.o.maxerrors))
+		return true;
+	rn.reported++;
+	return report(rn, it, rn.out);
+}
+
+bool check_endfile(run &rn)
+{
+	if (rn.problems <= rn.reported)
+		return true;
+	unsigned long long more = rn.problems - rn.reported;
+	return std::fprintf(rn.out, "%s: %llu more %s not shown, %llu in all\n", rn.name, more,
+	                    plural(more, "problem", "problems"), rn.problems) >= 0;
+}
+
+bool dump_startfile(run &rn)
+{
+	if (rn.o.files.size() < 2)
+		return true;
+	return std::fprintf(rn.out, "%s==> %s <==\n", rn.files > 0 ? "\n" : "", rn.name) >= 0;
+}
+
+// OFFSET  BYTES  U+XXXX  CHARACTER, where the character is shown plainly,
+// on a dotted circle (a combining mark), or not at all (what a terminal
+// would hide, or use to reorder its neighbours).
+bool dump_step(run &rn, const item &it)
+{
+	line l;
+	if (it.offset < OFFSET_LIMIT) {
+		// The fixed columns first, all blank, then filled in.
+		std::memset(l.buf, ' ', BYTES_END + 2);
+		l.digits(it.offset, OFFSET_WIDTH);
+		for (size_t i = 0; i < it.len; i++)
+			l.hexat(it.read.bytes[i], BYTES_START + 3 * i);
+		l.n = BYTES_END + 2;
+	} else {
+		l.number(it.offset, OFFSET_WIDTH);
+		l.add("  ");
+		for (size_t i = 0; i < it.len; i++) {
+			l.hex(it.read.bytes[i], 2);
+			l.add(" ");
+		}
+		l.pad(l.n + 3 * (RUNE_MAX_BYTES - it.len) + 1);
+	}
+	if (it.what == item::invalid) {
+		l.add("invalid\n");
+		return l.put(rn.out);
+	}
+	l.codepoint(it.r);
+	if (it.what == item::unencodable) {
+		l.add("  unencodable in ");
+		l.add(rn.o.to->codeset);
+		l.add("\n");
+		return l.put(rn.out);
+	}
+	shown s = appearance(it.r);
+	if (s == shown::on_circle && !rn.to.can(DOTTED_CIRCLE))
+		s = shown::code_only;
+	if (s != shown::code_only) {
+		l.add("  ");
+		if (s == shown::on_circle)
+			l.encoded(rn.o.to, DOTTED_CIRCLE);
+		l.encoded(rn.o.to, it.r);
+	}
+	l.add("\n");
+	return l.put(rn.out);
+}
+
+// LINES RUNES BYTES INVALID UNENCODABLE NAME: wc's order, then the problems.
+bool putcounts(const run &rn, const counts &c, const char *name)
+{
+	line l;
+	for (unsigned long long v : {c.lines, c.runes, c.bytes, c.invalid, c.unencodable}) {
+		l.number(v, COUNT_WIDTH);
+		l.add(" ");
+	}
+	return l.put(rn.out) && std::fprintf(rn.out, "%s\n", name) >= 0;
+}
+
+// cppcheck-suppress constParameterCallback
+bool count_endfile(run &rn) { return putcounts(rn, rn.file, rn.name); }
+
+bool count_end(run &rn) { return rn.o.files.size() < 2 || putcounts(rn, rn.total, "total"); }
+
+const mode table[] = {
+	{"convert", 0, "write the text in TO, each problem as its policy says", convert_start,
+         nullptr, convert_step, convert_endfile, nullptr},
+	{"check", 'c', "write no text; report FILE:LINE:COLUMN: PROBLEM per problem", nullptr,
+         nullptr, check_step, check_endfile, nullptr},
+	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", nullptr,
+         dump_startfile, dump_step, nullptr, nullptr},
+	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", nullptr,
+         nullptr, nullptr, count_endfile, count_end},
+};
+
+}  // namespace
+
+const std::span<const mode> modes{table};
+
+bool report(const run &rn, const item &it, FILE *f)
+{
+	line l;
+	if (it.what == item::invalid) {
+		l.add(it.len == 1 ? "invalid byte" : "invalid sequence");
+		for (size_t i = 0; i < it.len; i++) {
+			l.add(" 0x");
+			l.hex(it.read.bytes[i], 2);
+		}
+	} else {
+		l.codepoint(it.r);
+		l.add(" cannot be encoded in ");
+		l.add(rn.o.to->codeset);
+	}
+	l.buf[l.n] = '\0';
+	return std::fprintf(f, "%s:%llu:%llu: %s (byte offset %llu)\n", rn.name, it.line, it.column,
+	                    l.buf, it.offset) >= 0;
+}
+
+}  // namespace runeconv

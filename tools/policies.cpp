@@ -1,0 +1,92 @@
+// runeconv's error policies: what a conversion writes for a problem.
+#include <cstring>
+
+#include "runeconv.h"
+
+namespace runeconv {
+namespace {
+
+// Writes ASCII text s in the output's encoding.
+bool puttext(const run &rn, const char *s)
+{
+	for (; *s != '\0'; s++)
+		if (fputrune_l_unlocked(static_cast<unsigned char>(*s), rn.out, rn.o.to) == EOF)
+			return false;
+	return true;
+}
+
+// v in digits lowercase hex digits at text[n], as Python writes escapes.
+size_t hex(char *text, size_t n, unsigned long v, int digits)
+{
+	static const char xdigits[] = "0123456789abcdef";
+	for (int i = digits - 1; i >= 0; i--)
+		text[n++] = xdigits[v >> (4 * i) & 0xF];
+	return n;
+}
+
+bool replace(run &rn, const item &)
+{
+	return fputrune_l_unlocked(rn.o.replacement, rn.out, rn.o.to) != EOF;
+}
+
+bool skip(run &, const item &) { return true; }
+
+// Python's backslashreplace: \xhh for each bad byte; \xhh, \uhhhh or
+// \Uhhhhhhhh for a character.
+bool escape(run &rn, const item &it)
+{
+	char text[RUNE_MAX_BYTES * 4 + 1];
+	size_t n = 0;
+	if (it.what == item::invalid) {
+		for (size_t i = 0; i < it.len; i++) {
+			text[n++] = '\\';
+			text[n++] = 'x';
+			n = hex(text, n, it.read.bytes[i], 2);
+		}
+	} else {
+		auto v = static_cast<unsigned long>(it.r);
+		text[n++] = '\\';
+		text[n++] = v < 0x100 ? 'x' : v < 0x10000 ? 'u' : 'U';
+		n = hex(text, n, v, v < 0x100 ? 2 : v < 0x10000 ? 4 : 8);
+	}
+	text[n] = '\0';
+	return puttext(rn, text);
+}
+
+// Python's xmlcharrefreplace: &#233;
+bool xml(run &rn, const item &it)
+{
+	char text[16];
+	std::snprintf(text, sizeof text, "&#%ld;", static_cast<long>(it.r));
+	return puttext(rn, text);
+}
+
+// iconv's default: the problem reported, and the run ends there.
+bool stop(run &rn, const item &it)
+{
+	(void)report(rn, it, rn.err);
+	return true;
+}
+
+const policy table[] = {
+	{"replace", true, true, false, "", "the replacement rune (-r)", replace},
+	{"skip", true, false, false, "", "nothing", skip},
+	{"escape", true, false, false, "\\xuU0123456789abcdef",
+         "\\xff for each bad byte; \\xe9, \\u20ac, \\U0001f600", escape},
+	{"xml", false, false, false, "&#;0123456789", "&#233; (unencodable characters only)", xml},
+	{"stop", true, false, true, "", "end the output there, report the problem, exit 1", stop},
+};
+
+}  // namespace
+
+const std::span<const policy> policies{table};
+
+const policy *findpolicy(const char *name)
+{
+	for (const policy &p : policies)
+		if (std::strcmp(p.name, name) == 0)
+			return &p;
+	return nullptr;
+}
+
+}  // namespace runeconv
