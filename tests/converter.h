@@ -42,20 +42,11 @@ public:
 	decoded decode(const bytes &s)
 	{
 		wchar_t out[8];
-		auto *in = const_cast<char *>(reinterpret_cast<const char *>(s.data()));
-		size_t inleft = s.size();
-		char *op = reinterpret_cast<char *>(out);
-		size_t outleft = sizeof out;
-		size_t rc = iconv(cd_, &in, &inleft, &op, &outleft);
-		int err = rc == static_cast<size_t>(-1) ? errno : 0;
-		if (err == 0 &&
-		    iconv(cd_, nullptr, nullptr, &op, &outleft) == static_cast<size_t>(-1))
-			err = errno;
-		iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-		size_t n = (sizeof out - outleft) / sizeof out[0];
+		size_t outlen = sizeof out;
+		int err = convert(s.data(), s.size(), out, outlen);
 		if (err == EINVAL)
 			return {INCOMPLETE, 0};
-		if (err != 0 || n != 1)
+		if (err != 0 || outlen != sizeof out[0])
 			return {ILLEGAL, 0};
 		return {MAPPED, static_cast<rune>(out[0])};
 	}
@@ -64,39 +55,42 @@ public:
 	std::optional<bytes> encode(rune r)
 	{
 		auto w = static_cast<wchar_t>(r);
-		auto *in = reinterpret_cast<char *>(&w);
-		size_t inleft = sizeof w;
 		unsigned char out[16];
-		char *op = reinterpret_cast<char *>(out);
-		size_t outleft = sizeof out;
-		size_t rc = iconv(cd_, &in, &inleft, &op, &outleft);
-		if (rc != static_cast<size_t>(-1))
-			rc = iconv(cd_, nullptr, nullptr, &op, &outleft);
-		iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-		if (rc == static_cast<size_t>(-1))
+		size_t outlen = sizeof out;
+		if (convert(&w, sizeof w, out, outlen) != 0)
 			return std::nullopt;
-		return bytes(out, sizeof out - outleft);
+		return bytes(out, outlen);
 	}
 
 	// A whole text converted, or nothing when any of it fails.
 	std::optional<std::string> text(const std::string &s)
 	{
-		auto *in = const_cast<char *>(s.data());
-		size_t inleft = s.size();
 		std::string out(4 * s.size() + 16, '\0');
-		char *op = out.data();
-		size_t outleft = out.size();
-		size_t rc = iconv(cd_, &in, &inleft, &op, &outleft);
-		if (rc != static_cast<size_t>(-1))
-			rc = iconv(cd_, nullptr, nullptr, &op, &outleft);
-		iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-		if (rc == static_cast<size_t>(-1))
+		size_t outlen = out.size();
+		if (convert(s.data(), s.size(), out.data(), outlen) != 0)
 			return std::nullopt;
-		out.resize(out.size() - outleft);
+		out.resize(outlen);
 		return out;
 	}
 
 private:
+	// Converts the inlen bytes at in into out, which holds outlen bytes,
+	// flushes, and resets the converter; sets outlen to the bytes written.
+	// Returns 0, or iconv's errno.
+	int convert(const void *in, size_t inlen, void *out, size_t &outlen)
+	{
+		auto *ip = const_cast<char *>(static_cast<const char *>(in));
+		auto *op = static_cast<char *>(out);
+		size_t outleft = outlen;
+		int err = 0;
+		if (iconv(cd_, &ip, &inlen, &op, &outleft) == static_cast<size_t>(-1) ||
+		    iconv(cd_, nullptr, nullptr, &op, &outleft) == static_cast<size_t>(-1))
+			err = errno;
+		iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+		outlen -= outleft;
+		return err;
+	}
+
 	iconv_t cd_;
 };
 
