@@ -123,13 +123,21 @@ void check_prefix(iconv_t cd, const runeread &rd, const unsigned char *s, size_t
 		FUZZ_CHECK(convert(cd, s, rd.prefix, 1).error == EINVAL);
 }
 
-// The next result walking as iconv does: a character, or a bad result
-// for the byte it rejects.
+// The next result walking as iconv does, one character at a time: the
+// shortest run of bytes that is one character to it, or a bad result for
+// a byte that begins none.  (The shortest, because converters that compose
+// a letter with a following mark, as CP1255's and CP1258's do, hold the
+// letter back to look at the next byte; a stateless decoder reads each
+// byte as its own rune.)
 result walk(iconv_t cd, const runelocale *rl, const unsigned char *s, size_t left)
 {
-	answer a = convert(cd, s, left, 1);
-	if (a.chars == 1)
-		return {a.first, a.used};
+	for (size_t k = 1; k <= left && k <= RUNE_MAX_BYTES; k++) {
+		answer a = convert(cd, s, k, 2);
+		if (a.error == 0 && a.used == k && a.chars == 1)
+			return {a.first, k};
+		if (a.error != EINVAL)
+			break;
+	}
 	return {rl->badrune, 1};
 }
 
