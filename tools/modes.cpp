@@ -8,7 +8,6 @@ namespace runeconv {
 namespace {
 
 constexpr rune DOTTED_CIRCLE = 0x25CC;
-constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 // Columns of a dump line: the offset, and the bytes as "XX XX ...".
 constexpr size_t OFFSET_WIDTH = 10;
 constexpr unsigned long long OFFSET_LIMIT = 10000000000ULL;  // 10^OFFSET_WIDTH
@@ -138,11 +137,42 @@ bool check_endfile(run &rn)
 	                    plural(more, "problem", "problems"), rn.problems) >= 0;
 }
 
+// The columns OFFSET and BYTES of a dump line.
+void dumpbytes(line &l, unsigned long long offset, const unsigned char *bytes, size_t len)
+{
+	if (offset < OFFSET_LIMIT) {
+		// The fixed columns first, all blank, then filled in.
+		std::memset(l.buf, ' ', BYTES_END + 2);
+		l.digits(offset, OFFSET_WIDTH);
+		for (size_t i = 0; i < len; i++)
+			l.hexat(bytes[i], BYTES_START + 3 * i);
+		l.n = BYTES_END + 2;
+	} else {
+		l.number(offset, OFFSET_WIDTH);
+		l.add("  ");
+		for (size_t i = 0; i < len; i++) {
+			l.hex(bytes[i], 2);
+			l.add(" ");
+		}
+		l.pad(l.n + 3 * (RUNE_MAX_BYTES - len) + 1);
+	}
+}
+
+// The file's name, when there are several, and the byte-order mark
+// dropped from its start.
 bool dump_startfile(run &rn)
 {
-	if (rn.o.files.size() < 2)
+	if (rn.o.files.size() > 1 &&
+	    std::fprintf(rn.out, "%s==> %s <==\n", rn.files > 0 ? "\n" : "", rn.name) < 0)
+		return false;
+	if (rn.marklen == 0)
 		return true;
-	return std::fprintf(rn.out, "%s==> %s <==\n", rn.files > 0 ? "\n" : "", rn.name) >= 0;
+	line l;
+	dumpbytes(l, 0, rn.mark, rn.marklen);
+	l.add("byte-order mark, ");
+	l.add(rn.from->codeset);
+	l.add("\n");
+	return l.put(rn.out);
 }
 
 // OFFSET  BYTES  U+XXXX  CHARACTER, where the character is shown plainly,
@@ -151,22 +181,7 @@ bool dump_startfile(run &rn)
 bool dump_step(run &rn, const item &it)
 {
 	line l;
-	if (it.offset < OFFSET_LIMIT) {
-		// The fixed columns first, all blank, then filled in.
-		std::memset(l.buf, ' ', BYTES_END + 2);
-		l.digits(it.offset, OFFSET_WIDTH);
-		for (size_t i = 0; i < it.len; i++)
-			l.hexat(it.read.bytes[i], BYTES_START + 3 * i);
-		l.n = BYTES_END + 2;
-	} else {
-		l.number(it.offset, OFFSET_WIDTH);
-		l.add("  ");
-		for (size_t i = 0; i < it.len; i++) {
-			l.hex(it.read.bytes[i], 2);
-			l.add(" ");
-		}
-		l.pad(l.n + 3 * (RUNE_MAX_BYTES - it.len) + 1);
-	}
+	dumpbytes(l, it.offset, it.read.bytes, it.len);
 	if (it.what == item::invalid) {
 		l.add("invalid\n");
 		return l.put(rn.out);

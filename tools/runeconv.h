@@ -14,14 +14,17 @@ struct mode;
 struct policy;
 
 struct options {
-	const runelocale *from = nullptr;     // the input's record
+	const runelocale *from = nullptr;     // the input's record (without a byte-order mark)
+	// For a FROM whose byte order a leading byte-order mark chooses, the
+	// record of the other order; null when FROM names its order.
+	const runelocale *fromother = nullptr;
 	const runelocale *to = nullptr;       // the output's record
 	const mode *act = nullptr;            // what is done with what is read
 	const policy *invalid = nullptr;      // for bytes that form no character
 	const policy *unencodable = nullptr;  // for characters TO cannot encode
 	rune replacement = 0;
 	bool perbyte = false;               // one problem per bad byte, not per maximal subpart
-	bool bom = false;                   // write U+FEFF first
+	bool bom = false;                   // write U+FEFF first (--bom, or a TO like UTF-16)
 	unsigned long long maxerrors = 20;  // problem lines per file in reports; 0: all
 	const char *output = nullptr;       // -o FILE, or standard output
 	std::vector<const char *> files;
@@ -80,6 +83,9 @@ struct run {
 	FILE *out;                        // converted text, dump, count or report
 	FILE *err;                        // the tool's own messages
 	const char *name = nullptr;       // the input being read, as the user wrote it
+	const runelocale *from = nullptr; // its record: o.from, or o.fromother after its mark
+	unsigned char mark[RUNE_MAX_BYTES] = {};  // the byte-order mark dropped from its start,
+	size_t marklen = 0;                       // of marklen bytes (0: none)
 	counts file;                      // of that input so far
 	counts total;                     // of the inputs done, for a total line
 	unsigned long long files = 0;     // inputs done
@@ -157,6 +163,9 @@ shown appearance(rune r);
 // else the exit status (after --help, --version, --list or a usage error,
 // which it reports on standard error).
 int parse(int argc, char **argv, options &o, FILE *out);
+
+// U+FEFF: at the start of a text, its byte-order mark.
+constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 
 // Exit statuses.
 constexpr int EXIT_CLEAN = 0;
