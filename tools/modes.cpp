@@ -8,6 +8,7 @@ namespace runeconv {
 namespace {
 
 constexpr rune DOTTED_CIRCLE = 0x25CC;
+constexpr rune ASCII_END = 0x80;
 // Columns of a dump line: the offset, and the bytes as "XX XX ...".
 constexpr size_t OFFSET_WIDTH = 10;
 constexpr unsigned long long OFFSET_LIMIT = 10000000000ULL;  // 10^OFFSET_WIDTH
@@ -137,6 +138,25 @@ bool check_endfile(run &rn)
 	                    plural(more, "problem", "problems"), rn.problems) >= 0;
 }
 
+// Whether rl writes each ASCII character as that one byte, as the rest of
+// a dump line is written; a character in any other TO (UTF-16) would not
+// read as text beside it.
+bool asciiself(const runelocale *rl)
+{
+	for (rune r = 0; r < ASCII_END; r++) {
+		unsigned char b[RUNE_MAX_BYTES];
+		if (rl->encoderune(r, b, sizeof b, nullptr) != 1 || b[0] != r)
+			return false;
+	}
+	return true;
+}
+
+bool dump_start(run &rn)
+{
+	rn.showchars = asciiself(rn.o.to);
+	return true;
+}
+
 // The columns OFFSET and BYTES of a dump line.
 void dumpbytes(line &l, unsigned long long offset, const unsigned char *bytes, size_t len)
 {
@@ -193,7 +213,7 @@ bool dump_step(run &rn, const item &it)
 		l.add("\n");
 		return l.put(rn.out);
 	}
-	shown s = appearance(it.r);
+	shown s = rn.showchars ? appearance(it.r) : shown::code_only;
 	if (s == shown::on_circle && !rn.to.can(DOTTED_CIRCLE))
 		s = shown::code_only;
 	if (s != shown::code_only) {
@@ -227,7 +247,7 @@ const mode table[] = {
          nullptr, convert_step, convert_endfile, nullptr},
 	{"check", 'c', "write no text; report FILE:LINE:COLUMN: PROBLEM per problem", nullptr,
          nullptr, check_step, check_endfile, nullptr},
-	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", nullptr,
+	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", dump_start,
          dump_startfile, dump_step, nullptr, nullptr},
 	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", nullptr,
          nullptr, nullptr, count_endfile, count_end},

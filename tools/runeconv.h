@@ -92,6 +92,7 @@ struct run {
 	unsigned long long reported = 0;  // problem lines written for this input
 	unsigned long long problems = 0;  // problems in this input
 	bool stopped = false;             // a stop policy met its problem
+	bool showchars = true;            // dump: TO writes ASCII as ASCII, so characters can be shown
 	encodings to;                     // what o.to can encode
 
 	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
