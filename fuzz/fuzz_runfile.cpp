@@ -124,9 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		if (c.invalid == 0) {
 			decoded was = decode(rn.from, data + rn.marklen, body);
 			FUZZ_CHECK(got.runes == was.runes);
+			const char *copy = text + marked;
 			if (was.canonical)
 				FUZZ_CHECK(len == marked + body &&
-				           std::memcmp(text + marked, data + rn.marklen, body) == 0);
+				           std::memcmp(copy, data + rn.marklen, body) == 0);
 		}
 	}
 	std::free(text);

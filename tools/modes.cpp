@@ -138,14 +138,15 @@ bool check_endfile(run &rn)
 	                    plural(more, "problem", "problems"), rn.problems) >= 0;
 }
 
-// Whether rl writes each ASCII character as that one byte, as the rest of
-// a dump line is written; a character in any other TO (UTF-16) would not
-// read as text beside it.
+// Whether rl writes each ASCII character it encodes as that one byte, as
+// the rest of a dump line is written; a character in any other TO
+// (UTF-16) would not read as text beside it.
 bool asciiself(const runelocale *rl)
 {
 	for (rune r = 0; r < ASCII_END; r++) {
 		unsigned char b[RUNE_MAX_BYTES];
-		if (rl->encoderune(r, b, sizeof b, nullptr) != 1 || b[0] != r)
+		int n = rl->encoderune(r, b, sizeof b, nullptr);
+		if (n != 0 && (n != 1 || b[0] != r))
 			return false;
 	}
 	return true;

@@ -191,8 +191,7 @@ const char STATEFUL[] = "stateful encoding, not supported";
 // byte-order mark chooses (UTF-16), the order read without a mark in *rl
 // and the other in *other; else the record, and null in *other.  A usage
 // error for a name the library refuses.
-int codesetvalue(const char *opt, const char *name, const runelocale **rl,
-                 const runelocale **other)
+int codesetvalue(const char *opt, const char *name, const runelocale **rl, const runelocale **other)
 {
 	*rl = findbomrunelocale(name, other);
 	if (*rl != nullptr)

@@ -14,7 +14,7 @@ struct mode;
 struct policy;
 
 struct options {
-	const runelocale *from = nullptr;     // the input's record (without a byte-order mark)
+	const runelocale *from = nullptr;  // the input's record (without a byte-order mark)
 	// For a FROM whose byte order a leading byte-order mark chooses, the
 	// record of the other order; null when FROM names its order.
 	const runelocale *fromother = nullptr;
@@ -80,20 +80,22 @@ private:
 // A run over all the inputs, as the modes see it.
 struct run {
 	const options &o;
-	FILE *out;                        // converted text, dump, count or report
-	FILE *err;                        // the tool's own messages
-	const char *name = nullptr;       // the input being read, as the user wrote it
-	const runelocale *from = nullptr; // its record: o.from, or o.fromother after its mark
-	unsigned char mark[RUNE_MAX_BYTES] = {};  // the byte-order mark dropped from its start,
-	size_t marklen = 0;                       // of marklen bytes (0: none)
-	counts file;                      // of that input so far
-	counts total;                     // of the inputs done, for a total line
-	unsigned long long files = 0;     // inputs done
-	unsigned long long reported = 0;  // problem lines written for this input
-	unsigned long long problems = 0;  // problems in this input
-	bool stopped = false;             // a stop policy met its problem
-	bool showchars = true;            // dump: TO writes ASCII as ASCII, so characters can be shown
-	encodings to;                     // what o.to can encode
+	FILE *out;                         // converted text, dump, count or report
+	FILE *err;                         // the tool's own messages
+	const char *name = nullptr;        // the input being read, as the user wrote it
+	const runelocale *from = nullptr;  // its record: o.from, or o.fromother after its mark
+	counts file;                       // of that input so far
+	counts total;                      // of the inputs done, for a total line
+	unsigned long long files = 0;      // inputs done
+	unsigned long long reported = 0;   // problem lines written for this input
+	unsigned long long problems = 0;   // problems in this input
+	bool stopped = false;              // a stop policy met its problem
+	bool showchars = true;             // dump: TO writes ASCII as ASCII, as the lines are
+	// The byte-order mark dropped from the start of the input (0 bytes:
+	// none).
+	unsigned char mark[RUNE_MAX_BYTES] = {};
+	size_t marklen = 0;
+	encodings to;  // what o.to can encode
 
 	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
 };

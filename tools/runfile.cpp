@@ -108,8 +108,8 @@ void choosefrom(run &rn, FILE *in)
 		return;
 	const runelocale *rls[] = {o.from, o.fromother};
 	unsigned char marks[2][RUNE_MAX_BYTES];
-	size_t lens[2] = {markof(o.from, marks[0]), markof(o.fromother, marks[1])};
-	unsigned char got[RUNE_MAX_BYTES];
+	const size_t lens[2] = {markof(o.from, marks[0]), markof(o.fromother, marks[1])};
+	unsigned char got[RUNE_MAX_BYTES] = {};
 	size_t n = 0;
 	for (;;) {
 		bool more = false;
