@@ -54,6 +54,8 @@ const char usage[] =
 	"\n"
 	"  -f, --from=NAME          input locale or codeset (default: the environment's)\n"
 	"  -t, --to=NAME            output locale or codeset (default: FROM)\n"
+	"                           (UTF-16 and UTF-32: byte order from a leading mark\n"
+	"                           when reading, a mark written first when writing)\n"
 	"  -o, --output=FILE        write to FILE, replacing it only when all went well\n"
 	"      --invalid=POLICY     for bytes that form no character (default: replace)\n"
 	"      --unencodable=POLICY for characters TO cannot encode (default: replace)\n"
@@ -74,7 +76,8 @@ const char usage[] =
 const char usage_end[] =
 	"\n"
 	"Exit status: 0 clean, 1 bad input seen (or stopped at it), 2 trouble (usage,\n"
-	"unknown locale, unreadable file, input that is the output, write error).\n";
+	"unknown or stateful locale, unreadable file, input that is the output, write\n"
+	"error).\n";
 
 // An option as the user wrote it: "--name" or "-c".
 struct written {
