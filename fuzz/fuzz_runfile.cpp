@@ -1,32 +1,76 @@
 // runeconv's per-input loop on arbitrary input under every mode.
 // Checks that the byte count is the input's size, that each bad byte is
 // counted once, that a maximal subpart is one problem of one to
-// RUNE_MAX_BYTES bytes, and that a conversion to the same codec is a copy
-// with each problem replaced or dropped.
+// RUNE_MAX_BYTES bytes, that a dropped byte-order mark is the chosen
+// record's, and that a conversion to the same codec is a copy with each
+// problem replaced or dropped.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "check.h"
+#include "choose.h"
 #include "runeconv.h"
 
+namespace {
+
+// The runes of n bytes under rl, how many bad results they hold, and
+// whether each rune's bytes are those rl's encoder writes for it.
+struct decoded {
+	std::vector<rune> runes;
+	size_t bad = 0;
+	bool canonical = true;
+};
+
+decoded decode(const runelocale *rl, const void *s, size_t n)
+{
+	decoded d;
+	if (n == 0)
+		return d;
+	FILE *f = fmemopen(const_cast<void *>(s), n, "r");
+	FUZZ_CHECK(f != nullptr);
+	runeread rd;
+	for (rune r; (r = freadrune(&rd, f, rl)) != EOF;) {
+		if (r == rl->badrune) {
+			d.bad++;
+			continue;
+		}
+		unsigned char b[RUNE_MAX_BYTES];
+		int k = rl->encoderune(r, b, sizeof b, nullptr);
+		d.canonical = d.canonical && k > 0 && static_cast<size_t>(k) == rd.len &&
+		              std::memcmp(b, rd.bytes, rd.len) == 0;
+		d.runes.push_back(r);
+	}
+	std::fclose(f);
+	return d;
+}
+
+}  // namespace
+
+// The input: a byte of choices (bit 0: a FROM whose byte order a leading
+// mark chooses, bit 1: --bom, bits 2-3: the mode, bit 4: skip, bit 5:
+// --per-byte), the records FROM, TO and FROM's other order, then the text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	if (size < 2)
+	constexpr size_t HEADER = 4;
+	if (size < HEADER)
 		return 0;
 	using namespace runeconv;
 	options o;
-	o.from = findrunelocale((data[0] & 1) != 0 ? "UTF-8" : "C");
-	o.to = findrunelocale((data[0] & 2) != 0 ? "UTF-8" : "C");
+	o.from = fuzz::record(data[1]);
+	o.to = fuzz::record(data[2]);
+	o.fromother = (data[0] & 1) != 0 ? fuzz::record(data[3]) : nullptr;
+	o.bom = (data[0] & 2) != 0 && encodable(o.to, BYTE_ORDER_MARK);
 	o.act = &modes[(data[0] >> 2 & 3) % modes.size()];
 	o.invalid = o.unencodable = findpolicy((data[0] & 16) != 0 ? "skip" : "replace");
 	o.perbyte = (data[0] & 32) != 0;
 	o.maxerrors = 0;
 	o.replacement = '?';
 	o.files.push_back("fuzz");
-	data++, size--;
+	data += HEADER, size -= HEADER;
 
 	FILE *in = fmemopen(const_cast<uint8_t *>(data), size, "r");
 	char *text = nullptr, *msgs = nullptr;
@@ -44,21 +88,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
 	const counts &c = rn.file;
 	FUZZ_CHECK(c.bytes == size);
-	FUZZ_CHECK(c.invalid <= size && c.runes <= size - c.invalid);
+	// A dropped mark is the chosen record's U+FEFF, at the start.
+	if (o.fromother == nullptr)
+		FUZZ_CHECK(rn.from == o.from && rn.marklen == 0);
+	FUZZ_CHECK(rn.from == o.from || rn.from == o.fromother);
+	unsigned char mark[RUNE_MAX_BYTES];
+	if (rn.marklen != 0) {
+		int n = rn.from->encoderune(BYTE_ORDER_MARK, mark, sizeof mark, nullptr);
+		FUZZ_CHECK(n > 0 && static_cast<size_t>(n) == rn.marklen && rn.marklen <= size);
+		FUZZ_CHECK(std::memcmp(mark, data, rn.marklen) == 0 &&
+		           std::memcmp(rn.mark, data, rn.marklen) == 0);
+	}
+	size_t body = size - rn.marklen;
+	FUZZ_CHECK(c.invalid <= body && c.runes <= body - c.invalid);
 	// Each bad result is one problem of 1 to RUNE_MAX_BYTES bytes.
 	FUZZ_CHECK(rn.problems >= c.unencodable);
 	unsigned long long bad = rn.problems - c.unencodable;
 	FUZZ_CHECK(bad <= c.invalid && c.invalid <= RUNE_MAX_BYTES * bad);
 	if (o.perbyte)
 		FUZZ_CHECK(bad == c.invalid);
-	if (o.from == findrunelocale("C"))
-		FUZZ_CHECK(c.invalid == 0 && c.runes == size);
-	if (o.act->name == std::string_view("convert") && o.from == o.to) {
+	if (o.act->name == std::string_view("convert") && rn.from == o.to) {
+		// The text after the mark, after a mark of its own: the same
+		// runes, each problem replaced or dropped, and a byte copy of a
+		// clean input whose every rune is as its encoder writes it.
+		size_t marked = 0;
+		if (o.bom) {
+			int n = o.to->encoderune(BYTE_ORDER_MARK, mark, sizeof mark, nullptr);
+			marked = static_cast<size_t>(n);
+			FUZZ_CHECK(len >= marked && std::memcmp(text, mark, marked) == 0);
+		}
 		FUZZ_CHECK(c.unencodable == 0);
-		if (c.invalid == 0)
-			FUZZ_CHECK(len == size && std::memcmp(text, data, size) == 0);
+		decoded got = decode(o.to, text + marked, len - marked);
 		size_t replaced = o.invalid->replaces ? rn.problems : 0;
-		FUZZ_CHECK(len == size - c.invalid + replaced);
+		FUZZ_CHECK(got.bad == 0 && got.runes.size() == c.runes + replaced);
+		if (c.invalid == 0) {
+			decoded was = decode(rn.from, data + rn.marklen, body);
+			FUZZ_CHECK(got.runes == was.runes);
+			const char *copy = text + marked;
+			if (was.canonical)
+				FUZZ_CHECK(len == marked + body &&
+				           std::memcmp(copy, data + rn.marklen, body) == 0);
+		}
 	}
 	std::free(text);
 	std::free(msgs);

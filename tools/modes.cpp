@@ -8,7 +8,7 @@ namespace runeconv {
 namespace {
 
 constexpr rune DOTTED_CIRCLE = 0x25CC;
-constexpr rune BYTE_ORDER_MARK = 0xFEFF;
+constexpr rune ASCII_END = 0x80;
 // Columns of a dump line: the offset, and the bytes as "XX XX ...".
 constexpr size_t OFFSET_WIDTH = 10;
 constexpr unsigned long long OFFSET_LIMIT = 10000000000ULL;  // 10^OFFSET_WIDTH
@@ -138,11 +138,62 @@ bool check_endfile(run &rn)
 	                    plural(more, "problem", "problems"), rn.problems) >= 0;
 }
 
+// Whether rl writes each ASCII character it encodes as that one byte, as
+// the rest of a dump line is written; a character in any other TO
+// (UTF-16) would not read as text beside it.
+bool asciiself(const runelocale *rl)
+{
+	for (rune r = 0; r < ASCII_END; r++) {
+		unsigned char b[RUNE_MAX_BYTES];
+		int n = rl->encoderune(r, b, sizeof b, nullptr);
+		if (n != 0 && (n != 1 || b[0] != r))
+			return false;
+	}
+	return true;
+}
+
+bool dump_start(run &rn)
+{
+	rn.showchars = asciiself(rn.o.to);
+	return true;
+}
+
+// The columns OFFSET and BYTES of a dump line.
+void dumpbytes(line &l, unsigned long long offset, const unsigned char *bytes, size_t len)
+{
+	if (offset < OFFSET_LIMIT) {
+		// The fixed columns first, all blank, then filled in.
+		std::memset(l.buf, ' ', BYTES_END + 2);
+		l.digits(offset, OFFSET_WIDTH);
+		for (size_t i = 0; i < len; i++)
+			l.hexat(bytes[i], BYTES_START + 3 * i);
+		l.n = BYTES_END + 2;
+	} else {
+		l.number(offset, OFFSET_WIDTH);
+		l.add("  ");
+		for (size_t i = 0; i < len; i++) {
+			l.hex(bytes[i], 2);
+			l.add(" ");
+		}
+		l.pad(l.n + 3 * (RUNE_MAX_BYTES - len) + 1);
+	}
+}
+
+// The file's name, when there are several, and the byte-order mark
+// dropped from its start.
 bool dump_startfile(run &rn)
 {
-	if (rn.o.files.size() < 2)
+	if (rn.o.files.size() > 1 &&
+	    std::fprintf(rn.out, "%s==> %s <==\n", rn.files > 0 ? "\n" : "", rn.name) < 0)
+		return false;
+	if (rn.marklen == 0)
 		return true;
-	return std::fprintf(rn.out, "%s==> %s <==\n", rn.files > 0 ? "\n" : "", rn.name) >= 0;
+	line l;
+	dumpbytes(l, 0, rn.mark, rn.marklen);
+	l.add("byte-order mark, ");
+	l.add(rn.from->codeset);
+	l.add("\n");
+	return l.put(rn.out);
 }
 
 // OFFSET  BYTES  U+XXXX  CHARACTER, where the character is shown plainly,
@@ -151,22 +202,7 @@ bool dump_startfile(run &rn)
 bool dump_step(run &rn, const item &it)
 {
 	line l;
-	if (it.offset < OFFSET_LIMIT) {
-		// The fixed columns first, all blank, then filled in.
-		std::memset(l.buf, ' ', BYTES_END + 2);
-		l.digits(it.offset, OFFSET_WIDTH);
-		for (size_t i = 0; i < it.len; i++)
-			l.hexat(it.read.bytes[i], BYTES_START + 3 * i);
-		l.n = BYTES_END + 2;
-	} else {
-		l.number(it.offset, OFFSET_WIDTH);
-		l.add("  ");
-		for (size_t i = 0; i < it.len; i++) {
-			l.hex(it.read.bytes[i], 2);
-			l.add(" ");
-		}
-		l.pad(l.n + 3 * (RUNE_MAX_BYTES - it.len) + 1);
-	}
+	dumpbytes(l, it.offset, it.read.bytes, it.len);
 	if (it.what == item::invalid) {
 		l.add("invalid\n");
 		return l.put(rn.out);
@@ -178,7 +214,7 @@ bool dump_step(run &rn, const item &it)
 		l.add("\n");
 		return l.put(rn.out);
 	}
-	shown s = appearance(it.r);
+	shown s = rn.showchars ? appearance(it.r) : shown::code_only;
 	if (s == shown::on_circle && !rn.to.can(DOTTED_CIRCLE))
 		s = shown::code_only;
 	if (s != shown::code_only) {
@@ -212,7 +248,7 @@ const mode table[] = {
          nullptr, convert_step, convert_endfile, nullptr},
 	{"check", 'c', "write no text; report FILE:LINE:COLUMN: PROBLEM per problem", nullptr,
          nullptr, check_step, check_endfile, nullptr},
-	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", nullptr,
+	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", dump_start,
          dump_startfile, dump_step, nullptr, nullptr},
 	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", nullptr,
          nullptr, nullptr, count_endfile, count_end},

@@ -17,7 +17,6 @@ constexpr rune DEFAULT_REPLACEMENT = 0xFFFD;
 constexpr rune FALLBACK_REPLACEMENT = '?';
 constexpr rune SURROGATE_FIRST = 0xD800;
 constexpr rune SURROGATE_LAST = 0xDFFF;
-constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 constexpr size_t MAX_HEX_DIGITS = 6;
 
 // Options with no short form.
@@ -55,6 +54,8 @@ const char usage[] =
 	"\n"
 	"  -f, --from=NAME          input locale or codeset (default: the environment's)\n"
 	"  -t, --to=NAME            output locale or codeset (default: FROM)\n"
+	"                           (UTF-16 and UTF-32: byte order from a leading mark\n"
+	"                           when reading, a mark written first when writing)\n"
 	"  -o, --output=FILE        write to FILE, replacing it only when all went well\n"
 	"      --invalid=POLICY     for bytes that form no character (default: replace)\n"
 	"      --unencodable=POLICY for characters TO cannot encode (default: replace)\n"
@@ -64,8 +65,9 @@ const char usage[] =
 	"      --per-byte           one problem per bad byte, not per maximal subpart\n"
 	"      --max-errors=N       report at most N problems per file (default 20;\n"
 	"                           0: all)\n"
-	"      --bom                write U+FEFF first\n"
-	"  -l, --list               list the locale and codeset names known\n"
+	"      --bom                write U+FEFF first (a Unicode TO only)\n"
+	"  -l, --list               list the codesets, their aliases, and the forms\n"
+	"                           of locale name\n"
 	"  -h, --help               show this help\n"
 	"      --version            show the version\n"
 	"\n"
@@ -74,7 +76,8 @@ const char usage[] =
 const char usage_end[] =
 	"\n"
 	"Exit status: 0 clean, 1 bad input seen (or stopped at it), 2 trouble (usage,\n"
-	"unknown locale, unreadable file, input that is the output, write error).\n";
+	"unknown or stateful locale, unreadable file, input that is the output, write\n"
+	"error).\n";
 
 // An option as the user wrote it: "--name" or "-c".
 struct written {
@@ -185,13 +188,36 @@ int countvalue(const char *opt, const char *value, unsigned long long *n)
 	return badvalue(opt, value, "give a number of problems, 0 for all");
 }
 
-// The environment's locale, named by the variable that gave it.
-int unknownenv()
+const char STATEFUL[] = "stateful encoding, not supported";
+
+// The records a -f or -t name chooses: for a name whose byte order a
+// byte-order mark chooses (UTF-16), the order read without a mark in *rl
+// and the other in *other; else the record, and null in *other.  A usage
+// error for a name the library refuses.
+int codesetvalue(const char *opt, const char *name, const runelocale **rl, const runelocale **other)
+{
+	*rl = findbomrunelocale(name, other);
+	if (*rl != nullptr)
+		return -1;
+	*other = nullptr;
+	*rl = findrunelocale(name);
+	if (*rl != nullptr)
+		return -1;
+	return badvalue(opt, name, errno == ENOTSUP ? STATEFUL : "unknown locale or codeset");
+}
+
+// The environment's locale, which findrunelocale refused with err, named
+// by the variable that gave it.
+int unknownenv(int err)
 {
 	for (const char *var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
 		const char *v = std::getenv(var);
 		if (v == nullptr || *v == '\0')
 			continue;
+		if (err == ENOTSUP) {
+			std::fprintf(stderr, "runeconv: %s=%s: %s\n", var, v, STATEFUL);
+			return EXIT_TROUBLE;
+		}
 		const char *dot = std::strchr(v, '.');
 		if (dot == nullptr)
 			return fail("%s=%s: unknown locale; name one with -f", var, v);
@@ -219,10 +245,10 @@ int policiesfit(const options &o, const written &repl)
 			return EXIT_TROUBLE;
 		}
 	}
-	if (o.bom && !encodable(o.to, BYTE_ORDER_MARK)) {
-		std::fprintf(stderr, "runeconv: --bom: %s cannot encode U+FEFF\n", o.to->codeset);
-		return EXIT_TROUBLE;
-	}
+	if (o.bom && !encodable(o.to, BYTE_ORDER_MARK))
+		return fail("--bom: %s cannot encode U+FEFF%s", o.to->codeset, "");
+	if (o.bom && !encodable(o.to, RUNE_UNICODE_MAX))
+		return fail("--bom: %s is not a Unicode encoding%s", o.to->codeset, "");
 	return -1;
 }
 
@@ -252,12 +278,22 @@ int help(FILE *out)
 	return EXIT_CLEAN;
 }
 
-// The library's records by codeset name, and the forms of locale name
-// that choose one.
+// The library's records by codeset name, each with its aliases, and the
+// forms of locale name that choose one.
 int list(FILE *out)
 {
-	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++)
-		std::fprintf(out, "%s\n", (*rl)->codeset);
+	constexpr int NAME_WIDTH = 12;
+	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++) {
+		const char *const *alias = runealiases(*rl);
+		if (alias == nullptr || *alias == nullptr) {
+			std::fprintf(out, "%s\n", (*rl)->codeset);
+			continue;
+		}
+		std::fprintf(out, "%-*s %s", NAME_WIDTH, (*rl)->codeset, *alias);
+		while (*++alias != nullptr)
+			std::fprintf(out, ", %s", *alias);
+		std::fputs("\n", out);
+	}
 	std::fputs("LL_TT.CODESET[@MOD]   a locale name: the record of CODESET (C.UTF-8)\n"
 	           "\"\"                    the environment's locale: LC_ALL, LC_CTYPE or LANG\n",
 	           out);
@@ -288,6 +324,7 @@ int parse(int argc, char **argv, options &o, FILE *out)
 	const char *to = nullptr;
 	const char *repl = nullptr;
 	written replopt{}, skipopt{}, modeopt{};
+	const runelocale *toother = nullptr;
 	unsigned long value = 0;
 	o.act = &modes[0];
 	o.invalid = o.unencodable = &policies[0];
@@ -308,13 +345,12 @@ int parse(int argc, char **argv, options &o, FILE *out)
 		switch (c) {
 		case 'f':
 			from = optarg;
-			if (*from != '\0' && findrunelocale(from) == nullptr)
-				status = badvalue(w.text, from, "unknown locale or codeset");
+			if (*from != '\0')
+				status = codesetvalue(w.text, from, &o.from, &o.fromother);
 			break;
 		case 't':
 			to = optarg;
-			if (findrunelocale(to) == nullptr)
-				status = badvalue(w.text, to, "unknown locale or codeset");
+			status = codesetvalue(w.text, to, &o.to, &toother);
 			break;
 		case 'r':
 			repl = optarg;
@@ -377,10 +413,18 @@ int parse(int argc, char **argv, options &o, FILE *out)
 	if (repl != nullptr && skipopt.text[0] != '\0')
 		return fail("%s and %s exclude each other", replopt.text, skipopt.text);
 
-	o.from = findrunelocale(from);
-	if (o.from == nullptr)
-		return unknownenv();
-	o.to = to != nullptr ? findrunelocale(to) : o.from;
+	if (*from == '\0') {
+		o.fromother = nullptr;
+		o.from = findrunelocale(from);
+		if (o.from == nullptr)
+			return unknownenv(errno);
+	}
+	if (to == nullptr) {
+		o.to = o.from;
+		toother = o.fromother;
+	}
+	// A TO whose byte order a mark would tell (UTF-16) is written with one.
+	o.bom = o.bom || toother != nullptr;
 	if (repl == nullptr) {
 		o.replacement = encodable(o.to, DEFAULT_REPLACEMENT) ? DEFAULT_REPLACEMENT
 		                                                     : FALLBACK_REPLACEMENT;

@@ -14,14 +14,17 @@ struct mode;
 struct policy;
 
 struct options {
-	const runelocale *from = nullptr;     // the input's record
+	const runelocale *from = nullptr;  // the input's record (without a byte-order mark)
+	// For a FROM whose byte order a leading byte-order mark chooses, the
+	// record of the other order; null when FROM names its order.
+	const runelocale *fromother = nullptr;
 	const runelocale *to = nullptr;       // the output's record
 	const mode *act = nullptr;            // what is done with what is read
 	const policy *invalid = nullptr;      // for bytes that form no character
 	const policy *unencodable = nullptr;  // for characters TO cannot encode
 	rune replacement = 0;
 	bool perbyte = false;               // one problem per bad byte, not per maximal subpart
-	bool bom = false;                   // write U+FEFF first
+	bool bom = false;                   // write U+FEFF first (--bom, or a TO like UTF-16)
 	unsigned long long maxerrors = 20;  // problem lines per file in reports; 0: all
 	const char *output = nullptr;       // -o FILE, or standard output
 	std::vector<const char *> files;
@@ -77,16 +80,22 @@ private:
 // A run over all the inputs, as the modes see it.
 struct run {
 	const options &o;
-	FILE *out;                        // converted text, dump, count or report
-	FILE *err;                        // the tool's own messages
-	const char *name = nullptr;       // the input being read, as the user wrote it
-	counts file;                      // of that input so far
-	counts total;                     // of the inputs done, for a total line
-	unsigned long long files = 0;     // inputs done
-	unsigned long long reported = 0;  // problem lines written for this input
-	unsigned long long problems = 0;  // problems in this input
-	bool stopped = false;             // a stop policy met its problem
-	encodings to;                     // what o.to can encode
+	FILE *out;                         // converted text, dump, count or report
+	FILE *err;                         // the tool's own messages
+	const char *name = nullptr;        // the input being read, as the user wrote it
+	const runelocale *from = nullptr;  // its record: o.from, or o.fromother after its mark
+	counts file;                       // of that input so far
+	counts total;                      // of the inputs done, for a total line
+	unsigned long long files = 0;      // inputs done
+	unsigned long long reported = 0;   // problem lines written for this input
+	unsigned long long problems = 0;   // problems in this input
+	bool stopped = false;              // a stop policy met its problem
+	bool showchars = true;             // dump: TO writes ASCII as ASCII, as the lines are
+	// The byte-order mark dropped from the start of the input (0 bytes:
+	// none).
+	unsigned char mark[RUNE_MAX_BYTES] = {};
+	size_t marklen = 0;
+	encodings to;  // what o.to can encode
 
 	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
 };
@@ -157,6 +166,9 @@ shown appearance(rune r);
 // else the exit status (after --help, --version, --list or a usage error,
 // which it reports on standard error).
 int parse(int argc, char **argv, options &o, FILE *out);
+
+// U+FEFF: at the start of a text, its byte-order mark.
+constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 
 // Exit statuses.
 constexpr int EXIT_CLEAN = 0;

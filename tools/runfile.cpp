@@ -1,5 +1,7 @@
 // runeconv's per-input loop: each result read under the input record,
 // classed against the output record, then handed to the mode.
+#include <cstring>
+
 #include "runeconv.h"
 
 namespace runeconv {
@@ -47,10 +49,10 @@ const policy *policyof(const options &o, const item &it)
 bool next(run &rn, FILE *in, item &it)
 {
 	const options &o = rn.o;
-	rune r = freadrune_unlocked(&it.read, in, o.from);
+	rune r = freadrune_unlocked(&it.read, in, rn.from);
 	if (r == EOF)
 		return false;
-	if (r == o.from->badrune) {
+	if (r == rn.from->badrune) {
 		it.len = o.perbyte ? 1 : it.read.prefix;
 		for (size_t i = 1; i < it.len; i++)
 			(void)getc_unlocked(in);
@@ -84,6 +86,53 @@ void pass(counts &c, item &it)
 	}
 }
 
+// rl's byte-order mark (U+FEFF as rl encodes it) at m; its length, 0 for
+// a record that cannot encode it.
+size_t markof(const runelocale *rl, unsigned char m[RUNE_MAX_BYTES])
+{
+	int n = rl->encoderune(BYTE_ORDER_MARK, m, RUNE_MAX_BYTES, nullptr);
+	return n > 0 && n <= RUNE_MAX_BYTES ? static_cast<size_t>(n) : 0;
+}
+
+// Chooses the input's record: with a FROM whose byte order a mark
+// chooses, the order of a leading mark of either record, which is
+// dropped (kept in rn.mark), else o.from.  Reads only while the bytes
+// read so far begin some mark, and pushes back all it read when they are
+// not one.
+void choosefrom(run &rn, FILE *in)
+{
+	const options &o = rn.o;
+	rn.from = o.from;
+	rn.marklen = 0;
+	if (o.fromother == nullptr)
+		return;
+	const runelocale *rls[] = {o.from, o.fromother};
+	unsigned char marks[2][RUNE_MAX_BYTES];
+	const size_t lens[2] = {markof(o.from, marks[0]), markof(o.fromother, marks[1])};
+	unsigned char got[RUNE_MAX_BYTES] = {};
+	size_t n = 0;
+	for (;;) {
+		bool more = false;
+		for (size_t i = 0; i < 2; i++) {
+			if (lens[i] == 0 || lens[i] < n || std::memcmp(got, marks[i], n) != 0)
+				continue;
+			if (lens[i] == n) {
+				rn.from = rls[i];
+				rn.marklen = n;
+				std::memcpy(rn.mark, got, n);
+				return;
+			}
+			more = true;
+		}
+		int c = more ? getc(in) : EOF;
+		if (c == EOF)
+			break;
+		got[n++] = static_cast<unsigned char>(c);
+	}
+	while (n > 0)
+		(void)ungetc(got[--n], in);
+}
+
 }  // namespace
 
 bool begin(run &rn) { return rn.o.act->start == nullptr || rn.o.act->start(rn); }
@@ -97,6 +146,7 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	rn.file = counts{};
 	rn.reported = 0;
 	rn.problems = 0;
+	choosefrom(rn, in);
 	if (m.startfile != nullptr && !m.startfile(rn))
 		return outcome::write_error;
 
@@ -104,7 +154,11 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	item it{};
 	it.line = 1;
 	it.column = 1;
+	// A dropped mark's bytes are the input's, and offsets count them; it
+	// is no character and has no column.
+	it.offset = rn.marklen;
 	counts here;
+	here.bytes = rn.marklen;
 	flockfile(in);
 	flockfile(rn.out);
 	auto *const step = m.step;

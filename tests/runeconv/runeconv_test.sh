@@ -364,5 +364,210 @@ done
 	"$tool" -f "$name" -c </dev/null || echo "FAIL listed name $name"
 done | grep FAIL && failures=$((failures + 1))
 
+# --list: a line per codeset, its aliases after it, each a name that -f and
+# -t take for that codeset's record (a record that cannot encode U+FEFF
+# names itself in --bom's refusal).
+"$tool" --list >list.out
+grep -v '^LL_TT\|^""' list.out | while read -r codeset aliases; do
+	for name in "$codeset" $(printf '%s' "$aliases" | tr -d ,); do
+		"$tool" -f "$name" -c </dev/null || echo "FAIL listed name $name: not taken by -f"
+		said=$("$tool" -t "$name" --bom </dev/null 2>&1 >/dev/null)
+		case $said in
+		"" | "runeconv: --bom: $codeset "*) ;;
+		*) echo "FAIL listed name $name (of $codeset): $said" ;;
+		esac
+	done
+done >list.fails
+if [ -s list.fails ]; then cat list.fails; fail "--list"; else echo "ok   --list: each alias is its codeset's"; fi
+for line in '^EUC-JP  *UJIS' '^SHIFT_JIS  *SJIS, ' '^CP1252  *WINDOWS-1252' '^ISO-8859-1  *LATIN1' '^UTF-8$'; do
+	grep -q -e "$line" list.out || fail "--list has no line $line"
+done
+
+# Stateful encodings are known and refused as such; unknown names stay unknown.
+while IFS='|' read -r opt name; do
+	usage "$opt $name is stateful" "runeconv: $opt $name: stateful encoding, not supported" \
+		"$tool" "$opt" "$name" mixed.txt
+done <<'EOF'
+-f|ISO-2022-JP
+-f|csISO2022KR
+-t|HZ
+-t|UTF-7
+-f|ja_JP.ISO-2022-JP
+EOF
+usage "stateful environment locale" "runeconv: LANG=ja_JP.ISO-2022-JP: stateful encoding, not supported" \
+	env LANG=ja_JP.ISO-2022-JP "$tool" mixed.txt
+usage "a near name is unknown" "runeconv: -f ISO-2022-XX: unknown locale or codeset" "$tool" -f ISO-2022-XX mixed.txt
+
+# Byte-order marks: -f UTF-16 and -f UTF-32 read each file's leading mark
+# and drop it, and -t UTF-16 and -t UTF-32 write one, as iconv does.
+if have iconv; then
+	printf 'h\xc3\xa9llo \xf0\x9f\x98\x80 \xe2\x82\xac\n\xef\xbb\xbfend\n' >text.u8
+	for form in 16 32; do
+		for order in LE BE; do
+			iconv -f UTF-8 -t "UTF-$form$order" text.u8 >"$form$order.bare"
+			printf '\xef\xbb\xbf' | iconv -f UTF-8 -t "UTF-$form$order" >"$form$order.mark"
+			cat "$form$order.mark" "$form$order.bare" >"$form$order.marked"
+			expect "--bom -t UTF-$form$order" 0 "$form$order.marked" "$empty" -- \
+				"$tool" -f UTF-8 -t "UTF-$form$order" --bom text.u8
+		done
+		for input in "${form}LE.marked" "${form}BE.marked" "${form}LE.bare" "${form}BE.bare" "${form}LE.mark"; do
+			if iconv -f "UTF-$form" -t UTF-8 "$input" >"$input.iconv" 2>/dev/null; then
+				expect "-f UTF-$form $input as iconv" 0 "$input.iconv" "$empty" -- \
+					"$tool" -f "UTF-$form" -t UTF-8 "$input"
+				expect "-f UTF-$form $input on a pipe" 0 "$input.iconv" "$empty" -- \
+					bash -c "cat '$input' | '$tool' -f UTF-$form -t UTF-8"
+			else
+				# Not in the order iconv reads without a mark: bad input for both.
+				expect "-f UTF-$form $input: not the order read without a mark" 1 - - -- \
+					"$tool" -f "UTF-$form" -t UTF-8 "$input"
+			fi
+		done
+		iconv -f UTF-8 -t "UTF-$form" text.u8 >"$form.iconv"
+		expect "-t UTF-$form byte for byte as iconv" 0 "$form.iconv" "$empty" -- \
+			"$tool" -f UTF-8 -t "UTF-$form" text.u8
+		expect "--bom -t UTF-$form: one mark" 0 "$form.iconv" "$empty" -- \
+			"$tool" -f UTF-8 -t "UTF-$form" --bom text.u8
+		iconv -f "UTF-$form" -t "UTF-$form" "${form}BE.marked" >"$form.again"
+		expect "-f UTF-$form -t UTF-$form: BE in, as iconv out" 0 "$form.again" "$empty" -- \
+			"$tool" -f "UTF-$form" -t "UTF-$form" "${form}BE.marked"
+		expect "-f UTF-$form alone writes UTF-$form" 0 "$form.again" "$empty" -- \
+			"$tool" -f "UTF-$form" "${form}BE.marked"
+		cat "${form}LE.marked.iconv" "${form}BE.marked.iconv" >"$form.both"
+		expect "-f UTF-$form: a mark per file" 0 "$form.both" "$empty" -- \
+			"$tool" -f "UTF-$form" -t UTF-8 "${form}LE.marked" "${form}BE.marked"
+	done
+	printf '\xef\xbb\xbf' | iconv -f UTF-8 -t GB18030 >gb.mark
+	iconv -f UTF-8 -t GB18030 text.u8 | cat gb.mark - >gb.want
+	expect "--bom -t GB18030, which encodes all of Unicode" 0 gb.want "$empty" -- \
+		"$tool" -f UTF-8 -t GB18030 --bom text.u8
+	printf '\xfe\xff\xfe\xff\x00a\xfe\xff\x00b' >twomarks.txt
+	iconv -f UTF-16 -t UTF-8 twomarks.txt >twomarks.iconv
+	expect "a mark after the first is a character, as iconv reads it" 0 twomarks.iconv "$empty" -- \
+		"$tool" -f UTF-16 -t UTF-8 twomarks.txt
+	iconv -f UTF-8 -t UTF-16 bom.txt >bom16.iconv
+	expect "a leading U+FEFF from UTF-8 kept, -t UTF-16 as iconv" 0 bom16.iconv "$empty" -- \
+		"$tool" -f UTF-8 -t UTF-16 bom.txt
+else
+	skipped "iconv is not installed: byte-order marks not compared with iconv"
+fi
+usage "--bom where TO cannot encode U+FEFF" "runeconv: --bom: EUC-JP cannot encode U+FEFF" \
+	"$tool" -t EUC-JP --bom mixed.txt
+# Short inputs under a mark-chosen order: a prefix of a mark is text.
+expect "-f UTF-16, a mark alone" 0 "$empty" "$empty" -- bash -c "printf '\\xff\\xfe' | '$tool' -f UTF-16 -t UTF-8"
+expect "-f UTF-16, one byte" 1 "$(want '\xef\xbf\xbd')" - -- bash -c "printf '\\xff' | '$tool' -f UTF-16 -t UTF-8"
+expect "-f UTF-32, half a mark" 1 "$(want '\xef\xbf\xbd')" - -- bash -c "printf '\\xff\\xfe' | '$tool' -f UTF-32 -t UTF-8"
+expect "-f UTF-32, a big-endian mark then text" 0 "$(want 'a')" "$empty" -- \
+	bash -c "printf '\\x00\\x00\\xfe\\xff\\x00\\x00\\x00a' | '$tool' -f UTF-32 -t UTF-8"
+expect "-f UTF-16, empty" 0 "$empty" "$empty" -- "$tool" -f UTF-16 -t UTF-8 "$empty"
+# Offsets count a dropped mark's bytes; columns count characters.
+printf '\xfe\xff\x00a\xd8\x3d\x00b\x00\n' >marked16.txt
+expect "check -f UTF-16: offsets after the mark" 1 \
+	"$(want 'marked16.txt:1:2: invalid sequence 0xD8 0x3D (byte offset 4)\n')" "$empty" -- \
+	"$tool" -f UTF-16 -t UTF-8 -c marked16.txt
+expect "dump -f UTF-16 shows the mark" 1 "$(want '%s\n' \
+	'         0  FE FF              byte-order mark, UTF-16BE' \
+	'         2  00 61              U+0061  a' \
+	'         4  D8 3D              invalid' \
+	'         6  00 62              U+0062  b' \
+	'         8  00 0A              U+000A')" "$empty" -- "$tool" -f UTF-16 -t UTF-8 -x marked16.txt
+expect "dump in UTF-16 shows no characters" 0 "$(want '%s\n' \
+	'         0  FF FE              byte-order mark, UTF-16LE' \
+	'         2  61 00              U+0061')" "$empty" -- bash -c "printf '\\xff\\xfea\\x00' | '$tool' -f UTF-16 -x"
+expect "count -f UTF-16: the mark's bytes, no character" 1 "$(want '%s\n' \
+	'         1          3         10          2          0 marked16.txt')" "$empty" -- \
+	"$tool" -f UTF-16 -t UTF-8 -n marked16.txt
+
+# The codesets: real text each way, byte for byte as iconv, with -f and -t
+# and through the environment's locale.
+if have iconv; then
+	while IFS='|' read -r codeset text; do
+		printf '%s\n' "$text" >sample.utf8
+		if ! iconv -f UTF-8 -t "$codeset" sample.utf8 >"sample.$codeset" 2>/dev/null; then
+			skipped "iconv has no $codeset, or cannot write the sample: not compared"
+			continue
+		fi
+		expect "$codeset to UTF-8 as iconv" 0 sample.utf8 "$empty" -- "$tool" -f "$codeset" -t UTF-8 "sample.$codeset"
+		expect "UTF-8 to $codeset as iconv" 0 "sample.$codeset" "$empty" -- "$tool" -f UTF-8 -t "$codeset" sample.utf8
+		cp sample.utf8 "sample.$codeset.utf8"
+	done <<'EOF'
+EUC-JP|日本語のテキスト、ｶﾀｶﾅと漢字、丂(JIS X 0212)。
+SHIFT_JIS|日本語のテキスト、ｶﾀｶﾅと漢字。
+CP932|①日本語のテキスト、ｶﾀｶﾅと漢字。
+GB18030|中文文本，简体字。€ 😀 ᠠ
+GBK|中文文本，简体字。
+GB2312|中文文本，简体字。
+BIG5|中文文本，繁體字。
+BIG5-HKSCS|中文文本，繁體字，香港。
+EUC-TW|中文文本，繁體字。
+EUC-KR|한국어 텍스트, 漢字.
+CP949|똠방각하 한국어.
+JOHAB|한국어 텍스트.
+ASCII|Plain text, 7 bits.
+ISO-8859-1|Grüße, café, naïve.
+ISO-8859-15|€ œuvre.
+CP1252|“Quotes” – €, café.
+KOI8-R|Привет, мир.
+CP1251|Привет, мир.
+ISO-8859-7|Ελληνικά.
+TIS-620|ภาษาไทย
+UTF-16BE|h€llo 😀
+EOF
+	while IFS='|' read -r var locale codeset; do
+		if [ ! -f "sample.$codeset.utf8" ]; then
+			skipped "no $codeset sample: $var=$locale not tried"
+			continue
+		fi
+		expect "$var=$locale reads $codeset" 0 "sample.$codeset.utf8" "$empty" -- \
+			env -u LANG "$var=$locale" "$tool" -t UTF-8 "sample.$codeset"
+		expect "$var=$locale writes $codeset (-t '')" 0 "sample.$codeset" "$empty" -- \
+			env -u LANG "$var=$locale" "$tool" -f UTF-8 -t '' "sample.$codeset.utf8"
+		expect "$var=$locale copies $codeset" 0 "sample.$codeset" "$empty" -- \
+			env -u LANG "$var=$locale" "$tool" "sample.$codeset"
+	done <<'EOF'
+LANG|ja_JP.eucJP|EUC-JP
+LC_ALL|ja_JP.SJIS|SHIFT_JIS
+LANG|zh_CN.GB18030|GB18030
+LC_CTYPE|zh_TW|BIG5
+LANG|ko_KR.euckr|EUC-KR
+LANG|en_US|ISO-8859-1
+LANG|ru_RU.KOI8-R|KOI8-R
+EOF
+	if [ -f sample.BIG5 ]; then
+		expect "-t zh_TW.Big5, a locale name" 0 sample.BIG5 "$empty" -- \
+			"$tool" -f UTF-8 -t zh_TW.Big5 sample.BIG5.utf8
+	fi
+	# A byte that begins no character, between characters: -s drops it,
+	# as iconv -c does.  (After a byte that could begin one the two part:
+	# iconv -c may drop the byte after it too, runeconv reads that byte
+	# again.)
+	while IFS='|' read -r codeset byte; do
+		if [ ! -f "sample.$codeset" ]; then
+			skipped "no $codeset sample: -s not compared with iconv -c"
+			continue
+		fi
+		head -c 6 "sample.$codeset.utf8" | iconv -f UTF-8 -t "$codeset" >bad.in
+		printf "$byte" >>bad.in
+		tail -c +7 "sample.$codeset.utf8" | iconv -f UTF-8 -t "$codeset" >>bad.in
+		iconv -c -f "$codeset" -t UTF-8 bad.in >bad.iconv 2>/dev/null
+		if ! cmp -s bad.iconv "sample.$codeset.utf8"; then
+			skipped "iconv -c drops more than $byte in $codeset here: not compared"
+			continue
+		fi
+		expect "-s as iconv -c: $codeset $byte" 1 bad.iconv - -- "$tool" -s -f "$codeset" -t UTF-8 bad.in
+	done <<'EOF'
+EUC-JP|\xff
+SHIFT_JIS|\xff
+CP932|\xfd
+GB18030|\xff
+GB18030|\x80
+GBK|\xff
+BIG5|\xff
+ISO-8859-7|\xff
+ASCII|\xe9
+EOF
+else
+	skipped "iconv is not installed: the codesets not compared with iconv"
+fi
+
 echo "$failures failed"
 [ "$failures" = 0 ]
