@@ -96,7 +96,11 @@ void pushbacks(const runelocale *rl, const std::vector<rune> &rs)
 	}
 	for (size_t i = pushed.size(); i-- > 0;)
 		FUZZ_CHECK(readsback(rl, fgetrune(in), pushed[i]));
-	FUZZ_CHECK(fgetrune(in) == 'e');
+	// Then the stream's own bytes, read as they read with nothing in front
+	// (in UTF-16 and UTF-32, "e" is no rune by itself).
+	char same[] = "end";
+	fuzz::stream plain(fmemopen(same, 3, "r"), buffering);
+	FUZZ_CHECK(fgetrune(in) == fgetrune(plain));
 }
 
 // The scripted encoder answers count and writes what fits of bytes.
