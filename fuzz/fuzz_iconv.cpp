@@ -113,14 +113,17 @@ void check_bad(iconv_t cd, const unsigned char *s, size_t left)
 }
 
 // The rejected prefix is the next bytes, and iconv takes one of two or
-// more bytes for an incomplete character.  (That it is the longest cannot
-// be asked of iconv, which calls some illegal prefixes incomplete: in
-// UTF-8, ED A0 and F5.)
+// more bytes for no character: an incomplete one, or in UTF-16 and UTF-32,
+// whose rejections cover whole units, an illegal unit.  (That it is the
+// longest cannot be asked of iconv, which calls some illegal prefixes
+// incomplete: in UTF-8, ED A0 and F5.)
 void check_prefix(iconv_t cd, const runeread &rd, const unsigned char *s, size_t left)
 {
 	FUZZ_CHECK(rd.prefix >= 1 && rd.prefix <= left && std::memcmp(rd.bytes, s, rd.prefix) == 0);
-	if (rd.prefix >= 2)
-		FUZZ_CHECK(convert(cd, s, rd.prefix, 1).error == EINVAL);
+	if (rd.prefix >= 2) {
+		int error = convert(cd, s, rd.prefix, 1).error;
+		FUZZ_CHECK(error == EINVAL || error == EILSEQ);
+	}
 }
 
 // The next result walking as iconv does, one character at a time: the

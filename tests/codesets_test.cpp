@@ -1,6 +1,7 @@
 // Every built-in record: its contract, checked on its own, and its
 // mapping, checked against the host's converter.
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -79,8 +80,8 @@ TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 			    0) {  // a rune or a rejection: the second byte is never part of it
 				ASSERT_EQ(second, (answer{B, 1})) << hex(two);
 			} else {
-				ASSERT_TRUE(second.end == -1 || second.end == 0 || second.end == 1)
-					<< hex(two);
+				// a rune, a prefix, or a rejection inside the offer
+				ASSERT_TRUE(second.end >= -1 && second.end <= 2) << hex(two);
 			}
 		}
 	}
@@ -193,6 +194,20 @@ offers explore(const runelocale &rl, converter &conv)
 	return seen;
 }
 
+// The record's code unit: the length that every encoding is a multiple of
+// (2 in UTF-16, 4 in UTF-32, 1 in the rest).
+size_t unitof(const runelocale &rl)
+{
+	size_t u = 0;
+	for (rune r : {rune{'A'}, rune{0xE9}, rune{0x4E00}, rune{0x1F600}}) {
+		unsigned char buf[RUNE_MAX_BYTES];
+		int n = rl.encoderune(r, buf, sizeof buf, nullptr);
+		if (n > 0)
+			u = std::gcd(u, static_cast<size_t>(n));
+	}
+	return u == 0 ? 1 : u;
+}
+
 TEST_P(Record, DecoderAgreesWithTheConverter)
 {
 	const runelocale &rl = *GetParam();
@@ -201,6 +216,7 @@ TEST_P(Record, DecoderAgreesWithTheConverter)
 		GTEST_SKIP() << "the host's iconv has no converter for " << rl.codeset;
 	converter conv(UNICODE_NAME, name);
 	offers seen = explore(rl, conv);
+	size_t u = unitof(rl);
 	size_t checked = 0;
 	for (const auto &[key, o] : seen) {
 		bytes s(key.begin(), key.end());
@@ -210,13 +226,17 @@ TEST_P(Record, DecoderAgreesWithTheConverter)
 		} else if (o.st == status::unknown) {
 			continue;
 		} else if (o.st == status::dead) {
-			// Past the longest prefix that a mapped sequence extends.
-			size_t k = s.size() - 1;
-			for (; k > 0 && seen.at(s.substr(0, k)).st == status::dead; k--) {
+			// Past the longest run of whole units that a mapped sequence
+			// extends, and at least one unit; a proper prefix until the
+			// unit is complete.
+			size_t k = (s.size() - 1) / u * u;
+			for (; k > 0 && seen.at(s.substr(0, k)).st == status::dead; k -= u) {
 			}
 			if (k > 0 && seen.at(s.substr(0, k)).st == status::unknown)
 				continue;
-			want = {B, static_cast<ptrdiff_t>(std::max<size_t>(k, 1))};
+			size_t e = std::max(k, u);
+			if (e <= s.size())
+				want = {B, static_cast<ptrdiff_t>(e)};
 		}
 		ASSERT_EQ(o.d, want) << hex(s) << " (" << name << ")";
 		checked++;

@@ -2,10 +2,12 @@
 // the surrogates, a high surrogate D800..DBFF and a low one DC00..DFFF for
 // U+10000..U+10FFFF.  A lone surrogate is bad input.
 //
-// A rejection ends past the longest prefix of a well-formed sequence: a
-// lone low surrogate after its first byte (in little-endian order, any
-// byte may begin a unit); a high surrogate not followed by a low one after
-// the bytes that could still begin one.
+// Units come whole: an offer shorter than a unit is a proper prefix, and a
+// rejection ends on a unit boundary, past the longest run of whole units
+// that a well-formed sequence begins with (a lone low surrogate is
+// rejected as its unit, a high surrogate not followed by a low one as the
+// high surrogate's unit), so that a caller who steps over the rejected
+// prefix stays in step with the units.
 #include "unicode.h"
 
 namespace {
@@ -44,16 +46,13 @@ namespace runeio {
 template <byteorder O>
 rune utf16_decode(const unsigned char *s, size_t n, const unsigned char **end)
 {
-	// A first byte that begins a low surrogate begins no sequence.
 	if (n < UNIT)
-		return reject(s,
-		              high<O> == 0 && s[0] >= LOW_LEAD_MIN && s[0] <= LOW_LEAD_MAX ? 1 : 0,
-		              end);
+		return reject(s, 0, end);
 	uint32_t u = unit<O>(s);
 	if (!surrogate(u))
 		return n == UNIT ? static_cast<rune>(u) : reject(s, UNIT, end);
 	if (low(u))
-		return reject(s, 1, end);
+		return reject(s, UNIT, end);
 	if (n == UNIT)
 		return reject(s, 0, end);
 	// The second unit's more significant byte must begin a low surrogate.
@@ -63,7 +62,7 @@ rune utf16_decode(const unsigned char *s, size_t n, const unsigned char **end)
 		return reject(s, 0, end);
 	uint32_t v = unit<O>(s + UNIT);
 	if (!low(v))
-		return reject(s, UNIT + 1, end);
+		return reject(s, UNIT, end);
 	if (n > PAIR)
 		return reject(s, PAIR, end);
 	return static_cast<rune>(PLANE_1 + ((u - HIGH_MIN) << SURROGATE_BITS) + (v - LOW_MIN));

@@ -203,6 +203,18 @@ for policy, handler in [("escape", "backslashreplace"), ("xml", "xmlcharrefrepla
     if got != text.encode("latin-1", handler):
         print("FAIL Python --unencodable=%s: %r" % (policy, got))
         bad += 1
+# UTF-16 with lone and misplaced surrogates, in whole units: the tool keeps
+# in step with the units, one replacement per bad unit, as Python does.
+units = [b"a\x00", b"\x00\xd8", b"\x00\xdc", b"\x3d\xd8", b"\x00\xde", b"\xe9\x00", b"\n\x00"]
+for i in range(200):
+    le = b"".join(rng.choice(units) for _ in range(rng.randrange(12)))
+    be = bytes(b for j in range(0, len(le), 2) for b in (le[j + 1], le[j]))
+    for order, data in (("le", le), ("be", be)):
+        got = subprocess.run([tool, "-f", "UTF-16" + order.upper(), "-t", "UTF-8"],
+                             input=data, capture_output=True).stdout
+        if got != data.decode("utf-16-" + order, "replace").encode("utf-8"):
+            print("FAIL Python utf-16-%s: %r gives %r" % (order, data, got))
+            bad += 1
 print("%d cases, %d failed" % (len(cases), bad))
 sys.exit(1 if bad else 0)
 EOF
