@@ -43,17 +43,25 @@ constexpr uint32_t gbradix(size_t i)
 
 constexpr unsigned char gbbase(size_t i) { return i % 2 == 0 ? GB_LEAD_LO : GB_DIGIT_LO; }
 
-// The first run that ends after number lo, when it starts by hi; else null.
-inline const gbrun *gbfind(const gb18030_table &t, uint32_t lo, uint32_t hi)
+// The index of the first of the n runs, in order of the member start, that
+// ends after x: n when none does.
+inline size_t gbsearch(const gbrun *runs, size_t n, uint32_t gbrun::*start, uint32_t x)
 {
-	size_t a = 0, b = t.nruns;
+	size_t a = 0, b = n;
 	while (a < b) {
 		size_t m = a + (b - a) / 2;
-		if (t.bylinear[m].linear + t.bylinear[m].count <= lo)
+		if (runs[m].*start + runs[m].count <= x)
 			a = m + 1;
 		else
 			b = m;
 	}
+	return a;
+}
+
+// The first run that ends after number lo, when it starts by hi; else null.
+inline const gbrun *gbfind(const gb18030_table &t, uint32_t lo, uint32_t hi)
+{
+	size_t a = gbsearch(t.bylinear, t.nruns, &gbrun::linear, lo);
 	return a < t.nruns && t.bylinear[a].linear <= hi ? &t.bylinear[a] : nullptr;
 }
 
@@ -92,15 +100,8 @@ rune gb18030_decode(const unsigned char *s, size_t n, const unsigned char **end)
 // The four-byte form of r, packed, or 0.
 inline uint32_t gb_packfour(const gb18030_table &t, rune r)
 {
-	size_t a = 0, b = t.nruns;
 	auto u = static_cast<uint32_t>(r);
-	while (a < b) {
-		size_t m = a + (b - a) / 2;
-		if (t.byrune[m].first + t.byrune[m].count <= u)
-			a = m + 1;
-		else
-			b = m;
-	}
+	size_t a = gbsearch(t.byrune, t.nruns, &gbrun::first, u);
 	if (r < 0 || a == t.nruns || t.byrune[a].first > u)
 		return 0;
 	uint32_t linear = t.byrune[a].linear + (u - t.byrune[a].first), packed = 0;
