@@ -12,10 +12,7 @@ namespace runeio {
 
 rune c_decode(const unsigned char *s, size_t n, const unsigned char **end)
 {
-	if (n == 1)
-		return s[0];
-	*end = s + 1;  // a rune is one byte, never more
-	return RUNE_BAD;
+	return n == 1 ? s[0] : reject(s, 1, end);  // a rune is one byte, never more
 }
 
 int c_encode(rune r, unsigned char *s, size_t size, unsigned char **end)

@@ -26,27 +26,17 @@ inline rune dbcs_lookup(const dbcs_table &t, const unsigned char *s, size_t n,
                         const unsigned char **end)
 {
 	uint16_t c = t.single[s[0]];
-	if (c != NOCHAR) {
-		if (n == 1)
-			return c;
-		*end = s + 1;
-		return RUNE_BAD;
-	}
+	if (c != NOCHAR)
+		return n == 1 ? c : reject(s, 1, end);
 	const row &w = t.rows[s[0]];
-	if (!leads(w)) {
-		*end = s + 1;
-		return RUNE_BAD;
-	}
-	if (n == 1) {  // a lead: a trail byte could complete it
-		*end = s;
-		return RUNE_BAD;
-	}
+	if (!leads(w))
+		return reject(s, 1, end);
+	if (n == 1)  // a lead: a trail byte could complete it
+		return reject(s, 0, end);
 	uint16_t pair = cell(w, t.cells, s[1]);
-	if (pair == 0 || n > DBCS_MAX) {
-		*end = s + (pair == 0 ? 1 : DBCS_MAX);
-		return RUNE_BAD;
-	}
-	return widen(pair, t.wide);
+	if (pair == 0)
+		return reject(s, 1, end);
+	return n == DBCS_MAX ? widen(pair, t.wide) : reject(s, DBCS_MAX, end);
 }
 
 template <const auto &T>

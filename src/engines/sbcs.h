@@ -17,10 +17,7 @@ template <const sbcs_table &T>
 rune sbcs_decode(const unsigned char *s, size_t n, const unsigned char **end)
 {
 	uint16_t c = T.decode[s[0]];
-	if (c != NOCHAR && n == 1)
-		return c;
-	*end = s + 1;
-	return RUNE_BAD;
+	return c != NOCHAR && n == 1 ? c : reject(s, 1, end);
 }
 
 template <const sbcs_table &T>

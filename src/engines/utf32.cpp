@@ -32,18 +32,12 @@ namespace runeio {
 template <byteorder O>
 rune utf32_decode(const unsigned char *s, size_t n, const unsigned char **end)
 {
-	if (n < UNIT) {
-		*end = s;
-		return RUNE_BAD;
-	}
+	if (n < UNIT)
+		return reject(s, 0, end);
 	uint32_t value = 0;
 	for (size_t i = 0; i < UNIT; i++)
 		value |= uint32_t{s[i]} << shift<O>(i);
-	if (n > UNIT || !scalar(value)) {
-		*end = s + UNIT;
-		return RUNE_BAD;
-	}
-	return static_cast<rune>(value);
+	return n == UNIT && scalar(value) ? static_cast<rune>(value) : reject(s, UNIT, end);
 }
 
 template <byteorder O> int utf32_encode(rune r, unsigned char *s, size_t size, unsigned char **end)

@@ -121,28 +121,20 @@ constexpr size_t runelen(rune r)
 [[gnu::noinline]] rune decodelong(const unsigned char *s, size_t n, const unsigned char **end)
 {
 	unsigned state = utf8.next[START][s[0]];
-	if (state == REJECT) {
-		*end = s + 1;
-		return RUNE_BAD;
-	}
+	if (state == REJECT)
+		return runeio::reject(s, 1, end);
 	rune r = s[0] & utf8.leadmask[s[0]];
 	size_t i = 1;
 	for (; i < n && state != START; i++) {
 		state = utf8.next[state][s[i]];
-		if (state == REJECT) {
-			*end = s + i;
-			return RUNE_BAD;
-		}
+		if (state == REJECT)
+			return runeio::reject(s, i, end);
 		r = r << TAIL_BITS | (s[i] & TAIL_MASK);
 	}
-	if (state != START) {  // a proper prefix: more bytes could complete it
-		*end = s;
-		return RUNE_BAD;
-	}
-	if (i < n) {  // a whole sequence, and bytes after it
-		*end = s + i;
-		return RUNE_BAD;
-	}
+	if (state != START)  // a proper prefix: more bytes could complete it
+		return runeio::reject(s, 0, end);
+	if (i < n)  // a whole sequence, and bytes after it
+		return runeio::reject(s, i, end);
 	return r;
 }
 
