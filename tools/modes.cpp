@@ -15,6 +15,7 @@ constexpr unsigned long long OFFSET_LIMIT = 10000000000ULL;  // 10^OFFSET_WIDTH
 constexpr size_t BYTES_START = OFFSET_WIDTH + 2;
 constexpr size_t BYTES_END = BYTES_START + size_t{RUNE_MAX_BYTES} * 3 - 1;
 constexpr size_t COUNT_WIDTH = 10;
+constexpr char XDIGITS[] = "0123456789ABCDEF";
 
 const char *plural(unsigned long long n, const char *one, const char *many)
 {
@@ -38,9 +39,8 @@ struct line {
 	}
 	void hex(unsigned long v, int digits)
 	{
-		static const char xdigits[] = "0123456789ABCDEF";
 		for (int i = digits - 1; i >= 0; i--)
-			buf[n++] = xdigits[v >> (4 * i) & 0xF];
+			buf[n++] = XDIGITS[v >> (4 * i) & 0xF];
 	}
 	// Decimal, right-aligned in width.
 	void number(unsigned long long v, size_t width)
@@ -75,9 +75,8 @@ struct line {
 	// Two hex digits at buf[at].
 	void hexat(unsigned char b, size_t at)
 	{
-		static const char xdigits[] = "0123456789ABCDEF";
-		buf[at] = xdigits[b >> 4];
-		buf[at + 1] = xdigits[b & 0xF];
+		buf[at] = XDIGITS[b >> 4];
+		buf[at + 1] = XDIGITS[b & 0xF];
 	}
 	// The encoding of r in rl, which can encode it.
 	void encoded(const runelocale *rl, rune r)
