@@ -68,6 +68,20 @@ typedef struct runelocale {
 	 * bytes, with EOF reading would end at the first bad byte.
 	 */
 	rune badrune;
+
+	/*
+	 * Optional: NULL in a record that has none, which is then read through
+	 * decoderune alone.  Decodes the first rune of the n bytes at s
+	 * (1 <= n; n may exceed the rune's length) in one call.  Returns the
+	 * rune and sets *len to its length; or returns badrune and sets *len
+	 * to 0 when all n bytes are a proper prefix of a valid sequence (more
+	 * bytes needed), or to the length of the rejected prefix otherwise
+	 * (1 to RUNE_MAX_BYTES).  Its answers are those of the byte-at-a-time
+	 * protocol: offering decoderune 1, 2, ... bytes of s until they form a
+	 * rune or are rejected gives the same rune and length, or the same
+	 * rejected prefix (*end - s).  Keeps no state between calls.
+	 */
+	rune (*decodefirst)(const unsigned char *s, size_t n, size_t *len);
 } runelocale;
 
 /*
