@@ -82,7 +82,7 @@ struct scripted {
 };
 
 inline const runelocale scripted_locale = {"scripted", scripted::decoderune, scripted::encoderune,
-                                           scripted::BAD};
+                                           scripted::BAD, nullptr};
 
 }  // namespace runeio::test
 
