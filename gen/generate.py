@@ -14,6 +14,7 @@ import sys
 
 import codesets
 import iconvdata
+import translit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -640,6 +641,9 @@ def main():
         files[ident(gname).lower() + ".cpp"] = g.text(
             f"The tables and records of {', '.join(e[0] for e, _, _ in g.records)}.")
     files["algorithmic.cpp"] = algorithmic([e for e in entries if e[1] in ALGORITHMIC])
+    files["translit.cpp"] = translit.source(
+        header("The C library's transliterations.", f"the {translit.LOCALE} locale's LC_CTYPE"),
+        numbers)
     fixed = {loc for loc, _ in codesets.LOCALES}
     locales = codesets.LOCALES + [d for d in defaults(args.supported, names) if d[0] not in fixed]
     files["registry.cpp"] = registry(entries, locales)

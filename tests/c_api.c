@@ -5,6 +5,7 @@
 
 #include "frune.h"
 #include "runelocale.h"
+#include "runetranslit.h"
 
 static int failures;
 
@@ -38,6 +39,12 @@ int main(void)
 	expect(r == _CurrentRuneLocale->badrune && r == RUNE_BAD, "bad byte");
 	expect(fgetrune(f) == EOF, "EOF");
 	expect(RUNE_MAX_BYTES == 6, "RUNE_MAX_BYTES");
+	{
+		unsigned char out[RUNE_TRANSLIT_MAX];
+		expect(translitrune(0x20AC, findrunelocale("ASCII"), out, sizeof out) == 3 &&
+		               memcmp(out, "EUR", 3) == 0,
+		       "translitrune");
+	}
 	fclose(f);
 	return failures != 0;
 }

@@ -104,4 +104,5 @@ set(RUNEIO_TABLE_SOURCES
 	src/tables/registry.cpp
 	src/tables/rk1048.cpp
 	src/tables/tis_620.cpp
+	src/tables/translit.cpp
 )

@@ -1,0 +1,131 @@
+"""The C library's transliterations, read from its compiled C.UTF-8
+locale, the table iconv's //TRANSLIT consults, into src/tables/translit.cpp.
+
+glibc keeps, per locale, a sorted table of source strings, each with a
+list of candidate replacement strings; iconv writes the first candidate
+whose every character the target encodes, and the locale's
+default_missing ("?") where none is.  Its converters, moreover, drop the
+Unicode tag characters (U+E0000 to U+E007F) whatever the locale says;
+they are entered as replaced by nothing, when the converter is seen to
+drop them.  The table is read with
+nl_langinfo, whose LC_CTYPE items for it (_NL_CTYPE_TRANSLIT_*) are
+numbered by their place in langinfo.h's enum.
+"""
+import ctypes
+import re
+
+import iconvdata
+
+LOCALE = "C.UTF-8"
+TAGS = range(0xE0000, 0xE0080)
+LANGINFO = "/usr/include/langinfo.h"
+MAX_RUNES = 8  # RUNE_TRANSLIT_MAX_RUNES, include/runetranslit.h
+
+_libc = ctypes.CDLL(None)
+_libc.setlocale.restype = ctypes.c_char_p
+_libc.setlocale.argtypes = [ctypes.c_int, ctypes.c_char_p]
+_libc.nl_langinfo.restype = ctypes.c_void_p
+_libc.nl_langinfo.argtypes = [ctypes.c_int]
+_LC_ALL = 6
+_WORD_MASK = 0xFFFFFFFF  # a word item comes back in the pointer's low 32 bits
+
+
+def _items():
+    """The LC_CTYPE item numbers by name, counted through langinfo.h's
+    enum from _NL_CTYPE_CLASS, which is item 0 of LC_CTYPE (0)."""
+    with open(LANGINFO) as f:
+        text = f.read()
+    start = text.index("_NL_CTYPE_CLASS = _NL_ITEM (__LC_CTYPE, 0)")
+    items = {}
+    for name in re.findall(r"^\s*(_NL_CTYPE_\w+)(?:\s*=\s*_NL_ITEM[^,]*)?,", text[start:], re.M):
+        if name == "_NL_CTYPE_EXTRA_MAP_1":
+            break
+        items[name] = len(items)
+    return items
+
+
+def _string(table, at):
+    out = []
+    while table[at] != 0:
+        out.append(table[at])
+        at += 1
+    return out
+
+
+def table():
+    """Code point -> its candidate replacements (lists of code points), in
+    the order iconv tries them, and default_missing."""
+    if _libc.setlocale(_LC_ALL, LOCALE.encode()) is None:
+        raise OSError(f"no {LOCALE} locale")
+    items = _items()
+    if ctypes.string_at(_libc.nl_langinfo(items["_NL_CTYPE_CODESET_NAME"])) != b"UTF-8":
+        raise RuntimeError(f"{LANGINFO}: its LC_CTYPE items are not counted right")
+
+    def words(name):
+        return ctypes.cast(_libc.nl_langinfo(items[name]), ctypes.POINTER(ctypes.c_uint32))
+
+    size = _libc.nl_langinfo(items["_NL_CTYPE_TRANSLIT_TAB_SIZE"]) & _WORD_MASK
+    from_idx, from_tbl = words("_NL_CTYPE_TRANSLIT_FROM_IDX"), words("_NL_CTYPE_TRANSLIT_FROM_TBL")
+    to_idx, to_tbl = words("_NL_CTYPE_TRANSLIT_TO_IDX"), words("_NL_CTYPE_TRANSLIT_TO_TBL")
+    missing_len = _libc.nl_langinfo(items["_NL_CTYPE_TRANSLIT_DEFAULT_MISSING_LEN"]) & _WORD_MASK
+    missing = words("_NL_CTYPE_TRANSLIT_DEFAULT_MISSING")
+    if _libc.nl_langinfo(items["_NL_CTYPE_TRANSLIT_IGNORE_LEN"]) & _WORD_MASK:
+        raise RuntimeError(f"{LOCALE} has translit_ignore ranges, which the table does not hold")
+    out = {}
+    for k in range(size):
+        source = _string(from_tbl, from_idx[k])
+        if len(source) != 1:
+            raise RuntimeError(f"{LOCALE}: a transliteration of {len(source)} characters")
+        # The candidates, each ended by 0, the list by a second 0.  iconv
+        # always tries the first, and an empty one converts (to nothing),
+        # so none after it is ever reached.
+        cands, at = [], to_idx[k]
+        while True:
+            c = _string(to_tbl, at)
+            cands.append(c)
+            at += len(c) + 1
+            if not c or to_tbl[at] == 0:
+                break
+        out[source[0]] = cands
+    dropped = iconvdata.encode("ASCII", list(TAGS))
+    if all(dropped[cp] == b"" for cp in TAGS):
+        for cp in TAGS:
+            out.setdefault(cp, [[]])
+    return out, [missing[i] for i in range(missing_len)]
+
+
+def source(header, numbers):
+    """The text of src/tables/translit.cpp: the sources in order, each
+    with the place of its candidates in one pool of code points, where a
+    list is its count, then per candidate its length and code points.
+    Equal lists are stored once."""
+    entries, missing = table()
+    pool, where, keys, places = [], {}, [], []
+    longest = 0
+    for cp in sorted(entries):
+        cands = entries[cp]
+        flat = [len(cands)]
+        for c in cands:
+            flat += [len(c)] + c
+            longest = max(longest, len(c))
+        t = tuple(flat)
+        if t not in where:
+            where[t] = len(pool)
+            pool += flat
+        keys.append(cp)
+        places.append(where[t])
+    if not missing:
+        raise RuntimeError(f"{LOCALE} has no default_missing")
+    if longest > MAX_RUNES or len(missing) > MAX_RUNES:
+        raise RuntimeError(f"a replacement longer than {MAX_RUNES} characters")
+    text = header
+    text += "\n#include \"../locale/translit.h\"\n\nnamespace runeio {\n\n"
+    text += f"static_assert({longest} <= RUNE_TRANSLIT_MAX_RUNES);\n\n"
+    text += "const translit_entry translits[] = {\n"
+    text += numbers([f"{{0x{k:X}, {p}}}" for k, p in zip(keys, places)], 6, "{}") + "\n};\n"
+    text += "const size_t ntranslits = sizeof translits / sizeof translits[0];\n\n"
+    text += "const uint32_t translit_pool[] = {\n" + numbers(pool, 12) + "\n};\n\n"
+    text += "const rune translit_missing[] = {" + ", ".join(f"0x{m:X}" for m in missing) + "};\n"
+    text += "const size_t ntranslit_missing = sizeof translit_missing / sizeof translit_missing[0];\n"
+    text += "\n}  // namespace runeio\n"
+    return text

@@ -1,0 +1,163 @@
+// translitrune against the C library's iconv //TRANSLIT in the C.UTF-8
+// locale, whose table it holds, for every scalar value; and its answers
+// where iconv has none to compare.
+#include <algorithm>
+#include <clocale>
+#include <memory>
+#include <string>
+
+#include "converter.h"
+#include "runetranslit.h"
+
+namespace runeio::test {
+namespace {
+
+constexpr rune SURROGATE_FIRST = 0xD800;
+constexpr rune SURROGATE_LAST = 0xDFFF;
+
+std::string written(rune r, const runelocale *rl)
+{
+	unsigned char out[RUNE_TRANSLIT_MAX];
+	int n = translitrune(r, rl, out, sizeof out);
+	return n < 0 ? std::string("(none)") : std::string(reinterpret_cast<char *>(out), static_cast<size_t>(n));
+}
+
+// A record whose encoder is the host's converter for a codeset, as the
+// C library's transliteration meets it: it also writes the characters
+// the converter writes one way only (U+005C as 5C in SHIFT_JIS, which
+// reads back as U+00A5), which the built-in record refuses.
+converter *hostencoder;
+
+int hostencode(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	auto b = hostencoder->encode(r);
+	if (!b || b->empty() || b->size() > size)
+		return 0;
+	std::copy(b->begin(), b->end(), s);
+	if (end != nullptr)
+		*end = s + b->size();
+	return static_cast<int>(b->size());
+}
+
+rune rejectall(const unsigned char *s, size_t, const unsigned char **end)
+{
+	*end = s + 1;
+	return RUNE_BAD;
+}
+
+const runelocale hostrecord = {"host", rejectall, hostencode, RUNE_BAD, nullptr};
+
+// The codeset's record, and iconv converting to it with //TRANSLIT and
+// without; skips without iconv or the C.UTF-8 locale, whose table iconv
+// consults.
+class translit : public ::testing::TestWithParam<const char *> {
+protected:
+	void SetUp() override
+	{
+		rl = findrunelocale(GetParam());
+		ASSERT_NE(rl, nullptr);
+		const char *name = convertername(rl);
+		if (name == nullptr)
+			GTEST_SKIP() << "the host's iconv lacks " << GetParam();
+		if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr)
+			GTEST_SKIP() << "no C.UTF-8 locale, whose transliterations the table holds";
+		withtranslit = std::make_unique<converter>((std::string(name) + "//TRANSLIT").c_str(), UNICODE_NAME);
+		plain = std::make_unique<converter>(name, UNICODE_NAME);
+		ASSERT_TRUE(withtranslit->ok() && plain->ok());
+		hostencoder = plain.get();
+	}
+	void TearDown() override { std::setlocale(LC_ALL, "C"); }
+
+	// Every scalar value written by translitrune under record, as iconv
+	// writes it.
+	void compare(const runelocale *record)
+	{
+		size_t differ = 0;
+		for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
+			if (r == SURROGATE_FIRST)
+				r = SURROGATE_LAST + 1;
+			auto want = withtranslit->encode(r);
+			std::string w = want ? std::string(want->begin(), want->end()) : "(none)";
+			std::string got = written(r, record);
+			if (got != w && differ++ < 10)
+				ADD_FAILURE() << "U+" << std::hex << r << ": " << got << ", iconv " << w;
+		}
+		EXPECT_EQ(differ, 0u);
+	}
+
+	const runelocale *rl = nullptr;
+	std::unique_ptr<converter> withtranslit, plain;
+};
+
+// The table and the order of its candidates, with iconv's own encoder.
+TEST_P(translit, asIconvWritesItWithItsEncoder) { compare(&hostrecord); }
+
+// The record itself, where it encodes what iconv encodes.
+TEST_P(translit, asIconvWritesItWithTheRecord)
+{
+	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
+		if (r == SURROGATE_FIRST)
+			r = SURROGATE_LAST + 1;
+		unsigned char b[RUNE_MAX_BYTES];
+		int n = rl->encoderune(r, b, sizeof b, nullptr);
+		// An empty answer: the converter drops the character (a tag).
+		auto want = plain->encode(r);
+		bool has = want && !want->empty();
+		if ((n > 0) != has || (has && bytes(b, static_cast<size_t>(n)) != *want))
+			GTEST_SKIP() << GetParam() << " encodes U+" << std::hex << r
+			             << " otherwise than iconv, which writes some characters one way only";
+	}
+	compare(rl);
+}
+
+INSTANTIATE_TEST_SUITE_P(records, translit,
+                         ::testing::Values("ASCII", "ISO-8859-1", "CP1252", "KOI8-R", "SHIFT_JIS"),
+                         [](const auto &p) {
+	                         std::string s = p.param;
+	                         for (char &c : s)
+		                         if (!std::isalnum(static_cast<unsigned char>(c)))
+			                         c = '_';
+	                         return s;
+                         });
+
+TEST(translitrune, edges)
+{
+	const runelocale *ascii = findrunelocale("ASCII");
+	const runelocale *utf8 = findrunelocale("UTF-8");
+	struct {
+		rune r;
+		const runelocale *rl;
+		const char *want;  // nullptr: -1
+		const char *why;
+	} cases[] = {
+		{'a', ascii, "a", "encodable: itself"},
+		{0x20AC, utf8, "\xE2\x82\xAC", "encodable in UTF-8: itself"},
+		{0xDF, ascii, "ss", "a replacement of two runes"},
+		{0xB5, findrunelocale("ISO-8859-7"), "\xEC", "the first candidate the record encodes (mu)"},
+		{0xB5, ascii, "u", "a later candidate when the first is not encodable"},
+		{0x301, ascii, "", "a combining mark: dropped"},
+		{0xFEFF, ascii, "", "the byte-order mark: dropped"},
+		{0x4E2D, ascii, "?", "no replacement: the missing mark"},
+		{-1, ascii, nullptr, "negative"},
+		{0xD800, ascii, nullptr, "a surrogate"},
+		{RUNE_UNICODE_MAX + 1, ascii, nullptr, "above U+10FFFF"},
+		{RUNE_BAD, ascii, nullptr, "badrune"},
+	};
+	for (const auto &c : cases) {
+		ASSERT_NE(c.rl, nullptr) << c.why;
+		EXPECT_EQ(written(c.r, c.rl), c.want ? c.want : "(none)") << c.why;
+	}
+}
+
+TEST(translitrune, writesNothingWhenItDoesNotFit)
+{
+	const runelocale *ascii = findrunelocale("ASCII");
+	unsigned char out[4] = {'x', 'x', 'x', 'x'};
+	EXPECT_EQ(translitrune(0x20AC, ascii, out, 2), -1);
+	EXPECT_EQ(std::string(reinterpret_cast<char *>(out), 4), "xxxx");
+	EXPECT_EQ(translitrune(0x20AC, ascii, out, 3), 3);
+	EXPECT_EQ(translitrune(0x301, ascii, nullptr, 0), 0);
+}
+
+}  // namespace
+}  // namespace runeio::test
