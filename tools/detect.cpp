@@ -1,0 +1,205 @@
+// runeconv's detection of an input's encoding (see detect.h).
+#include "detect.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "frune.h"
+
+#if RUNECONV_UCHARDET
+#include <uchardet/uchardet.h>
+#endif
+
+namespace runeconv {
+namespace {
+
+constexpr rune BYTE_ORDER_MARK = 0xFEFF;
+constexpr unsigned char ASCII_END = 0x80;
+constexpr rune C1_FIRST = 0x80;
+constexpr rune C1_LAST = 0x9F;
+constexpr size_t SLURP_CHUNK = 1 << 16;
+
+// The records whose mark decides, the longer mark first where one begins
+// another (FF FE 00 00 before FF FE).
+const char *const marked[] = {"UTF-32LE", "UTF-32BE", "UTF-8", "UTF-16LE", "UTF-16BE"};
+
+// A guess and the wider record a text it reads with invalid bytes may be
+// in: the Windows code page or the extension that fills its gaps.
+const struct {
+	const char *guess, *wider;
+} widening[] = {
+	{"ISO-8859-1", "CP1252"}, {"ISO-8859-7", "CP1253"}, {"ISO-8859-9", "CP1254"},
+	{"ISO-8859-8", "CP1255"}, {"EUC-KR", "CP949"},      {"GB2312", "GBK"},
+	{"GBK", "GB18030"},       {"SHIFT_JIS", "CP932"},   {"BIG5", "BIG5-HKSCS"},
+};
+
+// The bytes of the n at s that form no character under rl, read as
+// runeconv reads them (one problem per maximal subpart), and with c1 those
+// that read as C1 controls too, which no text has and a wrong guess of a
+// single-byte or EUC codeset gives.
+unsigned long long invalidbytes(const runelocale *rl, const unsigned char *s, size_t n, bool c1)
+{
+	if (n == 0)
+		return 0;
+	FILE *f = fmemopen(const_cast<unsigned char *>(s), n, "r");
+	if (f == nullptr)
+		return n;
+	unsigned long long bad = 0;
+	runeread rd;
+	for (rune r; (r = freadrune_unlocked(&rd, f, rl)) != EOF;) {
+		if (c1 && r >= C1_FIRST && r <= C1_LAST) {
+			bad += rd.len;
+			continue;
+		}
+		if (r != rl->badrune)
+			continue;
+		bad += rd.prefix;
+		for (size_t i = 1; i < rd.prefix; i++)
+			(void)getc_unlocked(f);
+	}
+	std::fclose(f);
+	return bad;
+}
+
+bool bymark(const unsigned char *s, size_t n, detection &d)
+{
+	for (const char *name : marked) {
+		const runelocale *rl = findrunelocale(name);
+		unsigned char m[RUNE_MAX_BYTES];
+		int k = rl != nullptr ? rl->encoderune(BYTE_ORDER_MARK, m, sizeof m, nullptr) : 0;
+		auto len = static_cast<size_t>(k > 0 ? k : 0);
+		if (len > 0 && len <= n && std::memcmp(s, m, len) == 0) {
+			d.sure = detection::mark;
+			d.rl = rl;
+			d.marklen = len;
+			return true;
+		}
+	}
+	return false;
+}
+
+bool byutf8(const unsigned char *s, size_t n, detection &d)
+{
+	d.rl = findrunelocale("UTF-8");
+	if (n == 0)
+		d.sure = detection::empty;
+	else if (std::all_of(s, s + n, [](unsigned char c) { return c < ASCII_END; }))
+		d.sure = detection::ascii;
+	else if (invalidbytes(d.rl, s, n, false) == 0)
+		d.sure = detection::utf8;
+	else
+		d.rl = nullptr;
+	return d.rl != nullptr;
+}
+
+}  // namespace
+
+// The detector's guess, or a wider record that reads the input cleanly
+// where the guess does not.
+detection fromguess(const char *guess, const unsigned char *s, size_t n)
+{
+	detection d;
+	if (guess == nullptr || *guess == '\0') {
+		d.why = "not UTF-8, and the detector could not tell";
+		return d;
+	}
+	const runelocale *rl = findrunelocale(guess);
+	if (rl == nullptr) {
+		d.why = std::string("not UTF-8; the detector says ") + guess +
+		        (errno == ENOTSUP ? ", a stateful encoding, not supported"
+		                          : ", which has no record here");
+		return d;
+	}
+	d.rl = rl;
+	d.invalid = invalidbytes(rl, s, n, true);
+	for (const runelocale *at = rl; d.invalid != 0 && at != nullptr;) {
+		const runelocale *next = nullptr;
+		for (const auto &w : widening)
+			if (std::strcmp(w.guess, at->codeset) == 0)
+				next = findrunelocale(w.wider);
+		if (next != nullptr && invalidbytes(next, s, n, true) == 0) {
+			d.rl = next;
+			d.invalid = 0;
+		}
+		at = next;
+	}
+	d.sure = d.invalid == 0 ? detection::clean : detection::doubtful;
+	return d;
+}
+
+namespace {
+
+#if RUNECONV_UCHARDET
+std::string guess(const unsigned char *s, size_t n)
+{
+	uchardet_t ud = uchardet_new();
+	if (ud == nullptr)
+		return "";
+	std::string out;
+	if (uchardet_handle_data(ud, reinterpret_cast<const char *>(s), n) == 0) {
+		uchardet_data_end(ud);
+		out = uchardet_get_charset(ud);
+	}
+	uchardet_delete(ud);
+	return out;
+}
+#endif
+
+}  // namespace
+
+#if RUNECONV_UCHARDET
+const bool detector = true;
+#else
+const bool detector = false;
+#endif
+
+detection detect(const unsigned char *s, size_t n)
+{
+	detection d;
+	if (bymark(s, n, d) || byutf8(s, n, d))
+		return d;
+#if RUNECONV_UCHARDET
+	return fromguess(guess(s, n).c_str(), s, n);
+#else
+	d.why = "not UTF-8, and no detector is built in (libuchardet)";
+#endif
+	return d;
+}
+
+std::string sureness(const detection &d)
+{
+	switch (d.sure) {
+	case detection::mark:
+		return "byte-order mark";
+	case detection::empty:
+		return "empty";
+	case detection::ascii:
+		return "ASCII only";
+	case detection::utf8:
+		return "valid UTF-8";
+	case detection::clean:
+		return "detected, reads cleanly";
+	case detection::doubtful:
+		return "detected, " + std::to_string(d.invalid) +
+		       (d.invalid == 1 ? " byte" : " bytes") + " invalid or C1 controls";
+	case detection::undecided:
+		break;
+	}
+	return d.why;
+}
+
+bool slurp(FILE *in, std::vector<unsigned char> &buf)
+{
+	buf.clear();
+	for (;;) {
+		size_t at = buf.size();
+		buf.resize(at + SLURP_CHUNK);
+		size_t got = std::fread(buf.data() + at, 1, SLURP_CHUNK, in);
+		buf.resize(at + got);
+		if (got < SLURP_CHUNK)
+			return std::ferror(in) == 0;
+	}
+}
+
+}  // namespace runeconv
