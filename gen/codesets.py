@@ -20,6 +20,7 @@ Engines:
   stateful a shift-state encoding: known, refused
   bom      byte order chosen by a byte-order mark: known, refused; the
            two fixed-order records named are the orders it chooses from
+           (one record twice: a signature, an optional mark before it)
 """
 
 # (canonical, engine, group, aliases)
@@ -91,6 +92,7 @@ CODESETS = [
     ("UTF-7", "stateful", None, []),
     ("UTF-16", "bom", ("UTF-16LE", "UTF-16BE"), []),
     ("UTF-32", "bom", ("UTF-32LE", "UTF-32BE"), []),
+    ("UTF-8-SIG", "bom", ("UTF-8", "UTF-8"), []),
 ]
 
 # Locale names that are not in the C library's list of supported locales.

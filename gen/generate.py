@@ -488,8 +488,11 @@ def defaults(supported, names):
 
 def bomorder(entry):
     """The two fixed-order records of a byte-order-mark-driven name, the
-    one iconv reads input without a mark in first."""
+    one iconv reads input without a mark in first; a signature's one
+    record twice."""
     little, big = entry[2]
+    if little == big:
+        return little, big
     width = 2 if entry[0] == "UTF-16" else 4
     got = iconvdata.decodeone(entry[0], ord("A").to_bytes(width, "little"))
     return (little, big) if got == [ord("A")] else (big, little)
@@ -521,7 +524,7 @@ def registry(entries, locales):
             out.append(f"\t{{{cstr(k)}, namekind::stateful, nullptr, nullptr}},")
         elif e[1] == "bom":
             a, b = bomorder(e)
-            out.append(f"#if {guard(a)} && {guard(b)}")
+            out.append(f"#if {guard(a)}" + (f" && {guard(b)}" if b != a else ""))
             out.append(f"\t{{{cstr(k)}, namekind::bom, &{recordname(a)}, &{recordname(b)}}},")
             out.append("#endif")
         else:
@@ -594,7 +597,7 @@ def readme_table(entries):
             lines.append(f"| `{e[0]}` | {aliases} | {kinds[e[1]]} |")
     lines += ["", "Known and refused (`findrunelocale` fails with `ENOTSUP`):", ""]
     for kind, why in (("stateful", "shift-state encodings"),
-                      ("bom", "byte order chosen by a byte-order mark")):
+                      ("bom", "byte order chosen by a byte-order mark, or a mark read and written as a signature")):
         names = ", ".join(f"`{e[0]}`" + (f" ({', '.join('`' + a + '`' for a in e[3])})" if e[3] else "")
                           for e in entries if e[1] == kind)
         lines.append(f"- {why}: {names}")

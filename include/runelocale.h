@@ -118,8 +118,8 @@ RUNEIO_API extern const runelocale *const runelocales[];
  *                                    empty; "C" when none is.
  * Returns NULL with errno set to ENOTSUP for a known encoding that a
  * stateless record cannot read (shift-state encodings such as ISO-2022-JP,
- * HZ, UTF-7, and the byte-order-mark-driven UTF-16 and UTF-32; see
- * findbomrunelocale), and with errno set to ENOENT for any other name.
+ * HZ, UTF-7, the byte-order-mark-driven UTF-16 and UTF-32, and UTF-8-SIG;
+ * see findbomrunelocale), and with errno set to ENOENT for any other name.
  */
 RUNEIO_API const runelocale *findrunelocale(const char *name);
 
@@ -150,8 +150,10 @@ RUNEIO_API const char *const *runealiases(const runelocale *rl);
  * "UTF-32"), returns the fixed-order record that the C library's converter
  * reads when the input has no mark, and sets *other (when other is not
  * NULL) to the record of the other order.  The mark of each is U+FEFF as
- * its encoder writes it.  Returns NULL with errno set to ENOENT for any
- * other name.
+ * its encoder writes it.  For "UTF-8-SIG" (Python's name: UTF-8 with a
+ * mark written first, and one leading mark dropped when read) returns the
+ * UTF-8 record and sets *other to it too.  Returns NULL with errno set to
+ * ENOENT for any other name.
  */
 RUNEIO_API const runelocale *findbomrunelocale(const char *name, const runelocale **other);
 

@@ -120,7 +120,7 @@ bool sameregular(FILE *in, FILE *out)
 // The exit status a run of one input earned.
 int statusof(const run &rn, outcome r)
 {
-	if (r == outcome::read_error || r == outcome::write_error)
+	if (r == outcome::read_error || r == outcome::write_error || r == outcome::undecided)
 		return EXIT_TROUBLE;
 	return rn.file.clean() ? EXIT_CLEAN : EXIT_BAD_INPUT;
 }

@@ -2,6 +2,7 @@
 // each input and at the end of the run.
 #include <cstring>
 
+#include "detect.h"
 #include "runeconv.h"
 
 namespace runeconv {
@@ -242,6 +243,14 @@ bool count_endfile(run &rn) { return putcounts(rn, rn.file, rn.name); }
 
 bool count_end(run &rn) { return rn.o.files.size() < 2 || putcounts(rn, rn.total, "total"); }
 
+// NAME: CODESET (HOW SURE), for an input whose record was detected; the
+// reading that follows counts what is invalid under it.
+bool detect_startfile(run &rn)
+{
+	return std::fprintf(rn.out, "%s: %s (%s)\n", rn.name, rn.from->codeset,
+	                    sureness(*rn.detected).c_str()) >= 0;
+}
+
 const mode table[] = {
 	{"convert", 0, "write the text in TO, each problem as its policy says", convert_start,
          nullptr, convert_step, convert_endfile, nullptr},
@@ -251,11 +260,14 @@ const mode table[] = {
          dump_startfile, dump_step, nullptr, nullptr},
 	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", nullptr,
          nullptr, nullptr, count_endfile, count_end},
+	{"detect", 0, "a line per file: its codeset and how sure (-f auto)", nullptr,
+         detect_startfile, nullptr, nullptr, nullptr},
 };
 
 }  // namespace
 
 const std::span<const mode> modes{table};
+const mode *const detectmode = &table[std::size(table) - 1];
 
 bool report(const run &rn, const item &it, FILE *f)
 {

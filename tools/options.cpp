@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include <strings.h>
+
 #include "runeconv.h"
 #include "runeio_version.h"
 
@@ -64,6 +66,7 @@ struct given {
 	FILE *out;                   // for --help, --list and --version
 	const char *from = "";       // -f NAME; "": the environment's
 	const char *to = nullptr;    // -t NAME; null: as FROM
+	std::string toname{};        // -t NAME without iconv's suffixes
 	const char *repl = nullptr;  // -r RUNE
 	written fromopt{}, toopt{}, replopt{}, skipopt{}, modeopt{};
 };
@@ -152,6 +155,7 @@ verdict policyvalue(const met &m, bool forinvalid, const policy **p)
 }
 
 const char STATEFUL[] = "stateful encoding, not supported";
+const char AUTO[] = "auto";  // -f auto
 
 // The environment's locale: the LC_CTYPE name the library reads, the
 // variable that gave it (null when none did), and its record (null when
@@ -277,11 +281,40 @@ verdict from(given &g, const met &m)
 	return GO_ON;
 }
 
+// iconv's suffixes after a TO name, "//TRANSLIT" and "//IGNORE" in any
+// case and order (also "//TRANSLIT,IGNORE"): TRANSLIT transliterates
+// what TO cannot encode, IGNORE drops bad bytes and, unless TRANSLIT is
+// given too, what TO cannot encode.
+verdict suffixes(given &g, const met &m, const char *s)
+{
+	bool translit = false, ignore = false;
+	while (*s != '\0') {
+		s += std::strspn(s, "/,");
+		size_t n = std::strcspn(s, "/,");
+		if (n == 8 && strncasecmp(s, "TRANSLIT", n) == 0)
+			translit = true;
+		else if (n == 6 && strncasecmp(s, "IGNORE", n) == 0)
+			ignore = true;
+		else if (n > 0)
+			return badvalue(m.as.text, m.value,
+			                "unknown suffix; give //TRANSLIT, //IGNORE or both");
+		s += n;
+	}
+	if (ignore)
+		g.o.invalid = g.o.unencodable = findpolicy("skip");
+	if (translit)
+		g.o.unencodable = findpolicy("translit");
+	return GO_ON;
+}
+
 verdict to(given &g, const met &m)
 {
-	g.to = m.value;
+	const char *slashes = std::strstr(m.value, "//");
+	g.toname.assign(m.value, slashes != nullptr ? static_cast<size_t>(slashes - m.value)
+	                                            : std::strlen(m.value));
+	g.to = g.toname.c_str();
 	g.toopt = m.as;
-	return GO_ON;
+	return slashes != nullptr ? suffixes(g, m, slashes) : GO_ON;
 }
 
 verdict replace(given &g, const met &m)
@@ -361,11 +394,18 @@ verdict choosemode(given &g, const met &m)
 // The options, in the order of the help; each mode but the default adds
 // its own after them.
 const optiondef table[] = {
-	{"from", 'f', "NAME", "input locale or codeset (default: the environment's)", from},
+	{"from", 'f', "NAME",
+         "input locale or codeset (default: the environment's);\n"
+         "auto: detected for each input, which is read\n"
+         "whole into memory first",
+         from},
 	{"to", 't', "NAME",
-         "output locale or codeset (default: FROM)\n"
+         "output locale or codeset (default: FROM; with -f auto\n"
+         "the environment's); NAME//TRANSLIT and NAME//IGNORE\n"
+         "as iconv's (--unencodable=translit; -s)\n"
          "(UTF-16 and UTF-32: byte order from a leading mark\n"
-         "when reading, a mark written first when writing)",
+         "when reading, a mark written first when writing;\n"
+         "UTF-8-SIG: one leading mark dropped, one written)",
          to},
 	{"output", 'o', "FILE", "write to FILE, replacing it only when all went well", output},
 	{"invalid", 0, "POLICY", "for bytes that form no character (default: replace)", invalid},
@@ -482,10 +522,20 @@ verdict resolve(given &g)
 	if (g.repl != nullptr && g.skipopt.text[0] != '\0')
 		return usageerror("%s and %s exclude each other", g.replopt.text, g.skipopt.text);
 	const environment env = envlocale();
-	if (verdict v = codeset(g.fromopt, g.from, env, &o.from, &o.fromother); v.ends)
-		return v;
+	o.autofrom = std::strcmp(g.from, AUTO) == 0 || o.act == detectmode;
+	if (o.act == detectmode && g.fromopt.text[0] != '\0' && std::strcmp(g.from, AUTO) != 0)
+		return usageerror("%s and %s %s exclude each other", g.modeopt.text, g.fromopt.text,
+		                  g.from);
+	if (!o.autofrom)
+		if (verdict v = codeset(g.fromopt, g.from, env, &o.from, &o.fromother); v.ends)
+			return v;
 	const runelocale *toother = o.fromother;
 	o.to = o.from;
+	// With -f auto TO is the environment's; --detect writes no text.
+	if (o.autofrom && g.to == nullptr && (env.rl != nullptr || o.act != detectmode))
+		g.to = "";
+	else if (o.autofrom && g.to == nullptr)
+		o.to = findrunelocale("UTF-8");
 	if (g.to != nullptr)
 		if (verdict v = codeset(g.toopt, g.to, env, &o.to, &toother); v.ends)
 			return v;

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "runeconv.h"
+#include "runetranslit.h"
 
 namespace runeconv {
 namespace {
@@ -61,6 +62,15 @@ bool xml(run &rn, const item &it)
 	return puttext(rn, text);
 }
 
+// iconv's //TRANSLIT: the C library's transliteration, else '?'.
+bool translit(run &rn, const item &it)
+{
+	unsigned char text[RUNE_TRANSLIT_MAX];
+	int n = translitrune(it.r, rn.o.to, text, sizeof text);
+	auto len = static_cast<size_t>(n > 0 ? n : 0);
+	return fwrite_unlocked(text, 1, len, rn.out) == len;
+}
+
 // iconv's default: the problem reported, and the run ends there.
 bool stop(run &rn, const item &it)
 {
@@ -74,6 +84,9 @@ const policy table[] = {
 	{"escape", true, false, false, "\\xuU0123456789abcdef",
          "\\xff for each bad byte; \\xe9, \\u20ac, \\U0001f600", escape},
 	{"xml", false, false, false, "&#;0123456789", "&#233; (unencodable characters only)", xml},
+	{"translit", false, false, false, "?",
+         "as iconv's //TRANSLIT: \"EUR\" for U+20AC in ASCII,\nelse '?' (unencodable characters only)",
+         translit},
 	{"stop", true, false, true, "", "end the output there, report the problem, exit 1", stop},
 };
 

@@ -12,9 +12,11 @@ namespace runeconv {
 
 struct mode;
 struct policy;
+struct detection;
 
 struct options {
 	const runelocale *from = nullptr;  // the input's record (without a byte-order mark)
+	bool autofrom = false;             // -f auto: each input's record detected (from is null)
 	// For a FROM whose byte order a leading byte-order mark chooses, the
 	// record of the other order; null when FROM names its order.
 	const runelocale *fromother = nullptr;
@@ -95,7 +97,8 @@ struct run {
 	// none).
 	unsigned char mark[RUNE_MAX_BYTES] = {};
 	size_t marklen = 0;
-	encodings to;  // what o.to can encode
+	const detection *detected = nullptr;  // with -f auto, what was detected of the input
+	encodings to;                         // what o.to can encode
 
 	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
 };
@@ -117,13 +120,17 @@ struct mode {
 
 // The modes, the default first.
 extern const std::span<const mode> modes;
+// The mode that names each input's detected codeset (--detect).
+extern const mode *const detectmode;
 
-enum class outcome { done, stopped, read_error, write_error };
+enum class outcome { done, stopped, read_error, write_error, undecided };
 
 // Reads in to its end (or to a stop policy's problem), handing each
 // result to the run's mode, between the mode's startfile and, unless a
 // read or write failed, its endfile.  name is the input as the user wrote
-// it ("-" for standard input).
+// it ("-" for standard input).  With -f auto it first reads all of in
+// into memory and detects its record there; undecided when it cannot
+// tell, which it reports.
 outcome runfile(run &rn, FILE *in, const char *name);
 
 // The mode's start and end of the whole run; false on a write error.

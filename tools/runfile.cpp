@@ -1,7 +1,9 @@
 // runeconv's per-input loop: each result read under the input record,
 // classed against the output record, then handed to the mode.
 #include <cstring>
+#include <vector>
 
+#include "detect.h"
 #include "runeconv.h"
 
 namespace runeconv {
@@ -96,19 +98,22 @@ size_t markof(const runelocale *rl, unsigned char m[RUNE_MAX_BYTES])
 
 // Chooses the input's record: with a FROM whose byte order a mark
 // chooses, the order of a leading mark of either record, which is
-// dropped (kept in rn.mark), else o.from.  Reads only while the bytes
-// read so far begin some mark, and pushes back all it read when they are
-// not one.
+// dropped (kept in rn.mark), else o.from.  A detected record and a
+// signature (UTF-8-SIG) are their own other order: a leading mark of
+// theirs is dropped.  Reads only while the bytes read so far begin some
+// mark, and pushes back all it read when they are not one.
 void choosefrom(run &rn, FILE *in)
 {
 	const options &o = rn.o;
-	rn.from = o.from;
+	const runelocale *from = rn.detected != nullptr ? rn.detected->rl : o.from;
+	const runelocale *other = rn.detected != nullptr ? from : o.fromother;
+	rn.from = from;
 	rn.marklen = 0;
-	if (o.fromother == nullptr)
+	if (other == nullptr)
 		return;
-	const runelocale *rls[] = {o.from, o.fromother};
+	const runelocale *rls[] = {from, other};
 	unsigned char marks[2][RUNE_MAX_BYTES];
-	const size_t lens[2] = {markof(o.from, marks[0]), markof(o.fromother, marks[1])};
+	const size_t lens[2] = {markof(from, marks[0]), markof(other, marks[1])};
 	unsigned char got[RUNE_MAX_BYTES] = {};
 	size_t n = 0;
 	for (;;) {
@@ -139,7 +144,9 @@ bool begin(run &rn) { return rn.o.act->start == nullptr || rn.o.act->start(rn); 
 
 bool finish(run &rn) { return rn.o.act->end == nullptr || rn.o.act->end(rn); }
 
-outcome runfile(run &rn, FILE *in, const char *name)
+namespace {
+
+outcome runstream(run &rn, FILE *in, const char *name)
 {
 	const mode &m = *rn.o.act;
 	rn.name = name;
@@ -194,6 +201,41 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	if (m.endfile != nullptr && !m.endfile(rn))
 		return outcome::write_error;
 	return res;
+}
+
+}  // namespace
+
+// An input whose record cannot be told: a line of --detect's, or a
+// message.
+bool undecided(run &rn, const char *name, const detection &d)
+{
+	if (rn.o.act == detectmode)
+		return std::fprintf(rn.out, "%s: unknown (%s)\n", name, d.why.c_str()) >= 0;
+	std::fprintf(rn.err, "runeconv: %s: cannot tell its encoding: %s; name it with -f\n", name,
+	             d.why.c_str());
+	return true;
+}
+
+outcome runfile(run &rn, FILE *in, const char *name)
+{
+	if (!rn.o.autofrom)
+		return runstream(rn, in, name);
+	std::vector<unsigned char> buf;
+	if (!slurp(in, buf))
+		return outcome::read_error;
+	const detection d = detect(buf.data(), buf.size());
+	if (d.rl == nullptr)
+		return undecided(rn, name, d) ? outcome::undecided : outcome::write_error;
+	// An empty input is read where it is, at its end.
+	FILE *mem = buf.empty() ? in : fmemopen(buf.data(), buf.size(), "r");
+	if (mem == nullptr)
+		return outcome::read_error;
+	rn.detected = &d;
+	outcome r = runstream(rn, mem, name);
+	rn.detected = nullptr;
+	if (mem != in)
+		std::fclose(mem);
+	return r;
 }
 
 }  // namespace runeconv

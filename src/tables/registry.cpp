@@ -534,6 +534,9 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_UTF_8
 	{"UTF8", namekind::record, &rl_UTF_8, nullptr},
 #endif
+#if RUNEIO_CODESET_UTF_8
+	{"UTF8SIG", namekind::bom, &rl_UTF_8, &rl_UTF_8},
+#endif
 #if RUNEIO_CODESET_CP1257
 	{"WINBALTRIM", namekind::record, &rl_CP1257, nullptr},
 #endif

@@ -121,7 +121,7 @@ usage "xml is for characters only" \
 	"runeconv: --invalid xml: unknown policy; give one of replace, skip, escape, stop" \
 	"$tool" --invalid=xml mixed.txt
 usage "unknown unencodable policy" \
-	"runeconv: --unencodable nope: unknown policy; give one of replace, skip, escape, xml, stop" \
+	"runeconv: --unencodable nope: unknown policy; give one of replace, skip, escape, xml, translit, stop" \
 	"$tool" --unencodable=nope mixed.txt
 for value in -1 x '' 1e3; do
 	usage "--max-errors=$value" "runeconv: --max-errors $value: give a number of problems, 0 for all" \
