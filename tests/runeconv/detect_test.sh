@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# runeconv's byte-order-mark signatures (UTF-8-SIG), -f auto and --detect,
+# on files and pipes; and its detection of the sample texts, each
+# converted by iconv into a legacy codeset, against the uchardet command.
+#   detect_test.sh RUNECONV SAMPLES-DIR [--table]
+# With --table it also prints the README's table of the samples.
+set -u
+tool=$1
+samples=$(cd "$2" && pwd)
+table=${3:-}
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# Signatures: -f UTF-8 keeps a mark, as iconv and Python do; UTF-8-SIG
+# drops one as FROM and writes one as TO, as Python's utf-8-sig does.
+printf '\xef\xbb\xbfabc\n' >sig.txt
+expect "-f UTF-8 keeps the mark" 0 sig.txt "$empty" -- "$tool" -f UTF-8 -t UTF-8 sig.txt
+expect "-f UTF-8-SIG -t ISO-8859-1 drops it" 0 "$(want 'abc\n')" "$empty" -- \
+	"$tool" -f UTF-8-SIG -t ISO-8859-1 sig.txt
+printf '\xef\xbb\xbf\xef\xbb\xbfabc\n' >sig2.txt
+expect "-f UTF-8-SIG drops one mark only" 0 sig.txt "$empty" -- "$tool" -f UTF-8-SIG -t UTF-8 sig2.txt
+expect "-f UTF-8-SIG without a mark" 0 "$(want 'abc\n')" "$empty" -- \
+	"$tool" -f utf_8_sig -t UTF-8 "$(want 'abc\n')"
+expect "-t UTF-8-SIG writes one" 0 sig.txt "$empty" -- "$tool" -f ISO-8859-1 -t UTF-8-SIG "$(want 'abc\n')"
+expect "-f UTF-8-SIG -x shows the mark" 0 - "$empty" -- "$tool" -f UTF-8-SIG -x sig.txt
+grep -q '^         0  EF BB BF .*byte-order mark, UTF-8$' got.out || fail "-x: no mark line"
+if have python3; then
+	for codec in utf-8 utf-8-sig; do
+		python3 -c "import sys; sys.stdout.buffer.write(open('sig2.txt','rb').read().decode('$codec').encode('utf-8'))" >want.out
+		[ "$codec" = utf-8 ] && name=UTF-8 || name=UTF-8-SIG
+		expect "-f $name as Python's $codec" 0 want.out "$empty" -- "$tool" -f "$name" -t UTF-8 sig2.txt
+	done
+	python3 -c "import sys; sys.stdout.buffer.write('abc\n'.encode('utf-8-sig'))" >want.out
+	expect "-t UTF-8-SIG as Python's utf-8-sig" 0 want.out "$empty" -- \
+		"$tool" -f UTF-8 -t UTF-8-SIG "$(want 'abc\n')"
+else
+	skipped "python3 is not installed: UTF-8-SIG not compared with Python's codec"
+fi
+
+# -f auto: the mark decides and is dropped; then UTF-8; on a pipe too.
+printf '\xff\xfea\x00\xe9\x00\n\x00' >le.txt
+expect "-f auto: a UTF-16LE mark" 0 "$(want 'a\xc3\xa9\n')" "$empty" -- "$tool" -f auto -t UTF-8 le.txt
+expect "-f auto: a UTF-8 mark, on a pipe" 0 "$(want 'abc\n')" "$empty" -- \
+	sh -c "\"$tool\" -f auto -t ISO-8859-1 <sig.txt"
+expect "-f auto: UTF-8" 0 "$(want 'caf\xe9\n')" "$empty" -- \
+	sh -c "printf 'caf\\303\\251\\n' | \"$tool\" -f auto -t ISO-8859-1"
+expect "-f auto: TO is the environment's" 0 "$(want 'caf\xc3\xa9\n')" "$empty" -- \
+	env LANG=C.UTF-8 "$tool" -f auto "$(want 'caf\xc3\xa9\n')"
+expect "--detect" 0 "$(want 'le.txt: UTF-16LE (byte-order mark)\nsig.txt: UTF-8 (byte-order mark)\n')" \
+	"$empty" -- "$tool" --detect le.txt sig.txt
+printf 'caf\xc3\xa9\n' >u.txt
+printf 'plain\n' >a.txt
+: >e.txt
+expect "--detect: UTF-8, ASCII, empty" 0 \
+	"$(want 'u.txt: UTF-8 (valid UTF-8)\na.txt: UTF-8 (ASCII only)\ne.txt: UTF-8 (empty)\n')" \
+	"$empty" -- "$tool" --detect u.txt a.txt e.txt
+usage "--detect with another FROM" "runeconv: --detect and -f KOI8-R exclude each other" \
+	"$tool" --detect -f KOI8-R a.txt
+printf '\x80\x81\xfe\xff\x00\x01\x9f' >noise.bin
+expect "-f auto cannot tell: exit 2, nothing written" 2 "$empty" - -- "$tool" -f auto -t UTF-8 noise.bin
+grep -q '^runeconv: noise.bin: cannot tell its encoding: not UTF-8, .*; name it with -f$' got.err ||
+	fail "-f auto cannot tell: $(cat got.err)"
+expect "--detect cannot tell: a line, exit 2" 2 - "$empty" -- "$tool" --detect noise.bin a.txt
+grep -q '^noise.bin: unknown (not UTF-8, .*)$' got.out && grep -q '^a.txt: UTF-8' got.out ||
+	fail "--detect cannot tell: $(cat got.out)"
+
+# The samples: a usable answer is one under which the sample reads as its
+# text.  runeconv must give one wherever uchardet does.
+if ! have uchardet || ! have iconv; then
+	skipped "uchardet or iconv is not installed: the samples not compared with uchardet"
+elif printf 'Привет, как дела? Это проверка кодировки.\n' | iconv -t KOI8-R |
+	"$tool" --detect | grep -q 'no detector'; then
+	skipped "runeconv is built without libuchardet: the samples not compared with uchardet"
+else
+	[ "$table" = --table ] && printf '| Sample | runeconv --detect | uchardet |\n| --- | --- | --- |\n'
+	ours=0 theirs=0 total=0
+	while read -r lang codeset; do
+		case $lang in '#'* | '') continue ;; esac
+		text=$samples/texts/$lang.txt
+		iconv -f UTF-8 -t "$codeset" "$text" >sample || { fail "iconv cannot write $codeset"; continue; }
+		got=$("$tool" --detect sample | sed 's/^sample: //')
+		"$tool" -f auto -t UTF-8 sample >ours.out 2>/dev/null
+		ok=no; cmp -s ours.out "$text" && ok=yes
+		guess=$(uchardet sample)
+		iconv -f "$guess" -t UTF-8 sample >theirs.out 2>/dev/null
+		tok=no; cmp -s theirs.out "$text" && tok=yes
+		total=$((total + 1))
+		[ $ok = yes ] && ours=$((ours + 1))
+		[ $tok = yes ] && theirs=$((theirs + 1))
+		mark() { [ "$1" = yes ] && echo "✓" || echo "✗"; }
+		[ "$table" = --table ] && echo "| $lang in $codeset | $(mark $ok) $got | $(mark $tok) $guess |"
+		if [ $tok = yes ] && [ $ok = no ]; then
+			fail "$lang in $codeset: runeconv says $got, uchardet $guess, which reads it"
+		else
+			echo "ok   $lang in $codeset: $got (uchardet: $guess)"
+		fi
+	done <"$samples/samples"
+	[ "$table" = --table ] && echo "| read as written | $ours of $total | $theirs of $total |"
+fi
+
+finish

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# runeconv's transliteration and iconv's suffixes: -t NAME//TRANSLIT and
+# --unencodable=translit against iconv -t NAME//TRANSLIT (in C.UTF-8,
+# whose table both use), -t NAME//IGNORE against iconv -c.
+#   translit_test.sh RUNECONV
+set -u
+tool=$1
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+printf 'Gr\xc3\xbc\xc3\x9fe \xe2\x82\xac \xe2\x80\x9cquotes\xe2\x80\x9d \xe2\x80\x94 na\xc3\xafve\n' >issue.txt
+# Letters, marks, ligatures, fractions, symbols and ideographs; a
+# combining mark (dropped), a character with no transliteration (?), one
+# whose replacement has a character ASCII lacks (?).
+printf '\xc3\x85ngstr\xc3\xb6m e\xcc\x81 \xef\xac\x81 \xc2\xbd \xe2\x91\xa0 \xc2\xb5 \xe2\x84\x83 \xc7\x85 \xe4\xb8\xad \xc2\xa9 \xe2\x80\xa6 \xc3\x98\xc3\xa6\n' >mixed.txt
+
+expect "-t ASCII//TRANSLIT" 1 "$(want 'Grusse EUR "quotes" -- naive\n')" \
+	"$(want 'runeconv: issue.txt: 0 invalid bytes, 7 unencodable runes\n')" -- \
+	"$tool" -f UTF-8 -t 'ASCII//TRANSLIT' issue.txt
+if have iconv && LC_ALL=C.UTF-8 iconv -f UTF-8 -t ASCII//TRANSLIT issue.txt >/dev/null 2>&1; then
+	for codeset in ASCII ISO-8859-1 CP1252 KOI8-R SHIFT_JIS; do
+		for f in issue.txt mixed.txt; do
+			LC_ALL=C.UTF-8 iconv -f UTF-8 -t "$codeset//TRANSLIT" "$f" >want.out
+			# Exit 1 when anything was unencodable.
+			status=0
+			iconv -f UTF-8 -t "$codeset" "$f" >/dev/null 2>&1 || status=1
+			expect "-t $codeset//TRANSLIT as iconv's: $f" $status want.out - -- \
+				"$tool" -f UTF-8 -t "$codeset//TRANSLIT" "$f"
+		done
+	done
+	# -c is iconv's //IGNORE: bad bytes and unencodable characters dropped.
+	printf 'a\xffb\xe4\xb8\xadc\xc3\xa9\n' >bad.txt
+	iconv -c -f UTF-8 -t ISO-8859-1 bad.txt >want.out 2>/dev/null
+	expect "-t latin1//IGNORE as iconv -c" 1 want.out - -- "$tool" -f UTF-8 -t latin1//IGNORE bad.txt
+else
+	skipped "iconv with //TRANSLIT in C.UTF-8 is not here: not compared with iconv"
+fi
+
+printf 'a\xffb\xe4\xb8\xad\xe2\x82\xac\n' >both.txt
+for to in 'ASCII//TRANSLIT//IGNORE' 'ascii//ignore//translit' 'ASCII//TRANSLIT,IGNORE'; do
+	expect "-t $to: bad bytes dropped, the rest transliterated" 1 "$(want 'ab?EUR\n')" - -- \
+		"$tool" -f UTF-8 -t "$to" both.txt
+done
+expect "--unencodable=translit, bad bytes replaced" 1 "$(want 'a?b?EUR\n')" - -- \
+	"$tool" -f UTF-8 -t ASCII --unencodable=translit both.txt
+expect "a later --unencodable overrides //TRANSLIT" 1 "$(want 'a?b\\u4e2d\\u20ac\n')" - -- \
+	"$tool" -f UTF-8 -t ASCII//TRANSLIT --unencodable=escape both.txt
+expect "nothing to transliterate: exit 0" 0 "$(want 'plain\n')" "$empty" -- \
+	"$tool" -f UTF-8 -t ASCII//TRANSLIT "$(want 'plain\n')"
+usage "unknown suffix" "runeconv: -t ASCII//FOO: unknown suffix; give //TRANSLIT, //IGNORE or both" \
+	"$tool" -f UTF-8 -t ASCII//FOO both.txt
+usage "translit is no policy for bad bytes" \
+	"runeconv: --invalid translit: unknown policy; give one of replace, skip, escape, stop" \
+	"$tool" -f UTF-8 --invalid=translit both.txt
+usage "a suffix on an unknown name" "runeconv: -t NOPE: unknown locale or codeset" \
+	"$tool" -f UTF-8 -t NOPE//TRANSLIT both.txt
+
+finish
