@@ -31,8 +31,8 @@ const char usage[] =
 const char usage_end[] =
 	"\n"
 	"Exit status: 0 clean, 1 bad input seen (or stopped at it), 2 trouble (usage,\n"
-	"unknown or stateful locale, unreadable file, input that is the output, write\n"
-	"error).\n";
+	"unknown or stateful locale, unreadable file, input that is the output, -f auto\n"
+	"could not tell, write error).\n";
 
 // An option as the user wrote it: "--name" or "-c".
 struct written {

@@ -20,7 +20,8 @@ cc -std=c11 -Wall -Werror "$here/main.c" -o "$work/pkgconfig" \
 
 test -x "$prefix/bin/runeconv"
 test -f "$prefix/share/man/man1/runeconv.1"
-for page in fgetrune fungetrune fputrune freadrune fputrune_l runelocale setrunelocale findrunelocale; do
+for page in fgetrune fungetrune fputrune freadrune fputrune_l runelocale setrunelocale findrunelocale \
+	translitrune; do
 	test -f "$prefix/share/man/man3/$page.3"
 done
 "$prefix/bin/runeconv" --version
