@@ -25,11 +25,17 @@ TEST(detect, marksAndUtf8)
 		{""_b, "UTF-8", detection::empty, 0},
 		{"plain text\n"_b, "UTF-8", detection::ascii, 0},
 		{"caf\xC3\xA9 \xE2\x82\xAC\n"_b, "UTF-8", detection::utf8, 0},
-		{"\xEF\xBB\xBF" "caf\xC3\xA9"_b, "UTF-8", detection::mark, 3},
-		{"\xFF\xFE" "a\0"_b, "UTF-16LE", detection::mark, 2},
+		{"\xEF\xBB\xBF"
+	         "caf\xC3\xA9"_b,
+	         "UTF-8", detection::mark, 3},
+		{"\xFF\xFE"
+	         "a\0"_b,
+	         "UTF-16LE", detection::mark, 2},
 		{"\xFE\xFF\0a"_b, "UTF-16BE", detection::mark, 2},
 		// FF FE 00 00 is read as UTF-32LE's mark, as Python and iconv read it.
-		{"\xFF\xFE\0\0" "a\0\0\0"_b, "UTF-32LE", detection::mark, 4},
+		{"\xFF\xFE\0\0"
+	         "a\0\0\0"_b,
+	         "UTF-32LE", detection::mark, 4},
 		{"\0\0\xFE\xFF\0\0\0a"_b, "UTF-32BE", detection::mark, 4},
 		{"\xEF\xBB"_b, nullptr, detection::undecided, 0},  // a cut mark is no mark
 	};

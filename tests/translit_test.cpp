@@ -19,7 +19,8 @@ std::string written(rune r, const runelocale *rl)
 {
 	unsigned char out[RUNE_TRANSLIT_MAX];
 	int n = translitrune(r, rl, out, sizeof out);
-	return n < 0 ? std::string("(none)") : std::string(reinterpret_cast<char *>(out), static_cast<size_t>(n));
+	return n < 0 ? std::string("(none)")
+	             : std::string(reinterpret_cast<char *>(out), static_cast<size_t>(n));
 }
 
 // A record whose encoder is the host's converter for a codeset, as the
@@ -61,7 +62,8 @@ protected:
 			GTEST_SKIP() << "the host's iconv lacks " << GetParam();
 		if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr)
 			GTEST_SKIP() << "no C.UTF-8 locale, whose transliterations the table holds";
-		withtranslit = std::make_unique<converter>((std::string(name) + "//TRANSLIT").c_str(), UNICODE_NAME);
+		withtranslit = std::make_unique<converter>(
+			(std::string(name) + "//TRANSLIT").c_str(), UNICODE_NAME);
 		plain = std::make_unique<converter>(name, UNICODE_NAME);
 		ASSERT_TRUE(withtranslit->ok() && plain->ok());
 		hostencoder = plain.get();
@@ -80,7 +82,8 @@ protected:
 			std::string w = want ? std::string(want->begin(), want->end()) : "(none)";
 			std::string got = written(r, record);
 			if (got != w && differ++ < 10)
-				ADD_FAILURE() << "U+" << std::hex << r << ": " << got << ", iconv " << w;
+				ADD_FAILURE()
+					<< "U+" << std::hex << r << ": " << got << ", iconv " << w;
 		}
 		EXPECT_EQ(differ, 0u);
 	}
@@ -104,8 +107,8 @@ TEST_P(translit, asIconvWritesItWithTheRecord)
 		auto want = plain->encode(r);
 		bool has = want && !want->empty();
 		if ((n > 0) != has || (has && bytes(b, static_cast<size_t>(n)) != *want))
-			GTEST_SKIP() << GetParam() << " encodes U+" << std::hex << r
-			             << " otherwise than iconv, which writes some characters one way only";
+			GTEST_SKIP() << GetParam() << " writes U+" << std::hex << r
+				     << " otherwise than iconv, which writes some one way only";
 	}
 	compare(rl);
 }
@@ -113,12 +116,12 @@ TEST_P(translit, asIconvWritesItWithTheRecord)
 INSTANTIATE_TEST_SUITE_P(records, translit,
                          ::testing::Values("ASCII", "ISO-8859-1", "CP1252", "KOI8-R", "SHIFT_JIS"),
                          [](const auto &p) {
-	                         std::string s = p.param;
-	                         for (char &c : s)
-		                         if (!std::isalnum(static_cast<unsigned char>(c)))
-			                         c = '_';
-	                         return s;
-                         });
+				 std::string s = p.param;
+				 for (char &c : s)
+					 if (!std::isalnum(static_cast<unsigned char>(c)))
+						 c = '_';
+				 return s;
+			 });
 
 TEST(translitrune, edges)
 {
@@ -133,7 +136,8 @@ TEST(translitrune, edges)
 		{'a', ascii, "a", "encodable: itself"},
 		{0x20AC, utf8, "\xE2\x82\xAC", "encodable in UTF-8: itself"},
 		{0xDF, ascii, "ss", "a replacement of two runes"},
-		{0xB5, findrunelocale("ISO-8859-7"), "\xEC", "the first candidate the record encodes (mu)"},
+		{0xB5, findrunelocale("ISO-8859-7"), "\xEC",
+	         "the first candidate the record encodes (mu)"},
 		{0xB5, ascii, "u", "a later candidate when the first is not encodable"},
 		{0x301, ascii, "", "a combining mark: dropped"},
 		{0xFEFF, ascii, "", "the byte-order mark: dropped"},

@@ -85,7 +85,8 @@ const policy table[] = {
          "\\xff for each bad byte; \\xe9, \\u20ac, \\U0001f600", escape},
 	{"xml", false, false, false, "&#;0123456789", "&#233; (unencodable characters only)", xml},
 	{"translit", false, false, false, "?",
-         "as iconv's //TRANSLIT: \"EUR\" for U+20AC in ASCII,\nelse '?' (unencodable characters only)",
+         "as iconv's //TRANSLIT: \"EUR\" for U+20AC in ASCII,\nelse '?' (unencodable characters "
+         "only)",
          translit},
 	{"stop", true, false, true, "", "end the output there, report the problem, exit 1", stop},
 };

@@ -13,8 +13,7 @@ constexpr rune SURROGATE_LAST = 0xDFFF;
 
 // The n runes at r encoded in rl at s, which holds RUNE_TRANSLIT_MAX
 // bytes: their length, or -1 when rl cannot encode one of them.
-template <typename T>
-int encodeall(const runelocale *rl, const T *r, size_t n, unsigned char *s)
+template <typename T> int encodeall(const runelocale *rl, const T *r, size_t n, unsigned char *s)
 {
 	size_t len = 0;
 	for (size_t i = 0; i < n; i++) {
@@ -33,9 +32,9 @@ int choose(rune r, const runelocale *rl, unsigned char *s)
 	if (int n = encodeall(rl, &r, 1, s); n >= 0)
 		return n;
 	const translit_entry *end = runeio::translits + runeio::ntranslits;
-	const translit_entry *e = std::lower_bound(
-		runeio::translits, end, static_cast<uint32_t>(r),
-		[](const translit_entry &a, uint32_t b) { return a.r < b; });
+	const translit_entry *e =
+		std::lower_bound(runeio::translits, end, static_cast<uint32_t>(r),
+	                         [](const translit_entry &a, uint32_t b) { return a.r < b; });
 	if (e != end && e->r == static_cast<uint32_t>(r)) {
 		const uint32_t *p = runeio::translit_pool + e->at;
 		for (uint32_t k = *p++; k > 0; k--, p += *p + 1)
