@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "frune.h"
+#include "runeconv.h"
 
 #if RUNECONV_UCHARDET
 #include <uchardet/uchardet.h>
@@ -14,7 +15,6 @@
 namespace runeconv {
 namespace {
 
-constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 constexpr unsigned char ASCII_END = 0x80;
 constexpr rune C1_FIRST = 0x80;
 constexpr rune C1_LAST = 0x9F;
@@ -67,8 +67,7 @@ bool bymark(const unsigned char *s, size_t n, detection &d)
 	for (const char *name : marked) {
 		const runelocale *rl = findrunelocale(name);
 		unsigned char m[RUNE_MAX_BYTES];
-		int k = rl != nullptr ? rl->encoderune(BYTE_ORDER_MARK, m, sizeof m, nullptr) : 0;
-		auto len = static_cast<size_t>(k > 0 ? k : 0);
+		size_t len = rl != nullptr ? markof(rl, m) : 0;
 		if (len > 0 && len <= n && std::memcmp(s, m, len) == 0) {
 			d.sure = detection::mark;
 			d.rl = rl;

@@ -140,6 +140,10 @@ bool finish(run &rn);
 // Whether the record rl can encode r.
 bool encodable(const runelocale *rl, rune r);
 
+// rl's byte-order mark (U+FEFF as rl encodes it) at m; its length, 0 for
+// a record that cannot encode it.
+size_t markof(const runelocale *rl, unsigned char m[RUNE_MAX_BYTES]);
+
 // What to do with a problem (bytes that form no character, or a character
 // the output cannot encode) when converting; named as Python names its
 // error handlers.

@@ -25,6 +25,14 @@ bool encodable(const runelocale *rl, rune r)
 	return n > 0 && n <= RUNE_MAX_BYTES;
 }
 
+// rl's byte-order mark (U+FEFF as rl encodes it) at m; its length, 0 for
+// a record that cannot encode it.
+size_t markof(const runelocale *rl, unsigned char m[RUNE_MAX_BYTES])
+{
+	int n = rl->encoderune(BYTE_ORDER_MARK, m, RUNE_MAX_BYTES, nullptr);
+	return n > 0 && n <= RUNE_MAX_BYTES ? static_cast<size_t>(n) : 0;
+}
+
 encodings::encodings(const runelocale *rl)
     : rl_(rl), known_(rl != nullptr ? RUNE_UNICODE_MAX + 1 : 0, UNKNOWN)
 {}
@@ -86,14 +94,6 @@ void pass(counts &c, item &it)
 	} else {
 		it.column++;
 	}
-}
-
-// rl's byte-order mark (U+FEFF as rl encodes it) at m; its length, 0 for
-// a record that cannot encode it.
-size_t markof(const runelocale *rl, unsigned char m[RUNE_MAX_BYTES])
-{
-	int n = rl->encoderune(BYTE_ORDER_MARK, m, RUNE_MAX_BYTES, nullptr);
-	return n > 0 && n <= RUNE_MAX_BYTES ? static_cast<size_t>(n) : 0;
 }
 
 // Chooses the input's record: with a FROM whose byte order a mark
