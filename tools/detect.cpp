@@ -81,6 +81,8 @@ bool bymark(const unsigned char *s, size_t n, detection &d)
 bool byutf8(const unsigned char *s, size_t n, detection &d)
 {
 	d.rl = findrunelocale("UTF-8");
+	if (d.rl == nullptr)
+		return false;
 	if (n == 0)
 		d.sure = detection::empty;
 	else if (std::all_of(s, s + n, [](unsigned char c) { return c < ASCII_END; }))

@@ -531,11 +531,13 @@ verdict resolve(given &g)
 			return v;
 	const runelocale *toother = o.fromother;
 	o.to = o.from;
-	// With -f auto TO is the environment's; --detect writes no text.
-	if (o.autofrom && g.to == nullptr && (env.rl != nullptr || o.act != detectmode))
-		g.to = "";
+	// With -f auto TO is the environment's; --detect writes no text, and
+	// checks against UTF-8 unless told otherwise.
+	if (o.act == detectmode && g.to == nullptr)
+		o.to = findrunelocale("UTF-8") != nullptr ? findrunelocale("UTF-8")
+		                                          : findrunelocale("C");
 	else if (o.autofrom && g.to == nullptr)
-		o.to = findrunelocale("UTF-8");
+		g.to = "";
 	if (g.to != nullptr)
 		if (verdict v = codeset(g.toopt, g.to, env, &o.to, &toother); v.ends)
 			return v;

@@ -47,6 +47,9 @@ expect "-f auto: TO is the environment's" 0 "$(want 'caf\xc3\xa9\n')" "$empty" -
 	env LANG=C.UTF-8 "$tool" -f auto "$(want 'caf\xc3\xa9\n')"
 expect "--detect" 0 "$(want 'le.txt: UTF-16LE (byte-order mark)\nsig.txt: UTF-8 (byte-order mark)\n')" \
 	"$empty" -- "$tool" --detect le.txt sig.txt
+printf '\xff\xfe\xac\x20' >euro.txt
+expect "--detect checks against UTF-8, whatever the locale" 0 \
+	"$(want 'euro.txt: UTF-16LE (byte-order mark)\n')" "$empty" -- env LANG=C "$tool" --detect euro.txt
 printf 'caf\xc3\xa9\n' >u.txt
 printf 'plain\n' >a.txt
 : >e.txt
