@@ -57,7 +57,8 @@ struct item {
 
 // Whether a record can encode each rune: its encoder's answer, asked once
 // per rune and kept (a record's encoder keeps no state, so the answer
-// never changes).
+// never changes).  The answers kept reach the largest rune asked about,
+// growing as larger ones come.
 class encodings {
 public:
 	explicit encodings(const runelocale *rl);
@@ -72,10 +73,11 @@ private:
 	static constexpr unsigned char UNKNOWN = 0;
 	static constexpr unsigned char NO = 1;
 	static constexpr unsigned char YES = 2;
+	static constexpr size_t FIRST_KNOWN = 256;  // answers kept at the first
 	bool ask(rune r);
 
 	const runelocale *rl_;
-	std::vector<unsigned char> known_;  // one answer per scalar value
+	std::vector<unsigned char> known_;  // one answer per rune from 0
 };
 
 // A run over all the inputs, as the modes see it.
