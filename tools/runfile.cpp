@@ -32,10 +32,11 @@ bool encodings::ask(rune r)
 	auto i = static_cast<size_t>(r);
 	if (r < 0 || i > RUNE_UNICODE_MAX)
 		return yes;
-	if (i >= known_.size())
-		known_.resize(std::min(size_t{RUNE_UNICODE_MAX} + 1,
-		                       std::max({i + 1, 2 * known_.size(), FIRST_KNOWN})),
-		              UNKNOWN);
+	if (i >= known_.size()) {
+		size_t n = std::max({i + 1, 2 * known_.size(), FIRST_KNOWN});
+		n = std::min(n, size_t{RUNE_UNICODE_MAX} + 1);
+		known_.resize(n, UNKNOWN);
+	}
 	known_[i] = yes ? YES : NO;
 	return yes;
 }
