@@ -74,5 +74,7 @@ int main(int argc, char **argv)
 	}
 	if (!finish(rn))
 		status = EXIT_TROUBLE;
-	return out.close(status, rn.stopped);
+	// A stop leaves converted text short; a report, dump or count is
+	// complete up to the problem, as asked.
+	return out.close(status, rn.stopped && o.act == &modes[0]);
 }

@@ -167,7 +167,7 @@ void output::discard()
 	temp.clear();
 }
 
-int output::close(int status, bool stopped)
+int output::close(int status, bool isshort)
 {
 	int err = std::ferror(f) != 0 ? (errno != 0 ? errno : EIO) : 0;
 	if (std::fclose(f) != 0 && err == 0)
@@ -182,7 +182,7 @@ int output::close(int status, bool stopped)
 	}
 	if (temp.empty())
 		return status;
-	if (status == EXIT_TROUBLE || stopped) {
+	if (status == EXIT_TROUBLE || isshort) {
 		discard();
 		std::fprintf(stderr, "runeconv: %s: %s: the conversion did not finish\n", name,
 		             existed ? "left as it was" : "not written");

@@ -187,10 +187,10 @@ public:
 	// standard error, when it cannot.
 	bool open(const char *path);
 	// Closes f: status, or EXIT_TROUBLE after a failed write.  The new
-	// file replaces FILE only when status is not EXIT_TROUBLE and the
-	// run did not stop at a problem; else FILE is left as it was, and a
+	// file replaces FILE only when status is not EXIT_TROUBLE and what
+	// was written is not short; else FILE is left as it was, and a
 	// message says so.
-	int close(int status, bool stopped);
+	int close(int status, bool isshort);
 
 private:
 	void discard();

@@ -62,6 +62,12 @@ expect "-o new file with a stop: not written" 1 "$empty" "$(want '%s\n' \
 	"$tool" -f UTF-8 -t C --unencodable=stop -o stopped.txt mixed.txt
 verdict "-o new file with a stop: no file made" test ! -e stopped.txt -a -z "$(leftovers stopped.txt)"
 
+printf 'report\n' >report.txt
+expect "-c -o with a stop: the report up to the problem replaces FILE" 1 "$empty" "$empty" -- \
+	"$tool" -f UTF-8 -c --invalid=stop -o report.txt mixed.txt
+verdict "-c -o with a stop: the report written" \
+	cmp -s report.txt "$(want 'mixed.txt:1:4: invalid byte 0xFF (byte offset 6)\n')"
+
 # Standard output's own file, and files that are not regular, are
 # written through, never replaced.
 printf 'caf\xe9\n' >in.txt
