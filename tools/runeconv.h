@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "frune.h"
@@ -56,7 +57,8 @@ struct item {
 
 // Whether a record can encode each rune: its encoder's answer, asked once
 // per rune and kept (a record's encoder keeps no state, so the answer
-// never changes).
+// never changes).  The answers kept reach the largest rune asked about,
+// growing as larger ones come.
 class encodings {
 public:
 	explicit encodings(const runelocale *rl);
@@ -71,10 +73,11 @@ private:
 	static constexpr unsigned char UNKNOWN = 0;
 	static constexpr unsigned char NO = 1;
 	static constexpr unsigned char YES = 2;
+	static constexpr size_t FIRST_KNOWN = 256;  // answers kept at the first
 	bool ask(rune r);
 
 	const runelocale *rl_;
-	std::vector<unsigned char> known_;  // one answer per scalar value
+	std::vector<unsigned char> known_;  // one answer per rune from 0
 };
 
 // A run over all the inputs, as the modes see it.
@@ -91,6 +94,7 @@ struct run {
 	unsigned long long problems = 0;   // problems in this input
 	bool stopped = false;              // a stop policy met its problem
 	bool showchars = true;             // dump: TO writes ASCII as ASCII, as the lines are
+	bool markdue = false;              // convert: U+FEFF goes before the first rune written
 	// The byte-order mark dropped from the start of the input (0 bytes:
 	// none).
 	unsigned char mark[RUNE_MAX_BYTES] = {};
@@ -125,6 +129,11 @@ enum class outcome { done, stopped, read_error, write_error };
 // read or write failed, its endfile.  name is the input as the user wrote
 // it ("-" for standard input).
 outcome runfile(run &rn, FILE *in, const char *name);
+
+// Writes r to the output in TO, the byte-order mark first when one is due
+// (so an empty output gets none, as iconv writes it); false on a write
+// error.  The caller holds the output's lock.
+bool putrune(run &rn, rune r);
 
 // The mode's start and end of the whole run; false on a write error.
 bool begin(run &rn);
@@ -162,10 +171,36 @@ bool report(const run &rn, const item &it, FILE *f);
 enum class shown { plain, on_circle, code_only };
 shown appearance(rune r);
 
-// Fills o from the command line.  Returns -1 when the program should go on,
-// else the exit status (after --help, --version, --list or a usage error,
-// which it reports on standard error).
-int parse(int argc, char **argv, options &o, FILE *out);
+// The run's output: standard output (for no -o, for -o -, and for an -o
+// FILE that is standard output's file), FILE itself when it exists and
+// is not a regular file (a FIFO, a terminal), else a new file beside FILE
+// (beside the file its symbolic links lead to, existing or not) that
+// replaces it, with its permissions, only when the run ended well.
+// SIGINT, SIGTERM and SIGHUP remove the new file, then end the program as
+// they would have.
+class output {
+public:
+	FILE *f = stdout;
+	const char *name = nullptr;  // -o FILE as given; null for standard output
+
+	// Opens the output for -o path (null: none); false, reported on
+	// standard error, when it cannot.
+	bool open(const char *path);
+	// Closes f: status, or EXIT_TROUBLE after a failed write.  The new
+	// file replaces FILE only when status is not EXIT_TROUBLE and what
+	// was written is not short; else FILE is left as it was, and a
+	// message says so.
+	int close(int status, bool isshort);
+
+private:
+	void discard();
+	std::string file;  // what is replaced: FILE, or where its links lead
+	std::string temp;  // the new file; empty when there is none
+	bool existed = false;
+};
+
+// "runeconv: NAME: " and the message of err (EIO for 0) on standard error.
+void complain(const char *name, int err);
 
 // U+FEFF: at the start of a text, its byte-order mark.
 constexpr rune BYTE_ORDER_MARK = 0xFEFF;
@@ -174,6 +209,20 @@ constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 constexpr int EXIT_CLEAN = 0;
 constexpr int EXIT_BAD_INPUT = 1;
 constexpr int EXIT_TROUBLE = 2;
+
+// What a step of the command line decided: that the program goes on, or
+// that it ends with an exit status.
+struct [[nodiscard]] verdict {
+	bool ends;
+	int status;
+};
+constexpr verdict GO_ON{false, EXIT_CLEAN};
+constexpr verdict exitwith(int status) { return {true, status}; }
+
+// Fills o from the command line; the program ends after --help,
+// --version, --list (written to out) or a usage error (reported on
+// standard error).
+verdict parse(int argc, char **argv, options &o, FILE *out);
 
 }  // namespace runeconv
 
