@@ -30,6 +30,13 @@ const char usage[] =
 
 const char usage_end[] =
 	"\n"
+	"Examples:\n"
+	"  runeconv -f SHIFT_JIS notes.sjis     show Shift_JIS text in the terminal's codeset\n"
+	"  LANG=en_US.CP1252 runeconv -f UTF-8 -c notes.txt\n"
+	"                                       report what CP1252 cannot encode\n"
+	"  runeconv -f UTF-8 -t CP1252 -o notes.txt notes.txt\n"
+	"                                       convert in place\n"
+	"\n"
 	"Exit status: 0 clean, 1 bad input seen (or stopped at it), 2 trouble (usage,\n"
 	"unknown or stateful locale, unreadable file, input that is the output, -f auto\n"
 	"could not tell, write error).\n";
@@ -65,7 +72,7 @@ struct given {
 	options &o;
 	FILE *out;                   // for --help, --list and --version
 	const char *from = "";       // -f NAME; "": the environment's
-	const char *to = nullptr;    // -t NAME; null: as FROM
+	const char *to = "";         // -t NAME; "": the environment's
 	std::string toname{};        // -t NAME without iconv's suffixes
 	const char *repl = nullptr;  // -r RUNE
 	written fromopt{}, toopt{}, replopt{}, skipopt{}, modeopt{};
@@ -167,12 +174,19 @@ struct environment {
 	int err;
 };
 
+// The tool's codeset where the environment names no locale, or C or
+// POSIX: text today is UTF-8, and so modern tools read the C locale.
+// (-f C still names the byte-transparent record.)
+constexpr char PLAIN_CODESET[] = "UTF-8";
+
 environment envlocale()
 {
 	environment env{};
 	env.name = runelocalename(&env.var);
+	bool plain = env.var == nullptr || std::strcmp(env.name, "C") == 0 ||
+	             std::strcmp(env.name, "POSIX") == 0;
 	errno = 0;
-	env.rl = findrunelocale(env.name);
+	env.rl = findrunelocale(plain ? PLAIN_CODESET : env.name);
 	env.err = errno;
 	return env;
 }
@@ -395,19 +409,23 @@ verdict choosemode(given &g, const met &m)
 // its own after them.
 const optiondef table[] = {
 	{"from", 'f', "NAME",
-         "input locale or codeset (default: the environment's);\n"
-         "auto: detected for each input, which is read\n"
-         "whole into memory first",
+         "input locale or codeset (default: the environment's;\n"
+         "UTF-8 when it names none, or C or POSIX); auto:\n"
+         "detected for each input, read whole into memory first",
          from},
 	{"to", 't', "NAME",
-         "output locale or codeset (default: FROM; with -f auto\n"
-         "the environment's); NAME//TRANSLIT and NAME//IGNORE\n"
-         "as iconv's (--unencodable=translit; -s)\n"
-         "(UTF-16 and UTF-32: byte order from a leading mark\n"
-         "when reading, a mark written first when writing;\n"
-         "UTF-8-SIG: one leading mark dropped, one written)",
+         "output locale or codeset (default: the environment's,\n"
+         "as for iconv); NAME//TRANSLIT and NAME//IGNORE as\n"
+         "iconv's (--unencodable=translit; -s); UTF-16 and\n"
+         "UTF-32: byte order from a leading mark when reading,\n"
+         "a mark written before the first character when\n"
+         "writing; UTF-8-SIG: one leading mark dropped, one\n"
+         "written)",
          to},
-	{"output", 'o', "FILE", "write to FILE, replacing it only when all went well", output},
+	{"output", 'o', "FILE",
+         "write to FILE, replacing it only when all went well\n"
+         "(no stop, no trouble); else FILE is left as it was",
+         output},
 	{"invalid", 0, "POLICY", "for bytes that form no character (default: replace)", invalid},
 	{"unencodable", 0, "POLICY", "for characters TO cannot encode (default: replace)",
          unencodable},
@@ -529,18 +547,14 @@ verdict resolve(given &g)
 	if (!o.autofrom)
 		if (verdict v = codeset(g.fromopt, g.from, env, &o.from, &o.fromother); v.ends)
 			return v;
-	const runelocale *toother = o.fromother;
-	o.to = o.from;
-	// With -f auto TO is the environment's; --detect writes no text, and
-	// checks against UTF-8 unless told otherwise.
-	if (o.act == detectmode && g.to == nullptr)
+	const runelocale *toother = nullptr;
+	// --detect writes no text, and checks against UTF-8 unless told
+	// otherwise.
+	if (o.act == detectmode && g.toopt.text[0] == '\0')
 		o.to = findrunelocale("UTF-8") != nullptr ? findrunelocale("UTF-8")
 		                                          : findrunelocale("C");
-	else if (o.autofrom && g.to == nullptr)
-		g.to = "";
-	if (g.to != nullptr)
-		if (verdict v = codeset(g.toopt, g.to, env, &o.to, &toother); v.ends)
-			return v;
+	else if (verdict v = codeset(g.toopt, g.to, env, &o.to, &toother); v.ends)
+		return v;
 	// A TO whose byte order a mark would tell (UTF-16) is written with one.
 	o.bom = o.bom || toother != nullptr;
 	if (verdict v = replacementvalue(g, env); v.ends)

@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
-# runeconv's transliteration and iconv's suffixes: -t NAME//TRANSLIT and
+# Transliteration and iconv's suffixes: -t NAME//TRANSLIT and
 # --unencodable=translit against iconv -t NAME//TRANSLIT (in C.UTF-8,
 # whose table both use), -t NAME//IGNORE against iconv -c.
-#   translit_test.sh RUNECONV
-set -u
-tool=$1
-. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+. "$(dirname "$0")/lib.sh"
 
 printf 'Gr\xc3\xbc\xc3\x9fe \xe2\x82\xac \xe2\x80\x9cquotes\xe2\x80\x9d \xe2\x80\x94 na\xc3\xafve\n' >issue.txt
 # Letters, marks, ligatures, fractions, symbols and ideographs; a

@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
-# runeconv's byte-order-mark signatures (UTF-8-SIG), -f auto and --detect,
-# on files and pipes; and its detection of the sample texts, each
+# Byte-order-mark signatures (UTF-8-SIG), -f auto and --detect, on files
+# and pipes; and the detection of the sample texts of tests/detect/, each
 # converted by iconv into a legacy codeset, against the uchardet command.
-#   detect_test.sh RUNECONV SAMPLES-DIR [--table]
-# With --table it also prints the README's table of the samples.
-set -u
-tool=$1
-samples=$(cd "$2" && pwd)
-table=${3:-}
-. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# With DETECT_TABLE=1 in the environment it also prints the README's
+# table of the samples.
+samples=$(cd "$(dirname "$0")/../detect" && pwd)
+. "$(dirname "$0")/lib.sh"
 
 # Signatures: -f UTF-8 keeps a mark, as iconv and Python do; UTF-8-SIG
 # drops one as FROM and writes one as TO, as Python's utf-8-sig does.
@@ -74,7 +71,7 @@ elif printf 'Привет, как дела? Это проверка кодиро
 	"$tool" --detect | grep -q 'no detector'; then
 	skipped "runeconv is built without libuchardet: the samples not compared with uchardet"
 else
-	[ "$table" = --table ] && printf '| Sample | runeconv --detect | uchardet |\n| --- | --- | --- |\n'
+	[ "${DETECT_TABLE:-}" = 1 ] && printf '| Sample | runeconv --detect | uchardet |\n| --- | --- | --- |\n'
 	ours=0 theirs=0 total=0
 	while read -r lang codeset; do
 		case $lang in '#'* | '') continue ;; esac
@@ -90,14 +87,14 @@ else
 		[ $ok = yes ] && ours=$((ours + 1))
 		[ $tok = yes ] && theirs=$((theirs + 1))
 		mark() { [ "$1" = yes ] && echo "✓" || echo "✗"; }
-		[ "$table" = --table ] && echo "| $lang in $codeset | $(mark $ok) $got | $(mark $tok) $guess |"
+		[ "${DETECT_TABLE:-}" = 1 ] && echo "| $lang in $codeset | $(mark $ok) $got | $(mark $tok) $guess |"
 		if [ $tok = yes ] && [ $ok = no ]; then
 			fail "$lang in $codeset: runeconv says $got, uchardet $guess, which reads it"
 		else
-			echo "ok   $lang in $codeset: $got (uchardet: $guess)"
+			ok "$lang in $codeset: $got (uchardet: $guess)"
 		fi
 	done <"$samples/samples"
-	[ "$table" = --table ] && echo "| read as written | $ours of $total | $theirs of $total |"
+	[ "${DETECT_TABLE:-}" = 1 ] && echo "| read as written | $ours of $total | $theirs of $total |"
 fi
 
 finish
