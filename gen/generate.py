@@ -623,6 +623,9 @@ def main():
     if missing:
         print("the host's iconv lacks " + ", ".join(missing), file=sys.stderr)
         return 77
+    if translit.missing():
+        print(f"the transliterations: {translit.missing()}", file=sys.stderr)
+        return 77
     if not os.path.exists(args.supported):
         print(f"no {args.supported}", file=sys.stderr)
         return 77

@@ -12,6 +12,7 @@ nl_langinfo, whose LC_CTYPE items for it (_NL_CTYPE_TRANSLIT_*) are
 numbered by their place in langinfo.h's enum.
 """
 import ctypes
+import os
 import re
 
 import iconvdata
@@ -52,6 +53,16 @@ def _string(table, at):
     return out
 
 
+def missing():
+    """What the host lacks to read the table, or None."""
+    if not os.path.exists(LANGINFO):
+        return f"no {LANGINFO}"
+    if _libc.setlocale(_LC_ALL, LOCALE.encode()) is None:
+        return f"no {LOCALE} locale"
+    _libc.setlocale(_LC_ALL, b"C")
+    return None
+
+
 def table():
     """Code point -> its candidate replacements (lists of code points), in
     the order iconv tries them, and default_missing."""
@@ -87,6 +98,7 @@ def table():
             if not c or to_tbl[at] == 0:
                 break
         out[source[0]] = cands
+    _libc.setlocale(_LC_ALL, b"C")
     dropped = iconvdata.encode("ASCII", list(TAGS))
     if all(dropped[cp] == b"" for cp in TAGS):
         for cp in TAGS:
