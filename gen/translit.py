@@ -57,30 +57,36 @@ def missing():
     """What the host lacks to read the table, or None."""
     if not os.path.exists(LANGINFO):
         return f"no {LANGINFO}"
-    if _libc.setlocale(_LC_ALL, LOCALE.encode()) is None:
-        return f"no {LOCALE} locale"
-    _libc.setlocale(_LC_ALL, b"C")
-    return None
+    saved = _libc.setlocale(_LC_ALL, None)
+    found = _libc.setlocale(_LC_ALL, LOCALE.encode()) is not None
+    _libc.setlocale(_LC_ALL, saved)
+    return None if found else f"no {LOCALE} locale"
 
 
 def table():
     """Code point -> its candidate replacements (lists of code points), in
     the order iconv tries them, and default_missing."""
+    # The process's locale is put back before returning: Python's own
+    # text files take their encoding from it.
+    saved = _libc.setlocale(_LC_ALL, None)
     if _libc.setlocale(_LC_ALL, LOCALE.encode()) is None:
         raise OSError(f"no {LOCALE} locale")
     items = _items()
     if ctypes.string_at(_libc.nl_langinfo(items["_NL_CTYPE_CODESET_NAME"])) != b"UTF-8":
         raise RuntimeError(f"{LANGINFO}: its LC_CTYPE items are not counted right")
 
+    def word(name):
+        return (_libc.nl_langinfo(items[name]) or 0) & _WORD_MASK
+
     def words(name):
         return ctypes.cast(_libc.nl_langinfo(items[name]), ctypes.POINTER(ctypes.c_uint32))
 
-    size = _libc.nl_langinfo(items["_NL_CTYPE_TRANSLIT_TAB_SIZE"]) & _WORD_MASK
+    size = word("_NL_CTYPE_TRANSLIT_TAB_SIZE")
     from_idx, from_tbl = words("_NL_CTYPE_TRANSLIT_FROM_IDX"), words("_NL_CTYPE_TRANSLIT_FROM_TBL")
     to_idx, to_tbl = words("_NL_CTYPE_TRANSLIT_TO_IDX"), words("_NL_CTYPE_TRANSLIT_TO_TBL")
-    missing_len = _libc.nl_langinfo(items["_NL_CTYPE_TRANSLIT_DEFAULT_MISSING_LEN"]) & _WORD_MASK
+    missing_len = word("_NL_CTYPE_TRANSLIT_DEFAULT_MISSING_LEN")
     missing = words("_NL_CTYPE_TRANSLIT_DEFAULT_MISSING")
-    if _libc.nl_langinfo(items["_NL_CTYPE_TRANSLIT_IGNORE_LEN"]) & _WORD_MASK:
+    if word("_NL_CTYPE_TRANSLIT_IGNORE_LEN"):
         raise RuntimeError(f"{LOCALE} has translit_ignore ranges, which the table does not hold")
     out = {}
     for k in range(size):
@@ -98,7 +104,7 @@ def table():
             if not c or to_tbl[at] == 0:
                 break
         out[source[0]] = cands
-    _libc.setlocale(_LC_ALL, b"C")
+    _libc.setlocale(_LC_ALL, saved)
     dropped = iconvdata.encode("ASCII", list(TAGS))
     if all(dropped[cp] == b"" for cp in TAGS):
         for cp in TAGS:
