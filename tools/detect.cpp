@@ -24,8 +24,9 @@ constexpr size_t SLURP_CHUNK = 1 << 16;
 // another (FF FE 00 00 before FF FE).
 const char *const marked[] = {"UTF-32LE", "UTF-32BE", "UTF-8", "UTF-16LE", "UTF-16BE"};
 
-// A guess and the wider record a text it reads with invalid bytes may be
-// in: the Windows code page or the extension that fills its gaps.
+// A guess and the wider record a text it reads with invalid bytes or C1
+// controls may be in: the Windows code page or the extension that fills
+// its gaps.
 const struct {
 	const char *guess, *wider;
 } widening[] = {
