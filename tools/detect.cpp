@@ -19,6 +19,7 @@ constexpr unsigned char ASCII_END = 0x80;
 constexpr rune C1_FIRST = 0x80;
 constexpr rune C1_LAST = 0x9F;
 constexpr size_t SLURP_CHUNK = 1 << 16;
+constexpr unsigned long long ALL = ~0ULL;
 
 // The records whose mark decides, the longer mark first where one begins
 // another (FF FE 00 00 before FF FE).
@@ -38,8 +39,9 @@ const struct {
 // The bytes of the n at s that form no character under rl, read as
 // runeconv reads them (one problem per maximal subpart), and with c1 those
 // that read as C1 controls too, which no text has and a wrong guess of a
-// single-byte or EUC codeset gives.
-unsigned long long invalidbytes(const runelocale *rl, const unsigned char *s, size_t n, bool c1)
+// single-byte or EUC codeset gives.  Counting stops at enough.
+unsigned long long invalidbytes(const runelocale *rl, const unsigned char *s, size_t n, bool c1,
+                                unsigned long long enough)
 {
 	if (n == 0)
 		return 0;
@@ -48,7 +50,7 @@ unsigned long long invalidbytes(const runelocale *rl, const unsigned char *s, si
 		return n;
 	unsigned long long bad = 0;
 	runeread rd;
-	for (rune r; (r = freadrune_unlocked(&rd, f, rl)) != EOF;) {
+	for (rune r; bad < enough && (r = freadrune_unlocked(&rd, f, rl)) != EOF;) {
 		if (c1 && r >= C1_FIRST && r <= C1_LAST) {
 			bad += rd.len;
 			continue;
@@ -88,7 +90,7 @@ bool byutf8(const unsigned char *s, size_t n, detection &d)
 		d.sure = detection::empty;
 	else if (std::all_of(s, s + n, [](unsigned char c) { return c < ASCII_END; }))
 		d.sure = detection::ascii;
-	else if (invalidbytes(d.rl, s, n, false) == 0)
+	else if (invalidbytes(d.rl, s, n, false, 1) == 0)
 		d.sure = detection::utf8;
 	else
 		d.rl = nullptr;
@@ -114,13 +116,13 @@ detection fromguess(const char *guess, const unsigned char *s, size_t n)
 		return d;
 	}
 	d.rl = rl;
-	d.invalid = invalidbytes(rl, s, n, true);
+	d.invalid = invalidbytes(rl, s, n, true, ALL);
 	for (const runelocale *at = rl; d.invalid != 0 && at != nullptr;) {
 		const runelocale *next = nullptr;
 		for (const auto &w : widening)
 			if (std::strcmp(w.guess, at->codeset) == 0)
 				next = findrunelocale(w.wider);
-		if (next != nullptr && invalidbytes(next, s, n, true) == 0) {
+		if (next != nullptr && invalidbytes(next, s, n, true, 1) == 0) {
 			d.rl = next;
 			d.invalid = 0;
 		}
@@ -138,8 +140,14 @@ std::string guess(const unsigned char *s, size_t n)
 	uchardet_t ud = uchardet_new();
 	if (ud == nullptr)
 		return "";
+	// Handed in pieces, as its own command hands it a file: it is slower
+	// on one large piece.
+	int err = 0;
+	for (size_t at = 0; at < n && err == 0; at += SLURP_CHUNK)
+		err = uchardet_handle_data(ud, reinterpret_cast<const char *>(s + at),
+		                           std::min(SLURP_CHUNK, n - at));
 	std::string out;
-	if (uchardet_handle_data(ud, reinterpret_cast<const char *>(s), n) == 0) {
+	if (err == 0) {
 		uchardet_data_end(ud);
 		out = uchardet_get_charset(ud);
 	}
