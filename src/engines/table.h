@@ -63,6 +63,19 @@ inline rune accept(rune r, size_t k, size_t *len)
 	return r;
 }
 
+// The rejected prefix of the k bytes at s, stopped before the first byte
+// after s[0] that begins a sequence (begins(b): some sequence begins with
+// byte b), so that reading resumes there: a rejected prefix spans only
+// bytes that no sequence begins with.
+template <typename Begins>
+rune rejectbefore(const unsigned char *s, size_t k, Begins begins, size_t *len)
+{
+	size_t i = 1;
+	while (i < k && !begins(s[i]))
+		i++;
+	return reject(i, len);
+}
+
 using firstfn = rune (*)(const unsigned char *s, size_t n, size_t *len);
 
 // The byte-at-a-time decoder (decoderune) of a one-call decoder: the rune
