@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ASCII
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -66,7 +73,7 @@ constexpr uint16_t t_ASCII_blocks[] = {
 	1, 2, 3, 4,
 };
 
-constexpr sbcs_table t_ASCII = {t_ASCII_single, {t_ASCII_blocks, 4, enc16}};
+constexpr sbcs_table t_ASCII = {.decode = t_ASCII_single, .encode = {.blocks = t_ASCII_blocks, .nblocks = 4, .cells = enc16}};
 
 }  // namespace
 

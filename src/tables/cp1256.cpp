@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_CP1256
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -133,7 +140,7 @@ constexpr uint16_t t_CP1256_blocks[] = {
 	0, 21,
 };
 
-constexpr sbcs_table t_CP1256 = {t_CP1256_single, {t_CP1256_blocks, 266, enc16}};
+constexpr sbcs_table t_CP1256 = {.decode = t_CP1256_single, .encode = {.blocks = t_CP1256_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
