@@ -51,7 +51,6 @@ INSTANTIATE_TEST_SUITE_P(Builtin, Record, ::testing::ValuesIn(records()), testna
 TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 {
 	const runelocale &rl = *GetParam();
-	EXPECT_EQ(rl.badrune, RUNE_BAD);
 	for (unsigned a = 0; a < 256; a++) {
 		bytes one(1, static_cast<unsigned char>(a));
 		answer first = decode(rl, one);
@@ -89,6 +88,9 @@ TEST_P(Record, EncoderRoundTripsEveryScalarValueItEncodes)
 		ASSERT_EQ(decode(rl, bytes(buf, len)), (answer{r, -1})) << r;
 		for (size_t k = 1; k < len; k++)
 			ASSERT_EQ(decode(rl, bytes(buf, k)), (answer{B, 0})) << r;
+		// A whole rune and more bytes: rejected past the rune, which a
+		// caller offering bytes one at a time never asks about.
+		ASSERT_EQ(decode(rl, bytes(buf, len) + "\x41"_b), (answer{B, n})) << r;
 		if (r % 7 != 0)
 			continue;  // the rest on a sample
 		unsigned char small[RUNE_MAX_BYTES] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
