@@ -299,15 +299,21 @@ verdict from(given &g, const met &m)
 // case and order (also "//TRANSLIT,IGNORE"): TRANSLIT transliterates
 // what TO cannot encode, IGNORE drops bad bytes and, unless TRANSLIT is
 // given too, what TO cannot encode.
+// Whether the n characters at s spell word, in any case.
+bool spells(const char *s, size_t n, const char *word)
+{
+	return std::strlen(word) == n && strncasecmp(s, word, n) == 0;
+}
+
 verdict suffixes(given &g, const met &m, const char *s)
 {
 	bool translit = false, ignore = false;
 	while (*s != '\0') {
 		s += std::strspn(s, "/,");
 		size_t n = std::strcspn(s, "/,");
-		if (n == 8 && strncasecmp(s, "TRANSLIT", n) == 0)
+		if (spells(s, n, "TRANSLIT"))
 			translit = true;
-		else if (n == 6 && strncasecmp(s, "IGNORE", n) == 0)
+		else if (spells(s, n, "IGNORE"))
 			ignore = true;
 		else if (n > 0)
 			return badvalue(m.as.text, m.value,
