@@ -312,6 +312,28 @@ void decode_utf8(benchmark::State &state, const corpusfile &c)
 	done(state, c);
 }
 
+// The one-call decoder over the same bytes, one call a result.
+void decodefirst_utf8(benchmark::State &state, const corpusfile &c)
+{
+	const runelocale *rl = findrunelocale("UTF-8");
+	const auto *p = reinterpret_cast<const unsigned char *>(c.data.data());
+	size_t size = c.data.size();
+	for (auto _ : state) {
+		long sum = 0;
+		for (size_t i = 0; i < size;) {
+			size_t len = 0;
+			rune r = rl->decodefirst(p + i, size - i, &len);
+			if (r != rl->badrune)
+				sum += r;
+			else
+				len = 1;  // as the loop above steps
+			i += len;
+		}
+		benchmark::DoNotOptimize(sum);
+	}
+	done(state, c);
+}
+
 void encode_utf8(benchmark::State &state, const corpusfile &c)
 {
 	const runelocale *rl = findrunelocale("UTF-8");
@@ -347,6 +369,7 @@ const bench benches[] = {
 	{"unget/fungetrune", unget_fungetrune, true},
 	{"unget/ungetwc", unget_ungetwc, true},
 	{"codec/decode", decode_utf8, false},
+	{"codec/decodefirst", decodefirst_utf8, false},
 	{"codec/encode", encode_utf8, true},
 };
 

@@ -46,13 +46,14 @@ ENGINE_CHECKS = {
     "johab": [f"SYLLABLE_FIRST == 0x{SYLLABLE_FIRST:X} && SYLLABLES == {SYLLABLES}",
               f"MEDIALS == {MEDIALS} && FINALS == {FINALS} && JAMO_BITS == {JAMO_BITS}"],
 }
+# (decoderune, decodefirst, encoderune); decoderune None: decodeby<decodefirst>.
 ALGORITHMIC = {
-    "c": ("c_first", "c_encode"),
-    "utf8": ("utf8_first", "utf8_encode"),
-    "utf16le": ("utf16_first<byteorder::little>", "utf16_encode<byteorder::little>"),
-    "utf16be": ("utf16_first<byteorder::big>", "utf16_encode<byteorder::big>"),
-    "utf32le": ("utf32_first<byteorder::little>", "utf32_encode<byteorder::little>"),
-    "utf32be": ("utf32_first<byteorder::big>", "utf32_encode<byteorder::big>"),
+    "c": (None, "c_first", "c_encode"),
+    "utf8": ("utf8_decode", "utf8_first", "utf8_encode"),
+    "utf16le": (None, "utf16_first<byteorder::little>", "utf16_encode<byteorder::little>"),
+    "utf16be": (None, "utf16_first<byteorder::big>", "utf16_encode<byteorder::big>"),
+    "utf32le": (None, "utf32_first<byteorder::little>", "utf32_encode<byteorder::little>"),
+    "utf32be": (None, "utf32_first<byteorder::big>", "utf32_encode<byteorder::big>"),
 }
 
 
@@ -470,19 +471,19 @@ class group:
         for entry, first, enc in self.records:
             if several:
                 out.append(f"#if {guard(entry[0])}")
-            out.append(record(entry, first, enc))
+            out.append(record(entry, None, first, enc))
             if several:
                 out.append("#endif")
         out.append("\n}  // namespace runeio\n\n#endif")
         return "\n".join(out) + "\n"
 
 
-def record(entry, first, encode):
-    """A record whose decoder is first, the one-call decoder, and the
-    byte-at-a-time decoder made of it."""
+def record(entry, decode, first, encode):
+    """A record whose decoder is first, the one-call decoder, and decode,
+    the byte-at-a-time decoder made of it (None: decodeby<first>)."""
     return (f"extern const runelocale {recordname(entry[0])} = {{\n"
             f"\t.codeset = {cstr(entry[0])},\n"
-            f"\t.decoderune = decodeby<{first}>,\n"
+            f"\t.decoderune = {decode or f'decodeby<{first}>'},\n"
             f"\t.encoderune = {encode},\n"
             f"\t.badrune = RUNE_BAD,\n"
             f"\t.decodefirst = {first},\n"
@@ -502,11 +503,11 @@ def algorithmic(entries):
     out.append('#include "../engines/unicode.h"\n#include "runeio_codesets.h"\n')
     out.append("namespace runeio {\n")
     for entry in entries:
-        first, enc = ALGORITHMIC[entry[1]]
+        decode, first, enc = ALGORITHMIC[entry[1]]
         g = entry[1] != "c"
         if g:
             out.append(f"#if {guard(entry[0])}")
-        out.append(record(entry, first, enc))
+        out.append(record(entry, decode, first, enc))
         if g:
             out.append("#endif")
     out.append("\n}  // namespace runeio")
