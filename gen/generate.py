@@ -27,6 +27,7 @@ NOCHAR = 0xFFFF
 WIDE, WIDE_END = 0xD800, 0xE000
 WIDE_COUNT = WIDE_END - WIDE
 ROWS = 256
+PACKED_BYTE = 0x100  # a sequence of one byte b packed: PACKED_BYTE | b
 GB_LEAD = (0x81, 0xFE)   # src/engines/gb18030.h: the first and third bytes
 GB_DIGIT = (0x30, 0x39)  # the second and fourth
 GB_RADIX = [r[1] - r[0] + 1 for r in (GB_LEAD, GB_DIGIT, GB_LEAD, GB_DIGIT)]
@@ -39,7 +40,7 @@ SYLLABLE_FIRST, SYLLABLES, MEDIALS, FINALS = 0xAC00, 11172, 21, 28  # src/engine
 JAMO_BITS = 5
 ENGINE_CHECKS = {
     "table": [f"BLOCK_BITS == {BLOCK_BITS}", f"NOCHAR == 0x{NOCHAR:X}", f"WIDE == 0x{WIDE:X}",
-              f"WIDE_END == 0x{WIDE_END:X}", f"ROWS == {ROWS}"],
+              f"WIDE_END == 0x{WIDE_END:X}", f"ROWS == {ROWS}", f"PACKED_BYTE == 0x{PACKED_BYTE:X}"],
     "gb18030": [f"GB_LEAD_LO == 0x{GB_LEAD[0]:X} && GB_LEAD_HI == 0x{GB_LEAD[1]:X}",
                 f"GB_DIGIT_LO == 0x{GB_DIGIT[0]:X} && GB_DIGIT_HI == 0x{GB_DIGIT[1]:X}",
                 f"gbspan(1) == {GB_FIRST_SPAN}"],
@@ -188,7 +189,7 @@ def encodemap(pool, encoded):
 
 def packed(seq):
     if len(seq) == 1:
-        return 0x100 | seq[0]
+        return PACKED_BYTE | seq[0]
     return int.from_bytes(seq, "big")
 
 

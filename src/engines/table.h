@@ -99,9 +99,11 @@ template <firstfn First>
 //   0xLLTT                     two bytes, lead LL >= 0x80
 //   0xSSLLTT, 0xSSPPLLTT       three and four bytes
 // and 0 for none.
+constexpr unsigned PACKED_BYTE = 0x100;
+
 template <typename Cell> constexpr size_t packedlen(Cell v)
 {
-	if (v < 0x200)
+	if (v < 2 * PACKED_BYTE)
 		return v == 0 ? 0 : 1;
 	if (v <= 0xFFFF)
 		return 2;
