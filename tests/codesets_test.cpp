@@ -55,6 +55,7 @@ TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 		bytes one(1, static_cast<unsigned char>(a));
 		answer first = decode(rl, one);
 		ASSERT_TRUE(first.end == -1 || first.end == 0 || first.end == 1) << hex(one);
+		ASSERT_EQ(first.disagreement, "");
 		for (unsigned b = 0; b < 256; b++) {
 			bytes two{static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
 			answer second = decode(rl, two);
@@ -64,6 +65,7 @@ TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 			} else {
 				// a rune, a prefix, or a rejection inside the offer
 				ASSERT_TRUE(second.end >= -1 && second.end <= 2) << hex(two);
+				ASSERT_EQ(second.disagreement, "");
 			}
 		}
 	}

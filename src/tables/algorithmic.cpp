@@ -17,7 +17,7 @@ extern const runelocale rl_C = {
 #if RUNEIO_CODESET_UTF_8
 extern const runelocale rl_UTF_8 = {
 	.codeset = "UTF-8",
-	.decoderune = decodeby<utf8_first>,
+	.decoderune = utf8_decode,
 	.encoderune = utf8_encode,
 	.badrune = RUNE_BAD,
 	.decodefirst = utf8_first,

@@ -15,6 +15,7 @@ static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built fo
 static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
 static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
 static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
 static_assert(GB_LEAD_LO == 0x81 && GB_LEAD_HI == 0xFE, "the engine is not what gen/generate.py built for");
 static_assert(GB_DIGIT_LO == 0x30 && GB_DIGIT_HI == 0x39, "the engine is not what gen/generate.py built for");
 static_assert(gbspan(1) == 12600, "the engine is not what gen/generate.py built for");

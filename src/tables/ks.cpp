@@ -15,6 +15,7 @@ static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built fo
 static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
 static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
 static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
 static_assert(SYLLABLE_FIRST == 0xAC00 && SYLLABLES == 11172, "the engine is not what gen/generate.py built for");
 static_assert(MEDIALS == 21 && FINALS == 28 && JAMO_BITS == 5, "the engine is not what gen/generate.py built for");
 
