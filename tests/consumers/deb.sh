@@ -23,6 +23,9 @@ for part in usr/bin/runeconv usr/include/frune.h usr/include/runelocale.h \
 done
 
 dpkg-deb -x "$deb" "$work/root"
+# A shared library is found where it was unpacked.
+libdir=$(dirname "$(find "$work/root/usr/lib" -name 'libruneio.*' | head -n 1)")
+export LD_LIBRARY_PATH=$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 "$here/run.sh" "$work/root/usr"
 printf 'caf\xc3\xa9\n' | "$work/root/usr/bin/runeconv" -f UTF-8 -t ISO-8859-1 | cmp - <(printf 'caf\xe9\n')
 
