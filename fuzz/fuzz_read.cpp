@@ -74,13 +74,17 @@ bool encodes_as(const runelocale *rl, rune r, const unsigned char *s, size_t n)
 
 }  // namespace
 
+// The first byte chooses the buffering, the next the record; under the
+// scripted record a byte of script length and the script follow.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	if (size < 3)
+	fuzz::begin(data, size, &scripted);
+	constexpr size_t LEAD = 1 + fuzz::CHOICE_BYTES;
+	if (size < LEAD + 1)
 		return 0;
 	uint8_t buffering = data[0];
-	inner = fuzz::record(data[1], &scripted);
-	data += 2, size -= 2;
+	inner = fuzz::record(fuzz::choice(data + 1));
+	data += LEAD, size -= LEAD;
 	if (inner == &scripted) {
 		script_len = 1 + data[0] % 16;
 		if (size < 1 + script_len + 1)

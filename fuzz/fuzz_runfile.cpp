@@ -55,14 +55,17 @@ decoded decode(const runelocale *rl, const void *s, size_t n)
 // --per-byte), the records FROM, TO and FROM's other order, then the text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	constexpr size_t HEADER = 4;
-	if (size < HEADER)
+	fuzz::begin(data, size);
+	constexpr size_t CHOICE = fuzz::CHOICE_BYTES;
+	constexpr size_t LEAD = 1 + 3 * CHOICE;
+	if (size < LEAD)
 		return 0;
 	using namespace runeconv;
 	options o;
-	o.from = fuzz::record(data[1]);
-	o.to = fuzz::record(data[2]);
-	o.fromother = (data[0] & 1) != 0 ? fuzz::record(data[3]) : nullptr;
+	o.from = fuzz::record(fuzz::choice(data + 1));
+	o.to = fuzz::record(fuzz::choice(data + 1 + CHOICE));
+	o.fromother =
+		(data[0] & 1) != 0 ? fuzz::record(fuzz::choice(data + 1 + 2 * CHOICE)) : nullptr;
 	o.bom = (data[0] & 2) != 0 && encodable(o.to, BYTE_ORDER_MARK);
 	o.act = &modes[(data[0] >> 2 & 3) % modes.size()];
 	o.invalid = o.unencodable = findpolicy((data[0] & 16) != 0 ? "skip" : "replace");
@@ -70,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	o.maxerrors = 0;
 	o.replacement = '?';
 	o.files.push_back("fuzz");
-	data += HEADER, size -= HEADER;
+	data += LEAD, size -= LEAD;
 
 	FILE *in = fmemopen(const_cast<uint8_t *>(data), size, "r");
 	char *text = nullptr, *msgs = nullptr;
