@@ -424,7 +424,7 @@ class group:
             if several:
                 out.append(f"#if {guard(entry[0])}")
             out.append(f"extern const runelocale {recordname(entry[0])} = "
-                       f"{{{cstr(entry[0])}, {dec}, {enc}, RUNE_BAD, nullptr}};")
+                       f"{{{cstr(entry[0])}, {dec}, {enc}, RUNE_BAD, nullptr, nullptr}};")
             if several:
                 out.append("#endif")
         out.append("\n}  // namespace runeio\n\n#endif")
@@ -445,7 +445,7 @@ def algorithmic(entries):
         if g:
             out.append(f"#if {guard(entry[0])}")
         out.append(f"extern const runelocale {recordname(entry[0])} = "
-                   f"{{{cstr(entry[0])}, {dec}, {enc}, RUNE_BAD, nullptr}};")
+                   f"{{{cstr(entry[0])}, {dec}, {enc}, RUNE_BAD, nullptr, nullptr}};")
         if g:
             out.append("#endif")
     out.append("\n}  // namespace runeio")

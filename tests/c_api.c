@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "frune.h"
+#include "runebuf.h"
 #include "runelocale.h"
 
 static int failures;

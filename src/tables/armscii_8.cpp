@@ -112,7 +112,7 @@ constexpr sbcs_table t_ARMSCII_8 = {t_ARMSCII_8_single, {t_ARMSCII_8_blocks, 258
 
 }  // namespace
 
-extern const runelocale rl_ARMSCII_8 = {"ARMSCII-8", sbcs_decode<t_ARMSCII_8>, sbcs_encode<t_ARMSCII_8>, RUNE_BAD, nullptr};
+extern const runelocale rl_ARMSCII_8 = {"ARMSCII-8", sbcs_decode<t_ARMSCII_8>, sbcs_encode<t_ARMSCII_8>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

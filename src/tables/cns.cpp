@@ -12096,7 +12096,7 @@ constexpr euc_table<uint32_t> t_EUC_TW = {
 
 }  // namespace
 
-extern const runelocale rl_EUC_TW = {"EUC-TW", euc_decode<t_EUC_TW>, euc_encode<t_EUC_TW>, RUNE_BAD, nullptr};
+extern const runelocale rl_EUC_TW = {"EUC-TW", euc_decode<t_EUC_TW>, euc_encode<t_EUC_TW>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

@@ -124,7 +124,7 @@ constexpr sbcs_table t_CP1250 = {t_CP1250_single, {t_CP1250_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1250 = {"CP1250", sbcs_decode<t_CP1250>, sbcs_encode<t_CP1250>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1250 = {"CP1250", sbcs_decode<t_CP1250>, sbcs_encode<t_CP1250>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

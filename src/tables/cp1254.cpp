@@ -126,7 +126,7 @@ constexpr sbcs_table t_CP1254 = {t_CP1254_single, {t_CP1254_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1254 = {"CP1254", sbcs_decode<t_CP1254>, sbcs_encode<t_CP1254>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1254 = {"CP1254", sbcs_decode<t_CP1254>, sbcs_encode<t_CP1254>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

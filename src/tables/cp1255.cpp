@@ -124,7 +124,7 @@ constexpr sbcs_table t_CP1255 = {t_CP1255_single, {t_CP1255_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1255 = {"CP1255", sbcs_decode<t_CP1255>, sbcs_encode<t_CP1255>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1255 = {"CP1255", sbcs_decode<t_CP1255>, sbcs_encode<t_CP1255>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

@@ -137,7 +137,7 @@ constexpr sbcs_table t_CP1256 = {t_CP1256_single, {t_CP1256_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1256 = {"CP1256", sbcs_decode<t_CP1256>, sbcs_encode<t_CP1256>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1256 = {"CP1256", sbcs_decode<t_CP1256>, sbcs_encode<t_CP1256>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

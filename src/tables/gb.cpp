@@ -7074,13 +7074,13 @@ constexpr dbcs_table t_GB2312 = {t_GB2312_single, t_GB2312_rows, cells, wide, {t
 }  // namespace
 
 #if RUNEIO_CODESET_GB18030
-extern const runelocale rl_GB18030 = {"GB18030", gb18030_decode<t_GB18030>, gb18030_encode<t_GB18030>, RUNE_BAD, nullptr};
+extern const runelocale rl_GB18030 = {"GB18030", gb18030_decode<t_GB18030>, gb18030_encode<t_GB18030>, RUNE_BAD, nullptr, nullptr};
 #endif
 #if RUNEIO_CODESET_GBK
-extern const runelocale rl_GBK = {"GBK", dbcs_decode<t_GBK>, dbcs_encode<t_GBK>, RUNE_BAD, nullptr};
+extern const runelocale rl_GBK = {"GBK", dbcs_decode<t_GBK>, dbcs_encode<t_GBK>, RUNE_BAD, nullptr, nullptr};
 #endif
 #if RUNEIO_CODESET_GB2312
-extern const runelocale rl_GB2312 = {"GB2312", dbcs_decode<t_GB2312>, dbcs_encode<t_GB2312>, RUNE_BAD, nullptr};
+extern const runelocale rl_GB2312 = {"GB2312", dbcs_decode<t_GB2312>, dbcs_encode<t_GB2312>, RUNE_BAD, nullptr, nullptr};
 #endif
 
 }  // namespace runeio

@@ -109,7 +109,7 @@ constexpr sbcs_table t_ISO_8859_15 = {t_ISO_8859_15_single, {t_ISO_8859_15_block
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_15 = {"ISO-8859-15", sbcs_decode<t_ISO_8859_15>, sbcs_encode<t_ISO_8859_15>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_15 = {"ISO-8859-15", sbcs_decode<t_ISO_8859_15>, sbcs_encode<t_ISO_8859_15>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

@@ -117,7 +117,7 @@ constexpr sbcs_table t_ISO_8859_16 = {t_ISO_8859_16_single, {t_ISO_8859_16_block
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_16 = {"ISO-8859-16", sbcs_decode<t_ISO_8859_16>, sbcs_encode<t_ISO_8859_16>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_16 = {"ISO-8859-16", sbcs_decode<t_ISO_8859_16>, sbcs_encode<t_ISO_8859_16>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

@@ -95,7 +95,7 @@ constexpr sbcs_table t_ISO_8859_3 = {t_ISO_8859_3_single, {t_ISO_8859_3_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_3 = {"ISO-8859-3", sbcs_decode<t_ISO_8859_3>, sbcs_encode<t_ISO_8859_3>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_3 = {"ISO-8859-3", sbcs_decode<t_ISO_8859_3>, sbcs_encode<t_ISO_8859_3>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

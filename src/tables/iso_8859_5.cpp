@@ -108,7 +108,7 @@ constexpr sbcs_table t_ISO_8859_5 = {t_ISO_8859_5_single, {t_ISO_8859_5_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_5 = {"ISO-8859-5", sbcs_decode<t_ISO_8859_5>, sbcs_encode<t_ISO_8859_5>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_5 = {"ISO-8859-5", sbcs_decode<t_ISO_8859_5>, sbcs_encode<t_ISO_8859_5>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

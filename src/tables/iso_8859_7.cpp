@@ -112,7 +112,7 @@ constexpr sbcs_table t_ISO_8859_7 = {t_ISO_8859_7_single, {t_ISO_8859_7_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_7 = {"ISO-8859-7", sbcs_decode<t_ISO_8859_7>, sbcs_encode<t_ISO_8859_7>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_7 = {"ISO-8859-7", sbcs_decode<t_ISO_8859_7>, sbcs_encode<t_ISO_8859_7>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

@@ -109,7 +109,7 @@ constexpr sbcs_table t_ISO_8859_8 = {t_ISO_8859_8_single, {t_ISO_8859_8_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_8 = {"ISO-8859-8", sbcs_decode<t_ISO_8859_8>, sbcs_encode<t_ISO_8859_8>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_8 = {"ISO-8859-8", sbcs_decode<t_ISO_8859_8>, sbcs_encode<t_ISO_8859_8>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

@@ -88,7 +88,7 @@ constexpr sbcs_table t_ISO_8859_9 = {t_ISO_8859_9_single, {t_ISO_8859_9_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_9 = {"ISO-8859-9", sbcs_decode<t_ISO_8859_9>, sbcs_encode<t_ISO_8859_9>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_9 = {"ISO-8859-9", sbcs_decode<t_ISO_8859_9>, sbcs_encode<t_ISO_8859_9>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

@@ -298,7 +298,7 @@ constexpr sbcs_table t_MACINTOSH = {t_MACINTOSH_single, {t_MACINTOSH_blocks, 200
 
 }  // namespace
 
-extern const runelocale rl_MACINTOSH = {"MACINTOSH", sbcs_decode<t_MACINTOSH>, sbcs_encode<t_MACINTOSH>, RUNE_BAD, nullptr};
+extern const runelocale rl_MACINTOSH = {"MACINTOSH", sbcs_decode<t_MACINTOSH>, sbcs_encode<t_MACINTOSH>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 

@@ -87,7 +87,7 @@ constexpr sbcs_table t_TIS_620 = {t_TIS_620_single, {t_TIS_620_blocks, 115, enc1
 
 }  // namespace
 
-extern const runelocale rl_TIS_620 = {"TIS-620", sbcs_decode<t_TIS_620>, sbcs_encode<t_TIS_620>, RUNE_BAD, nullptr};
+extern const runelocale rl_TIS_620 = {"TIS-620", sbcs_decode<t_TIS_620>, sbcs_encode<t_TIS_620>, RUNE_BAD, nullptr, nullptr};
 
 }  // namespace runeio
 
