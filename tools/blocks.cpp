@@ -1,0 +1,283 @@
+// runeconv's block loop: the input read in large blocks with fread, runs
+// of clean results done in bulk, and every other result (a problem, or
+// each result for a mode that shows them) taken one at a time exactly as
+// the per-result loop takes it.
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "runebuf.h"
+#include "runeconv.h"
+
+namespace runeconv {
+namespace {
+
+constexpr size_t RUNES = 1024;  // runes decoded at a time in a clean run
+constexpr unsigned char ASCII_END = 0x80;
+
+// Whether rl reads each ASCII byte alone as that character.
+bool readsascii(const runelocale *rl)
+{
+	for (unsigned char b = 0; b < ASCII_END; b++) {
+		rune r = 0;
+		rune *d = &r;
+		const unsigned char *s = &b;
+		if (runedecode(&d, d + 1, &s, s + 1, RUNE_FINAL, nullptr, nullptr, rl) != RUNE_OK ||
+		    r != b)
+			return false;
+	}
+	return true;
+}
+
+// Whether rl writes each ASCII character as that one byte.
+bool writesascii(const runelocale *rl)
+{
+	for (rune r = 0; r < ASCII_END; r++) {
+		unsigned char b[RUNE_MAX_BYTES];
+		if (rl->encoderune(r, b, sizeof b, nullptr) != 1 || b[0] != r)
+			return false;
+	}
+	return true;
+}
+
+// Whether rl is a Unicode form, whose decoder accepts only the shortest
+// sequence of each character: the bytes it reads a character from are the
+// bytes its encoder writes for it.
+bool shortestform(const runelocale *rl)
+{
+	for (const char *name : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"})
+		if (rl == findrunelocale(name))
+			return true;
+	return false;
+}
+
+// The length of the run of ASCII bytes at p, eight at a time.
+size_t asciirun(const unsigned char *p, const unsigned char *end)
+{
+	constexpr uint64_t HIGH = 0x8080808080808080ULL;
+	const unsigned char *q = p;
+	for (uint64_t w; end - q >= 8; q += 8) {
+		std::memcpy(&w, q, 8);
+		if ((w & HIGH) != 0)
+			break;
+	}
+	while (q < end && *q < ASCII_END)
+		q++;
+	return static_cast<size_t>(q - p);
+}
+
+struct reader {
+	run &rn;
+	FILE *in;
+	item &it;
+	counts &here;
+	bool ascii;      // FROM reads ASCII as ASCII and TO writes it so
+	bool copy;       // FROM and TO are one Unicode form: the bytes are the text
+	runestate from;  // of the input's decoding
+	runestate to;    // of the output's encoding
+	rune runes[RUNES];
+	unsigned char out[RUNES * RUNESTATE_MAX_BYTES];
+};
+
+bool put(const reader &r, const unsigned char *p, size_t n)
+{
+	return fwrite_unlocked(p, 1, n, r.rn.out) == n;
+}
+
+// Counts n ASCII characters at p.
+void passascii(reader &r, const unsigned char *p, size_t n)
+{
+	size_t lines = 0;
+	for (size_t i = 0; i < n; i++)
+		lines += p[i] == '\n' ? 1 : 0;
+	r.here.bytes += n;
+	r.here.runes += n;
+	r.it.offset += n;
+	if (lines == 0) {
+		r.it.column += n;
+		return;
+	}
+	r.here.lines += lines;
+	r.it.line += lines;
+	const void *last = memrchr(p, '\n', n);
+	r.it.column = static_cast<size_t>(p + n - static_cast<const unsigned char *>(last));
+}
+
+// Writes the n runes decoded in TO.
+bool putrunes(reader &r, size_t n)
+{
+	const rune *s = r.runes;
+	int res = RUNE_SHORTDST;
+	while (res == RUNE_SHORTDST) {
+		unsigned char *d = r.out;
+		res = runeencode(&d, r.out + sizeof r.out, &s, r.runes + n, &r.to, r.rn.o.to);
+		if (!put(r, r.out, static_cast<size_t>(d - r.out)))
+			return false;
+	}
+	return res == RUNE_OK;
+}
+
+// Decodes the clean results at p, at most RUNES of them: returns where
+// they end (p when the result at p is not clean), false in ok when a
+// write failed.
+const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigned char *end,
+                                bool &ok)
+{
+	const runelocale *from = r.rn.from;
+	runestate start = r.from;
+	rune *d = r.runes;
+	const unsigned char *s = p;
+	int res = runedecode(&d, r.runes + RUNES, &s, end, 0, nullptr, &r.from, from);
+	auto n = static_cast<size_t>(d - r.runes);
+	size_t k = 0;
+	while (k < n && r.rn.to.can(r.runes[k]))
+		k++;
+	if (k < n || res == RUNE_INVALID) {
+		// The first k are clean, and where they end the bad bytes or
+		// the character TO cannot encode begin: decoded again, to stop
+		// there.
+		r.from = start;
+		d = r.runes;
+		s = p;
+		(void)runedecode(&d, r.runes + k, &s, end, 0, nullptr, &r.from, from);
+	}
+	for (size_t i = 0; i < k; i++)
+		passgood(r.here, r.it, r.runes[i], 0);
+	r.here.bytes += static_cast<size_t>(s - p);
+	r.it.offset += static_cast<size_t>(s - p);
+	if (r.rn.o.act->goods == bulk::written)
+		ok = r.copy ? put(r, p, static_cast<size_t>(s - p)) : putrunes(r, k);
+	return s;
+}
+
+// Does the clean results at p in bulk: returns where they end.
+const unsigned char *cleanrun(reader &r, const unsigned char *p, const unsigned char *end, bool &ok)
+{
+	while (p < end && ok) {
+		size_t n = r.ascii ? asciirun(p, end) : 0;
+		if (n > 0) {
+			passascii(r, p, n);
+			ok = r.rn.o.act->goods != bulk::written || put(r, p, n);
+			p += n;
+			continue;
+		}
+		const unsigned char *q = cleanrunes(r, p, end, ok);
+		if (q == p)
+			break;
+		p = q;
+	}
+	return p;
+}
+
+// Reads the result at p into r.it as the per-result loop reads it from a
+// stream; false when no result is whole before end.
+bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int flags)
+{
+	item &it = r.it;
+	rune c = 0;
+	rune *d = &c;
+	const unsigned char *s = p;
+	if (runedecode(&d, d + 1, &s, end, flags, &it.read, &r.from, r.rn.from) == RUNE_INVALID) {
+		it.what = item::invalid;
+		it.len = r.rn.o.perbyte ? 1 : it.read.prefix;
+		p += it.len;
+		return true;
+	}
+	if (d == &c) {
+		p = s;
+		return false;
+	}
+	it.r = c;
+	it.len = static_cast<size_t>(s - p);
+	it.read.len = it.read.prefix = it.len;
+	std::memcpy(it.read.bytes, p, it.len < RUNE_MAX_BYTES ? it.len : RUNE_MAX_BYTES);
+	it.what = r.rn.to.can(c) ? item::good : item::unencodable;
+	p = s;
+	return true;
+}
+
+// Takes the results at p up to end, clean runs in bulk, the others one at
+// a time; returns false when the input ends (res says why).  p is left at
+// a sequence cut by the end, to be read whole with the next block.
+bool takeall(reader &r, const unsigned char *&p, const unsigned char *end, int flags, outcome &res)
+{
+	bool bulky = r.rn.o.act->goods != bulk::stepped;
+	for (;;) {
+		bool ok = true;
+		if (bulky)
+			p = cleanrun(r, p, end, ok);
+		if (!ok) {
+			res = outcome::write_error;
+			return false;
+		}
+		if (!nextat(r, p, end, flags))
+			return true;
+		if (!take(r.rn, r.it, r.here, res))
+			return false;
+	}
+}
+
+// Reads up to want bytes at p.  A stream that may have to wait for what
+// is not there yet (a pipe, a terminal) is asked only for what it holds,
+// and when it holds nothing, the text converted so far is flushed before
+// waiting for one byte.
+size_t readblock(reader &r, unsigned char *p, size_t want, bool whole)
+{
+	if (!whole) {
+		int held = 0;
+		if (ioctl(fileno(r.in), FIONREAD, &held) != 0 || held <= 0) {
+			(void)fflush_unlocked(r.rn.out);
+			held = 1;
+		}
+		want = static_cast<size_t>(held) < want ? static_cast<size_t>(held) : want;
+	}
+	return fread_unlocked(p, 1, want, r.in);
+}
+
+}  // namespace
+
+bool readswhole(FILE *in)
+{
+	struct stat st;
+	int fd = fileno(in);
+	int held = 0;
+	return fd < 0 || fstat(fd, &st) != 0 || S_ISREG(st.st_mode) ||
+	       ioctl(fd, FIONREAD, &held) != 0;
+}
+
+void prepareinput(FILE *in)
+{
+	if (!readswhole(in))
+		(void)setvbuf(in, nullptr, _IONBF, 0);
+}
+
+outcome byblocks(run &rn, FILE *in, item &it, counts &here)
+{
+	auto r = std::make_unique<reader>(reader{rn, in, it, here, false, false, {}, {}, {}, {}});
+	const options &o = rn.o;
+	r->ascii = readsascii(rn.from) && writesascii(o.to);
+	r->copy = rn.from == o.to && shortestform(o.to);
+	bool whole = readswhole(in);
+	size_t size = o.block > 0 ? o.block : 1;
+	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);
+	size_t kept = 0;
+	outcome res = outcome::done;
+	for (;;) {
+		size_t got = readblock(*r, buf.get() + kept, size, whole);
+		bool ended = feof_unlocked(in) != 0 || ferror_unlocked(in) != 0;
+		// After a read error the bytes of a cut sequence stay unread, as
+		// freadrune leaves them.
+		int flags = ended && ferror_unlocked(in) == 0 ? RUNE_FINAL : 0;
+		const unsigned char *p = buf.get();
+		const unsigned char *end = p + kept + got;
+		if (!takeall(*r, p, end, flags, res) || ended)
+			return res;
+		kept = static_cast<size_t>(end - p);
+		std::memmove(buf.get(), p, kept);
+	}
+}
+
+}  // namespace runeconv
