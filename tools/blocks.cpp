@@ -54,32 +54,49 @@ bool shortestform(const runelocale *rl)
 	return false;
 }
 
-// The length of the run of ASCII bytes at p, eight at a time.
-size_t asciirun(const unsigned char *p, const unsigned char *end)
+constexpr uint64_t HIGH = 0x8080808080808080ULL;  // the top bit of each of 8 bytes
+
+// The end of the run of ASCII bytes at p, eight at a time.
+const unsigned char *asciirun(const unsigned char *p, const unsigned char *end)
 {
-	constexpr uint64_t HIGH = 0x8080808080808080ULL;
-	const unsigned char *q = p;
-	for (uint64_t w; end - q >= 8; q += 8) {
-		std::memcpy(&w, q, 8);
+	for (uint64_t w; end - p >= 8; p += 8) {
+		std::memcpy(&w, p, 8);
 		if ((w & HIGH) != 0)
 			break;
 	}
-	while (q < end && *q < ASCII_END)
-		q++;
-	return static_cast<size_t>(q - p);
+	while (p < end && *p < ASCII_END)
+		p++;
+	return p;
 }
+
+// The end of the run of bytes from 0x80 at p, eight at a time.
+const unsigned char *highrun(const unsigned char *p, const unsigned char *end)
+{
+	for (uint64_t w; end - p >= 8; p += 8) {
+		std::memcpy(&w, p, 8);
+		if ((w & HIGH) != HIGH)
+			break;
+	}
+	while (p < end && *p >= ASCII_END)
+		p++;
+	return p;
+}
+
+constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before a write
 
 struct reader {
 	run &rn;
 	FILE *in;
 	item &it;
 	counts &here;
-	bool ascii;      // FROM reads ASCII as ASCII and TO writes it so
-	bool copy;       // FROM and TO are one Unicode form: the bytes are the text
-	runestate from;  // of the input's decoding
-	runestate to;    // of the output's encoding
-	rune runes[RUNES];
-	unsigned char out[RUNES * RUNESTATE_MAX_BYTES];
+	bool ascii = false;   // FROM reads ASCII as ASCII and TO writes it so
+	bool copy = false;    // FROM and TO are one Unicode form: the bytes are the text
+	bool write = false;   // the mode writes clean text
+	runestate from = {};  // of the input's decoding
+	runestate to = {};    // of the output's encoding
+	size_t held = 0;      // bytes of text in out
+	rune runes[RUNES] = {};
+	unsigned char out[OUT] = {};
 };
 
 bool put(const reader &r, const unsigned char *p, size_t n)
@@ -87,50 +104,92 @@ bool put(const reader &r, const unsigned char *p, size_t n)
 	return fwrite_unlocked(p, 1, n, r.rn.out) == n;
 }
 
-// Counts n ASCII characters at p.
-void passascii(reader &r, const unsigned char *p, size_t n)
+// Writes out the text held.
+bool drain(reader &r)
 {
+	bool ok = put(r, r.out, r.held);
+	r.held = 0;
+	return ok;
+}
+
+// Holds n bytes of text to write.
+bool hold(reader &r, const unsigned char *p, size_t n)
+{
+	if (n > OUT - r.held && !drain(r))
+		return false;
+	if (n > OUT)
+		return put(r, p, n);
+	std::memcpy(r.out + r.held, p, n);
+	r.held += n;
+	return true;
+}
+
+// Holds the first n runes decoded, encoded in TO.
+bool holdrunes(reader &r, size_t n)
+{
+	const rune *s = r.runes;
+	for (;;) {
+		unsigned char *d = r.out + r.held;
+		int res = runeencode(&d, r.out + OUT, &s, r.runes + n, &r.to, r.rn.o.to);
+		r.held = static_cast<size_t>(d - r.out);
+		if (res != RUNE_SHORTDST)
+			return res == RUNE_OK;
+		if (!drain(r))
+			return false;
+	}
+}
+
+// Counts n clean characters of nbytes bytes, which end at the character
+// after the last newline among them, last from the end (n: none).
+void passclean(reader &r, size_t n, size_t nbytes, size_t lines, size_t last)
+{
+	r.here.bytes += nbytes;
+	r.here.runes += n;
+	r.it.offset += nbytes;
+	r.here.lines += lines;
+	r.it.line += lines;
+	r.it.column = lines > 0 ? last : r.it.column + n;
+}
+
+// Counts the ASCII characters from p to q.
+void passascii(reader &r, const unsigned char *p, const unsigned char *q)
+{
+	auto n = static_cast<size_t>(q - p);
 	size_t lines = 0;
 	for (size_t i = 0; i < n; i++)
 		lines += p[i] == '\n' ? 1 : 0;
-	r.here.bytes += n;
-	r.here.runes += n;
-	r.it.offset += n;
-	if (lines == 0) {
-		r.it.column += n;
-		return;
-	}
-	r.here.lines += lines;
-	r.it.line += lines;
-	const void *last = memrchr(p, '\n', n);
-	r.it.column = static_cast<size_t>(p + n - static_cast<const unsigned char *>(last));
+	const void *nl = lines > 0 ? memrchr(p, '\n', n) : nullptr;
+	passclean(r, n, n, lines, static_cast<size_t>(q - static_cast<const unsigned char *>(nl)));
 }
 
-// Writes the n runes decoded in TO.
-bool putrunes(reader &r, size_t n)
+// Counts the first n runes decoded, from nbytes bytes.
+void passrunes(reader &r, size_t n, size_t nbytes)
 {
-	const rune *s = r.runes;
-	int res = RUNE_SHORTDST;
-	while (res == RUNE_SHORTDST) {
-		unsigned char *d = r.out;
-		res = runeencode(&d, r.out + sizeof r.out, &s, r.runes + n, &r.to, r.rn.o.to);
-		if (!put(r, r.out, static_cast<size_t>(d - r.out)))
-			return false;
-	}
-	return res == RUNE_OK;
+	size_t lines = 0;
+	size_t last = 0;
+	for (size_t i = 0; i < n; i++)
+		if (r.runes[i] == '\n') {
+			lines++;
+			last = i;
+		}
+	passclean(r, n, nbytes, lines, n - last);
 }
 
-// Decodes the clean results at p, at most RUNES of them: returns where
-// they end (p when the result at p is not clean), false in ok when a
-// write failed.
+// Decodes the clean results at p, at most RUNES of them, and with an
+// ASCII fast path only up to the next ASCII byte (or past it, when it is
+// a later byte of a sequence): returns where they end, p when the result
+// at p is not clean.
 const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigned char *end,
                                 bool &ok)
 {
 	const runelocale *from = r.rn.from;
+	const unsigned char *stop = r.ascii ? highrun(p, end) : end;
 	runestate start = r.from;
 	rune *d = r.runes;
 	const unsigned char *s = p;
-	int res = runedecode(&d, r.runes + RUNES, &s, end, 0, nullptr, &r.from, from);
+	int res = runedecode(&d, r.runes + RUNES, &s, stop, 0, nullptr, &r.from, from);
+	if (res == RUNE_SHORTSRC && stop < end)
+		res = runedecode(&d, r.runes + RUNES, &s, end, 0, nullptr, &r.from, from);
 	auto n = static_cast<size_t>(d - r.runes);
 	size_t k = 0;
 	while (k < n && r.rn.to.can(r.runes[k]))
@@ -144,31 +203,32 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 		s = p;
 		(void)runedecode(&d, r.runes + k, &s, end, 0, nullptr, &r.from, from);
 	}
-	for (size_t i = 0; i < k; i++)
-		passgood(r.here, r.it, r.runes[i], 0);
-	r.here.bytes += static_cast<size_t>(s - p);
-	r.it.offset += static_cast<size_t>(s - p);
-	if (r.rn.o.act->goods == bulk::written)
-		ok = r.copy ? put(r, p, static_cast<size_t>(s - p)) : putrunes(r, k);
+	passrunes(r, k, static_cast<size_t>(s - p));
+	if (r.write && !r.copy)
+		ok = holdrunes(r, k);
 	return s;
 }
 
-// Does the clean results at p in bulk: returns where they end.
+// Does the clean results at p in bulk and writes their text: returns
+// where they end.
 const unsigned char *cleanrun(reader &r, const unsigned char *p, const unsigned char *end, bool &ok)
 {
+	const unsigned char *start = p;
 	while (p < end && ok) {
-		size_t n = r.ascii ? asciirun(p, end) : 0;
-		if (n > 0) {
-			passascii(r, p, n);
-			ok = r.rn.o.act->goods != bulk::written || put(r, p, n);
-			p += n;
+		const unsigned char *q = r.ascii ? asciirun(p, end) : p;
+		if (q > p) {
+			passascii(r, p, q);
+			ok = !r.write || r.copy || hold(r, p, static_cast<size_t>(q - p));
+			p = q;
 			continue;
 		}
-		const unsigned char *q = cleanrunes(r, p, end, ok);
+		q = cleanrunes(r, p, end, ok);
 		if (q == p)
 			break;
 		p = q;
 	}
+	if (r.write && ok)
+		ok = r.copy ? put(r, start, static_cast<size_t>(p - start)) : drain(r);
 	return p;
 }
 
@@ -256,10 +316,11 @@ void prepareinput(FILE *in)
 
 outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 {
-	auto r = std::make_unique<reader>(reader{rn, in, it, here, false, false, {}, {}, {}, {}});
+	auto r = std::make_unique<reader>(reader{rn, in, it, here});
 	const options &o = rn.o;
 	r->ascii = readsascii(rn.from) && writesascii(o.to);
 	r->copy = rn.from == o.to && shortestform(o.to);
+	r->write = o.act->goods == bulk::written;
 	bool whole = readswhole(in);
 	size_t size = o.block > 0 ? o.block : 1;
 	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);
