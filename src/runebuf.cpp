@@ -173,18 +173,30 @@ bool store(unsigned char *&d, unsigned char *dstend, const encoded &e)
 	return true;
 }
 
+// With room for the longest encoding the encoder writes in place, over
+// zeros, and otherwise into a buffer whose bytes are copied when they fit.
 int encodeplain(unsigned char *&d, unsigned char *dstend, const rune *&s, const rune *srcend,
                 const runelocale *rl)
 {
 	for (; s < srcend; s++) {
-		encoded e;
-		e.n = rl->encoderune(*s, e.bytes, RUNE_MAX_BYTES, nullptr);
-		if (e.n <= 0 || e.n > RUNE_MAX_BYTES) {
+		int n = 0;
+		if (static_cast<size_t>(dstend - d) >= RUNE_MAX_BYTES) {
+			std::memset(d, 0, RUNE_MAX_BYTES);
+			n = rl->encoderune(*s, d, RUNE_MAX_BYTES, nullptr);
+			if (n > 0 && n <= RUNE_MAX_BYTES) {
+				d += n;
+				continue;
+			}
+		} else {
+			encoded e;
+			e.n = n = rl->encoderune(*s, e.bytes, RUNE_MAX_BYTES, nullptr);
+			if (n > 0 && n <= RUNE_MAX_BYTES && !store(d, dstend, e))
+				return RUNE_SHORTDST;
+		}
+		if (n <= 0 || n > RUNE_MAX_BYTES) {
 			s++;
 			return RUNE_UNENCODABLE;
 		}
-		if (!store(d, dstend, e))
-			return RUNE_SHORTDST;
 	}
 	return RUNE_OK;
 }

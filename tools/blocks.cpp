@@ -32,15 +32,32 @@ bool readsascii(const runelocale *rl)
 	return true;
 }
 
-// Whether rl writes each ASCII character as that one byte.
-bool writesascii(const runelocale *rl)
+constexpr size_t ASCII_WIDEST = 4;  // bytes of an ASCII character in UTF-32
+
+// rl's encoding of each ASCII character, all of one width.
+struct asciicodes {
+	size_t width = 0;   // 0: some character has none, or they differ in width
+	bool self = false;  // each is its own byte
+	unsigned char bytes[ASCII_END][ASCII_WIDEST] = {};
+};
+
+asciicodes asciiof(const runelocale *rl)
 {
+	asciicodes a;
+	bool self = true;
 	for (rune r = 0; r < ASCII_END; r++) {
-		unsigned char b[RUNE_MAX_BYTES];
-		if (rl->encoderune(r, b, sizeof b, nullptr) != 1 || b[0] != r)
-			return false;
+		unsigned char *b = a.bytes[r];
+		unsigned char buf[RUNE_MAX_BYTES];
+		int n = rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr);
+		if (n <= 0 || static_cast<size_t>(n) > ASCII_WIDEST ||
+		    (r > 0 && static_cast<size_t>(n) != a.width))
+			return {};
+		a.width = static_cast<size_t>(n);
+		std::memcpy(b, buf, a.width);
+		self = self && n == 1 && b[0] == r;
 	}
-	return true;
+	a.self = self;
+	return a;
 }
 
 // Whether rl is a Unicode form, whose decoder accepts only the shortest
@@ -89,14 +106,20 @@ struct reader {
 	FILE *in;
 	item &it;
 	counts &here;
-	bool ascii = false;   // FROM reads ASCII as ASCII and TO writes it so
-	bool copy = false;    // FROM and TO are one Unicode form: the bytes are the text
-	bool write = false;   // the mode writes clean text
-	runestate from = {};  // of the input's decoding
-	runestate to = {};    // of the output's encoding
-	size_t held = 0;      // bytes of text in out
+	bool ascii = false;  // FROM reads ASCII as ASCII, and TO writes it as toascii says
+	asciicodes toascii;
+	size_t batch = RUNES;  // runes decoded at a time: fewer after a problem
+	bool copy = false;     // FROM and TO are one Unicode form: the bytes are the text
+	bool write = false;    // the mode writes clean text
+	runestate from = {};   // of the input's decoding
+	runestate to = {};     // of the output's encoding
+	size_t held = 0;       // bytes of text in out
 	rune runes[RUNES] = {};
 	unsigned char out[OUT] = {};
+
+	reader(run &rn_, FILE *in_, item &it_, counts &here_)
+	    : rn(rn_), in(in_), it(it_), here(here_)
+	{}
 };
 
 bool put(const reader &r, const unsigned char *p, size_t n)
@@ -137,6 +160,26 @@ bool holdrunes(reader &r, size_t n)
 		if (!drain(r))
 			return false;
 	}
+}
+
+// Holds the ASCII characters from p to q, encoded in TO.
+bool holdascii(reader &r, const unsigned char *p, const unsigned char *q)
+{
+	const asciicodes &a = r.toascii;
+	if (a.self)
+		return hold(r, p, static_cast<size_t>(q - p));
+	while (p < q) {
+		size_t room = (OUT - ASCII_WIDEST - r.held) / a.width;
+		if (room == 0 && !drain(r))
+			return false;
+		size_t n = room < static_cast<size_t>(q - p) ? room : static_cast<size_t>(q - p);
+		unsigned char *d = r.out + r.held;
+		for (size_t i = 0; i < n; i++, d += a.width)
+			std::memcpy(d, a.bytes[p[i]], ASCII_WIDEST);
+		r.held += n * a.width;
+		p += n;
+	}
+	return true;
 }
 
 // Counts n clean characters of nbytes bytes, which end at the character
@@ -187,13 +230,16 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	runestate start = r.from;
 	rune *d = r.runes;
 	const unsigned char *s = p;
-	int res = runedecode(&d, r.runes + RUNES, &s, stop, 0, nullptr, &r.from, from);
+	int res = runedecode(&d, r.runes + r.batch, &s, stop, 0, nullptr, &r.from, from);
 	if (res == RUNE_SHORTSRC && stop < end)
-		res = runedecode(&d, r.runes + RUNES, &s, end, 0, nullptr, &r.from, from);
+		res = runedecode(&d, r.runes + r.batch, &s, end, 0, nullptr, &r.from, from);
 	auto n = static_cast<size_t>(d - r.runes);
 	size_t k = 0;
 	while (k < n && r.rn.to.can(r.runes[k]))
 		k++;
+	// Problems come in runs (a word TO cannot encode): after one, runes
+	// are decoded a few at a time, then more as they come clean.
+	r.batch = k < n || res == RUNE_INVALID ? 1 : r.batch < RUNES ? 2 * r.batch : RUNES;
 	if (k < n || res == RUNE_INVALID) {
 		// The first k are clean, and where they end the bad bytes or
 		// the character TO cannot encode begin: decoded again, to stop
@@ -218,7 +264,7 @@ const unsigned char *cleanrun(reader &r, const unsigned char *p, const unsigned 
 		const unsigned char *q = r.ascii ? asciirun(p, end) : p;
 		if (q > p) {
 			passascii(r, p, q);
-			ok = !r.write || r.copy || hold(r, p, static_cast<size_t>(q - p));
+			ok = !r.write || r.copy || holdascii(r, p, q);
 			p = q;
 			continue;
 		}
@@ -316,9 +362,10 @@ void prepareinput(FILE *in)
 
 outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 {
-	auto r = std::make_unique<reader>(reader{rn, in, it, here});
+	auto r = std::make_unique<reader>(rn, in, it, here);
 	const options &o = rn.o;
-	r->ascii = readsascii(rn.from) && writesascii(o.to);
+	r->toascii = asciiof(o.to);
+	r->ascii = readsascii(rn.from) && r->toascii.width > 0;
 	r->copy = rn.from == o.to && shortestform(o.to);
 	r->write = o.act->goods == bulk::written;
 	bool whole = readswhole(in);
