@@ -86,17 +86,18 @@ const unsigned char *asciirun(const unsigned char *p, const unsigned char *end)
 	return p;
 }
 
-// The end of the run of bytes from 0x80 at p, eight at a time.
-const unsigned char *highrun(const unsigned char *p, const unsigned char *end)
+// Where the text at p, which does not begin with ASCII, turns to ASCII
+// for long enough to be worth the ASCII path: the first of eight ASCII
+// bytes in a row, counted eight at a time from p.  (A single ASCII byte
+// between words is decoded with them.)
+const unsigned char *stretch(const unsigned char *p, const unsigned char *end)
 {
 	for (uint64_t w; end - p >= 8; p += 8) {
 		std::memcpy(&w, p, 8);
-		if ((w & HIGH) != HIGH)
-			break;
+		if ((w & HIGH) == 0)
+			return p;
 	}
-	while (p < end && *p >= ASCII_END)
-		p++;
-	return p;
+	return end;
 }
 
 constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before a write
@@ -219,14 +220,14 @@ void passrunes(reader &r, size_t n, size_t nbytes)
 }
 
 // Decodes the clean results at p, at most RUNES of them, and with an
-// ASCII fast path only up to the next ASCII byte (or past it, when it is
-// a later byte of a sequence): returns where they end, p when the result
-// at p is not clean.
+// ASCII fast path only up to the next stretch of ASCII (or past its
+// start, when that is a later byte of a sequence): returns where they
+// end, p when the result at p is not clean.
 const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigned char *end,
                                 bool &ok)
 {
 	const runelocale *from = r.rn.from;
-	const unsigned char *stop = r.ascii ? highrun(p, end) : end;
+	const unsigned char *stop = r.ascii ? stretch(p, end) : end;
 	runestate start = r.from;
 	rune *d = r.runes;
 	const unsigned char *s = p;
