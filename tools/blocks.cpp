@@ -110,11 +110,15 @@ struct reader {
 	bool ascii = false;  // FROM reads ASCII as ASCII, and TO writes it as toascii says
 	asciicodes toascii;
 	size_t batch = RUNES;  // runes decoded at a time: fewer after a problem
-	bool copy = false;     // FROM and TO are one Unicode form: the bytes are the text
-	bool write = false;    // the mode writes clean text
-	runestate from = {};   // of the input's decoding
-	runestate to = {};     // of the output's encoding
-	size_t held = 0;       // bytes of text in out
+	// A character TO cannot encode is done in bulk too, when all its
+	// problem asks is that the same be written for each (or nothing).
+	bool substitutes = false;
+	const rune *substitute = nullptr;  // what is written for it, if anything
+	bool copy = false;    // FROM and TO are one Unicode form: the bytes are the text
+	bool write = false;   // the mode writes clean text
+	runestate from = {};  // of the input's decoding
+	runestate to = {};    // of the output's encoding
+	size_t held = 0;      // bytes of text in out
 	rune runes[RUNES] = {};
 	unsigned char out[OUT] = {};
 
@@ -148,17 +152,37 @@ bool hold(reader &r, const unsigned char *p, size_t n)
 	return true;
 }
 
-// Holds the first n runes decoded, encoded in TO.
-bool holdrunes(reader &r, size_t n)
+// Holds the runes from s to end encoded in TO; false when a write failed
+// or a rune has no encoding.
+bool holdencoded(reader &r, const rune *s, const rune *end)
 {
-	const rune *s = r.runes;
 	for (;;) {
 		unsigned char *d = r.out + r.held;
-		int res = runeencode(&d, r.out + OUT, &s, r.runes + n, &r.to, r.rn.o.to);
+		int res = runeencode(&d, r.out + OUT, &s, end, &r.to, r.rn.o.to);
 		r.held = static_cast<size_t>(d - r.out);
 		if (res != RUNE_SHORTDST)
 			return res == RUNE_OK;
 		if (!drain(r))
+			return false;
+	}
+}
+
+// Holds the first n runes decoded, encoded in TO, with the substitute for
+// those it cannot encode.
+bool holdrunes(reader &r, size_t n)
+{
+	const rune *s = r.runes;
+	const rune *end = r.runes + n;
+	for (;;) {
+		unsigned char *d = r.out + r.held;
+		int res = runeencode(&d, r.out + OUT, &s, end, &r.to, r.rn.o.to);
+		r.held = static_cast<size_t>(d - r.out);
+		if (res == RUNE_OK)
+			return true;
+		if (res == RUNE_SHORTDST && !drain(r))
+			return false;
+		if (res == RUNE_UNENCODABLE && r.substitute != nullptr &&
+		    !holdencoded(r, r.substitute, r.substitute + 1))
 			return false;
 	}
 }
@@ -236,8 +260,13 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 		res = runedecode(&d, r.runes + r.batch, &s, end, 0, nullptr, &r.from, from);
 	auto n = static_cast<size_t>(d - r.runes);
 	size_t k = 0;
-	while (k < n && r.rn.to.can(r.runes[k]))
-		k++;
+	size_t substituted = 0;
+	for (; k < n; k++)
+		if (!r.rn.to.can(r.runes[k])) {
+			if (!r.substitutes)
+				break;
+			substituted++;
+		}
 	// Problems come in runs (a word TO cannot encode): after one, runes
 	// are decoded a few at a time, then more as they come clean.
 	r.batch = k < n || res == RUNE_INVALID ? 1 : r.batch < RUNES ? 2 * r.batch : RUNES;
@@ -248,9 +277,12 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 		r.from = start;
 		d = r.runes;
 		s = p;
-		(void)runedecode(&d, r.runes + k, &s, end, 0, nullptr, &r.from, from);
+		if (k > 0)
+			(void)runedecode(&d, r.runes + k, &s, end, 0, nullptr, &r.from, from);
 	}
 	passrunes(r, k, static_cast<size_t>(s - p));
+	r.here.unencodable += substituted;
+	r.rn.problems += substituted;
 	if (r.write && !r.copy)
 		ok = holdrunes(r, k);
 	return s;
@@ -369,6 +401,9 @@ outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 	r->ascii = readsascii(rn.from) && r->toascii.width > 0;
 	r->copy = rn.from == o.to && shortestform(o.to);
 	r->write = o.act->goods == bulk::written;
+	const policy &u = *o.unencodable;
+	r->substitutes = o.act->goods != bulk::stepped && !o.act->reports && u.uniform && !u.stops;
+	r->substitute = u.replaces ? &o.replacement : nullptr;
 	bool whole = readswhole(in);
 	size_t size = o.block > 0 ? o.block : 1;
 	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);

@@ -244,13 +244,13 @@ bool count_end(run &rn) { return rn.o.files.size() < 2 || putcounts(rn, rn.total
 
 const mode table[] = {
 	{"convert", 0, "write the text in TO, each problem as its policy says", bulk::written,
-         convert_start, nullptr, convert_step, convert_endfile, nullptr},
+         false, convert_start, nullptr, convert_step, convert_endfile, nullptr},
 	{"check", 'c', "write no text; report FILE:LINE:COLUMN: PROBLEM per problem", bulk::ignored,
-         nullptr, nullptr, check_step, check_endfile, nullptr},
-	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", bulk::stepped,
+         true, nullptr, nullptr, check_step, check_endfile, nullptr},
+	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", bulk::stepped, true,
          dump_start, dump_startfile, dump_step, nullptr, nullptr},
 	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", bulk::ignored,
-         nullptr, nullptr, nullptr, count_endfile, count_end},
+         false, nullptr, nullptr, nullptr, count_endfile, count_end},
 };
 
 }  // namespace

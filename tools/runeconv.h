@@ -115,6 +115,7 @@ struct mode {
 	char flag;         // short option; 0 for the default mode
 	const char *help;
 	bulk goods;
+	bool reports;  // writes something of each problem beyond its policy's text
 	bool (*start)(run &);
 	bool (*startfile)(run &);
 	bool (*step)(run &, const item &);
@@ -166,6 +167,7 @@ struct policy {
 	bool forinvalid;   // applies to bad bytes, not only to characters
 	bool replaces;     // writes the replacement rune, which TO must encode
 	bool stops;        // ends the run at the problem
+	bool uniform;      // writes the same for every problem: the replacement, or nothing
 	const char *text;  // the characters it writes, which TO must encode
 	const char *help;
 	// Writes what stands for the problem; false on a write error.
