@@ -85,6 +85,9 @@ const conversion conversions[] = {
 	{"UTF-16LE", "UTF-8", std::string("a\0\n\0\xE9\0=\xD8\0\xDE\0\xD8z\0\x0A", 17)},
 	{"UTF-8", "UTF-16LE", "a\xC3\xA9\n\xF0\x9F\x98\x80\xFF"},
 	{"UTF-16", "UTF-8", std::string("\xFE\xFF\0a\0\n\xD8\0\0b", 10)},
+	{"UTF-16", "UTF-16", std::string("\xFF\xFEz\0\n\0\xD8\0b\0", 10)},
+	{"UTF-8", "UTF-16", "\xFF\xFE\xE2\x82\xAC\nplain text\n"},
+	{"UTF-8", "UTF-16", "\xFF"},
 };
 
 options optionsfor(const conversion &c, const mode &m, const policy &p)
@@ -93,7 +96,10 @@ options optionsfor(const conversion &c, const mode &m, const policy &p)
 	o.from = findbomrunelocale(c.from, &o.fromother);
 	if (o.from == nullptr)
 		o.from = findrunelocale(c.from);
-	o.to = findrunelocale(c.to);
+	o.to = findbomrunelocale(c.to, nullptr);
+	o.bom = o.to != nullptr;  // a TO like UTF-16: its mark first
+	if (o.to == nullptr)
+		o.to = findrunelocale(c.to);
 	o.act = &m;
 	o.invalid = p.forinvalid ? &p : findpolicy("replace");
 	o.unencodable = &p;

@@ -187,9 +187,21 @@ bool holdrunes(reader &r, size_t n)
 	}
 }
 
+// Before the first character written, the byte-order mark when one is
+// due, as putrune writes it.
+bool begintext(reader &r)
+{
+	if (!r.rn.markdue)
+		return true;
+	r.rn.markdue = false;
+	return holdencoded(r, &BYTE_ORDER_MARK, &BYTE_ORDER_MARK + 1);
+}
+
 // Holds the ASCII characters from p to q, encoded in TO.
 bool holdascii(reader &r, const unsigned char *p, const unsigned char *q)
 {
+	if (!begintext(r))
+		return false;
 	const asciicodes &a = r.toascii;
 	if (a.self)
 		return hold(r, p, static_cast<size_t>(q - p));
@@ -283,8 +295,9 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	passrunes(r, k, static_cast<size_t>(s - p));
 	r.here.unencodable += substituted;
 	r.rn.problems += substituted;
-	if (r.write && !r.copy)
-		ok = holdrunes(r, k);
+	bool text = k > substituted || (k > 0 && r.substitute != nullptr);
+	if (r.write && !r.copy && text)
+		ok = begintext(r) && holdrunes(r, k);
 	return s;
 }
 
@@ -306,8 +319,10 @@ const unsigned char *cleanrun(reader &r, const unsigned char *p, const unsigned 
 			break;
 		p = q;
 	}
-	if (r.write && ok)
-		ok = r.copy ? put(r, start, static_cast<size_t>(p - start)) : drain(r);
+	if (r.write && ok && r.copy && p > start)
+		ok = begintext(r) && drain(r) && put(r, start, static_cast<size_t>(p - start));
+	else if (r.write && ok)
+		ok = drain(r);
 	return p;
 }
 

@@ -101,13 +101,14 @@ struct line {
 
 bool convert_start(run &rn)
 {
-	return !rn.o.bom || fputrune_l(BYTE_ORDER_MARK, rn.out, rn.o.to) != EOF;
+	rn.markdue = rn.o.bom;
+	return true;
 }
 
 bool convert_step(run &rn, const item &it)
 {
 	if (it.what == item::good)
-		return fputrune_l_unlocked(it.r, rn.out, rn.o.to) != EOF;
+		return putrune(rn, it.r);
 	return (it.what == item::invalid ? rn.o.invalid : rn.o.unencodable)->apply(rn, it);
 }
 
@@ -256,6 +257,16 @@ const mode table[] = {
 }  // namespace
 
 const std::span<const mode> modes{table};
+
+bool putrune(run &rn, rune r)
+{
+	if (rn.markdue) {
+		rn.markdue = false;
+		if (fputrune_l_unlocked(BYTE_ORDER_MARK, rn.out, rn.o.to) == EOF)
+			return false;
+	}
+	return fputrune_l_unlocked(r, rn.out, rn.o.to) != EOF;
+}
 
 bool report(const run &rn, const item &it, FILE *f)
 {

@@ -7,10 +7,10 @@ namespace runeconv {
 namespace {
 
 // Writes ASCII text s in the output's encoding.
-bool puttext(const run &rn, const char *s)
+bool puttext(run &rn, const char *s)
 {
 	for (; *s != '\0'; s++)
-		if (fputrune_l_unlocked(static_cast<unsigned char>(*s), rn.out, rn.o.to) == EOF)
+		if (!putrune(rn, static_cast<unsigned char>(*s)))
 			return false;
 	return true;
 }
@@ -24,10 +24,7 @@ size_t hex(char *text, size_t n, unsigned long v, int digits)
 	return n;
 }
 
-bool replace(run &rn, const item &)
-{
-	return fputrune_l_unlocked(rn.o.replacement, rn.out, rn.o.to) != EOF;
-}
+bool replace(run &rn, const item &) { return putrune(rn, rn.o.replacement); }
 
 bool skip(run &, const item &) { return true; }
 
