@@ -18,9 +18,12 @@ namespace {
 constexpr size_t RUNES = 1024;  // runes decoded at a time in a clean run
 constexpr unsigned char ASCII_END = 0x80;
 
-// Whether rl reads each ASCII byte alone as that character.
+// Whether rl reads each ASCII byte alone as that character, in whatever
+// state: a stateful record's bytes mean what its state says.
 bool readsascii(const runelocale *rl)
 {
+	if (rl->stateful != nullptr)
+		return false;
 	for (unsigned char b = 0; b < ASCII_END; b++) {
 		rune r = 0;
 		rune *d = &r;
@@ -331,6 +334,13 @@ const unsigned char *cleanrun(reader &r, const unsigned char *p, const unsigned 
 bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int flags)
 {
 	item &it = r.it;
+	if (r.ascii && p < end && *p < ASCII_END) {
+		it.what = item::good;
+		it.r = *p;
+		it.len = it.read.len = it.read.prefix = 1;
+		it.read.bytes[0] = *p++;
+		return true;
+	}
 	rune c = 0;
 	rune *d = &c;
 	const unsigned char *s = p;
