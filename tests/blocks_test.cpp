@@ -66,6 +66,9 @@ outcomeof runon(loop l, options o, const std::string &input)
 	return r;
 }
 
+// A string literal with its NULs, without the terminating one.
+template <size_t N> std::string raw(const char (&s)[N]) { return {s, N - 1}; }
+
 struct conversion {
 	const char *from, *to;
 	std::string input;
@@ -82,10 +85,10 @@ const conversion conversions[] = {
 	{"ISO-8859-1", "UTF-8", "caf\xE9 \xFF\n\x80\x9F\n"},
 	{"EUC-JP", "UTF-8", "ab\xC6\xFC\xCB\xDC\n\x8E\xB1\xFF\xA1\n\x8F\xB0\xA1 \xC6"},
 	{"SHIFT_JIS", "ISO-8859-1", "ab\x93\xFA\x96\x7B\n\xB1\x80\xA0 \x81"},
-	{"UTF-16LE", "UTF-8", std::string("a\0\n\0\xE9\0=\xD8\0\xDE\0\xD8z\0\x0A", 17)},
+	{"UTF-16LE", "UTF-8", raw("a\0\n\0\xE9\0=\xD8\0\xDE\0\xD8z\0\x0A")},
 	{"UTF-8", "UTF-16LE", "a\xC3\xA9\n\xF0\x9F\x98\x80\xFF"},
-	{"UTF-16", "UTF-8", std::string("\xFE\xFF\0a\0\n\xD8\0\0b", 10)},
-	{"UTF-16", "UTF-16", std::string("\xFF\xFEz\0\n\0\xD8\0b\0", 10)},
+	{"UTF-16", "UTF-8", raw("\xFE\xFF\0a\0\n\xD8\0\0b")},
+	{"UTF-16", "UTF-16", raw("\xFF\xFEz\0\n\0\xD8\0b\0")},
 	{"UTF-8", "UTF-16", "\xFF\xFE\xE2\x82\xAC\nplain text\n"},
 	{"UTF-8", "UTF-16", "\xFF"},
 };
