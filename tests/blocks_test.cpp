@@ -134,23 +134,34 @@ TEST(Blocks, ReadAsTheResultsReadOneByOne)
 				}
 }
 
-// Longer than a block and than a chunk of runes, with a problem in each.
+// Longer than a block, than a chunk of runes and than the text held
+// before a write: with a problem now and then, clean throughout, and
+// filling the text held to the brim.
 TEST(Blocks, LongRunsReadAsTheResultsReadOneByOne)
 {
-	std::string text;
+	std::string spotted, clean;
 	for (int i = 0; i < 3000; i++)
-		text += i % 97 == 0 ? "\xFF" : i % 13 == 0 ? "\xE6\x97\xA5\n" : "ab\xC3\xA9 ";
-	for (const char *to : {"UTF-8", "ISO-8859-1", "UTF-16BE", "EUC-JP"})
-		for (const mode &m : modes) {
-			options o = optionsfor({"UTF-8", to, text}, m, *findpolicy("escape"));
-			o.maxerrors = 0;
-			outcomeof want = runon(runfile_byresult, o, text);
-			for (size_t block : {size_t{100}, size_t{4096}, size_t{65536}}) {
-				o.block = block;
-				EXPECT_EQ(runon(runfile, o, text), want)
-					<< to << ", " << m.name << ", " << block;
+		spotted += i % 97 == 0 ? "\xFF" : i % 13 == 0 ? "\xE6\x97\xA5\n" : "ab\xC3\xA9 ";
+	for (int i = 0; i < 20000; i++)
+		for (int k = i % 7 == 0 ? i % 5 + 1 : 0; k >= 0; k--)
+			clean += k == 0 ? "plain words\n" : "\xE6\x97\xA5";
+	// In UTF-16, ASCII that fills the held text to its last 8 bytes, four
+	// letters that fill those, then more ASCII.
+	std::string brim = std::string(32764, 'a') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" +
+	                   std::string(100, 'b');
+	for (const std::string &text : {spotted, clean, brim})
+		for (const char *to : {"UTF-8", "ISO-8859-1", "UTF-16BE", "UTF-32LE", "EUC-JP"})
+			for (const mode &m : modes) {
+				options o =
+					optionsfor({"UTF-8", to, text}, m, *findpolicy("escape"));
+				o.maxerrors = 0;
+				outcomeof want = runon(runfile_byresult, o, text);
+				for (size_t block : {size_t{100}, size_t{4096}, size_t{65536}}) {
+					o.block = block;
+					EXPECT_EQ(runon(runfile, o, text), want)
+						<< to << ", " << m.name << ", " << block;
+				}
 			}
-		}
 }
 
 }  // namespace

@@ -209,7 +209,8 @@ bool holdascii(reader &r, const unsigned char *p, const unsigned char *q)
 	if (a.self)
 		return hold(r, p, static_cast<size_t>(q - p));
 	while (p < q) {
-		size_t room = (OUT - ASCII_WIDEST - r.held) / a.width;
+		size_t free = OUT - r.held;
+		size_t room = free > ASCII_WIDEST ? (free - ASCII_WIDEST) / a.width : 0;
 		if (room == 0 && !drain(r))
 			return false;
 		size_t n = room < static_cast<size_t>(q - p) ? room : static_cast<size_t>(q - p);
