@@ -44,9 +44,12 @@ struct asciicodes {
 	unsigned char bytes[ASCII_END][ASCII_WIDEST] = {};
 };
 
+// (None for a stateful record, whose bytes depend on its state.)
 asciicodes asciiof(const runelocale *rl)
 {
 	asciicodes a;
+	if (rl->stateful != nullptr)
+		return a;
 	bool self = true;
 	for (rune r = 0; r < ASCII_END; r++) {
 		unsigned char *b = a.bytes[r];

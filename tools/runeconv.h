@@ -152,8 +152,6 @@ void prepareinput(FILE *in);
 // Hands it to the mode and counts it in here; false when the input ends
 // there, with res the reason (a failed write, or a stop policy).
 bool take(run &rn, item &it, counts &here, outcome &res);
-// Counts a clean result of len bytes that is the character r.
-void passgood(counts &c, item &it, rune r, size_t len);
 outcome byblocks(run &rn, FILE *in, item &it, counts &here);
 
 // Writes r to the output in TO, the byte-order mark first when one is due

@@ -71,8 +71,7 @@ bool next(run &rn, FILE *in, item &it)
 	return true;
 }
 
-}  // namespace
-
+// Counts a result of len bytes that is the character r.
 void passgood(counts &c, item &it, rune r, size_t len)
 {
 	c.bytes += len;
@@ -86,8 +85,6 @@ void passgood(counts &c, item &it, rune r, size_t len)
 		it.column++;
 	}
 }
-
-namespace {
 
 // Counts it in c and moves it on to the position of the next result.
 void pass(counts &c, item &it)
