@@ -66,12 +66,14 @@ bool stop(run &rn, const item &it)
 }
 
 const policy table[] = {
-	{"replace", true, true, false, "", "the replacement rune (-r)", replace},
-	{"skip", true, false, false, "", "nothing", skip},
-	{"escape", true, false, false, "\\xuU0123456789abcdef",
+	{"replace", true, true, false, true, "", "the replacement rune (-r)", replace},
+	{"skip", true, false, false, true, "", "nothing", skip},
+	{"escape", true, false, false, false, "\\xuU0123456789abcdef",
          "\\xff for each bad byte; \\xe9, \\u20ac, \\U0001f600", escape},
-	{"xml", false, false, false, "&#;0123456789", "&#233; (unencodable characters only)", xml},
-	{"stop", true, false, true, "", "end the output there, report the problem, exit 1", stop},
+	{"xml", false, false, false, false, "&#;0123456789", "&#233; (unencodable characters only)",
+         xml},
+	{"stop", true, false, true, false, "", "end the output there, report the problem, exit 1",
+         stop},
 };
 
 }  // namespace

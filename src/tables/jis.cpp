@@ -7146,6 +7146,7 @@ extern const runelocale rl_CP932 = {
 	.encoderune = dbcs_encode<t_CP932>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_CP932>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
@@ -7155,6 +7156,7 @@ extern const runelocale rl_SHIFT_JIS = {
 	.encoderune = dbcs_encode<t_SHIFT_JIS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_SHIFT_JIS>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_EUC_JP
@@ -7164,6 +7166,7 @@ extern const runelocale rl_EUC_JP = {
 	.encoderune = euc_encode<t_EUC_JP>,
 	.badrune = RUNE_BAD,
 	.decodefirst = euc_first<t_EUC_JP>,
+	.stateful = nullptr,
 };
 #endif
 
