@@ -28,6 +28,7 @@ NOCHAR = 0xFFFF
 WIDE, WIDE_END = 0xD800, 0xE000
 WIDE_COUNT = WIDE_END - WIDE
 ROWS = 256
+PACKED_BYTE = 0x100  # a sequence of one byte b packed: PACKED_BYTE | b
 GB_LEAD = (0x81, 0xFE)   # src/engines/gb18030.h: the first and third bytes
 GB_DIGIT = (0x30, 0x39)  # the second and fourth
 GB_RADIX = [r[1] - r[0] + 1 for r in (GB_LEAD, GB_DIGIT, GB_LEAD, GB_DIGIT)]
@@ -40,20 +41,21 @@ SYLLABLE_FIRST, SYLLABLES, MEDIALS, FINALS = 0xAC00, 11172, 21, 28  # src/engine
 JAMO_BITS = 5
 ENGINE_CHECKS = {
     "table": [f"BLOCK_BITS == {BLOCK_BITS}", f"NOCHAR == 0x{NOCHAR:X}", f"WIDE == 0x{WIDE:X}",
-              f"WIDE_END == 0x{WIDE_END:X}", f"ROWS == {ROWS}"],
+              f"WIDE_END == 0x{WIDE_END:X}", f"ROWS == {ROWS}", f"PACKED_BYTE == 0x{PACKED_BYTE:X}"],
     "gb18030": [f"GB_LEAD_LO == 0x{GB_LEAD[0]:X} && GB_LEAD_HI == 0x{GB_LEAD[1]:X}",
                 f"GB_DIGIT_LO == 0x{GB_DIGIT[0]:X} && GB_DIGIT_HI == 0x{GB_DIGIT[1]:X}",
                 f"gbspan(1) == {GB_FIRST_SPAN}"],
     "johab": [f"SYLLABLE_FIRST == 0x{SYLLABLE_FIRST:X} && SYLLABLES == {SYLLABLES}",
               f"MEDIALS == {MEDIALS} && FINALS == {FINALS} && JAMO_BITS == {JAMO_BITS}"],
 }
+# (decoderune, decodefirst, encoderune); decoderune None: decodeby<decodefirst>.
 ALGORITHMIC = {
-    "c": ("c_first", "c_encode"),
-    "utf8": ("utf8_first", "utf8_encode"),
-    "utf16le": ("utf16_first<byteorder::little>", "utf16_encode<byteorder::little>"),
-    "utf16be": ("utf16_first<byteorder::big>", "utf16_encode<byteorder::big>"),
-    "utf32le": ("utf32_first<byteorder::little>", "utf32_encode<byteorder::little>"),
-    "utf32be": ("utf32_first<byteorder::big>", "utf32_encode<byteorder::big>"),
+    "c": (None, "c_first", "c_encode"),
+    "utf8": ("utf8_decode", "utf8_first", "utf8_encode"),
+    "utf16le": (None, "utf16_first<byteorder::little>", "utf16_encode<byteorder::little>"),
+    "utf16be": (None, "utf16_first<byteorder::big>", "utf16_encode<byteorder::big>"),
+    "utf32le": (None, "utf32_first<byteorder::little>", "utf32_encode<byteorder::little>"),
+    "utf32be": (None, "utf32_first<byteorder::big>", "utf32_encode<byteorder::big>"),
 }
 
 
@@ -188,7 +190,7 @@ def encodemap(pool, encoded):
 
 def packed(seq):
     if len(seq) == 1:
-        return 0x100 | seq[0]
+        return PACKED_BYTE | seq[0]
     return int.from_bytes(seq, "big")
 
 
@@ -471,22 +473,23 @@ class group:
         for entry, first, enc in self.records:
             if several:
                 out.append(f"#if {guard(entry[0])}")
-            out.append(record(entry, first, enc))
+            out.append(record(entry, None, first, enc))
             if several:
                 out.append("#endif")
         out.append("\n}  // namespace runeio\n\n#endif")
         return "\n".join(out) + "\n"
 
 
-def record(entry, first, encode):
-    """A record whose decoder is first, the one-call decoder, and the
-    byte-at-a-time decoder made of it."""
+def record(entry, decode, first, encode):
+    """A record whose decoder is first, the one-call decoder, and decode,
+    the byte-at-a-time decoder made of it (None: decodeby<first>)."""
     return (f"extern const runelocale {recordname(entry[0])} = {{\n"
             f"\t.codeset = {cstr(entry[0])},\n"
-            f"\t.decoderune = decodeby<{first}>,\n"
+            f"\t.decoderune = {decode or f'decodeby<{first}>'},\n"
             f"\t.encoderune = {encode},\n"
             f"\t.badrune = RUNE_BAD,\n"
             f"\t.decodefirst = {first},\n"
+            f"\t.stateful = nullptr,\n"
             f"}};")
 
 
@@ -503,11 +506,11 @@ def algorithmic(entries):
     out.append('#include "../engines/unicode.h"\n#include "runeio_codesets.h"\n')
     out.append("namespace runeio {\n")
     for entry in entries:
-        first, enc = ALGORITHMIC[entry[1]]
+        decode, first, enc = ALGORITHMIC[entry[1]]
         g = entry[1] != "c"
         if g:
             out.append(f"#if {guard(entry[0])}")
-        out.append(record(entry, first, enc))
+        out.append(record(entry, decode, first, enc))
         if g:
             out.append("#endif")
     out.append("\n}  // namespace runeio")

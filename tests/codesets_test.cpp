@@ -13,23 +13,6 @@
 namespace runeio::test {
 namespace {
 
-std::vector<const runelocale *> records()
-{
-	std::vector<const runelocale *> out;
-	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++)
-		out.push_back(*rl);
-	return out;
-}
-
-std::string testname(const ::testing::TestParamInfo<const runelocale *> &info)
-{
-	std::string s = info.param->codeset;
-	std::replace_if(
-		s.begin(), s.end(),
-		[](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-	return s;
-}
-
 // The results of reading s with freadrune, stepping over each bad
 // result's rejected prefix, or with perbyte over its first byte alone, as
 // runeconv does by default and with --per-byte.
@@ -46,7 +29,7 @@ std::vector<rune> readstepping(const runelocale &rl, const bytes &s, bool perbyt
 
 class Record : public ::testing::TestWithParam<const runelocale *> {};
 
-INSTANTIATE_TEST_SUITE_P(Builtin, Record, ::testing::ValuesIn(records()), testname);
+INSTANTIATE_TEST_SUITE_P(Builtin, Record, ::testing::ValuesIn(builtins()), recordname);
 
 TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 {
@@ -55,6 +38,7 @@ TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 		bytes one(1, static_cast<unsigned char>(a));
 		answer first = decode(rl, one);
 		ASSERT_TRUE(first.end == -1 || first.end == 0 || first.end == 1) << hex(one);
+		ASSERT_EQ(first.disagreement, "");
 		for (unsigned b = 0; b < 256; b++) {
 			bytes two{static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
 			answer second = decode(rl, two);
@@ -64,6 +48,7 @@ TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 			} else {
 				// a rune, a prefix, or a rejection inside the offer
 				ASSERT_TRUE(second.end >= -1 && second.end <= 2) << hex(two);
+				ASSERT_EQ(second.disagreement, "");
 			}
 		}
 	}

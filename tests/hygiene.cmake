@@ -37,7 +37,7 @@ if(SHARED)
 	set(api _CurrentRuneLocale fgetrune fgetrune_unlocked fputrune fputrune_unlocked fungetrune
 		fungetrune_unlocked freadrune freadrune_unlocked fputrune_l fputrune_l_unlocked
 		findrunelocale setrunelocale runelocales runealiases findbomrunelocale runelocalename
-		translitrune)
+		runedecode runeencode runeflush translitrune)
 	list(SORT exported)
 	list(SORT api)
 	if(NOT exported STREQUAL api)

@@ -1,6 +1,7 @@
 // runeconv's modes: what is done with each result read, at the end of
 // each input and at the end of the run.
 #include <cstring>
+#include <string>
 
 #include "detect.h"
 #include "runeconv.h"
@@ -244,25 +245,26 @@ bool count_endfile(run &rn) { return putcounts(rn, rn.file, rn.name); }
 
 bool count_end(run &rn) { return rn.o.files.size() < 2 || putcounts(rn, rn.total, "total"); }
 
-// NAME: CODESET (HOW SURE), for an input whose record was detected; the
-// reading that follows counts what is invalid under it.
+// NAME: CODESET (HOW SURE), for an input whose record was detected (or
+// named, for a caller that names one); the reading that follows counts
+// what is invalid under it.
 bool detect_startfile(run &rn)
 {
-	return std::fprintf(rn.out, "%s: %s (%s)\n", rn.name, rn.from->codeset,
-	                    sureness(*rn.detected).c_str()) >= 0;
+	std::string how = rn.detected != nullptr ? sureness(*rn.detected) : "named";
+	return std::fprintf(rn.out, "%s: %s (%s)\n", rn.name, rn.from->codeset, how.c_str()) >= 0;
 }
 
 const mode table[] = {
-	{"convert", 0, "write the text in TO, each problem as its policy says", convert_start,
-         nullptr, convert_step, convert_endfile, nullptr},
-	{"check", 'c', "write no text; report FILE:LINE:COLUMN: PROBLEM per problem", nullptr,
-         nullptr, check_step, check_endfile, nullptr},
-	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", dump_start,
-         dump_startfile, dump_step, nullptr, nullptr},
-	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", nullptr,
-         nullptr, nullptr, count_endfile, count_end},
-	{"detect", 0, "a line per file: its codeset and how sure (-f auto)", nullptr,
-         detect_startfile, nullptr, nullptr, nullptr},
+	{"convert", 0, "write the text in TO, each problem as its policy says", bulk::written,
+         false, convert_start, nullptr, convert_step, convert_endfile, nullptr},
+	{"check", 'c', "write no text; report FILE:LINE:COLUMN: PROBLEM per problem", bulk::ignored,
+         true, nullptr, nullptr, check_step, check_endfile, nullptr},
+	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", bulk::stepped, true,
+         dump_start, dump_startfile, dump_step, nullptr, nullptr},
+	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", bulk::ignored,
+         false, nullptr, nullptr, nullptr, count_endfile, count_end},
+	{"detect", 0, "a line per file: its codeset and how sure (-f auto)", bulk::ignored, false,
+         nullptr, detect_startfile, nullptr, nullptr, nullptr},
 };
 
 }  // namespace

@@ -440,7 +440,7 @@ const optiondef table[] = {
          "(default: U+FFFD when TO can encode it, else '?')",
          replace},
 	{"skip", 's', nullptr, "drop bad bytes and unencodable characters", skip},
-	{"per-byte", 0, nullptr, "one problem per bad byte, not per maximal subpart", perbyte},
+	{"per-byte", 0, nullptr, "one problem per bad byte, not per rejected prefix", perbyte},
 	{"max-errors", 0, "N", "report at most N problems per file (default 20;\n0: all)",
          maxerrors},
 	{"bom", 0, nullptr, "write U+FEFF first (a Unicode TO only)", bom},

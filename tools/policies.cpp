@@ -76,16 +76,18 @@ bool stop(run &rn, const item &it)
 }
 
 const policy table[] = {
-	{"replace", true, true, false, "", "the replacement rune (-r)", replace},
-	{"skip", true, false, false, "", "nothing", skip},
-	{"escape", true, false, false, "\\xuU0123456789abcdef",
+	{"replace", true, true, false, true, "", "the replacement rune (-r)", replace},
+	{"skip", true, false, false, true, "", "nothing", skip},
+	{"escape", true, false, false, false, "\\xuU0123456789abcdef",
          "\\xff for each bad byte; \\xe9, \\u20ac, \\U0001f600", escape},
-	{"xml", false, false, false, "&#;0123456789", "&#233; (unencodable characters only)", xml},
-	{"translit", false, false, false, "?",
+	{"xml", false, false, false, false, "&#;0123456789", "&#233; (unencodable characters only)",
+         xml},
+	{"translit", false, false, false, false, "?",
          "as iconv's //TRANSLIT: \"EUR\" for U+20AC in ASCII,\nelse '?' (unencodable characters "
          "only)",
          translit},
-	{"stop", true, false, true, "", "end the output there, report the problem, exit 1", stop},
+	{"stop", true, false, true, false, "", "end the output there, report the problem, exit 1",
+         stop},
 };
 
 }  // namespace

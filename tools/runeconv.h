@@ -26,11 +26,12 @@ struct options {
 	const policy *invalid = nullptr;      // for bytes that form no character
 	const policy *unencodable = nullptr;  // for characters TO cannot encode
 	rune replacement = 0;
-	bool perbyte = false;               // one problem per bad byte, not per maximal subpart
+	bool perbyte = false;               // one problem per bad byte, not per rejected prefix
 	bool bom = false;                   // write U+FEFF first (--bom, or a TO like UTF-16)
 	unsigned long long maxerrors = 20;  // problem lines per file in reports; 0: all
 	const char *output = nullptr;       // -o FILE, or standard output
 	std::vector<const char *> files;
+	size_t block = size_t{1} << 16;  // bytes read at a time (tests make it small)
 };
 
 // What one input held.
@@ -111,10 +112,17 @@ struct run {
 // the start of each input, per result, at the end of each input and at the
 // very end (any of them may be null).  Each returns false when a
 // write to out failed.
+// What a mode does with a character it can encode (a clean result):
+// nothing, or write it in TO, so that a run of them is done in bulk; or,
+// for a mode that shows each one, hand it to step.
+enum class bulk { ignored, written, stepped };
+
 struct mode {
 	const char *name;  // long option, and the name in messages
 	char flag;         // short option; 0 for the default mode
 	const char *help;
+	bulk goods;
+	bool reports;  // writes something of each problem beyond its policy's text
 	bool (*start)(run &);
 	bool (*startfile)(run &);
 	bool (*step)(run &, const item &);
@@ -132,10 +140,26 @@ enum class outcome { done, stopped, read_error, write_error, undecided };
 // Reads in to its end (or to a stop policy's problem), handing each
 // result to the run's mode, between the mode's startfile and, unless a
 // read or write failed, its endfile.  name is the input as the user wrote
-// it ("-" for standard input).  With -f auto it first reads all of in
-// into memory and detects its record there; undecided when it cannot
-// tell, which it reports.
+// it ("-" for standard input).  It reads blocks of o.block bytes with
+// fread and does runs of clean results in bulk; a pipe or a terminal is
+// read as far as it holds bytes, and the output flushed before waiting.
+// With -f auto it first reads all of in into memory and detects its
+// record there; undecided when it cannot tell, which it reports.
 outcome runfile(run &rn, FILE *in, const char *name);
+
+// The same, one result at a time with freadrune: the plain twin of
+// runfile, with the same output, reports, counts and outcome.
+outcome runfile_byresult(run &rn, FILE *in, const char *name);
+
+// The loops' common parts.  The stream reads whole blocks without waiting
+// on what is not there yet (a regular file, or memory); else it should be
+// unbuffered, as prepareinput makes it, so that what it holds is counted.
+bool readswhole(FILE *in);
+void prepareinput(FILE *in);
+// Hands it to the mode and counts it in here; false when the input ends
+// there, with res the reason (a failed write, or a stop policy).
+bool take(run &rn, item &it, counts &here, outcome &res);
+outcome byblocks(run &rn, FILE *in, item &it, counts &here);
 
 // Writes r to the output in TO, the byte-order mark first when one is due
 // (so an empty output gets none, as iconv writes it); false on a write
@@ -161,6 +185,7 @@ struct policy {
 	bool forinvalid;   // applies to bad bytes, not only to characters
 	bool replaces;     // writes the replacement rune, which TO must encode
 	bool stops;        // ends the run at the problem
+	bool uniform;      // writes the same for every problem: the replacement, or nothing
 	const char *text;  // the characters it writes, which TO must encode
 	const char *help;
 	// Writes what stands for the problem; false on a write error.

@@ -59,9 +59,9 @@ const policy *policyof(const options &o, const item &it)
 }
 
 // Reads the next result into it; false at the end of input or on a read
-// error.  A bad result covers the read's rejected prefix (the maximal
-// subpart), whose bytes after the first the read left on the stream, or
-// one byte with --per-byte.  The caller holds in's lock.
+// error.  A bad result covers the read's rejected prefix, whose bytes
+// after the first the read left on the stream, or one byte with
+// --per-byte.  The caller holds in's lock.
 bool next(run &rn, FILE *in, item &it)
 {
 	const options &o = rn.o;
@@ -81,25 +81,33 @@ bool next(run &rn, FILE *in, item &it)
 	return true;
 }
 
-// Counts it in c and moves it on to the position of the next result.
-void pass(counts &c, item &it)
+// Counts a result of len bytes that is the character r.
+void passgood(counts &c, item &it, rune r, size_t len)
 {
-	c.bytes += it.len;
-	it.offset += it.len;
-	if (it.what == item::invalid) {
-		c.invalid += it.len;
-		it.column += it.len;
-		return;
-	}
+	c.bytes += len;
+	it.offset += len;
 	c.runes++;
-	c.unencodable += it.what == item::unencodable ? 1 : 0;
-	if (it.r == '\n') {
+	if (r == '\n') {
 		c.lines++;
 		it.line++;
 		it.column = 1;
 	} else {
 		it.column++;
 	}
+}
+
+// Counts it in c and moves it on to the position of the next result.
+void pass(counts &c, item &it)
+{
+	if (it.what != item::invalid) {
+		c.unencodable += it.what == item::unencodable ? 1 : 0;
+		passgood(c, it, it.r, it.len);
+		return;
+	}
+	c.bytes += it.len;
+	it.offset += it.len;
+	c.invalid += it.len;
+	it.column += it.len;
 }
 
 // Chooses the input's record: with a FROM whose byte order a mark
@@ -150,9 +158,38 @@ bool begin(run &rn) { return rn.o.act->start == nullptr || rn.o.act->start(rn); 
 
 bool finish(run &rn) { return rn.o.act->end == nullptr || rn.o.act->end(rn); }
 
+bool take(run &rn, item &it, counts &here, outcome &res)
+{
+	bool problem = it.what != item::good;
+	rn.problems += problem ? 1 : 0;
+	if (rn.o.act->step != nullptr && !rn.o.act->step(rn, it)) {
+		pass(here, it);
+		res = outcome::write_error;
+		return false;
+	}
+	pass(here, it);
+	if (problem && policyof(rn.o, it)->stops) {
+		rn.stopped = true;
+		res = outcome::stopped;
+		return false;
+	}
+	return true;
+}
+
 namespace {
 
-outcome runstream(run &rn, FILE *in, const char *name)
+outcome byresults(run &rn, FILE *in, item &it, counts &here)
+{
+	outcome res = outcome::done;
+	while (next(rn, in, it))
+		if (!take(rn, it, here, res))
+			break;
+	return res;
+}
+
+// One input, between the mode's startfile and endfile, read by loop.
+outcome runinput(run &rn, FILE *in, const char *name,
+                 outcome (*loop)(run &, FILE *, item &, counts &))
 {
 	const mode &m = *rn.o.act;
 	rn.name = name;
@@ -163,7 +200,6 @@ outcome runstream(run &rn, FILE *in, const char *name)
 	if (m.startfile != nullptr && !m.startfile(rn))
 		return outcome::write_error;
 
-	outcome res = outcome::done;
 	item it{};
 	it.line = 1;
 	it.column = 1;
@@ -174,22 +210,7 @@ outcome runstream(run &rn, FILE *in, const char *name)
 	here.bytes = rn.marklen;
 	flockfile(in);
 	flockfile(rn.out);
-	auto *const step = m.step;
-	while (next(rn, in, it)) {
-		bool problem = it.what != item::good;
-		rn.problems += problem ? 1 : 0;
-		if (step != nullptr && !step(rn, it)) {
-			pass(here, it);
-			res = outcome::write_error;
-			break;
-		}
-		pass(here, it);
-		if (problem && policyof(rn.o, it)->stops) {
-			rn.stopped = true;
-			res = outcome::stopped;
-			break;
-		}
-	}
+	outcome res = loop(rn, in, it, here);
 	rn.file = here;
 	// fwrite and putc can hide a failed write from their caller; ferror
 	// keeps it.
@@ -209,8 +230,6 @@ outcome runstream(run &rn, FILE *in, const char *name)
 	return res;
 }
 
-}  // namespace
-
 // An input whose record cannot be told: a line of --detect's, or a
 // message.
 bool undecided(run &rn, const char *name, const detection &d)
@@ -222,10 +241,13 @@ bool undecided(run &rn, const char *name, const detection &d)
 	return true;
 }
 
-outcome runfile(run &rn, FILE *in, const char *name)
+// One input read by loop; with -f auto, read whole into memory first and
+// its record detected there.
+outcome readinput(run &rn, FILE *in, const char *name,
+                  outcome (*loop)(run &, FILE *, item &, counts &))
 {
 	if (!rn.o.autofrom)
-		return runstream(rn, in, name);
+		return runinput(rn, in, name, loop);
 	std::vector<unsigned char> buf;
 	if (!slurp(in, buf))
 		return outcome::read_error;
@@ -237,11 +259,20 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	if (mem == nullptr)
 		return outcome::read_error;
 	rn.detected = &d;
-	outcome r = runstream(rn, mem, name);
+	outcome r = runinput(rn, mem, name, loop);
 	rn.detected = nullptr;
 	if (mem != in)
 		std::fclose(mem);
 	return r;
+}
+
+}  // namespace
+
+outcome runfile(run &rn, FILE *in, const char *name) { return readinput(rn, in, name, byblocks); }
+
+outcome runfile_byresult(run &rn, FILE *in, const char *name)
+{
+	return readinput(rn, in, name, byresults);
 }
 
 }  // namespace runeconv

@@ -14,6 +14,7 @@ static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built fo
 static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
 static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
 static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
 
 namespace {
 
@@ -9380,6 +9381,7 @@ extern const runelocale rl_BIG5_HKSCS = {
 	.encoderune = dbcs_encode<t_BIG5_HKSCS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_BIG5_HKSCS>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_BIG5
@@ -9389,6 +9391,7 @@ extern const runelocale rl_BIG5 = {
 	.encoderune = dbcs_encode<t_BIG5>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_BIG5>,
+	.stateful = nullptr,
 };
 #endif
 

@@ -14,6 +14,7 @@ static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built fo
 static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
 static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
 static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
 
 namespace {
 
@@ -12500,6 +12501,7 @@ extern const runelocale rl_EUC_TW = {
 	.encoderune = euc_encode<t_EUC_TW>,
 	.badrune = RUNE_BAD,
 	.decodefirst = euc_first<t_EUC_TW>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -15,6 +15,7 @@ static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built fo
 static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
 static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
 static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
 static_assert(GB_LEAD_LO == 0x81 && GB_LEAD_HI == 0xFE, "the engine is not what gen/generate.py built for");
 static_assert(GB_DIGIT_LO == 0x30 && GB_DIGIT_HI == 0x39, "the engine is not what gen/generate.py built for");
 static_assert(gbspan(1) == 12600, "the engine is not what gen/generate.py built for");
@@ -7225,6 +7226,7 @@ extern const runelocale rl_GB18030 = {
 	.encoderune = gb18030_encode<t_GB18030>,
 	.badrune = RUNE_BAD,
 	.decodefirst = gb18030_first<t_GB18030>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_GBK
@@ -7234,6 +7236,7 @@ extern const runelocale rl_GBK = {
 	.encoderune = dbcs_encode<t_GBK>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_GBK>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_GB2312
@@ -7243,6 +7246,7 @@ extern const runelocale rl_GB2312 = {
 	.encoderune = dbcs_encode<t_GB2312>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_GB2312>,
+	.stateful = nullptr,
 };
 #endif
 

@@ -14,6 +14,7 @@ static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built fo
 static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
 static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
 static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
 
 namespace {
 
@@ -108,6 +109,7 @@ extern const runelocale rl_ISO_8859_4 = {
 	.encoderune = sbcs_encode<t_ISO_8859_4>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_4>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

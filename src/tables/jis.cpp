@@ -15,6 +15,7 @@ static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built fo
 static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
 static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
 static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
 
 namespace {
 
@@ -7145,6 +7146,7 @@ extern const runelocale rl_CP932 = {
 	.encoderune = dbcs_encode<t_CP932>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_CP932>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
@@ -7154,6 +7156,7 @@ extern const runelocale rl_SHIFT_JIS = {
 	.encoderune = dbcs_encode<t_SHIFT_JIS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_SHIFT_JIS>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_EUC_JP
@@ -7163,6 +7166,7 @@ extern const runelocale rl_EUC_JP = {
 	.encoderune = euc_encode<t_EUC_JP>,
 	.badrune = RUNE_BAD,
 	.decodefirst = euc_first<t_EUC_JP>,
+	.stateful = nullptr,
 };
 #endif
 

@@ -14,6 +14,7 @@ static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built fo
 static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
 static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
 static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
 
 namespace {
 
@@ -148,6 +149,7 @@ extern const runelocale rl_KOI8_R = {
 	.encoderune = sbcs_encode<t_KOI8_R>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KOI8_R>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

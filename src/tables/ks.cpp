@@ -15,6 +15,7 @@ static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built fo
 static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
 static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
 static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
 static_assert(SYLLABLE_FIRST == 0xAC00 && SYLLABLES == 11172, "the engine is not what gen/generate.py built for");
 static_assert(MEDIALS == 21 && FINALS == 28 && JAMO_BITS == 5, "the engine is not what gen/generate.py built for");
 
@@ -8640,6 +8641,7 @@ extern const runelocale rl_CP949 = {
 	.encoderune = dbcs_encode<t_CP949>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_CP949>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_EUC_KR
@@ -8649,6 +8651,7 @@ extern const runelocale rl_EUC_KR = {
 	.encoderune = dbcs_encode<t_EUC_KR>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_EUC_KR>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_JOHAB
@@ -8658,6 +8661,7 @@ extern const runelocale rl_JOHAB = {
 	.encoderune = johab_encode<t_JOHAB>,
 	.badrune = RUNE_BAD,
 	.decodefirst = johab_first<t_JOHAB>,
+	.stateful = nullptr,
 };
 #endif
 
