@@ -33,8 +33,10 @@ extern "C" {
  *
  * Returns the number of bytes written, 0 for an empty replacement, or -1,
  * writing nothing, when r is not a Unicode scalar value, when rl encodes
- * neither r, nor a replacement, nor "?", or when the bytes do not fit in
- * size (RUNE_TRANSLIT_MAX always holds them).  Keeps no state.
+ * neither r, nor a replacement, nor "?", when the bytes do not fit in
+ * size (RUNE_TRANSLIT_MAX always holds them), or when rl has a stateful
+ * codec (rl->stateful), whose bytes for a rune depend on what was written
+ * before.  Keeps no state.
  */
 RUNEIO_API int translitrune(rune r, const runelocale *rl, unsigned char *s, size_t size);
 

@@ -153,6 +153,19 @@ TEST(translitrune, edges)
 	}
 }
 
+TEST(translitrune, refusesAStatefulRecord)
+{
+	// Its bytes for a rune depend on what came before; the codec itself is
+	// never called.
+	const runelocale *ascii = findrunelocale("ASCII");
+	static const runeshift codec{};
+	runelocale stateful = *ascii;
+	stateful.stateful = &codec;
+	unsigned char out[RUNE_TRANSLIT_MAX];
+	EXPECT_EQ(translitrune('a', &stateful, out, sizeof out), -1);
+	EXPECT_EQ(translitrune(0x20AC, &stateful, out, sizeof out), -1);
+}
+
 TEST(translitrune, writesNothingWhenItDoesNotFit)
 {
 	const runelocale *ascii = findrunelocale("ASCII");

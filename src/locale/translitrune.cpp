@@ -48,7 +48,8 @@ int choose(rune r, const runelocale *rl, unsigned char *s)
 
 extern "C" int translitrune(rune r, const runelocale *rl, unsigned char *s, size_t size)
 {
-	if (r < 0 || r > RUNE_UNICODE_MAX || (r >= SURROGATE_FIRST && r <= SURROGATE_LAST))
+	if (r < 0 || r > RUNE_UNICODE_MAX || (r >= SURROGATE_FIRST && r <= SURROGATE_LAST) ||
+	    rl->stateful != nullptr)
 		return -1;
 	unsigned char buf[RUNE_TRANSLIT_MAX];
 	int n = choose(r, rl, buf);
