@@ -14,6 +14,7 @@ import sys
 
 import codesets
 import iconvdata
+import names as namelist
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -575,9 +576,9 @@ def cmake_list(entries, sources):
     return "\n".join(lines) + "\n"
 
 
-def readme_table(entries):
+def readme_table(entries, conflicts):
     lines = [README_BEGIN, "",
-             "| Codeset | Aliases (case, `-`, `_` and `.` are not significant) | Engine |",
+             "| Codeset | Other names (case, `-`, `_` and `.` are not significant) | Engine |",
              "| --- | --- | --- |"]
     kinds = {"c": "byte-transparent", "utf8": "UTF-8", "sbcs": "single-byte",
              "dbcs": "double-byte", "euc": "EUC with a single shift",
@@ -597,6 +598,11 @@ def readme_table(entries):
         names = ", ".join(f"`{e[0]}`" + (f" ({', '.join('`' + a + '`' for a in e[3])})" if e[3] else "")
                           for e in entries if e[1] == kind)
         lines.append(f"- {why}: {names}")
+    sources = {"web": "the web's registry", "python": "Python's codecs"}
+    lines += ["", "Names another source gives another encoding, which here name what an "
+              "earlier source (the C library's converter, then the web's registry) names:", ""]
+    for name, source, encoding, had in conflicts:
+        lines.append(f"- `{name}`: `{had}` ({sources[source]}: `{encoding}`)")
     lines += ["", README_END]
     return "\n".join(lines)
 
@@ -622,6 +628,11 @@ def main():
     if not os.path.exists(args.supported):
         print(f"no {args.supported}", file=sys.stderr)
         return 77
+    harvest = namelist.assignment(entries, converter)
+    for n in harvest.unmatched:
+        print(f"{n}: a name of the converter with no entry in the list", file=sys.stderr)
+    convs = {e[0]: converter(e) for e in entries}
+    entries = [(e[0], e[1], e[2], harvest.names[e[0]]) for e in entries]
     names = {}
     for e in entries:
         for n in [e[0]] + e[3]:
@@ -642,6 +653,9 @@ def main():
     files["algorithmic.cpp"] = algorithmic([e for e in entries if e[1] in ALGORITHMIC])
     fixed = {loc for loc, _ in codesets.LOCALES}
     locales = codesets.LOCALES + [d for d in defaults(args.supported, names) if d[0] not in fixed]
+    known = {loc for loc, _ in locales}
+    locales += [(alias, e[0]) for alias, e in harvest.locales(known)
+                if e[1] not in ("stateful", "bom")]
     files["registry.cpp"] = registry(entries, locales)
     files["codesets.cmake"] = cmake_list(entries, list(files))
     for name, text in files.items():
@@ -655,7 +669,7 @@ def main():
             readme = f.read()
         a, b = readme.find(README_BEGIN), readme.find(README_END)
         if a >= 0 and b > a:
-            readme = readme[:a] + readme_table(entries) + readme[b + len(README_END):]
+            readme = readme[:a] + readme_table(entries, harvest.conflicts) + readme[b + len(README_END):]
             write(args.readme, readme)
     return 0
 

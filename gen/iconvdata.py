@@ -137,6 +137,61 @@ def decodeone(codeset, sequence):
     return [int.from_bytes(out[i:i + 4], "little") for i in range(0, len(out), 4)]
 
 
+def encodeone(codeset, codepoint):
+    """The bytes iconv gives for one code point alone, or None."""
+    conv = _converter(codeset, UNICODE)
+    try:
+        out, _, err = conv.run(codepoint.to_bytes(4, "little"))
+    finally:
+        conv.close()
+    return None if err else out
+
+
+def encodeall(codeset, codepoints):
+    """The bytes iconv gives for each code point alone, or None: in one
+    pass that skips what it cannot convert (//IGNORE, which changes
+    nothing else), each code point followed by U+000A, whose bytes in the
+    codeset cut the output into the pieces."""
+    sep = SEPARATOR.to_bytes(4, "little")
+    plain = _converter(codeset, UNICODE)
+    try:
+        cut, _, err = plain.run(sep)
+    finally:
+        plain.close()
+    if err or not cut:
+        raise RuntimeError(f"{codeset}: U+{SEPARATOR:04X} does not convert")
+    bulk = [cp for cp in codepoints if cp != SEPARATOR]
+    joined = b"".join(cp.to_bytes(4, "little") + sep for cp in bulk)
+    data = ctypes.create_string_buffer(joined, len(joined))
+    conv = _converter(codeset + "//IGNORE", UNICODE)
+    out, start = [], 0
+    try:
+        while start < len(joined):
+            got, used, err = conv.run(data, start, 8 * (len(joined) - start) + 64)
+            if err not in (0, errno.EILSEQ) or (err and used == 0):
+                raise OSError(err, f"iconv {codeset}")
+            out.append(got)
+            start += used
+    finally:
+        conv.close()
+    pieces = b"".join(out).split(cut)[:-1]
+    if len(pieces) != len(bulk):
+        raise RuntimeError(f"{codeset}: iconv output does not line up with its input")
+    result = {cp: p or None for cp, p in zip(bulk, pieces)}
+    if SEPARATOR in codepoints:
+        result[SEPARATOR] = cut
+    return result
+
+
+def incomplete(codeset, sequences):
+    """The byte sequences iconv says more bytes could complete."""
+    conv = _converter(UNICODE, codeset)
+    try:
+        return {s for s in sequences if conv.run(s)[2] == errno.EINVAL}
+    finally:
+        conv.close()
+
+
 def encode(codeset, codepoints):
     """The bytes iconv gives for each code point alone, or None."""
     conv = _converter(codeset, UNICODE)

@@ -48,6 +48,7 @@ extern const runelocale rl_CP850;
 extern const runelocale rl_MACINTOSH;
 extern const runelocale rl_CP932;
 extern const runelocale rl_SHIFT_JIS;
+extern const runelocale rl_IBM943;
 extern const runelocale rl_EUC_JP;
 extern const runelocale rl_CP949;
 extern const runelocale rl_EUC_KR;
@@ -64,8 +65,44 @@ extern const runelocale rl_UTF_32LE;
 extern const runelocale rl_UTF_32BE;
 
 const codesetname codesetnames[] = {
+#if RUNEIO_CODESET_UTF_32BE
+	{"106461:1993", namekind::record, &rl_UTF_32BE, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_32BE
+	{"106461:1993/UCS4", namekind::record, &rl_UTF_32BE, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1250
+	{"1250", namekind::record, &rl_CP1250, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1251
+	{"1251", namekind::record, &rl_CP1251, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1252
+	{"1252", namekind::record, &rl_CP1252, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1253
+	{"1253", namekind::record, &rl_CP1253, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1254
+	{"1254", namekind::record, &rl_CP1254, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1255
+	{"1255", namekind::record, &rl_CP1255, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1256
+	{"1256", namekind::record, &rl_CP1256, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1257
+	{"1257", namekind::record, &rl_CP1257, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1258
+	{"1258", namekind::record, &rl_CP1258, nullptr},
+#endif
 #if RUNEIO_CODESET_CP437
 	{"437", namekind::record, &rl_CP437, nullptr},
+#endif
+#if RUNEIO_CODESET_ASCII
+	{"646", namekind::record, &rl_ASCII, nullptr},
 #endif
 #if RUNEIO_CODESET_CP850
 	{"850", namekind::record, &rl_CP850, nullptr},
@@ -73,8 +110,56 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_CP866
 	{"866", namekind::record, &rl_CP866, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"8859", namekind::record, &rl_ISO_8859_1, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"88591", namekind::record, &rl_ISO_8859_1, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"88592", namekind::record, &rl_ISO_8859_2, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_3
+	{"88593", namekind::record, &rl_ISO_8859_3, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_4
+	{"88594", namekind::record, &rl_ISO_8859_4, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_5
+	{"88595", namekind::record, &rl_ISO_8859_5, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_6
+	{"88596", namekind::record, &rl_ISO_8859_6, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_7
+	{"88597", namekind::record, &rl_ISO_8859_7, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_8
+	{"88598", namekind::record, &rl_ISO_8859_8, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_9
+	{"88599", namekind::record, &rl_ISO_8859_9, nullptr},
+#endif
+#if RUNEIO_CODESET_CP932
+	{"932", namekind::record, &rl_CP932, nullptr},
+#endif
+#if RUNEIO_CODESET_GBK
+	{"936", namekind::record, &rl_GBK, nullptr},
+#endif
+#if RUNEIO_CODESET_CP949
+	{"949", namekind::record, &rl_CP949, nullptr},
+#endif
+#if RUNEIO_CODESET_BIG5
+	{"950", namekind::record, &rl_BIG5, nullptr},
+#endif
+#if RUNEIO_CODESET_ASCII
+	{"ANSIX34", namekind::record, &rl_ASCII, nullptr},
+#endif
 #if RUNEIO_CODESET_ASCII
 	{"ANSIX341968", namekind::record, &rl_ASCII, nullptr},
+#endif
+#if RUNEIO_CODESET_ASCII
+	{"ANSIX341986", namekind::record, &rl_ASCII, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_6
 	{"ARABIC", namekind::record, &rl_ISO_8859_6, nullptr},
@@ -88,6 +173,9 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_ISO_8859_6
 	{"ASMO708", namekind::record, &rl_ISO_8859_6, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_13
+	{"BALTIC", namekind::record, &rl_ISO_8859_13, nullptr},
+#endif
 #if RUNEIO_CODESET_BIG5
 	{"BIG5", namekind::record, &rl_BIG5, nullptr},
 #endif
@@ -95,10 +183,22 @@ const codesetname codesetnames[] = {
 	{"BIG5HKSCS", namekind::record, &rl_BIG5_HKSCS, nullptr},
 #endif
 #if RUNEIO_CODESET_BIG5
+	{"BIG5TW", namekind::record, &rl_BIG5, nullptr},
+#endif
+#if RUNEIO_CODESET_BIG5
 	{"BIGFIVE", namekind::record, &rl_BIG5, nullptr},
+#endif
+#if RUNEIO_CODESET_GBK
+	{"CHINESE", namekind::record, &rl_GBK, nullptr},
 #endif
 #if RUNEIO_CODESET_BIG5
 	{"CNBIG5", namekind::record, &rl_BIG5, nullptr},
+#endif
+#if RUNEIO_CODESET_GB2312
+	{"CNGB", namekind::record, &rl_GB2312, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_6
+	{"CP1089", namekind::record, &rl_ISO_8859_6, nullptr},
 #endif
 #if RUNEIO_CODESET_CP1250
 	{"CP1250", namekind::record, &rl_CP1250, nullptr},
@@ -133,8 +233,17 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_PT154
 	{"CP154", namekind::record, &rl_PT154, nullptr},
 #endif
+#if RUNEIO_CODESET_ASCII
+	{"CP367", namekind::record, &rl_ASCII, nullptr},
+#endif
 #if RUNEIO_CODESET_CP437
 	{"CP437", namekind::record, &rl_CP437, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_8
+	{"CP65001", namekind::record, &rl_UTF_8, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_7
+	{"CP813", namekind::record, &rl_ISO_8859_7, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"CP819", namekind::record, &rl_ISO_8859_1, nullptr},
@@ -145,6 +254,18 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_CP866
 	{"CP866", namekind::record, &rl_CP866, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"CP912", namekind::record, &rl_ISO_8859_2, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_5
+	{"CP915", namekind::record, &rl_ISO_8859_5, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_8
+	{"CP916", namekind::record, &rl_ISO_8859_8, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_9
+	{"CP920", namekind::record, &rl_ISO_8859_9, nullptr},
+#endif
 #if RUNEIO_CODESET_CP932
 	{"CP932", namekind::record, &rl_CP932, nullptr},
 #endif
@@ -153,6 +274,9 @@ const codesetname codesetnames[] = {
 #endif
 #if RUNEIO_CODESET_CP949
 	{"CP949", namekind::record, &rl_CP949, nullptr},
+#endif
+#if RUNEIO_CODESET_BIG5
+	{"CP950", namekind::record, &rl_BIG5, nullptr},
 #endif
 #if RUNEIO_CODESET_ASCII
 	{"CSASCII", namekind::record, &rl_ASCII, nullptr},
@@ -175,12 +299,63 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_CP866
 	{"CSIBM866", namekind::record, &rl_CP866, nullptr},
 #endif
+#if RUNEIO_CODESET_IBM943
+	{"CSIBM943", namekind::record, &rl_IBM943, nullptr},
+#endif
 	{"CSISO2022CN", namekind::stateful, nullptr, nullptr},
 	{"CSISO2022JP", namekind::stateful, nullptr, nullptr},
 	{"CSISO2022JP2", namekind::stateful, nullptr, nullptr},
 	{"CSISO2022KR", namekind::stateful, nullptr, nullptr},
+#if RUNEIO_CODESET_GBK
+	{"CSISO58GB231280", namekind::record, &rl_GBK, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_6
+	{"CSISO88596E", namekind::record, &rl_ISO_8859_6, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_6
+	{"CSISO88596I", namekind::record, &rl_ISO_8859_6, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_8
+	{"CSISO88598E", namekind::record, &rl_ISO_8859_8, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"CSISOLATIN1", namekind::record, &rl_ISO_8859_1, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"CSISOLATIN2", namekind::record, &rl_ISO_8859_2, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_3
+	{"CSISOLATIN3", namekind::record, &rl_ISO_8859_3, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_4
+	{"CSISOLATIN4", namekind::record, &rl_ISO_8859_4, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_9
+	{"CSISOLATIN5", namekind::record, &rl_ISO_8859_9, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_10
+	{"CSISOLATIN6", namekind::record, &rl_ISO_8859_10, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_15
+	{"CSISOLATIN9", namekind::record, &rl_ISO_8859_15, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_6
+	{"CSISOLATINARABIC", namekind::record, &rl_ISO_8859_6, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_5
+	{"CSISOLATINCYRILLIC", namekind::record, &rl_ISO_8859_5, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_7
+	{"CSISOLATINGREEK", namekind::record, &rl_ISO_8859_7, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_8
+	{"CSISOLATINHEBREW", namekind::record, &rl_ISO_8859_8, nullptr},
+#endif
 #if RUNEIO_CODESET_KOI8_R
 	{"CSKOI8R", namekind::record, &rl_KOI8_R, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"CSKSC56011987", namekind::record, &rl_EUC_KR, nullptr},
 #endif
 #if RUNEIO_CODESET_MACINTOSH
 	{"CSMACINTOSH", namekind::record, &rl_MACINTOSH, nullptr},
@@ -191,8 +366,17 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_CP437
 	{"CSPC8CODEPAGE437", namekind::record, &rl_CP437, nullptr},
 #endif
+#if RUNEIO_CODESET_PT154
+	{"CSPTCP154", namekind::record, &rl_PT154, nullptr},
+#endif
 #if RUNEIO_CODESET_SHIFT_JIS
 	{"CSSHIFTJIS", namekind::record, &rl_SHIFT_JIS, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_32BE
+	{"CSUCS4", namekind::record, &rl_UTF_32BE, nullptr},
+#endif
+#if RUNEIO_CODESET_CP932
+	{"CSWINDOWS31J", namekind::record, &rl_CP932, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_5
 	{"CYRILLIC", namekind::record, &rl_ISO_8859_5, nullptr},
@@ -206,11 +390,17 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_ISO_8859_7
 	{"ECMA118", namekind::record, &rl_ISO_8859_7, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_9
+	{"ECMA128", namekind::record, &rl_ISO_8859_9, nullptr},
+#endif
 #if RUNEIO_CODESET_ISO_8859_7
 	{"ELOT928", namekind::record, &rl_ISO_8859_7, nullptr},
 #endif
 #if RUNEIO_CODESET_GB2312
 	{"EUCCN", namekind::record, &rl_GB2312, nullptr},
+#endif
+#if RUNEIO_CODESET_GB2312
+	{"EUCGB2312CN", namekind::record, &rl_GB2312, nullptr},
 #endif
 #if RUNEIO_CODESET_EUC_JP
 	{"EUCJP", namekind::record, &rl_EUC_JP, nullptr},
@@ -221,11 +411,23 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_EUC_TW
 	{"EUCTW", namekind::record, &rl_EUC_TW, nullptr},
 #endif
+#if RUNEIO_CODESET_GBK
+	{"GB13000", namekind::record, &rl_GBK, nullptr},
+#endif
 #if RUNEIO_CODESET_GB18030
 	{"GB18030", namekind::record, &rl_GB18030, nullptr},
 #endif
+#if RUNEIO_CODESET_GB18030
+	{"GB180302000", namekind::record, &rl_GB18030, nullptr},
+#endif
 #if RUNEIO_CODESET_GB2312
 	{"GB2312", namekind::record, &rl_GB2312, nullptr},
+#endif
+#if RUNEIO_CODESET_GB2312
+	{"GB23121980", namekind::record, &rl_GB2312, nullptr},
+#endif
+#if RUNEIO_CODESET_GBK
+	{"GB231280", namekind::record, &rl_GBK, nullptr},
 #endif
 #if RUNEIO_CODESET_GBK
 	{"GBK", namekind::record, &rl_GBK, nullptr},
@@ -242,10 +444,22 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_ISO_8859_8
 	{"HEBREW", namekind::record, &rl_ISO_8859_8, nullptr},
 #endif
+#if RUNEIO_CODESET_BIG5_HKSCS
+	{"HKSCS", namekind::record, &rl_BIG5_HKSCS, nullptr},
+#endif
 	{"HZ", namekind::stateful, nullptr, nullptr},
 	{"HZGB2312", namekind::stateful, nullptr, nullptr},
+#if RUNEIO_CODESET_ISO_8859_6
+	{"IBM1089", namekind::record, &rl_ISO_8859_6, nullptr},
+#endif
+#if RUNEIO_CODESET_ASCII
+	{"IBM367", namekind::record, &rl_ASCII, nullptr},
+#endif
 #if RUNEIO_CODESET_CP437
 	{"IBM437", namekind::record, &rl_CP437, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_7
+	{"IBM813", namekind::record, &rl_ISO_8859_7, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"IBM819", namekind::record, &rl_ISO_8859_1, nullptr},
@@ -256,8 +470,32 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_CP866
 	{"IBM866", namekind::record, &rl_CP866, nullptr},
 #endif
-#if RUNEIO_CODESET_CP932
-	{"IBM943", namekind::record, &rl_CP932, nullptr},
+#if RUNEIO_CODESET_ISO_8859_2
+	{"IBM912", namekind::record, &rl_ISO_8859_2, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_5
+	{"IBM915", namekind::record, &rl_ISO_8859_5, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_8
+	{"IBM916", namekind::record, &rl_ISO_8859_8, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_9
+	{"IBM920", namekind::record, &rl_ISO_8859_9, nullptr},
+#endif
+#if RUNEIO_CODESET_IBM943
+	{"IBM943", namekind::record, &rl_IBM943, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_32BE
+	{"ISO10646", namekind::record, &rl_UTF_32BE, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_32BE
+	{"ISO10646/UCS4", namekind::record, &rl_UTF_32BE, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_8
+	{"ISO10646/UTF8", namekind::record, &rl_UTF_8, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_16LE
+	{"ISO10646UCS2", namekind::record, &rl_UTF_16LE, nullptr},
 #endif
 	{"ISO2022CN", namekind::stateful, nullptr, nullptr},
 	{"ISO2022CNEXT", namekind::stateful, nullptr, nullptr},
@@ -267,7 +505,16 @@ const codesetname codesetnames[] = {
 	{"ISO2022JP3", namekind::stateful, nullptr, nullptr},
 	{"ISO2022KR", namekind::stateful, nullptr, nullptr},
 #if RUNEIO_CODESET_ASCII
+	{"ISO646IRV1991", namekind::record, &rl_ASCII, nullptr},
+#endif
+#if RUNEIO_CODESET_ASCII
+	{"ISO646IRV:1991", namekind::record, &rl_ASCII, nullptr},
+#endif
+#if RUNEIO_CODESET_ASCII
 	{"ISO646US", namekind::record, &rl_ASCII, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"ISO8859", namekind::record, &rl_ISO_8859_1, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"ISO88591", namekind::record, &rl_ISO_8859_1, nullptr},
@@ -275,8 +522,20 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_ISO_8859_10
 	{"ISO885910", namekind::record, &rl_ISO_8859_10, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_10
+	{"ISO8859101992", namekind::record, &rl_ISO_8859_10, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_10
+	{"ISO885910:1992", namekind::record, &rl_ISO_8859_10, nullptr},
+#endif
 #if RUNEIO_CODESET_ISO_8859_11
 	{"ISO885911", namekind::record, &rl_ISO_8859_11, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_11
+	{"ISO8859112001", namekind::record, &rl_ISO_8859_11, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"ISO885911987", namekind::record, &rl_ISO_8859_1, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_13
 	{"ISO885913", namekind::record, &rl_ISO_8859_13, nullptr},
@@ -284,38 +543,119 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_ISO_8859_14
 	{"ISO885914", namekind::record, &rl_ISO_8859_14, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_14
+	{"ISO8859141998", namekind::record, &rl_ISO_8859_14, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_14
+	{"ISO885914:1998", namekind::record, &rl_ISO_8859_14, nullptr},
+#endif
 #if RUNEIO_CODESET_ISO_8859_15
 	{"ISO885915", namekind::record, &rl_ISO_8859_15, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_15
+	{"ISO885915:1998", namekind::record, &rl_ISO_8859_15, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_16
 	{"ISO885916", namekind::record, &rl_ISO_8859_16, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_16
+	{"ISO8859162001", namekind::record, &rl_ISO_8859_16, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_16
+	{"ISO885916:2001", namekind::record, &rl_ISO_8859_16, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"ISO88591:1987", namekind::record, &rl_ISO_8859_1, nullptr},
+#endif
 #if RUNEIO_CODESET_ISO_8859_2
 	{"ISO88592", namekind::record, &rl_ISO_8859_2, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"ISO885921987", namekind::record, &rl_ISO_8859_2, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"ISO88592:1987", namekind::record, &rl_ISO_8859_2, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_3
 	{"ISO88593", namekind::record, &rl_ISO_8859_3, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_3
+	{"ISO885931988", namekind::record, &rl_ISO_8859_3, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_3
+	{"ISO88593:1988", namekind::record, &rl_ISO_8859_3, nullptr},
+#endif
 #if RUNEIO_CODESET_ISO_8859_4
 	{"ISO88594", namekind::record, &rl_ISO_8859_4, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_4
+	{"ISO885941988", namekind::record, &rl_ISO_8859_4, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_4
+	{"ISO88594:1988", namekind::record, &rl_ISO_8859_4, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_5
 	{"ISO88595", namekind::record, &rl_ISO_8859_5, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_5
+	{"ISO885951988", namekind::record, &rl_ISO_8859_5, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_5
+	{"ISO88595:1988", namekind::record, &rl_ISO_8859_5, nullptr},
+#endif
 #if RUNEIO_CODESET_ISO_8859_6
 	{"ISO88596", namekind::record, &rl_ISO_8859_6, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_6
+	{"ISO885961987", namekind::record, &rl_ISO_8859_6, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_6
+	{"ISO88596:1987", namekind::record, &rl_ISO_8859_6, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_6
+	{"ISO88596E", namekind::record, &rl_ISO_8859_6, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_6
+	{"ISO88596I", namekind::record, &rl_ISO_8859_6, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_7
 	{"ISO88597", namekind::record, &rl_ISO_8859_7, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_7
+	{"ISO885971987", namekind::record, &rl_ISO_8859_7, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_7
+	{"ISO88597:1987", namekind::record, &rl_ISO_8859_7, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_7
+	{"ISO88597:2003", namekind::record, &rl_ISO_8859_7, nullptr},
+#endif
 #if RUNEIO_CODESET_ISO_8859_8
 	{"ISO88598", namekind::record, &rl_ISO_8859_8, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_8
+	{"ISO885981988", namekind::record, &rl_ISO_8859_8, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_8
+	{"ISO88598:1988", namekind::record, &rl_ISO_8859_8, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_8
+	{"ISO88598E", namekind::record, &rl_ISO_8859_8, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_9
 	{"ISO88599", namekind::record, &rl_ISO_8859_9, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_9
+	{"ISO885991989", namekind::record, &rl_ISO_8859_9, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_9
+	{"ISO88599:1989", namekind::record, &rl_ISO_8859_9, nullptr},
+#endif
 #if RUNEIO_CODESET_ISO_8859_9E
 	{"ISO88599E", namekind::record, &rl_ISO_8859_9E, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_14
+	{"ISOCELTIC", namekind::record, &rl_ISO_8859_14, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"ISOIR100", namekind::record, &rl_ISO_8859_1, nullptr},
@@ -344,6 +684,9 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_ISO_8859_9
 	{"ISOIR148", namekind::record, &rl_ISO_8859_9, nullptr},
 #endif
+#if RUNEIO_CODESET_EUC_KR
+	{"ISOIR149", namekind::record, &rl_EUC_KR, nullptr},
+#endif
 #if RUNEIO_CODESET_ISO_8859_10
 	{"ISOIR157", namekind::record, &rl_ISO_8859_10, nullptr},
 #endif
@@ -352,6 +695,9 @@ const codesetname codesetnames[] = {
 #endif
 #if RUNEIO_CODESET_ISO_8859_13
 	{"ISOIR179", namekind::record, &rl_ISO_8859_13, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_8
+	{"ISOIR193", namekind::record, &rl_UTF_8, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_14
 	{"ISOIR199", namekind::record, &rl_ISO_8859_14, nullptr},
@@ -362,8 +708,17 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_ISO_8859_16
 	{"ISOIR226", namekind::record, &rl_ISO_8859_16, nullptr},
 #endif
+#if RUNEIO_CODESET_GBK
+	{"ISOIR58", namekind::record, &rl_GBK, nullptr},
+#endif
+#if RUNEIO_CODESET_ASCII
+	{"ISOIR6", namekind::record, &rl_ASCII, nullptr},
+#endif
 #if RUNEIO_CODESET_JOHAB
 	{"JOHAB", namekind::record, &rl_JOHAB, nullptr},
+#endif
+#if RUNEIO_CODESET_KOI8_R
+	{"KOI", namekind::record, &rl_KOI8_R, nullptr},
 #endif
 #if RUNEIO_CODESET_KOI8_R
 	{"KOI8R", namekind::record, &rl_KOI8_R, nullptr},
@@ -373,6 +728,21 @@ const codesetname codesetnames[] = {
 #endif
 #if RUNEIO_CODESET_KOI8_U
 	{"KOI8U", namekind::record, &rl_KOI8_U, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"KOREAN", namekind::record, &rl_EUC_KR, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"KSC5601", namekind::record, &rl_EUC_KR, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"KSC56011987", namekind::record, &rl_EUC_KR, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"KSC56011989", namekind::record, &rl_EUC_KR, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"KSX1001", namekind::record, &rl_EUC_KR, nullptr},
 #endif
 #if RUNEIO_CODESET_RK1048
 	{"KZ1048", namekind::record, &rl_RK1048, nullptr},
@@ -403,6 +773,12 @@ const codesetname codesetnames[] = {
 #endif
 #if RUNEIO_CODESET_ISO_8859_14
 	{"L8", namekind::record, &rl_ISO_8859_14, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_15
+	{"L9", namekind::record, &rl_ISO_8859_15, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"LATIN", namekind::record, &rl_ISO_8859_1, nullptr},
 #endif
 #if RUNEIO_CODESET_ISO_8859_15
 	{"LATIN0", namekind::record, &rl_ISO_8859_15, nullptr},
@@ -443,17 +819,35 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_MACINTOSH
 	{"MACINTOSH", namekind::record, &rl_MACINTOSH, nullptr},
 #endif
+#if RUNEIO_CODESET_MACINTOSH
+	{"MACROMAN", namekind::record, &rl_MACINTOSH, nullptr},
+#endif
+#if RUNEIO_CODESET_JOHAB
+	{"MS1361", namekind::record, &rl_JOHAB, nullptr},
+#endif
 #if RUNEIO_CODESET_CP932
 	{"MS932", namekind::record, &rl_CP932, nullptr},
 #endif
 #if RUNEIO_CODESET_GBK
 	{"MS936", namekind::record, &rl_GBK, nullptr},
 #endif
+#if RUNEIO_CODESET_CP949
+	{"MS949", namekind::record, &rl_CP949, nullptr},
+#endif
+#if RUNEIO_CODESET_BIG5
+	{"MS950", namekind::record, &rl_BIG5, nullptr},
+#endif
 #if RUNEIO_CODESET_CP1252
 	{"MSANSI", namekind::record, &rl_CP1252, nullptr},
 #endif
 #if RUNEIO_CODESET_CP1256
 	{"MSARAB", namekind::record, &rl_CP1256, nullptr},
+#endif
+#if RUNEIO_CODESET_JOHAB
+	{"MSCP1361", namekind::record, &rl_JOHAB, nullptr},
+#endif
+#if RUNEIO_CODESET_CP949
+	{"MSCP949", namekind::record, &rl_CP949, nullptr},
 #endif
 #if RUNEIO_CODESET_CP1251
 	{"MSCYRL", namekind::record, &rl_CP1251, nullptr},
@@ -473,6 +867,69 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_CP1254
 	{"MSTURK", namekind::record, &rl_CP1254, nullptr},
 #endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"OSF00010001", namekind::record, &rl_ISO_8859_1, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"OSF00010002", namekind::record, &rl_ISO_8859_2, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_3
+	{"OSF00010003", namekind::record, &rl_ISO_8859_3, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_4
+	{"OSF00010004", namekind::record, &rl_ISO_8859_4, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_5
+	{"OSF00010005", namekind::record, &rl_ISO_8859_5, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_6
+	{"OSF00010006", namekind::record, &rl_ISO_8859_6, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_7
+	{"OSF00010007", namekind::record, &rl_ISO_8859_7, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_8
+	{"OSF00010008", namekind::record, &rl_ISO_8859_8, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_9
+	{"OSF00010009", namekind::record, &rl_ISO_8859_9, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_10
+	{"OSF0001000A", namekind::record, &rl_ISO_8859_10, nullptr},
+#endif
+#if RUNEIO_CODESET_ASCII
+	{"OSF00010020", namekind::record, &rl_ASCII, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_32BE
+	{"OSF00010104", namekind::record, &rl_UTF_32BE, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_32BE
+	{"OSF00010105", namekind::record, &rl_UTF_32BE, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_32BE
+	{"OSF00010106", namekind::record, &rl_UTF_32BE, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	{"OSF00030010", namekind::record, &rl_EUC_JP, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"OSF0004000A", namekind::record, &rl_EUC_KR, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_TW
+	{"OSF0005000A", namekind::record, &rl_EUC_TW, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_8
+	{"OSF05010001", namekind::record, &rl_UTF_8, nullptr},
+#endif
+#if RUNEIO_CODESET_CP437
+	{"OSF100201B5", namekind::record, &rl_CP437, nullptr},
+#endif
+#if RUNEIO_CODESET_CP850
+	{"OSF10020352", namekind::record, &rl_CP850, nullptr},
+#endif
+#if RUNEIO_CODESET_CP949
+	{"OSF100203B5", namekind::record, &rl_CP949, nullptr},
+#endif
 #if RUNEIO_CODESET_PT154
 	{"PT154", namekind::record, &rl_PT154, nullptr},
 #endif
@@ -488,8 +945,20 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_SHIFT_JIS
 	{"SJIS", namekind::record, &rl_SHIFT_JIS, nullptr},
 #endif
+#if RUNEIO_CODESET_CP932
+	{"SJISOPEN", namekind::record, &rl_CP932, nullptr},
+#endif
+#if RUNEIO_CODESET_CP932
+	{"SJISWIN", namekind::record, &rl_CP932, nullptr},
+#endif
 #if RUNEIO_CODESET_RK1048
 	{"STRK10482002", namekind::record, &rl_RK1048, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_7
+	{"SUNEUGREEK", namekind::record, &rl_ISO_8859_7, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_11
+	{"THAI", namekind::record, &rl_ISO_8859_11, nullptr},
 #endif
 #if RUNEIO_CODESET_TIS_620
 	{"TIS620", namekind::record, &rl_TIS_620, nullptr},
@@ -498,10 +967,35 @@ const codesetname codesetnames[] = {
 	{"TIS6200", namekind::record, &rl_TIS_620, nullptr},
 #endif
 #if RUNEIO_CODESET_TIS_620
+	{"TIS62025290", namekind::record, &rl_TIS_620, nullptr},
+#endif
+#if RUNEIO_CODESET_TIS_620
 	{"TIS62025291", namekind::record, &rl_TIS_620, nullptr},
 #endif
 #if RUNEIO_CODESET_TIS_620
 	{"TIS62025330", namekind::record, &rl_TIS_620, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_9
+	{"TS5881", namekind::record, &rl_ISO_8859_9, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_16LE && RUNEIO_CODESET_UTF_16BE
+	{"U16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE},
+#endif
+#if RUNEIO_CODESET_UTF_32LE && RUNEIO_CODESET_UTF_32BE
+	{"U32", namekind::bom, &rl_UTF_32LE, &rl_UTF_32BE},
+#endif
+	{"U7", namekind::stateful, nullptr, nullptr},
+#if RUNEIO_CODESET_UTF_8
+	{"U8", namekind::record, &rl_UTF_8, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_32BE
+	{"UCS4", namekind::record, &rl_UTF_32BE, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_32BE
+	{"UCS4BE", namekind::record, &rl_UTF_32BE, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_32LE
+	{"UCS4LE", namekind::record, &rl_UTF_32LE, nullptr},
 #endif
 #if RUNEIO_CODESET_CP949
 	{"UHC", namekind::record, &rl_CP949, nullptr},
@@ -509,8 +1003,33 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_EUC_JP
 	{"UJIS", namekind::record, &rl_EUC_JP, nullptr},
 #endif
+	{"UNICODE11UTF7", namekind::stateful, nullptr, nullptr},
+#if RUNEIO_CODESET_UTF_8
+	{"UNICODE11UTF8", namekind::record, &rl_UTF_8, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_8
+	{"UNICODE20UTF8", namekind::record, &rl_UTF_8, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_16BE
+	{"UNICODEBIGUNMARKED", namekind::record, &rl_UTF_16BE, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_16LE
+	{"UNICODEFEFF", namekind::record, &rl_UTF_16LE, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_16BE
+	{"UNICODEFFFE", namekind::record, &rl_UTF_16BE, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_16LE
+	{"UNICODELITTLEUNMARKED", namekind::record, &rl_UTF_16LE, nullptr},
+#endif
+#if RUNEIO_CODESET_ASCII
+	{"US", namekind::record, &rl_ASCII, nullptr},
+#endif
 #if RUNEIO_CODESET_ASCII
 	{"USASCII", namekind::record, &rl_ASCII, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_8
+	{"UTF", namekind::record, &rl_UTF_8, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_16LE && RUNEIO_CODESET_UTF_16BE
 	{"UTF16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE},
@@ -533,6 +1052,18 @@ const codesetname codesetnames[] = {
 	{"UTF7", namekind::stateful, nullptr, nullptr},
 #if RUNEIO_CODESET_UTF_8
 	{"UTF8", namekind::record, &rl_UTF_8, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_8
+	{"UTF8UCS2", namekind::record, &rl_UTF_8, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_8
+	{"UTF8UCS4", namekind::record, &rl_UTF_8, nullptr},
+#endif
+#if RUNEIO_CODESET_ISO_8859_8
+	{"VISUAL", namekind::record, &rl_ISO_8859_8, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_32LE
+	{"WCHART", namekind::record, &rl_UTF_32LE, nullptr},
 #endif
 #if RUNEIO_CODESET_CP1257
 	{"WINBALTRIM", namekind::record, &rl_CP1257, nullptr},
@@ -569,6 +1100,66 @@ const codesetname codesetnames[] = {
 #endif
 #if RUNEIO_CODESET_GBK
 	{"WINDOWS936", namekind::record, &rl_GBK, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"WINDOWS949", namekind::record, &rl_EUC_KR, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1250
+	{"XCP1250", namekind::record, &rl_CP1250, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1251
+	{"XCP1251", namekind::record, &rl_CP1251, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1252
+	{"XCP1252", namekind::record, &rl_CP1252, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1253
+	{"XCP1253", namekind::record, &rl_CP1253, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1254
+	{"XCP1254", namekind::record, &rl_CP1254, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1255
+	{"XCP1255", namekind::record, &rl_CP1255, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1256
+	{"XCP1256", namekind::record, &rl_CP1256, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1257
+	{"XCP1257", namekind::record, &rl_CP1257, nullptr},
+#endif
+#if RUNEIO_CODESET_CP1258
+	{"XCP1258", namekind::record, &rl_CP1258, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	{"XEUCJP", namekind::record, &rl_EUC_JP, nullptr},
+#endif
+#if RUNEIO_CODESET_GBK
+	{"XGBK", namekind::record, &rl_GBK, nullptr},
+#endif
+#if RUNEIO_CODESET_SHIFT_JIS
+	{"XMACJAPANESE", namekind::record, &rl_SHIFT_JIS, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"XMACKOREAN", namekind::record, &rl_EUC_KR, nullptr},
+#endif
+#if RUNEIO_CODESET_MACINTOSH
+	{"XMACROMAN", namekind::record, &rl_MACINTOSH, nullptr},
+#endif
+#if RUNEIO_CODESET_GB2312
+	{"XMACSIMPCHINESE", namekind::record, &rl_GB2312, nullptr},
+#endif
+#if RUNEIO_CODESET_BIG5
+	{"XMACTRADCHINESE", namekind::record, &rl_BIG5, nullptr},
+#endif
+#if RUNEIO_CODESET_SHIFT_JIS
+	{"XSJIS", namekind::record, &rl_SHIFT_JIS, nullptr},
+#endif
+#if RUNEIO_CODESET_UTF_8
+	{"XUNICODE20UTF8", namekind::record, &rl_UTF_8, nullptr},
+#endif
+#if RUNEIO_CODESET_BIG5
+	{"XXBIG5", namekind::record, &rl_BIG5, nullptr},
 #endif
 };
 const size_t ncodesetnames = sizeof codesetnames / sizeof codesetnames[0];
@@ -721,6 +1312,9 @@ const localename localenames[] = {
 	{"bo_IN", &rl_UTF_8},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
+	{"bokmal", &rl_ISO_8859_1},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
 	{"br_FR", &rl_ISO_8859_1},
 #endif
 #if RUNEIO_CODESET_ISO_8859_15
@@ -753,6 +1347,9 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_15
 	{"ca_IT", &rl_ISO_8859_15},
 #endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"catalan", &rl_ISO_8859_1},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"ce_RU", &rl_UTF_8},
 #endif
@@ -769,6 +1366,9 @@ const localename localenames[] = {
 	{"crh_UA", &rl_UTF_8},
 #endif
 #if RUNEIO_CODESET_ISO_8859_2
+	{"croatian", &rl_ISO_8859_2},
+#endif
+#if RUNEIO_CODESET_ISO_8859_2
 	{"cs_CZ", &rl_ISO_8859_2},
 #endif
 #if RUNEIO_CODESET_UTF_8
@@ -780,8 +1380,17 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_14
 	{"cy_GB", &rl_ISO_8859_14},
 #endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"czech", &rl_ISO_8859_2},
+#endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"da_DK", &rl_ISO_8859_1},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"danish", &rl_ISO_8859_1},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"dansk", &rl_ISO_8859_1},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"de_AT", &rl_ISO_8859_1},
@@ -816,17 +1425,26 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_15
 	{"de_LU@euro", &rl_ISO_8859_15},
 #endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"deutsch", &rl_ISO_8859_1},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"doi_IN", &rl_UTF_8},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"dsb_DE", &rl_UTF_8},
 #endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"dutch", &rl_ISO_8859_1},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"dv_MV", &rl_UTF_8},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"dz_BT", &rl_UTF_8},
+#endif
+#if RUNEIO_CODESET_ISO_8859_15
+	{"eesti", &rl_ISO_8859_15},
 #endif
 #if RUNEIO_CODESET_ISO_8859_7
 	{"el_CY", &rl_ISO_8859_7},
@@ -966,6 +1584,9 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_1
 	{"es_VE", &rl_ISO_8859_1},
 #endif
+#if RUNEIO_CODESET_ISO_8859_15
+	{"estonian", &rl_ISO_8859_15},
+#endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"et_EE", &rl_ISO_8859_1},
 #endif
@@ -997,6 +1618,9 @@ const localename localenames[] = {
 	{"fil_PH", &rl_UTF_8},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
+	{"finnish", &rl_ISO_8859_1},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
 	{"fo_FO", &rl_ISO_8859_1},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
@@ -1023,6 +1647,9 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_15
 	{"fr_LU@euro", &rl_ISO_8859_15},
 #endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"french", &rl_ISO_8859_1},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"fur_IT", &rl_UTF_8},
 #endif
@@ -1038,8 +1665,17 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_15
 	{"ga_IE@euro", &rl_ISO_8859_15},
 #endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"galego", &rl_ISO_8859_1},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"galician", &rl_ISO_8859_1},
+#endif
 #if RUNEIO_CODESET_ISO_8859_15
 	{"gd_GB", &rl_ISO_8859_15},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"german", &rl_ISO_8859_1},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"gez_ER", &rl_UTF_8},
@@ -1059,6 +1695,9 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_15
 	{"gl_ES@euro", &rl_ISO_8859_15},
 #endif
+#if RUNEIO_CODESET_ISO_8859_7
+	{"greek", &rl_ISO_8859_7},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"gu_IN", &rl_UTF_8},
 #endif
@@ -1074,6 +1713,9 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_8
 	{"he_IL", &rl_ISO_8859_8},
 #endif
+#if RUNEIO_CODESET_ISO_8859_8
+	{"hebrew", &rl_ISO_8859_8},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"hi_IN", &rl_UTF_8},
 #endif
@@ -1087,6 +1729,9 @@ const localename localenames[] = {
 	{"hr_HR", &rl_ISO_8859_2},
 #endif
 #if RUNEIO_CODESET_ISO_8859_2
+	{"hrvatski", &rl_ISO_8859_2},
+#endif
+#if RUNEIO_CODESET_ISO_8859_2
 	{"hsb_DE", &rl_ISO_8859_2},
 #endif
 #if RUNEIO_CODESET_UTF_8
@@ -1095,11 +1740,17 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_2
 	{"hu_HU", &rl_ISO_8859_2},
 #endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"hungarian", &rl_ISO_8859_2},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"hy_AM", &rl_UTF_8},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"ia_FR", &rl_UTF_8},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"icelandic", &rl_ISO_8859_1},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"id_ID", &rl_ISO_8859_1},
@@ -1122,11 +1773,26 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_15
 	{"it_IT@euro", &rl_ISO_8859_15},
 #endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"italian", &rl_ISO_8859_1},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"iu_CA", &rl_UTF_8},
 #endif
 #if RUNEIO_CODESET_EUC_JP
 	{"ja_JP", &rl_EUC_JP},
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	{"ja_JP.ujis", &rl_EUC_JP},
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	{"japanese", &rl_EUC_JP},
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	{"japanese.euc", &rl_EUC_JP},
+#endif
+#if RUNEIO_CODESET_SHIFT_JIS
+	{"japanese.sjis", &rl_SHIFT_JIS},
 #endif
 #if RUNEIO_CODESET_GEORGIAN_PS
 	{"ka_GE", &rl_GEORGIAN_PS},
@@ -1151,6 +1817,12 @@ const localename localenames[] = {
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"kok_IN", &rl_UTF_8},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"korean", &rl_EUC_KR},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"korean.euc", &rl_EUC_KR},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"ks_IN", &rl_UTF_8},
@@ -1181,6 +1853,9 @@ const localename localenames[] = {
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"lij_IT", &rl_UTF_8},
+#endif
+#if RUNEIO_CODESET_ISO_8859_13
+	{"lithuanian", &rl_ISO_8859_13},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"ln_CD", &rl_UTF_8},
@@ -1296,11 +1971,23 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_1
 	{"nn_NO", &rl_ISO_8859_1},
 #endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"no_NO", &rl_ISO_8859_1},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"no_NO.ISO-8859-1", &rl_ISO_8859_1},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"norwegian", &rl_ISO_8859_1},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"nr_ZA", &rl_UTF_8},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"nso_ZA", &rl_UTF_8},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"nynorsk", &rl_ISO_8859_1},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"oc_FR", &rl_ISO_8859_1},
@@ -1332,6 +2019,12 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_2
 	{"pl_PL", &rl_ISO_8859_2},
 #endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"polish", &rl_ISO_8859_2},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"portuguese", &rl_ISO_8859_1},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"ps_AF", &rl_UTF_8},
 #endif
@@ -1356,11 +2049,17 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_2
 	{"ro_RO", &rl_ISO_8859_2},
 #endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"romanian", &rl_ISO_8859_2},
+#endif
 #if RUNEIO_CODESET_ISO_8859_5
 	{"ru_RU", &rl_ISO_8859_5},
 #endif
 #if RUNEIO_CODESET_KOI8_U
 	{"ru_UA", &rl_KOI8_U},
+#endif
+#if RUNEIO_CODESET_KOI8_R
+	{"russian", &rl_KOI8_R},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"rw_RW", &rl_UTF_8},
@@ -1407,6 +2106,15 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_ISO_8859_2
 	{"sl_SI", &rl_ISO_8859_2},
 #endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"slovak", &rl_ISO_8859_2},
+#endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"slovene", &rl_ISO_8859_2},
+#endif
+#if RUNEIO_CODESET_ISO_8859_2
+	{"slovenian", &rl_ISO_8859_2},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"sm_WS", &rl_UTF_8},
 #endif
@@ -1421,6 +2129,9 @@ const localename localenames[] = {
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"so_SO", &rl_ISO_8859_1},
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"spanish", &rl_ISO_8859_1},
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
 	{"sq_AL", &rl_ISO_8859_1},
@@ -1458,6 +2169,9 @@ const localename localenames[] = {
 #if RUNEIO_CODESET_UTF_8
 	{"sw_TZ", &rl_UTF_8},
 #endif
+#if RUNEIO_CODESET_ISO_8859_1
+	{"swedish", &rl_ISO_8859_1},
+#endif
 #if RUNEIO_CODESET_UTF_8
 	{"syr", &rl_UTF_8},
 #endif
@@ -1481,6 +2195,9 @@ const localename localenames[] = {
 #endif
 #if RUNEIO_CODESET_TIS_620
 	{"th_TH", &rl_TIS_620},
+#endif
+#if RUNEIO_CODESET_TIS_620
+	{"thai", &rl_TIS_620},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"the_NP", &rl_UTF_8},
@@ -1523,6 +2240,9 @@ const localename localenames[] = {
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"tt_RU@iqtelif", &rl_UTF_8},
+#endif
+#if RUNEIO_CODESET_ISO_8859_9
+	{"turkish", &rl_ISO_8859_9},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"ug_CN", &rl_UTF_8},
@@ -1601,61 +2321,61 @@ const size_t nlocalenames = sizeof localenames / sizeof localenames[0];
 
 const char *const aliases_C[] = {nullptr};
 #if RUNEIO_CODESET_UTF_8
-const char *const aliases_UTF_8[] = {nullptr};
+const char *const aliases_UTF_8[] = {"ISO-10646/UTF-8", "ISO-IR-193", "OSF05010001", "unicode-1-1-utf-8", "unicode20utf8", "x-unicode20utf8", "cp65001", "u8", "utf", "utf8_ucs2", "utf8_ucs4", nullptr};
 #endif
 #if RUNEIO_CODESET_ASCII
-const char *const aliases_ASCII[] = {"US-ASCII", "ANSI_X3.4-1968", "ISO646-US", "CSASCII", nullptr};
+const char *const aliases_ASCII[] = {"ANSI_X3.4-1968", "ANSI_X3.4-1986", "ANSI_X3.4", "CP367", "CSASCII", "IBM367", "ISO-IR-6", "ISO646-US", "ISO_646.IRV:1991", "OSF00010020", "US-ASCII", "US", "646", "iso_646.irv_1991", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_1
-const char *const aliases_ISO_8859_1[] = {"LATIN1", "L1", "IBM819", "CP819", "ISO-IR-100", nullptr};
+const char *const aliases_ISO_8859_1[] = {"8859_1", "CP819", "CSISOLATIN1", "IBM819", "ISO-IR-100", "ISO_8859-1:1987", "L1", "LATIN1", "OSF00010001", "8859", "iso8859", "iso_8859_1_1987", "latin", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_2
-const char *const aliases_ISO_8859_2[] = {"LATIN2", "L2", "ISO-IR-101", nullptr};
+const char *const aliases_ISO_8859_2[] = {"8859_2", "CP912", "CSISOLATIN2", "IBM912", "ISO-IR-101", "ISO_8859-2:1987", "L2", "LATIN2", "OSF00010002", "iso_8859_2_1987", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_3
-const char *const aliases_ISO_8859_3[] = {"LATIN3", "L3", "ISO-IR-109", nullptr};
+const char *const aliases_ISO_8859_3[] = {"8859_3", "CSISOLATIN3", "ISO-IR-109", "ISO_8859-3:1988", "L3", "LATIN3", "OSF00010003", "iso_8859_3_1988", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_4
-const char *const aliases_ISO_8859_4[] = {"LATIN4", "L4", "ISO-IR-110", nullptr};
+const char *const aliases_ISO_8859_4[] = {"8859_4", "CSISOLATIN4", "ISO-IR-110", "ISO_8859-4:1988", "L4", "LATIN4", "OSF00010004", "iso_8859_4_1988", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_5
-const char *const aliases_ISO_8859_5[] = {"CYRILLIC", "ISO-IR-144", nullptr};
+const char *const aliases_ISO_8859_5[] = {"8859_5", "CP915", "CSISOLATINCYRILLIC", "CYRILLIC", "IBM915", "ISO-IR-144", "ISO_8859-5:1988", "OSF00010005", "iso_8859_5_1988", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_6
-const char *const aliases_ISO_8859_6[] = {"ARABIC", "ECMA-114", "ASMO-708", "ISO-IR-127", nullptr};
+const char *const aliases_ISO_8859_6[] = {"8859_6", "ARABIC", "ASMO-708", "CP1089", "CSISOLATINARABIC", "ECMA-114", "IBM1089", "ISO-IR-127", "ISO_8859-6:1987", "OSF00010006", "csiso88596e", "csiso88596i", "iso-8859-6-e", "iso-8859-6-i", "iso_8859_6_1987", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_7
-const char *const aliases_ISO_8859_7[] = {"GREEK", "GREEK8", "ECMA-118", "ELOT_928", "ISO-IR-126", nullptr};
+const char *const aliases_ISO_8859_7[] = {"8859_7", "CP813", "CSISOLATINGREEK", "ECMA-118", "ELOT_928", "GREEK", "GREEK8", "IBM813", "ISO-IR-126", "ISO_8859-7:1987", "ISO_8859-7:2003", "OSF00010007", "sun_eu_greek", "iso_8859_7_1987", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_8
-const char *const aliases_ISO_8859_8[] = {"HEBREW", "ISO-IR-138", nullptr};
+const char *const aliases_ISO_8859_8[] = {"8859_8", "CP916", "CSISOLATINHEBREW", "HEBREW", "IBM916", "ISO-IR-138", "ISO_8859-8:1988", "OSF00010008", "csiso88598e", "iso-8859-8-e", "visual", "iso_8859_8_1988", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_9
-const char *const aliases_ISO_8859_9[] = {"LATIN5", "L5", "ISO-IR-148", nullptr};
+const char *const aliases_ISO_8859_9[] = {"8859_9", "CP920", "CSISOLATIN5", "ECMA-128", "IBM920", "ISO-IR-148", "ISO_8859-9:1989", "L5", "LATIN5", "OSF00010009", "TS-5881", "iso_8859_9_1989", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_9E
 const char *const aliases_ISO_8859_9E[] = {nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_10
-const char *const aliases_ISO_8859_10[] = {"LATIN6", "L6", "ISO-IR-157", nullptr};
+const char *const aliases_ISO_8859_10[] = {"CSISOLATIN6", "ISO-IR-157", "ISO_8859-10:1992", "L6", "LATIN6", "OSF0001000A", "iso_8859_10_1992", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_11
-const char *const aliases_ISO_8859_11[] = {nullptr};
+const char *const aliases_ISO_8859_11[] = {"iso_8859_11_2001", "thai", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_13
-const char *const aliases_ISO_8859_13[] = {"LATIN7", "L7", "ISO-IR-179", nullptr};
+const char *const aliases_ISO_8859_13[] = {"BALTIC", "ISO-IR-179", "L7", "LATIN7", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_14
-const char *const aliases_ISO_8859_14[] = {"LATIN8", "L8", "ISO-IR-199", nullptr};
+const char *const aliases_ISO_8859_14[] = {"ISO-CELTIC", "ISO-IR-199", "ISO_8859-14:1998", "L8", "LATIN8", "iso_8859_14_1998", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_15
-const char *const aliases_ISO_8859_15[] = {"LATIN-9", "LATIN0", "ISO-IR-203", nullptr};
+const char *const aliases_ISO_8859_15[] = {"LATIN0", "ISO-IR-203", "ISO_8859-15:1998", "LATIN-9", "csisolatin9", "l9", nullptr};
 #endif
 #if RUNEIO_CODESET_ISO_8859_16
-const char *const aliases_ISO_8859_16[] = {"LATIN10", "L10", "ISO-IR-226", nullptr};
+const char *const aliases_ISO_8859_16[] = {"ISO-IR-226", "ISO_8859-16:2001", "L10", "LATIN10", "iso_8859_16_2001", nullptr};
 #endif
 #if RUNEIO_CODESET_KOI8_R
-const char *const aliases_KOI8_R[] = {"CSKOI8R", nullptr};
+const char *const aliases_KOI8_R[] = {"CSKOI8R", "koi", nullptr};
 #endif
 #if RUNEIO_CODESET_KOI8_U
 const char *const aliases_KOI8_U[] = {nullptr};
@@ -1664,40 +2384,40 @@ const char *const aliases_KOI8_U[] = {nullptr};
 const char *const aliases_KOI8_T[] = {nullptr};
 #endif
 #if RUNEIO_CODESET_CP1250
-const char *const aliases_CP1250[] = {"WINDOWS-1250", "MS-EE", nullptr};
+const char *const aliases_CP1250[] = {"MS-EE", "WINDOWS-1250", "x-cp1250", "1250", nullptr};
 #endif
 #if RUNEIO_CODESET_CP1251
-const char *const aliases_CP1251[] = {"WINDOWS-1251", "MS-CYRL", nullptr};
+const char *const aliases_CP1251[] = {"MS-CYRL", "WINDOWS-1251", "x-cp1251", "1251", nullptr};
 #endif
 #if RUNEIO_CODESET_CP1252
-const char *const aliases_CP1252[] = {"WINDOWS-1252", "MS-ANSI", nullptr};
+const char *const aliases_CP1252[] = {"MS-ANSI", "WINDOWS-1252", "x-cp1252", "1252", nullptr};
 #endif
 #if RUNEIO_CODESET_CP1253
-const char *const aliases_CP1253[] = {"WINDOWS-1253", "MS-GREEK", nullptr};
+const char *const aliases_CP1253[] = {"MS-GREEK", "WINDOWS-1253", "x-cp1253", "1253", nullptr};
 #endif
 #if RUNEIO_CODESET_CP1254
-const char *const aliases_CP1254[] = {"WINDOWS-1254", "MS-TURK", nullptr};
+const char *const aliases_CP1254[] = {"MS-TURK", "WINDOWS-1254", "x-cp1254", "1254", nullptr};
 #endif
 #if RUNEIO_CODESET_CP1255
-const char *const aliases_CP1255[] = {"WINDOWS-1255", "MS-HEBR", nullptr};
+const char *const aliases_CP1255[] = {"MS-HEBR", "WINDOWS-1255", "x-cp1255", "1255", nullptr};
 #endif
 #if RUNEIO_CODESET_CP1256
-const char *const aliases_CP1256[] = {"WINDOWS-1256", "MS-ARAB", nullptr};
+const char *const aliases_CP1256[] = {"MS-ARAB", "WINDOWS-1256", "x-cp1256", "1256", nullptr};
 #endif
 #if RUNEIO_CODESET_CP1257
-const char *const aliases_CP1257[] = {"WINDOWS-1257", "WINBALTRIM", nullptr};
+const char *const aliases_CP1257[] = {"WINBALTRIM", "WINDOWS-1257", "x-cp1257", "1257", nullptr};
 #endif
 #if RUNEIO_CODESET_CP1258
-const char *const aliases_CP1258[] = {"WINDOWS-1258", nullptr};
+const char *const aliases_CP1258[] = {"WINDOWS-1258", "x-cp1258", "1258", nullptr};
 #endif
 #if RUNEIO_CODESET_CP866
-const char *const aliases_CP866[] = {"IBM866", "866", "CSIBM866", nullptr};
+const char *const aliases_CP866[] = {"866", "CSIBM866", "IBM866", nullptr};
 #endif
 #if RUNEIO_CODESET_PT154
-const char *const aliases_PT154[] = {"PTCP154", "CP154", "CYRILLIC-ASIAN", nullptr};
+const char *const aliases_PT154[] = {"cp154", "csptcp154", "cyrillic_asian", "ptcp154", nullptr};
 #endif
 #if RUNEIO_CODESET_RK1048
-const char *const aliases_RK1048[] = {"KZ-1048", "STRK1048-2002", nullptr};
+const char *const aliases_RK1048[] = {"STRK1048-2002", "kz_1048", nullptr};
 #endif
 #if RUNEIO_CODESET_GEORGIAN_PS
 const char *const aliases_GEORGIAN_PS[] = {nullptr};
@@ -1706,64 +2426,67 @@ const char *const aliases_GEORGIAN_PS[] = {nullptr};
 const char *const aliases_ARMSCII_8[] = {nullptr};
 #endif
 #if RUNEIO_CODESET_TIS_620
-const char *const aliases_TIS_620[] = {"TIS620-0", "TIS620.2529-1", "TIS620.2533-0", "ISO-IR-166", nullptr};
+const char *const aliases_TIS_620[] = {"ISO-IR-166", "TIS620-0", "TIS620.2529-1", "TIS620.2533-0", "tis_620_2529_0", nullptr};
 #endif
 #if RUNEIO_CODESET_CP437
-const char *const aliases_CP437[] = {"IBM437", "437", "CSPC8CODEPAGE437", nullptr};
+const char *const aliases_CP437[] = {"437", "CSPC8CODEPAGE437", "IBM437", "OSF100201B5", nullptr};
 #endif
 #if RUNEIO_CODESET_CP850
-const char *const aliases_CP850[] = {"IBM850", "850", "CSPC850MULTILINGUAL", nullptr};
+const char *const aliases_CP850[] = {"850", "CSPC850MULTILINGUAL", "IBM850", "OSF10020352", nullptr};
 #endif
 #if RUNEIO_CODESET_MACINTOSH
-const char *const aliases_MACINTOSH[] = {"MAC", "CSMACINTOSH", nullptr};
+const char *const aliases_MACINTOSH[] = {"CSMACINTOSH", "MAC", "x-mac-roman", "macroman", nullptr};
 #endif
 #if RUNEIO_CODESET_CP932
-const char *const aliases_CP932[] = {"WINDOWS-31J", "MS932", "IBM-943", nullptr};
+const char *const aliases_CP932[] = {"CSWINDOWS31J", "MS932", "SJIS-OPEN", "SJIS-WIN", "WINDOWS-31J", "932", nullptr};
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
-const char *const aliases_SHIFT_JIS[] = {"SJIS", "MS_KANJI", "CSSHIFTJIS", nullptr};
+const char *const aliases_SHIFT_JIS[] = {"CSSHIFTJIS", "MS_KANJI", "SJIS", "x-sjis", "x_mac_japanese", nullptr};
+#endif
+#if RUNEIO_CODESET_IBM943
+const char *const aliases_IBM943[] = {"CSIBM943", nullptr};
 #endif
 #if RUNEIO_CODESET_EUC_JP
-const char *const aliases_EUC_JP[] = {"UJIS", "CSEUCPKDFMTJAPANESE", nullptr};
+const char *const aliases_EUC_JP[] = {"CSEUCPKDFMTJAPANESE", "OSF00030010", "UJIS", "x-euc-jp", nullptr};
 #endif
 #if RUNEIO_CODESET_CP949
-const char *const aliases_CP949[] = {"UHC", nullptr};
+const char *const aliases_CP949[] = {"MSCP949", "OSF100203B5", "UHC", "949", "ms949", nullptr};
 #endif
 #if RUNEIO_CODESET_EUC_KR
-const char *const aliases_EUC_KR[] = {"CSEUCKR", nullptr};
+const char *const aliases_EUC_KR[] = {"CSEUCKR", "OSF0004000A", "csksc56011987", "iso-ir-149", "korean", "ks_c_5601-1987", "ks_c_5601-1989", "ksc5601", "windows-949", "ks_x_1001", "x_mac_korean", nullptr};
 #endif
 #if RUNEIO_CODESET_JOHAB
-const char *const aliases_JOHAB[] = {"CP1361", nullptr};
+const char *const aliases_JOHAB[] = {"CP1361", "MSCP1361", "ms1361", nullptr};
 #endif
 #if RUNEIO_CODESET_GB18030
-const char *const aliases_GB18030[] = {nullptr};
+const char *const aliases_GB18030[] = {"gb18030_2000", nullptr};
 #endif
 #if RUNEIO_CODESET_GBK
-const char *const aliases_GBK[] = {"CP936", "MS936", "WINDOWS-936", nullptr};
+const char *const aliases_GBK[] = {"CP936", "GB13000", "MS936", "WINDOWS-936", "chinese", "csiso58gb231280", "gb_2312-80", "iso-ir-58", "x-gbk", "936", nullptr};
 #endif
 #if RUNEIO_CODESET_GB2312
-const char *const aliases_GB2312[] = {"EUC-CN", "CSGB2312", nullptr};
+const char *const aliases_GB2312[] = {"CN-GB", "CSGB2312", "EUC-CN", "eucgb2312_cn", "gb2312_1980", "x_mac_simp_chinese", nullptr};
 #endif
 #if RUNEIO_CODESET_BIG5_HKSCS
-const char *const aliases_BIG5_HKSCS[] = {nullptr};
+const char *const aliases_BIG5_HKSCS[] = {"hkscs", nullptr};
 #endif
 #if RUNEIO_CODESET_BIG5
-const char *const aliases_BIG5[] = {"BIG-FIVE", "CN-BIG5", "CSBIG5", nullptr};
+const char *const aliases_BIG5[] = {"BIG-FIVE", "CN-BIG5", "CP950", "csbig5", "x-x-big5", "950", "big5_tw", "ms950", "x_mac_trad_chinese", nullptr};
 #endif
 #if RUNEIO_CODESET_EUC_TW
-const char *const aliases_EUC_TW[] = {"CSEUCTW", nullptr};
+const char *const aliases_EUC_TW[] = {"CSEUCTW", "OSF0005000A", nullptr};
 #endif
 #if RUNEIO_CODESET_UTF_16LE
-const char *const aliases_UTF_16LE[] = {nullptr};
+const char *const aliases_UTF_16LE[] = {"iso-10646-ucs-2", "unicodefeff", "unicodelittleunmarked", nullptr};
 #endif
 #if RUNEIO_CODESET_UTF_16BE
-const char *const aliases_UTF_16BE[] = {nullptr};
+const char *const aliases_UTF_16BE[] = {"unicodefffe", "unicodebigunmarked", nullptr};
 #endif
 #if RUNEIO_CODESET_UTF_32LE
-const char *const aliases_UTF_32LE[] = {nullptr};
+const char *const aliases_UTF_32LE[] = {"UCS-4LE", "WCHAR_T", nullptr};
 #endif
 #if RUNEIO_CODESET_UTF_32BE
-const char *const aliases_UTF_32BE[] = {nullptr};
+const char *const aliases_UTF_32BE[] = {"10646-1:1993", "10646-1:1993/UCS4", "CSUCS4", "ISO-10646", "ISO-10646/UCS4", "OSF00010104", "OSF00010105", "OSF00010106", "UCS-4", "UCS-4BE", nullptr};
 #endif
 
 const recordnames recordaliases[] = {
@@ -1890,6 +2613,9 @@ const recordnames recordaliases[] = {
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
 	{&rl_SHIFT_JIS, aliases_SHIFT_JIS},
+#endif
+#if RUNEIO_CODESET_IBM943
+	{&rl_IBM943, aliases_IBM943},
 #endif
 #if RUNEIO_CODESET_EUC_JP
 	{&rl_EUC_JP, aliases_EUC_JP},
@@ -2063,6 +2789,9 @@ const runelocale *const runelocales[] = {
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
 	&runeio::rl_SHIFT_JIS,
+#endif
+#if RUNEIO_CODESET_IBM943
+	&runeio::rl_IBM943,
 #endif
 #if RUNEIO_CODESET_EUC_JP
 	&runeio::rl_EUC_JP,

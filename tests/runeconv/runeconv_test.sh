@@ -391,7 +391,7 @@ grep -v '^LL_TT\|^""' list.out | while read -r codeset aliases; do
 	done
 done >list.fails
 if [ -s list.fails ]; then cat list.fails; fail "--list"; else echo "ok   --list: each alias is its codeset's"; fi
-for line in '^EUC-JP  *UJIS' '^SHIFT_JIS  *SJIS, ' '^CP1252  *WINDOWS-1252' '^ISO-8859-1  *LATIN1' '^UTF-8$'; do
+for line in '^EUC-JP  .*UJIS' '^SHIFT_JIS  .*SJIS, ' '^CP1252  .*WINDOWS-1252' '^ISO-8859-1  .*LATIN1' '^UTF-8  .*cp65001' '^CP932  .*WINDOWS-31J'; do
 	grep -q -e "$line" list.out || fail "--list has no line $line"
 done
 
