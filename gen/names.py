@@ -148,6 +148,10 @@ class assignment:
                 self.give(e, a, "list")
         for n in iconvnames():
             owners = [e for e, c in convs if self.reaches(n, c)]
+            if len(owners) > 1 and self.conv.module(n) is None:
+                # Among converters that answer alike, a built-in name is
+                # one of the built-in converters'.
+                owners = [e for e in owners if self.conv.module(converter(e)) is None]
             if len(owners) > 1:
                 raise RuntimeError(f"{n} reaches the converters of "
                                    + ", ".join(e[0] for e in owners))

@@ -87,7 +87,27 @@ TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 	}
 }
 
-TEST_P(Record, EncoderRoundTripsEveryScalarValueItEncodes)
+// The runes bytes read as, each offered one more byte at a time as
+// fgetrune offers them; empty when any of them is bad or cut short.
+std::vector<rune> runesof(const runelocale &rl, const bytes &s)
+{
+	std::vector<rune> out;
+	for (size_t at = 0, k = 1; at < s.size(); k++) {
+		answer a = decode(rl, s.substr(at, k));
+		if (a.end == 0 && at + k < s.size())
+			continue;
+		if (a.r == B)
+			return {};
+		out.push_back(a.r);
+		at += k;
+		k = 0;
+	}
+	return out;
+}
+
+// Every encoding reads back as whole runes: the rune itself, or for a
+// one-way mapping the rune (or the letter and marks) the bytes stand for.
+TEST_P(Record, EncoderWritesWholeRunesForEveryScalarValueItEncodes)
 {
 	const runelocale &rl = *GetParam();
 	for (rune r :
@@ -95,6 +115,7 @@ TEST_P(Record, EncoderRoundTripsEveryScalarValueItEncodes)
 		unsigned char buf[RUNE_MAX_BYTES];
 		EXPECT_EQ(rl.encoderune(r, buf, sizeof buf, nullptr), 0) << r;
 	}
+	size_t roundtrips = 0;
 	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
 		unsigned char buf[RUNE_MAX_BYTES];
 		unsigned char *end = nullptr;
@@ -103,15 +124,16 @@ TEST_P(Record, EncoderRoundTripsEveryScalarValueItEncodes)
 		if (n == 0)
 			continue;
 		auto len = static_cast<size_t>(n);
-		ASSERT_EQ(decode(rl, bytes(buf, len)), (answer{r, -1})) << r;
-		for (size_t k = 1; k < len; k++)
-			ASSERT_EQ(decode(rl, bytes(buf, k)), (answer{B, 0})) << r;
+		std::vector<rune> back = runesof(rl, bytes(buf, len));
+		ASSERT_FALSE(back.empty()) << "U+" << std::hex << r << ": " << hex(bytes(buf, len));
+		roundtrips += back == std::vector<rune>{r};
 		if (r % 7 != 0)
 			continue;  // the rest on a sample
 		unsigned char small[RUNE_MAX_BYTES] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
 		ASSERT_EQ(rl.encoderune(r, small, len - 1, nullptr), 0) << r;
 		ASSERT_EQ(small[0], 0xAA) << r;
 	}
+	EXPECT_GE(roundtrips, 48U);  // the least any record holds: ISO 2033
 }
 
 // What exploring a record's offers with the converter found.  Offers are
@@ -244,38 +266,27 @@ TEST_P(Record, DecoderAgreesWithTheConverter)
 	EXPECT_GE(checked, 256U);
 }
 
+// Byte for byte what the converter writes for each code point alone, one
+// way or not (SHIFT_JIS writes 5C for U+005C, which reads back as U+00A5;
+// CP1255 writes U+FB2C as a letter and two marks), and nothing where it
+// writes nothing.
 TEST_P(Record, EncoderAgreesWithTheConverter)
 {
 	const runelocale &rl = *GetParam();
 	const char *name = convertername(&rl);
 	if (name == nullptr)
 		GTEST_SKIP() << "the host's iconv has no converter for " << rl.codeset;
-	converter to(name, UNICODE_NAME), from(UNICODE_NAME, name);
+	converter to(name, UNICODE_NAME);
 	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
-		unsigned char buf[RUNE_MAX_BYTES];
-		int n = rl.encoderune(r, buf, sizeof buf, nullptr);
-		bytes ours(buf, static_cast<size_t>(n));
-		if (r > 0xFFFF && r % (n == 0 ? 61 : 7) != 0)
-			continue;  // above the BMP, a sample
 		if (r >= 0xD800 && r <= 0xDFFF)
 			continue;
+		unsigned char buf[RUNE_MAX_BYTES];
+		int n = rl.encoderune(r, buf, sizeof buf, nullptr);
+		if (r > 0xFFFF && r % (n == 0 ? 61 : 7) != 0)
+			continue;  // above the BMP, a sample
 		std::optional<bytes> theirs = to.encode(r);
-		// The converter's choice, when it is one sequence that decodes to r
-		// (not a character and a combining mark, as CP1255 writes U+FB1D).
-		bool roundtrip = theirs && !theirs->empty() &&
-		                 from.decode(*theirs).v == converter::MAPPED &&
-		                 from.decode(*theirs).r == r;
-		for (size_t k = 1; roundtrip && k < theirs->size(); k++)
-			roundtrip = from.decode(theirs->substr(0, k)).v != converter::MAPPED;
-		if (roundtrip) {
-			ASSERT_EQ(hex(ours), hex(*theirs))
-				<< "U+" << std::hex << r << " (" << name << ")";
-		} else if (n > 0) {
-			// Encoded as a sequence that decodes to it, where the converter
-			// encodes it otherwise or not at all.
-			converter::decoded d = from.decode(ours);
-			ASSERT_TRUE(d.v == converter::MAPPED && d.r == r) << "U+" << std::hex << r;
-		}
+		ASSERT_EQ(hex(bytes(buf, static_cast<size_t>(n))), theirs ? hex(*theirs) : "")
+			<< "U+" << std::hex << r << " (" << name << ")";
 	}
 }
 

@@ -8,20 +8,21 @@
 
 namespace runeio {
 
-struct sbcs_table {
+// Cell: the packed sequences of the encoder, which may write a letter and
+// one or two combining marks for a code point no byte holds.
+template <typename Cell> struct sbcs_table {
 	const uint16_t *decode;  // [256]: the code point of each byte, or NOCHAR
-	encodemap<uint16_t> encode;
+	encodemap<Cell> encode;
 };
 
-template <const sbcs_table &T>
+template <const auto &T>
 rune sbcs_decode(const unsigned char *s, size_t n, const unsigned char **end)
 {
 	uint16_t c = T.decode[s[0]];
 	return c != NOCHAR && n == 1 ? c : reject(s, 1, end);
 }
 
-template <const sbcs_table &T>
-int sbcs_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+template <const auto &T> int sbcs_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	return putpacked(lookup(T.encode, r), s, size, end);
 }

@@ -108,7 +108,7 @@ constexpr uint16_t t_ARMSCII_8_blocks[] = {
 	0, 0, 0, 0, 11, 12,
 };
 
-constexpr sbcs_table t_ARMSCII_8 = {t_ARMSCII_8_single, {t_ARMSCII_8_blocks, 258, enc16}};
+constexpr sbcs_table<uint16_t> t_ARMSCII_8 = {t_ARMSCII_8_single, {t_ARMSCII_8_blocks, 258, enc16}};
 
 }  // namespace
 

@@ -66,7 +66,7 @@ constexpr uint16_t t_ASCII_blocks[] = {
 	1, 2, 3, 4,
 };
 
-constexpr sbcs_table t_ASCII = {t_ASCII_single, {t_ASCII_blocks, 4, enc16}};
+constexpr sbcs_table<uint16_t> t_ASCII = {t_ASCII_single, {t_ASCII_blocks, 4, enc16}};
 
 }  // namespace
 

@@ -120,7 +120,7 @@ constexpr uint16_t t_CP1250_blocks[] = {
 	0, 16,
 };
 
-constexpr sbcs_table t_CP1250 = {t_CP1250_single, {t_CP1250_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_CP1250 = {t_CP1250_single, {t_CP1250_blocks, 266, enc16}};
 
 }  // namespace
 

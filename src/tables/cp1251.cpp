@@ -114,7 +114,7 @@ constexpr uint16_t t_CP1251_blocks[] = {
 	13, 14,
 };
 
-constexpr sbcs_table t_CP1251 = {t_CP1251_single, {t_CP1251_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_CP1251 = {t_CP1251_single, {t_CP1251_blocks, 266, enc16}};
 
 }  // namespace
 

@@ -117,7 +117,7 @@ constexpr uint16_t t_CP1252_blocks[] = {
 	0, 15,
 };
 
-constexpr sbcs_table t_CP1252 = {t_CP1252_single, {t_CP1252_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_CP1252 = {t_CP1252_single, {t_CP1252_blocks, 266, enc16}};
 
 }  // namespace
 

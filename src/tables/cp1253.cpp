@@ -112,7 +112,7 @@ constexpr uint16_t t_CP1253_blocks[] = {
 	0, 13,
 };
 
-constexpr sbcs_table t_CP1253 = {t_CP1253_single, {t_CP1253_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_CP1253 = {t_CP1253_single, {t_CP1253_blocks, 266, enc16}};
 
 }  // namespace
 

@@ -122,7 +122,7 @@ constexpr uint16_t t_CP1254_blocks[] = {
 	0, 17,
 };
 
-constexpr sbcs_table t_CP1254 = {t_CP1254_single, {t_CP1254_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_CP1254 = {t_CP1254_single, {t_CP1254_blocks, 266, enc16}};
 
 }  // namespace
 

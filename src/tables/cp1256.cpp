@@ -133,7 +133,7 @@ constexpr uint16_t t_CP1256_blocks[] = {
 	0, 21,
 };
 
-constexpr sbcs_table t_CP1256 = {t_CP1256_single, {t_CP1256_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_CP1256 = {t_CP1256_single, {t_CP1256_blocks, 266, enc16}};
 
 }  // namespace
 

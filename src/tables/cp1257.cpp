@@ -120,7 +120,7 @@ constexpr uint16_t t_CP1257_blocks[] = {
 	0, 16,
 };
 
-constexpr sbcs_table t_CP1257 = {t_CP1257_single, {t_CP1257_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_CP1257 = {t_CP1257_single, {t_CP1257_blocks, 266, enc16}};
 
 }  // namespace
 

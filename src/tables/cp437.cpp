@@ -147,7 +147,7 @@ constexpr uint16_t t_CP437_blocks[] = {
 	24, 25,
 };
 
-constexpr sbcs_table t_CP437 = {t_CP437_single, {t_CP437_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_CP437 = {t_CP437_single, {t_CP437_blocks, 302, enc16}};
 
 }  // namespace
 

@@ -123,7 +123,7 @@ constexpr uint16_t t_CP866_blocks[] = {
 	15, 16,
 };
 
-constexpr sbcs_table t_CP866 = {t_CP866_single, {t_CP866_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_CP866 = {t_CP866_single, {t_CP866_blocks, 302, enc16}};
 
 }  // namespace
 

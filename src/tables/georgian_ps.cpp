@@ -120,7 +120,7 @@ constexpr uint16_t t_GEORGIAN_PS_blocks[] = {
 	0, 16,
 };
 
-constexpr sbcs_table t_GEORGIAN_PS = {t_GEORGIAN_PS_single, {t_GEORGIAN_PS_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_GEORGIAN_PS = {t_GEORGIAN_PS_single, {t_GEORGIAN_PS_blocks, 266, enc16}};
 
 }  // namespace
 

@@ -76,7 +76,7 @@ constexpr uint16_t t_ISO_8859_1_blocks[] = {
 	1, 2, 3, 4, 5, 6, 7, 8,
 };
 
-constexpr sbcs_table t_ISO_8859_1 = {t_ISO_8859_1_single, {t_ISO_8859_1_blocks, 8, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_1 = {t_ISO_8859_1_single, {t_ISO_8859_1_blocks, 8, enc16}};
 
 }  // namespace
 

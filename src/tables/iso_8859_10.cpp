@@ -111,7 +111,7 @@ constexpr uint16_t t_ISO_8859_10_blocks[] = {
 	0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table t_ISO_8859_10 = {t_ISO_8859_10_single, {t_ISO_8859_10_blocks, 257, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_10 = {t_ISO_8859_10_single, {t_ISO_8859_10_blocks, 257, enc16}};
 
 }  // namespace
 

@@ -88,7 +88,7 @@ constexpr uint16_t t_ISO_8859_11_blocks[] = {
 	0, 0, 0, 0, 7, 8, 9,
 };
 
-constexpr sbcs_table t_ISO_8859_11 = {t_ISO_8859_11_single, {t_ISO_8859_11_blocks, 115, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_11 = {t_ISO_8859_11_single, {t_ISO_8859_11_blocks, 115, enc16}};
 
 }  // namespace
 

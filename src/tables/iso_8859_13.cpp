@@ -111,7 +111,7 @@ constexpr uint16_t t_ISO_8859_13_blocks[] = {
 	0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table t_ISO_8859_13 = {t_ISO_8859_13_single, {t_ISO_8859_13_blocks, 257, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_13 = {t_ISO_8859_13_single, {t_ISO_8859_13_blocks, 257, enc16}};
 
 }  // namespace
 

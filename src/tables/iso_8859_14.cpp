@@ -118,7 +118,7 @@ constexpr uint16_t t_ISO_8859_14_blocks[] = {
 	12, 0, 13, 14, 15, 0, 0, 16,
 };
 
-constexpr sbcs_table t_ISO_8859_14 = {t_ISO_8859_14_single, {t_ISO_8859_14_blocks, 248, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_14 = {t_ISO_8859_14_single, {t_ISO_8859_14_blocks, 248, enc16}};
 
 }  // namespace
 

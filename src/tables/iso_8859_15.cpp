@@ -105,7 +105,7 @@ constexpr uint16_t t_ISO_8859_15_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 11,
 };
 
-constexpr sbcs_table t_ISO_8859_15 = {t_ISO_8859_15_single, {t_ISO_8859_15_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_15 = {t_ISO_8859_15_single, {t_ISO_8859_15_blocks, 262, enc16}};
 
 }  // namespace
 

@@ -113,7 +113,7 @@ constexpr uint16_t t_ISO_8859_16_blocks[] = {
 	0, 0, 0, 0, 13, 0, 0, 0, 0, 14,
 };
 
-constexpr sbcs_table t_ISO_8859_16 = {t_ISO_8859_16_single, {t_ISO_8859_16_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_16 = {t_ISO_8859_16_single, {t_ISO_8859_16_blocks, 262, enc16}};
 
 }  // namespace
 

@@ -91,7 +91,7 @@ constexpr uint16_t t_ISO_8859_4_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table t_ISO_8859_4 = {t_ISO_8859_4_single, {t_ISO_8859_4_blocks, 23, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_4 = {t_ISO_8859_4_single, {t_ISO_8859_4_blocks, 23, enc16}};
 
 }  // namespace
 

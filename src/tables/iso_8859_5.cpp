@@ -104,7 +104,7 @@ constexpr uint16_t t_ISO_8859_5_blocks[] = {
 	10,
 };
 
-constexpr sbcs_table t_ISO_8859_5 = {t_ISO_8859_5_single, {t_ISO_8859_5_blocks, 265, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_5 = {t_ISO_8859_5_single, {t_ISO_8859_5_blocks, 265, enc16}};
 
 }  // namespace
 

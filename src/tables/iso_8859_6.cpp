@@ -83,7 +83,7 @@ constexpr uint16_t t_ISO_8859_6_blocks[] = {
 	7, 8, 9,
 };
 
-constexpr sbcs_table t_ISO_8859_6 = {t_ISO_8859_6_single, {t_ISO_8859_6_blocks, 51, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_6 = {t_ISO_8859_6_single, {t_ISO_8859_6_blocks, 51, enc16}};
 
 }  // namespace
 

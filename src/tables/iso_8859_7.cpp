@@ -108,7 +108,7 @@ constexpr uint16_t t_ISO_8859_7_blocks[] = {
 	0, 0, 0, 0, 11, 0, 0, 0, 0, 12,
 };
 
-constexpr sbcs_table t_ISO_8859_7 = {t_ISO_8859_7_single, {t_ISO_8859_7_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_7 = {t_ISO_8859_7_single, {t_ISO_8859_7_blocks, 262, enc16}};
 
 }  // namespace
 

@@ -105,7 +105,7 @@ constexpr uint16_t t_ISO_8859_8_blocks[] = {
 	0, 0, 0, 0, 11,
 };
 
-constexpr sbcs_table t_ISO_8859_8 = {t_ISO_8859_8_single, {t_ISO_8859_8_blocks, 257, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_8 = {t_ISO_8859_8_single, {t_ISO_8859_8_blocks, 257, enc16}};
 
 }  // namespace
 

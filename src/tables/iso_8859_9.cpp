@@ -84,7 +84,7 @@ constexpr uint16_t t_ISO_8859_9_blocks[] = {
 	1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
 };
 
-constexpr sbcs_table t_ISO_8859_9 = {t_ISO_8859_9_single, {t_ISO_8859_9_blocks, 11, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_9 = {t_ISO_8859_9_single, {t_ISO_8859_9_blocks, 11, enc16}};
 
 }  // namespace
 

@@ -124,7 +124,7 @@ constexpr uint16_t t_ISO_8859_9E_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 18,
 };
 
-constexpr sbcs_table t_ISO_8859_9E = {t_ISO_8859_9E_single, {t_ISO_8859_9E_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_9E = {t_ISO_8859_9E_single, {t_ISO_8859_9E_blocks, 262, enc16}};
 
 }  // namespace
 

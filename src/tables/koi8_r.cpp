@@ -131,7 +131,7 @@ constexpr uint16_t t_KOI8_R_blocks[] = {
 	18, 19,
 };
 
-constexpr sbcs_table t_KOI8_R = {t_KOI8_R_single, {t_KOI8_R_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_KOI8_R = {t_KOI8_R_single, {t_KOI8_R_blocks, 302, enc16}};
 
 }  // namespace
 

@@ -117,7 +117,7 @@ constexpr uint16_t t_KOI8_T_blocks[] = {
 	14, 15,
 };
 
-constexpr sbcs_table t_KOI8_T = {t_KOI8_T_single, {t_KOI8_T_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_KOI8_T = {t_KOI8_T_single, {t_KOI8_T_blocks, 266, enc16}};
 
 }  // namespace
 

@@ -133,7 +133,7 @@ constexpr uint16_t t_KOI8_U_blocks[] = {
 	19, 20,
 };
 
-constexpr sbcs_table t_KOI8_U = {t_KOI8_U_single, {t_KOI8_U_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_KOI8_U = {t_KOI8_U_single, {t_KOI8_U_blocks, 302, enc16}};
 
 }  // namespace
 

@@ -294,7 +294,7 @@ constexpr uint16_t t_MACINTOSH_blocks[] = {
 	0, 0, 0, 0, 27,
 };
 
-constexpr sbcs_table t_MACINTOSH = {t_MACINTOSH_single, {t_MACINTOSH_blocks, 2009, enc16}};
+constexpr sbcs_table<uint16_t> t_MACINTOSH = {t_MACINTOSH_single, {t_MACINTOSH_blocks, 2009, enc16}};
 
 }  // namespace
 

@@ -117,7 +117,7 @@ constexpr uint16_t t_PT154_blocks[] = {
 	15,
 };
 
-constexpr sbcs_table t_PT154 = {t_PT154_single, {t_PT154_blocks, 265, enc16}};
+constexpr sbcs_table<uint16_t> t_PT154 = {t_PT154_single, {t_PT154_blocks, 265, enc16}};
 
 }  // namespace
 

@@ -122,7 +122,7 @@ constexpr uint16_t t_RK1048_blocks[] = {
 	16, 17,
 };
 
-constexpr sbcs_table t_RK1048 = {t_RK1048_single, {t_RK1048_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_RK1048 = {t_RK1048_single, {t_RK1048_blocks, 266, enc16}};
 
 }  // namespace
 

@@ -83,7 +83,7 @@ constexpr uint16_t t_TIS_620_blocks[] = {
 	0, 0, 0, 0, 5, 6, 7,
 };
 
-constexpr sbcs_table t_TIS_620 = {t_TIS_620_single, {t_TIS_620_blocks, 115, enc16}};
+constexpr sbcs_table<uint16_t> t_TIS_620 = {t_TIS_620_single, {t_TIS_620_blocks, 115, enc16}};
 
 }  // namespace
 

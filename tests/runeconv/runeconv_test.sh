@@ -373,7 +373,7 @@ done
 # Every name --list gives is one that -f takes.
 "$tool" --list | awk '{print $1}' | while read -r name; do
 	case $name in *[!A-Za-z0-9-]*) continue ;; esac
-	"$tool" -f "$name" -c </dev/null || echo "FAIL listed name $name"
+	"$tool" -f "$name" -t UTF-8 -c </dev/null || echo "FAIL listed name $name"
 done | grep FAIL && failures=$((failures + 1))
 
 # --list: a line per codeset, its aliases after it, each a name that -f and
@@ -382,10 +382,11 @@ done | grep FAIL && failures=$((failures + 1))
 "$tool" --list >list.out
 grep -v '^LL_TT\|^""' list.out | while read -r codeset aliases; do
 	for name in "$codeset" $(printf '%s' "$aliases" | tr -d ,); do
-		"$tool" -f "$name" -c </dev/null || echo "FAIL listed name $name: not taken by -f"
+		"$tool" -f "$name" -t UTF-8 -c </dev/null || echo "FAIL listed name $name: not taken by -f"
 		said=$("$tool" -t "$name" --bom </dev/null 2>&1 >/dev/null)
 		case $said in
 		"" | "runeconv: --bom: $codeset "*) ;;
+		"runeconv: the replacement U+003F: $codeset cannot encode it"*) ;;
 		*) echo "FAIL listed name $name (of $codeset): $said" ;;
 		esac
 	done
