@@ -37,6 +37,8 @@ ALGORITHMIC = {
     "utf8": ("utf8_decode", "utf8_encode"),
     "utf16le": ("utf16_decode<byteorder::little>", "utf16_encode<byteorder::little>"),
     "utf16be": ("utf16_decode<byteorder::big>", "utf16_encode<byteorder::big>"),
+    "ucs2le": ("ucs2_decode<byteorder::little>", "ucs2_encode<byteorder::little>"),
+    "ucs2be": ("ucs2_decode<byteorder::big>", "ucs2_encode<byteorder::big>"),
     "utf32le": ("utf32_decode<byteorder::little>", "utf32_encode<byteorder::little>"),
     "utf32be": ("utf32_decode<byteorder::big>", "utf32_encode<byteorder::big>"),
 }
@@ -91,11 +93,12 @@ def candidates(engine, name):
         four = [bytes([a, b, c, d]) for a in range(0x81, 0xFF) for b in range(0x30, 0x3A)
                 for c in range(0x81, 0xFF) for d in range(0x30, 0x3A)]
         return one + two + four
-    if engine == "euc" and name == "EUC-JP":
-        return one + two + [bytes([0x8F, b, c]) for b in range(256) for c in range(256)]
-    if engine == "euc" and name == "EUC-TW":
-        return one + two + [bytes([0x8E, p, b, c]) for p in range(0xA1, 0xB1)
-                            for b in range(0x80, 0x100) for c in range(0x80, 0x100)]
+    if engine == "euc":
+        # The single shift's longer forms: every byte after each offer the
+        # converter says more bytes could complete.
+        three = [p + bytes([c]) for p in sorted(iconvdata.incomplete(name, two)) for c in range(256)]
+        four = [p + bytes([c]) for p in sorted(iconvdata.incomplete(name, three)) for c in range(256)]
+        return one + two + three + four
     raise ValueError(f"no candidates for {name}")
 
 
@@ -104,7 +107,7 @@ def mapping(entry):
     (code point -> bytes) for one codeset."""
     name, engine = entry[0], entry[1]
     conv = converter(entry)
-    decoded = iconvdata.decode(conv, candidates(engine, name))
+    decoded = iconvdata.decode(conv, candidates(engine, conv))
     # A proper prefix of a mapped sequence is never mapped itself.
     for s in decoded:
         for k in range(1, len(s)):
@@ -113,11 +116,32 @@ def mapping(entry):
     # The encoder writes what the converter writes, one-way or not.
     cuts = iconvdata.CUTS + tuple(cp for s, cp in sorted(decoded.items()) if len(s) == 1)
     encoded = {cp: out for cp, out in iconvdata.encodeall(conv, SCALARS, cuts).items() if out}
+    # Bytes that do not read back as whole characters would be bad input
+    # to the record's own decoder (glibc's IBM932 writes 80 for U+00A2 and
+    # reads 80 as nothing): such a code point is not encodable.
+    unreadable = sorted(cp for cp, out in encoded.items() if not readable(out, decoded))
+    for cp in unreadable:
+        del encoded[cp]
+    if unreadable:
+        print(f"{name}: {len(unreadable)} code points written as bytes that do not read back, "
+              "not encodable", file=sys.stderr)
     oneway = sorted(cp for cp, out in encoded.items() if decoded.get(out) != cp)
     for cp, out in encoded.items():
         if len(out) > 1 and out[0] < 2:
             raise RuntimeError(f"{name}: U+{cp:04X} is {out.hex()}, which packs as one byte")
     return conv, decoded, encoded, oneway
+
+
+def readable(out, decoded):
+    """Whether bytes are mapped sequences one after another (no mapped
+    sequence is a proper prefix of another, so the split is unique)."""
+    at = 0
+    while at < len(out):
+        k = next((k for k in range(1, 5) if out[at:at + k] in decoded), 0)
+        if k == 0:
+            return False
+        at += k
+    return True
 
 
 # --- pools of table data -----------------------------------------------------
@@ -485,7 +509,7 @@ def bomorder(entry):
     """The two fixed-order records of a byte-order-mark-driven name, the
     one iconv reads input without a mark in first."""
     little, big = entry[2]
-    width = 2 if entry[0] == "UTF-16" else 4
+    width = 4 if entry[0] == "UTF-32" else 2
     got = iconvdata.decodeone(entry[0], ord("A").to_bytes(width, "little"))
     return (little, big) if got == [ord("A")] else (big, little)
 
@@ -579,6 +603,7 @@ def readme_table(entries, conflicts):
              "dbcs": "double-byte", "euc": "EUC with a single shift",
              "johab": "double-byte, Hangul by its jamo codes",
              "gb18030": "double-byte and four-byte ranges",
+             "ucs2le": "UCS-2, little-endian", "ucs2be": "UCS-2, big-endian",
              "utf16le": "UTF-16, little-endian", "utf16be": "UTF-16, big-endian",
              "utf32le": "UTF-32, little-endian", "utf32be": "UTF-32, big-endian"}
     for e in entries:

@@ -269,14 +269,15 @@ TEST_P(Record, DecoderAgreesWithTheConverter)
 // Byte for byte what the converter writes for each code point alone, one
 // way or not (SHIFT_JIS writes 5C for U+005C, which reads back as U+00A5;
 // CP1255 writes U+FB2C as a letter and two marks), and nothing where it
-// writes nothing.
+// writes nothing or bytes that it does not read back (IBM932 writes 80 for
+// U+00A2 and reads 80 as bad input).
 TEST_P(Record, EncoderAgreesWithTheConverter)
 {
 	const runelocale &rl = *GetParam();
 	const char *name = convertername(&rl);
 	if (name == nullptr)
 		GTEST_SKIP() << "the host's iconv has no converter for " << rl.codeset;
-	converter to(name, UNICODE_NAME);
+	converter to(name, UNICODE_NAME), from(UNICODE_NAME, name);
 	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
 		if (r >= 0xD800 && r <= 0xDFFF)
 			continue;
@@ -285,6 +286,11 @@ TEST_P(Record, EncoderAgreesWithTheConverter)
 		if (r > 0xFFFF && r % (n == 0 ? 61 : 7) != 0)
 			continue;  // above the BMP, a sample
 		std::optional<bytes> theirs = to.encode(r);
+		std::optional<std::string> back;
+		if (theirs)
+			back = from.text(std::string(theirs->begin(), theirs->end()));
+		if (!back || back->empty())
+			theirs.reset();
 		ASSERT_EQ(hex(bytes(buf, static_cast<size_t>(n))), theirs ? hex(*theirs) : "")
 			<< "U+" << std::hex << r << " (" << name << ")";
 	}

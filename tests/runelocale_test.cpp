@@ -1,6 +1,7 @@
 // The locale system: the initial record and the names that choose one.
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -274,6 +275,31 @@ TEST(Runelocale, ByteOrderMarkNamesChooseBetweenTheFixedOrders)
 	EXPECT_EQ(findbomrunelocale("UTF-16LE", nullptr), nullptr);
 	EXPECT_EQ(errno, ENOENT);
 	EXPECT_EQ(findbomrunelocale(nullptr, nullptr), nullptr);
+}
+
+// Every name the host's converter lists is a record's name, or a known
+// encoding's that no stateless record reads (ENOTSUP).
+TEST(Runelocale, KnowsEveryNameTheConverterLists)
+{
+	FILE *list = popen("iconv -l 2>/dev/null", "r");
+	ASSERT_NE(list, nullptr);
+	std::string text;
+	for (int c; (c = std::fgetc(list)) != EOF;)
+		text += static_cast<char>(c);
+	if (pclose(list) != 0 || text.empty())
+		GTEST_SKIP() << "the host has no iconv -l";
+	size_t names = 0;
+	for (size_t at = 0; (at = text.find_first_not_of(", \n", at)) != std::string::npos;) {
+		size_t end = text.find_first_of(", \n", at);
+		std::string name = text.substr(at, end - at);
+		at = end;
+		name.erase(name.find_last_not_of('/') + 1);
+		errno = 0;
+		const runelocale *rl = findrunelocale(name.c_str());
+		EXPECT_TRUE(rl != nullptr || errno == ENOTSUP) << name;
+		names++;
+	}
+	EXPECT_GT(names, 1000U);
 }
 
 // An alias that the host's converter knows is a name of the converter

@@ -1,5 +1,5 @@
-// The engines that need no table: "C", UTF-8, and UTF-16 and UTF-32 in a
-// fixed byte order.
+// The engines that need no table: "C", UTF-8, and UCS-2, UTF-16 and
+// UTF-32 in a fixed byte order.
 #ifndef RUNEIO_SRC_ENGINES_UNICODE_H
 #define RUNEIO_SRC_ENGINES_UNICODE_H
 
@@ -22,6 +22,11 @@ template <byteorder O>
 rune utf16_decode(const unsigned char *s, size_t n, const unsigned char **end);
 template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
 
+// UCS-2: one 16-bit unit, not a surrogate.
+template <byteorder O>
+rune ucs2_decode(const unsigned char *s, size_t n, const unsigned char **end);
+template <byteorder O> int ucs2_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
+
 // UTF-32: one 32-bit unit holding a Unicode scalar value.
 template <byteorder O>
 rune utf32_decode(const unsigned char *s, size_t n, const unsigned char **end);
@@ -34,6 +39,12 @@ extern template rune utf16_decode<byteorder::big>(const unsigned char *, size_t,
 extern template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t,
                                                     unsigned char **);
 extern template int utf16_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
+extern template rune ucs2_decode<byteorder::little>(const unsigned char *, size_t,
+                                                    const unsigned char **);
+extern template rune ucs2_decode<byteorder::big>(const unsigned char *, size_t,
+                                                 const unsigned char **);
+extern template int ucs2_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
+extern template int ucs2_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
 extern template rune utf32_decode<byteorder::little>(const unsigned char *, size_t,
                                                      const unsigned char **);
 extern template rune utf32_decode<byteorder::big>(const unsigned char *, size_t,

@@ -1,6 +1,8 @@
 // UTF-16 in a fixed byte order: one 16-bit unit for U+0000..U+FFFF but
 // the surrogates, a high surrogate D800..DBFF and a low one DC00..DFFF for
-// U+10000..U+10FFFF.  A lone surrogate is bad input.
+// U+10000..U+10FFFF.  A lone surrogate is bad input.  UCS-2 is its first
+// half: one unit for U+0000..U+FFFF but the surrogates, and a surrogate's
+// unit is bad input.
 //
 // Units come whole: an offer shorter than a unit is a proper prefix, and a
 // rejection ends on a unit boundary, past the longest run of whole units
@@ -90,6 +92,24 @@ template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, u
 	return static_cast<int>(len);
 }
 
+template <byteorder O> rune ucs2_decode(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	if (n < UNIT)
+		return reject(s, 0, end);
+	uint32_t u = unit<O>(s);
+	return n == UNIT && !surrogate(u) ? static_cast<rune>(u) : reject(s, UNIT, end);
+}
+
+template <byteorder O> int ucs2_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	return r < static_cast<rune>(PLANE_1) ? utf16_encode<O>(r, s, size, end)
+	                                      : utf16_encode<O>(-1, s, size, end);
+}
+
+template rune ucs2_decode<byteorder::little>(const unsigned char *, size_t, const unsigned char **);
+template rune ucs2_decode<byteorder::big>(const unsigned char *, size_t, const unsigned char **);
+template int ucs2_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
+template int ucs2_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
 template rune utf16_decode<byteorder::little>(const unsigned char *, size_t,
                                               const unsigned char **);
 template rune utf16_decode<byteorder::big>(const unsigned char *, size_t, const unsigned char **);

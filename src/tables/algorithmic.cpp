@@ -23,5 +23,11 @@ extern const runelocale rl_UTF_32LE = {"UTF-32LE", utf32_decode<byteorder::littl
 #if RUNEIO_CODESET_UTF_32BE
 extern const runelocale rl_UTF_32BE = {"UTF-32BE", utf32_decode<byteorder::big>, utf32_encode<byteorder::big>, RUNE_BAD, nullptr};
 #endif
+#if RUNEIO_CODESET_UCS_2LE
+extern const runelocale rl_UCS_2LE = {"UCS-2LE", ucs2_decode<byteorder::little>, ucs2_encode<byteorder::little>, RUNE_BAD, nullptr};
+#endif
+#if RUNEIO_CODESET_UCS_2BE
+extern const runelocale rl_UCS_2BE = {"UCS-2BE", ucs2_decode<byteorder::big>, ucs2_encode<byteorder::big>, RUNE_BAD, nullptr};
+#endif
 
 }  // namespace runeio
