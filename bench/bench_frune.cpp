@@ -282,34 +282,53 @@ void write_fputwc_unlocked(benchmark::State &state, const corpusfile &c)
 		true);
 }
 
-// The decoder alone, offered 1, 2, ... bytes from each first byte as
-// fgetrune offers them.
-void decode_utf8(benchmark::State &state, const corpusfile &c)
+// The UTF-8 decoders alone over the corpus: step(rl, s, n, sum) reads a
+// result of the n bytes at s, adds it to sum and returns the bytes it
+// consumed.
+template <typename Step> void decodeeach(benchmark::State &state, const corpusfile &c, Step step)
 {
 	const runelocale *rl = findrunelocale("UTF-8");
 	const auto *p = reinterpret_cast<const unsigned char *>(c.data.data());
 	size_t size = c.data.size();
 	for (auto _ : state) {
 		long sum = 0;
-		for (size_t i = 0; i < size;) {
-			size_t n = 1;
-			for (;; n++) {
-				const unsigned char *end = nullptr;
-				rune r = rl->decoderune(p + i, n, &end);
-				if (r != rl->badrune) {
-					sum += r;
-					break;
-				}
-				if (end != p + i || n == RUNE_MAX_BYTES || i + n == size) {
-					n = 1;
-					break;
-				}
-			}
-			i += n;
-		}
+		for (size_t i = 0; i < size;)
+			i += step(rl, p + i, size - i, sum);
 		benchmark::DoNotOptimize(sum);
 	}
 	done(state, c);
+}
+
+// Offered 1, 2, ... bytes from each first byte as fgetrune offers them.
+void decode_utf8(benchmark::State &state, const corpusfile &c)
+{
+	decodeeach(state, c,
+	           [](const runelocale *rl, const unsigned char *s, size_t size, long &sum) {
+			   for (size_t n = 1;; n++) {
+				   const unsigned char *end = nullptr;
+				   rune r = rl->decoderune(s, n, &end);
+				   if (r != rl->badrune) {
+					   sum += r;
+					   return n;
+				   }
+				   if (end != s || n == RUNE_MAX_BYTES || n == size)
+					   return size_t{1};
+			   }
+		   });
+}
+
+// The one-call decoder, one call a result, stepping as the loop above.
+void decodefirst_utf8(benchmark::State &state, const corpusfile &c)
+{
+	decodeeach(state, c,
+	           [](const runelocale *rl, const unsigned char *s, size_t size, long &sum) {
+			   size_t len = 0;
+			   rune r = rl->decodefirst(s, size, &len);
+			   if (r == rl->badrune)
+				   return size_t{1};
+			   sum += r;
+			   return len;
+		   });
 }
 
 void encode_utf8(benchmark::State &state, const corpusfile &c)
@@ -347,6 +366,7 @@ const bench benches[] = {
 	{"unget/fungetrune", unget_fungetrune, true},
 	{"unget/ungetwc", unget_ungetwc, true},
 	{"codec/decode", decode_utf8, false},
+	{"codec/decodefirst", decodefirst_utf8, false},
 	{"codec/encode", encode_utf8, true},
 };
 

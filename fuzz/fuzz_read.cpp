@@ -104,9 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		FUZZ_CHECK(now >= 0);
 		size_t used = static_cast<size_t>(now) - pos;
 		FUZZ_CHECK(used >= 1 && used <= RUNE_MAX_BYTES && offered <= RUNE_MAX_BYTES);
+		// The one-call decoder, offered all the rest, finds the same.
+		size_t len = 0;
+		rune first = inner->decodefirst != nullptr
+		                     ? inner->decodefirst(data + pos, size - pos, &len)
+		                     : r;
+		FUZZ_CHECK(first == r && len <= size - pos);
 		if (r == spy.badrune) {
 			FUZZ_CHECK(used == 1);
 		} else {
+			FUZZ_CHECK(inner->decodefirst == nullptr || len == used);
 			FUZZ_CHECK(used == offered);
 			if (inner != &scripted) {
 				const unsigned char *end = nullptr;

@@ -203,15 +203,6 @@ def _encodecut(codeset, codepoints, separator):
     return result
 
 
-def incomplete(codeset, sequences):
-    """The byte sequences iconv says more bytes could complete."""
-    conv = _converter(UNICODE, codeset)
-    try:
-        return {s for s in sequences if conv.run(s)[2] == errno.EINVAL}
-    finally:
-        conv.close()
-
-
 def encode(codeset, codepoints):
     """The bytes iconv gives for each code point alone, or None."""
     conv = _converter(codeset, UNICODE)

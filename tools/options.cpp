@@ -62,7 +62,7 @@ const char usage[] =
 	"  -r, --replace=RUNE       the replacement: U+XXXX, 0xXXXX or one character\n"
 	"                           (default: U+FFFD when TO can encode it, else '?')\n"
 	"  -s, --skip               drop bad bytes and unencodable characters\n"
-	"      --per-byte           one problem per bad byte, not per maximal subpart\n"
+	"      --per-byte           one problem per bad byte, not per rejected prefix\n"
 	"      --max-errors=N       report at most N problems per file (default 20;\n"
 	"                           0: all)\n"
 	"      --bom                write U+FEFF first (a Unicode TO only)\n"

@@ -23,7 +23,7 @@ struct options {
 	const policy *invalid = nullptr;      // for bytes that form no character
 	const policy *unencodable = nullptr;  // for characters TO cannot encode
 	rune replacement = 0;
-	bool perbyte = false;               // one problem per bad byte, not per maximal subpart
+	bool perbyte = false;               // one problem per bad byte, not per rejected prefix
 	bool bom = false;                   // write U+FEFF first (--bom, or a TO like UTF-16)
 	unsigned long long maxerrors = 20;  // problem lines per file in reports; 0: all
 	const char *output = nullptr;       // -o FILE, or standard output

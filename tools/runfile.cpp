@@ -43,9 +43,9 @@ const policy *policyof(const options &o, const item &it)
 }
 
 // Reads the next result into it; false at the end of input or on a read
-// error.  A bad result covers the read's rejected prefix (the maximal
-// subpart), whose bytes after the first the read left on the stream, or
-// one byte with --per-byte.  The caller holds in's lock.
+// error.  A bad result covers the read's rejected prefix, whose bytes
+// after the first the read left on the stream, or one byte with
+// --per-byte.  The caller holds in's lock.
 bool next(run &rn, FILE *in, item &it)
 {
 	const options &o = rn.o;

@@ -45,11 +45,52 @@ constexpr rune widen(uint16_t c, const uint32_t *wide)
 // Whether any sequence continues after a byte whose row is w.
 constexpr bool leads(const row &w) { return w.lo <= w.hi; }
 
-// Sets *end to s + k and returns RUNE_BAD: a rejection, or with k == 0 a
-// proper prefix.
-inline rune reject(const unsigned char *s, size_t k, const unsigned char **end)
+// The engines decode by the one-call protocol (decodefirst): each sets
+// *len and returns through one of these two.
+
+// Sets *len to k and returns RUNE_BAD: a rejected prefix of k bytes, or
+// with k == 0 a proper prefix of all the bytes offered.
+inline rune reject(size_t k, size_t *len)
 {
-	*end = s + k;
+	*len = k;
+	return RUNE_BAD;
+}
+
+// Sets *len to k and returns r, the rune of the first k bytes.
+inline rune accept(rune r, size_t k, size_t *len)
+{
+	*len = k;
+	return r;
+}
+
+// The rejected prefix of the k bytes at s, stopped before the first byte
+// after s[0] that begins a sequence (begins(b): some sequence begins with
+// byte b), so that reading resumes there: a rejected prefix spans only
+// bytes that no sequence begins with.
+template <typename Begins>
+rune rejectbefore(const unsigned char *s, size_t k, Begins begins, size_t *len)
+{
+	size_t i = 1;
+	while (i < k && !begins(s[i]))
+		i++;
+	return reject(i, len);
+}
+
+using firstfn = rune (*)(const unsigned char *s, size_t n, size_t *len);
+
+// The byte-at-a-time decoder (decoderune) of a one-call decoder: the rune
+// when the n bytes are exactly its sequence, else RUNE_BAD with *end past
+// the rejected prefix, at s for a proper prefix, and past the rune when
+// more bytes follow a whole one.  Never inlined, so that a caller's own
+// fast path needs no frame.
+template <firstfn First>
+[[gnu::noinline]] rune decodeby(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	size_t len = 0;
+	rune r = First(s, n, &len);
+	if (r != RUNE_BAD && len == n)
+		return r;
+	*end = s + len;
 	return RUNE_BAD;
 }
 
@@ -58,9 +99,11 @@ inline rune reject(const unsigned char *s, size_t k, const unsigned char **end)
 //   0xLLTT                     two bytes, lead LL >= 0x80
 //   0xSSLLTT, 0xSSPPLLTT       three and four bytes
 // and 0 for none.
+constexpr unsigned PACKED_BYTE = 0x100;
+
 template <typename Cell> constexpr size_t packedlen(Cell v)
 {
-	if (v < 0x200)
+	if (v < 2 * PACKED_BYTE)
 		return v == 0 ? 0 : 1;
 	if (v <= 0xFFFF)
 		return 2;

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_BRF
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -89,11 +97,17 @@ constexpr uint16_t t_BRF_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 2, 3,
 };
 
-constexpr sbcs_table<uint16_t> t_BRF = {t_BRF_single, {t_BRF_blocks, 322, enc16}};
+constexpr sbcs_table<uint16_t> t_BRF = {.decode = t_BRF_single, .encode = {.blocks = t_BRF_blocks, .nblocks = 322, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_BRF = {"BRF", sbcs_decode<t_BRF>, sbcs_encode<t_BRF>, RUNE_BAD, nullptr};
+extern const runelocale rl_BRF = {
+	.codeset = "BRF",
+	.decoderune = decodeby<sbcs_first<t_BRF>>,
+	.encoderune = sbcs_encode<t_BRF>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_BRF>,
+};
 
 }  // namespace runeio
 

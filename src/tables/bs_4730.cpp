@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_BS_4730
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -92,11 +100,17 @@ constexpr uint16_t t_BS_4730_blocks[] = {
 	0, 0, 0, 0, 0, 6,
 };
 
-constexpr sbcs_table<uint16_t> t_BS_4730 = {t_BS_4730_single, {t_BS_4730_blocks, 258, enc16}};
+constexpr sbcs_table<uint16_t> t_BS_4730 = {.decode = t_BS_4730_single, .encode = {.blocks = t_BS_4730_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_BS_4730 = {"BS_4730", sbcs_decode<t_BS_4730>, sbcs_encode<t_BS_4730>, RUNE_BAD, nullptr};
+extern const runelocale rl_BS_4730 = {
+	.codeset = "BS_4730",
+	.decoderune = decodeby<sbcs_first<t_BS_4730>>,
+	.encoderune = sbcs_encode<t_BS_4730>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_BS_4730>,
+};
 
 }  // namespace runeio
 

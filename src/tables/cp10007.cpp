@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CP10007
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -125,11 +133,17 @@ constexpr uint16_t t_CP10007_blocks[] = {
 	14, 15, 0, 0, 0, 0, 0, 0, 16, 0, 17, 18,
 };
 
-constexpr sbcs_table<uint16_t> t_CP10007 = {t_CP10007_single, {t_CP10007_blocks, 276, enc16}};
+constexpr sbcs_table<uint16_t> t_CP10007 = {.decode = t_CP10007_single, .encode = {.blocks = t_CP10007_blocks, .nblocks = 276, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP10007 = {"CP10007", sbcs_decode<t_CP10007>, sbcs_encode<t_CP10007>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP10007 = {
+	.codeset = "CP10007",
+	.decoderune = decodeby<sbcs_first<t_CP10007>>,
+	.encoderune = sbcs_encode<t_CP10007>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP10007>,
+};
 
 }  // namespace runeio
 

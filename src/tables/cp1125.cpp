@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CP1125
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -125,11 +133,17 @@ constexpr uint16_t t_CP1125_blocks[] = {
 	16, 17,
 };
 
-constexpr sbcs_table<uint16_t> t_CP1125 = {t_CP1125_single, {t_CP1125_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_CP1125 = {.decode = t_CP1125_single, .encode = {.blocks = t_CP1125_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP1125 = {"CP1125", sbcs_decode<t_CP1125>, sbcs_encode<t_CP1125>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1125 = {
+	.codeset = "CP1125",
+	.decoderune = decodeby<sbcs_first<t_CP1125>>,
+	.encoderune = sbcs_encode<t_CP1125>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1125>,
+};
 
 }  // namespace runeio
 

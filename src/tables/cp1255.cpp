@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CP1255
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint32_t enc32[] = {
@@ -273,11 +281,17 @@ constexpr uint16_t t_CP1255_blocks[] = {
 	0, 0, 0, 0, 17, 18, 19,
 };
 
-constexpr sbcs_table<uint32_t> t_CP1255 = {t_CP1255_single, {t_CP1255_blocks, 2011, enc32}};
+constexpr sbcs_table<uint32_t> t_CP1255 = {.decode = t_CP1255_single, .encode = {.blocks = t_CP1255_blocks, .nblocks = 2011, .cells = enc32}};
 
 }  // namespace
 
-extern const runelocale rl_CP1255 = {"CP1255", sbcs_decode<t_CP1255>, sbcs_encode<t_CP1255>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1255 = {
+	.codeset = "CP1255",
+	.decoderune = decodeby<sbcs_first<t_CP1255>>,
+	.encoderune = sbcs_encode<t_CP1255>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1255>,
+};
 
 }  // namespace runeio
 

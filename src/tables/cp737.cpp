@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CP737
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -131,11 +139,17 @@ constexpr uint16_t t_CP737_blocks[] = {
 	18, 19,
 };
 
-constexpr sbcs_table<uint16_t> t_CP737 = {t_CP737_single, {t_CP737_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_CP737 = {.decode = t_CP737_single, .encode = {.blocks = t_CP737_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP737 = {"CP737", sbcs_decode<t_CP737>, sbcs_encode<t_CP737>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP737 = {
+	.codeset = "CP737",
+	.decoderune = decodeby<sbcs_first<t_CP737>>,
+	.encoderune = sbcs_encode<t_CP737>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP737>,
+};
 
 }  // namespace runeio
 

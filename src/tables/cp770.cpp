@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CP770
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -155,11 +163,17 @@ constexpr uint16_t t_CP770_blocks[] = {
 	27, 28,
 };
 
-constexpr sbcs_table<uint16_t> t_CP770 = {t_CP770_single, {t_CP770_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_CP770 = {.decode = t_CP770_single, .encode = {.blocks = t_CP770_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP770 = {"CP770", sbcs_decode<t_CP770>, sbcs_encode<t_CP770>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP770 = {
+	.codeset = "CP770",
+	.decoderune = decodeby<sbcs_first<t_CP770>>,
+	.encoderune = sbcs_encode<t_CP770>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP770>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CP772
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -141,11 +149,17 @@ constexpr uint16_t t_CP772_blocks[] = {
 	22, 23,
 };
 
-constexpr sbcs_table<uint16_t> t_CP772 = {t_CP772_single, {t_CP772_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_CP772 = {.decode = t_CP772_single, .encode = {.blocks = t_CP772_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP772 = {"CP772", sbcs_decode<t_CP772>, sbcs_encode<t_CP772>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP772 = {
+	.codeset = "CP772",
+	.decoderune = decodeby<sbcs_first<t_CP772>>,
+	.encoderune = sbcs_encode<t_CP772>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP772>,
+};
 
 }  // namespace runeio
 

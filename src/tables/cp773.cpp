@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CP773
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -128,11 +136,17 @@ constexpr uint16_t t_CP773_blocks[] = {
 	17, 18,
 };
 
-constexpr sbcs_table<uint16_t> t_CP773 = {t_CP773_single, {t_CP773_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_CP773 = {.decode = t_CP773_single, .encode = {.blocks = t_CP773_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP773 = {"CP773", sbcs_decode<t_CP773>, sbcs_encode<t_CP773>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP773 = {
+	.codeset = "CP773",
+	.decoderune = decodeby<sbcs_first<t_CP773>>,
+	.encoderune = sbcs_encode<t_CP773>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP773>,
+};
 
 }  // namespace runeio
 

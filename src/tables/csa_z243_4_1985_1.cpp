@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CSA_Z243_4_1985_1
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -68,11 +76,17 @@ constexpr uint16_t t_CSA_Z243_4_1985_1_blocks[] = {
 	1, 2, 3, 4, 0, 0, 0, 5,
 };
 
-constexpr sbcs_table<uint16_t> t_CSA_Z243_4_1985_1 = {t_CSA_Z243_4_1985_1_single, {t_CSA_Z243_4_1985_1_blocks, 8, enc16}};
+constexpr sbcs_table<uint16_t> t_CSA_Z243_4_1985_1 = {.decode = t_CSA_Z243_4_1985_1_single, .encode = {.blocks = t_CSA_Z243_4_1985_1_blocks, .nblocks = 8, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CSA_Z243_4_1985_1 = {"CSA_Z243.4-1985-1", sbcs_decode<t_CSA_Z243_4_1985_1>, sbcs_encode<t_CSA_Z243_4_1985_1>, RUNE_BAD, nullptr};
+extern const runelocale rl_CSA_Z243_4_1985_1 = {
+	.codeset = "CSA_Z243.4-1985-1",
+	.decoderune = decodeby<sbcs_first<t_CSA_Z243_4_1985_1>>,
+	.encoderune = sbcs_encode<t_CSA_Z243_4_1985_1>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CSA_Z243_4_1985_1>,
+};
 
 }  // namespace runeio
 

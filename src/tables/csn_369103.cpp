@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CSN_369103
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -91,11 +99,17 @@ constexpr uint16_t t_CSN_369103_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table<uint16_t> t_CSN_369103 = {t_CSN_369103_single, {t_CSN_369103_blocks, 23, enc16}};
+constexpr sbcs_table<uint16_t> t_CSN_369103 = {.decode = t_CSN_369103_single, .encode = {.blocks = t_CSN_369103_blocks, .nblocks = 23, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CSN_369103 = {"CSN_369103", sbcs_decode<t_CSN_369103>, sbcs_encode<t_CSN_369103>, RUNE_BAD, nullptr};
+extern const runelocale rl_CSN_369103 = {
+	.codeset = "CSN_369103",
+	.decoderune = decodeby<sbcs_first<t_CSN_369103>>,
+	.encoderune = sbcs_encode<t_CSN_369103>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CSN_369103>,
+};
 
 }  // namespace runeio
 

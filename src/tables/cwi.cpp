@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CWI
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -279,11 +287,17 @@ constexpr uint16_t t_CWI_blocks[] = {
 	0, 0, 0, 0, 28,
 };
 
-constexpr sbcs_table<uint16_t> t_CWI = {t_CWI_single, {t_CWI_blocks, 1793, enc16}};
+constexpr sbcs_table<uint16_t> t_CWI = {.decode = t_CWI_single, .encode = {.blocks = t_CWI_blocks, .nblocks = 1793, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CWI = {"CWI", sbcs_decode<t_CWI>, sbcs_encode<t_CWI>, RUNE_BAD, nullptr};
+extern const runelocale rl_CWI = {
+	.codeset = "CWI",
+	.decoderune = decodeby<sbcs_first<t_CWI>>,
+	.encoderune = sbcs_encode<t_CWI>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CWI>,
+};
 
 }  // namespace runeio
 

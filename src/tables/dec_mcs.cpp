@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_DEC_MCS
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -82,11 +90,17 @@ constexpr uint16_t t_DEC_MCS_blocks[] = {
 	1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 9, 10,
 };
 
-constexpr sbcs_table<uint16_t> t_DEC_MCS = {t_DEC_MCS_single, {t_DEC_MCS_blocks, 12, enc16}};
+constexpr sbcs_table<uint16_t> t_DEC_MCS = {.decode = t_DEC_MCS_single, .encode = {.blocks = t_DEC_MCS_blocks, .nblocks = 12, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_DEC_MCS = {"DEC-MCS", sbcs_decode<t_DEC_MCS>, sbcs_encode<t_DEC_MCS>, RUNE_BAD, nullptr};
+extern const runelocale rl_DEC_MCS = {
+	.codeset = "DEC-MCS",
+	.decoderune = decodeby<sbcs_first<t_DEC_MCS>>,
+	.encoderune = sbcs_encode<t_DEC_MCS>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_DEC_MCS>,
+};
 
 }  // namespace runeio
 

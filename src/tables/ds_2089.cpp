@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_DS_2089
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -71,11 +79,17 @@ constexpr uint16_t t_DS_2089_blocks[] = {
 	1, 2, 3, 4, 0, 0, 5, 6,
 };
 
-constexpr sbcs_table<uint16_t> t_DS_2089 = {t_DS_2089_single, {t_DS_2089_blocks, 8, enc16}};
+constexpr sbcs_table<uint16_t> t_DS_2089 = {.decode = t_DS_2089_single, .encode = {.blocks = t_DS_2089_blocks, .nblocks = 8, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_DS_2089 = {"DS_2089", sbcs_decode<t_DS_2089>, sbcs_encode<t_DS_2089>, RUNE_BAD, nullptr};
+extern const runelocale rl_DS_2089 = {
+	.codeset = "DS_2089",
+	.decoderune = decodeby<sbcs_first<t_DS_2089>>,
+	.encoderune = sbcs_encode<t_DS_2089>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_DS_2089>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_EBCDIC_ES
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -100,11 +108,17 @@ constexpr uint16_t t_EBCDIC_ES_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 9,
 };
 
-constexpr sbcs_table<uint16_t> t_EBCDIC_ES = {t_EBCDIC_ES_single, {t_EBCDIC_ES_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_EBCDIC_ES = {.decode = t_EBCDIC_ES_single, .encode = {.blocks = t_EBCDIC_ES_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_EBCDIC_ES = {"EBCDIC-ES", sbcs_decode<t_EBCDIC_ES>, sbcs_encode<t_EBCDIC_ES>, RUNE_BAD, nullptr};
+extern const runelocale rl_EBCDIC_ES = {
+	.codeset = "EBCDIC-ES",
+	.decoderune = decodeby<sbcs_first<t_EBCDIC_ES>>,
+	.encoderune = sbcs_encode<t_EBCDIC_ES>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_EBCDIC_ES>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_EBCDIC_IS_FRISS
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -97,11 +105,17 @@ constexpr uint16_t t_EBCDIC_IS_FRISS_blocks[] = {
 	0, 0, 0, 0, 8,
 };
 
-constexpr sbcs_table<uint16_t> t_EBCDIC_IS_FRISS = {t_EBCDIC_IS_FRISS_single, {t_EBCDIC_IS_FRISS_blocks, 257, enc16}};
+constexpr sbcs_table<uint16_t> t_EBCDIC_IS_FRISS = {.decode = t_EBCDIC_IS_FRISS_single, .encode = {.blocks = t_EBCDIC_IS_FRISS_blocks, .nblocks = 257, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_EBCDIC_IS_FRISS = {"EBCDIC-IS-FRISS", sbcs_decode<t_EBCDIC_IS_FRISS>, sbcs_encode<t_EBCDIC_IS_FRISS>, RUNE_BAD, nullptr};
+extern const runelocale rl_EBCDIC_IS_FRISS = {
+	.codeset = "EBCDIC-IS-FRISS",
+	.decoderune = decodeby<sbcs_first<t_EBCDIC_IS_FRISS>>,
+	.encoderune = sbcs_encode<t_EBCDIC_IS_FRISS>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_EBCDIC_IS_FRISS>,
+};
 
 }  // namespace runeio
 

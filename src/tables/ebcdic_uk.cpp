@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_EBCDIC_UK
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -95,11 +103,17 @@ constexpr uint16_t t_EBCDIC_UK_blocks[] = {
 	0, 0, 0, 0, 0, 7,
 };
 
-constexpr sbcs_table<uint16_t> t_EBCDIC_UK = {t_EBCDIC_UK_single, {t_EBCDIC_UK_blocks, 258, enc16}};
+constexpr sbcs_table<uint16_t> t_EBCDIC_UK = {.decode = t_EBCDIC_UK_single, .encode = {.blocks = t_EBCDIC_UK_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_EBCDIC_UK = {"EBCDIC-UK", sbcs_decode<t_EBCDIC_UK>, sbcs_encode<t_EBCDIC_UK>, RUNE_BAD, nullptr};
+extern const runelocale rl_EBCDIC_UK = {
+	.codeset = "EBCDIC-UK",
+	.decoderune = decodeby<sbcs_first<t_EBCDIC_UK>>,
+	.encoderune = sbcs_encode<t_EBCDIC_UK>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_EBCDIC_UK>,
+};
 
 }  // namespace runeio
 

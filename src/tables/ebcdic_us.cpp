@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_EBCDIC_US
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -71,11 +79,17 @@ constexpr uint16_t t_EBCDIC_US_blocks[] = {
 	1, 2, 3, 4, 5, 6,
 };
 
-constexpr sbcs_table<uint16_t> t_EBCDIC_US = {t_EBCDIC_US_single, {t_EBCDIC_US_blocks, 6, enc16}};
+constexpr sbcs_table<uint16_t> t_EBCDIC_US = {.decode = t_EBCDIC_US_single, .encode = {.blocks = t_EBCDIC_US_blocks, .nblocks = 6, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_EBCDIC_US = {"EBCDIC-US", sbcs_decode<t_EBCDIC_US>, sbcs_encode<t_EBCDIC_US>, RUNE_BAD, nullptr};
+extern const runelocale rl_EBCDIC_US = {
+	.codeset = "EBCDIC-US",
+	.decoderune = decodeby<sbcs_first<t_EBCDIC_US>>,
+	.encoderune = sbcs_encode<t_EBCDIC_US>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_EBCDIC_US>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ECMA_CYRILLIC
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -104,11 +112,17 @@ constexpr uint16_t t_ECMA_CYRILLIC_blocks[] = {
 	10,
 };
 
-constexpr sbcs_table<uint16_t> t_ECMA_CYRILLIC = {t_ECMA_CYRILLIC_single, {t_ECMA_CYRILLIC_blocks, 265, enc16}};
+constexpr sbcs_table<uint16_t> t_ECMA_CYRILLIC = {.decode = t_ECMA_CYRILLIC_single, .encode = {.blocks = t_ECMA_CYRILLIC_blocks, .nblocks = 265, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ECMA_CYRILLIC = {"ECMA-CYRILLIC", sbcs_decode<t_ECMA_CYRILLIC>, sbcs_encode<t_ECMA_CYRILLIC>, RUNE_BAD, nullptr};
+extern const runelocale rl_ECMA_CYRILLIC = {
+	.codeset = "ECMA-CYRILLIC",
+	.decoderune = decodeby<sbcs_first<t_ECMA_CYRILLIC>>,
+	.encoderune = sbcs_encode<t_ECMA_CYRILLIC>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ECMA_CYRILLIC>,
+};
 
 }  // namespace runeio
 

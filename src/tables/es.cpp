@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ES
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -74,11 +82,17 @@ constexpr uint16_t t_ES_blocks[] = {
 	1, 2, 3, 4, 0, 5, 6, 7,
 };
 
-constexpr sbcs_table<uint16_t> t_ES = {t_ES_single, {t_ES_blocks, 8, enc16}};
+constexpr sbcs_table<uint16_t> t_ES = {.decode = t_ES_single, .encode = {.blocks = t_ES_blocks, .nblocks = 8, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ES = {"ES", sbcs_decode<t_ES>, sbcs_encode<t_ES>, RUNE_BAD, nullptr};
+extern const runelocale rl_ES = {
+	.codeset = "ES",
+	.decoderune = decodeby<sbcs_first<t_ES>>,
+	.encoderune = sbcs_encode<t_ES>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ES>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ES2
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -97,11 +105,17 @@ constexpr uint16_t t_ES2_blocks[] = {
 	0, 0, 0, 0, 0, 8,
 };
 
-constexpr sbcs_table<uint16_t> t_ES2 = {t_ES2_single, {t_ES2_blocks, 258, enc16}};
+constexpr sbcs_table<uint16_t> t_ES2 = {.decode = t_ES2_single, .encode = {.blocks = t_ES2_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ES2 = {"ES2", sbcs_decode<t_ES2>, sbcs_encode<t_ES2>, RUNE_BAD, nullptr};
+extern const runelocale rl_ES2 = {
+	.codeset = "ES2",
+	.decoderune = decodeby<sbcs_first<t_ES2>>,
+	.encoderune = sbcs_encode<t_ES2>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ES2>,
+};
 
 }  // namespace runeio
 

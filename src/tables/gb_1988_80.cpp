@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_GB_1988_80
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -92,11 +100,17 @@ constexpr uint16_t t_GB_1988_80_blocks[] = {
 	0, 0, 0, 0, 0, 6,
 };
 
-constexpr sbcs_table<uint16_t> t_GB_1988_80 = {t_GB_1988_80_single, {t_GB_1988_80_blocks, 258, enc16}};
+constexpr sbcs_table<uint16_t> t_GB_1988_80 = {.decode = t_GB_1988_80_single, .encode = {.blocks = t_GB_1988_80_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_GB_1988_80 = {"GB_1988-80", sbcs_decode<t_GB_1988_80>, sbcs_encode<t_GB_1988_80>, RUNE_BAD, nullptr};
+extern const runelocale rl_GB_1988_80 = {
+	.codeset = "GB_1988-80",
+	.decoderune = decodeby<sbcs_first<t_GB_1988_80>>,
+	.encoderune = sbcs_encode<t_GB_1988_80>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_GB_1988_80>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_GEORGIAN_ACADEMY
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -120,11 +128,17 @@ constexpr uint16_t t_GEORGIAN_ACADEMY_blocks[] = {
 	0, 16,
 };
 
-constexpr sbcs_table<uint16_t> t_GEORGIAN_ACADEMY = {t_GEORGIAN_ACADEMY_single, {t_GEORGIAN_ACADEMY_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_GEORGIAN_ACADEMY = {.decode = t_GEORGIAN_ACADEMY_single, .encode = {.blocks = t_GEORGIAN_ACADEMY_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_GEORGIAN_ACADEMY = {"GEORGIAN-ACADEMY", sbcs_decode<t_GEORGIAN_ACADEMY>, sbcs_encode<t_GEORGIAN_ACADEMY>, RUNE_BAD, nullptr};
+extern const runelocale rl_GEORGIAN_ACADEMY = {
+	.codeset = "GEORGIAN-ACADEMY",
+	.decoderune = decodeby<sbcs_first<t_GEORGIAN_ACADEMY>>,
+	.encoderune = sbcs_encode<t_GEORGIAN_ACADEMY>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_GEORGIAN_ACADEMY>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_GOST_19768_74
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -81,11 +89,17 @@ constexpr uint16_t t_GOST_19768_74_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 7, 8, 9,
 };
 
-constexpr sbcs_table<uint16_t> t_GOST_19768_74 = {t_GOST_19768_74_single, {t_GOST_19768_74_blocks, 35, enc16}};
+constexpr sbcs_table<uint16_t> t_GOST_19768_74 = {.decode = t_GOST_19768_74_single, .encode = {.blocks = t_GOST_19768_74_blocks, .nblocks = 35, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_GOST_19768_74 = {"GOST_19768-74", sbcs_decode<t_GOST_19768_74>, sbcs_encode<t_GOST_19768_74>, RUNE_BAD, nullptr};
+extern const runelocale rl_GOST_19768_74 = {
+	.codeset = "GOST_19768-74",
+	.decoderune = decodeby<sbcs_first<t_GOST_19768_74>>,
+	.encoderune = sbcs_encode<t_GOST_19768_74>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_GOST_19768_74>,
+};
 
 }  // namespace runeio
 

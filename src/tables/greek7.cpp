@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_GREEK7
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -100,11 +108,17 @@ constexpr uint16_t t_GREEK7_blocks[] = {
 	0, 0, 0, 0, 0, 9,
 };
 
-constexpr sbcs_table<uint16_t> t_GREEK7 = {t_GREEK7_single, {t_GREEK7_blocks, 258, enc16}};
+constexpr sbcs_table<uint16_t> t_GREEK7 = {.decode = t_GREEK7_single, .encode = {.blocks = t_GREEK7_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_GREEK7 = {"GREEK7", sbcs_decode<t_GREEK7>, sbcs_encode<t_GREEK7>, RUNE_BAD, nullptr};
+extern const runelocale rl_GREEK7 = {
+	.codeset = "GREEK7",
+	.decoderune = decodeby<sbcs_first<t_GREEK7>>,
+	.encoderune = sbcs_encode<t_GREEK7>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_GREEK7>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_GREEK7_OLD
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -108,11 +116,17 @@ constexpr uint16_t t_GREEK7_OLD_blocks[] = {
 	0, 10, 11, 12,
 };
 
-constexpr sbcs_table<uint16_t> t_GREEK7_OLD = {t_GREEK7_OLD_single, {t_GREEK7_OLD_blocks, 256, enc16}};
+constexpr sbcs_table<uint16_t> t_GREEK7_OLD = {.decode = t_GREEK7_OLD_single, .encode = {.blocks = t_GREEK7_OLD_blocks, .nblocks = 256, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_GREEK7_OLD = {"GREEK7-OLD", sbcs_decode<t_GREEK7_OLD>, sbcs_encode<t_GREEK7_OLD>, RUNE_BAD, nullptr};
+extern const runelocale rl_GREEK7_OLD = {
+	.codeset = "GREEK7-OLD",
+	.decoderune = decodeby<sbcs_first<t_GREEK7_OLD>>,
+	.encoderune = sbcs_encode<t_GREEK7_OLD>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_GREEK7_OLD>,
+};
 
 }  // namespace runeio
 

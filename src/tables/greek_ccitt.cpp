@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_GREEK_CCITT
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -78,11 +86,17 @@ constexpr uint16_t t_GREEK_CCITT_blocks[] = {
 	0, 0, 0, 0, 6, 7, 8,
 };
 
-constexpr sbcs_table<uint16_t> t_GREEK_CCITT = {t_GREEK_CCITT_single, {t_GREEK_CCITT_blocks, 31, enc16}};
+constexpr sbcs_table<uint16_t> t_GREEK_CCITT = {.decode = t_GREEK_CCITT_single, .encode = {.blocks = t_GREEK_CCITT_blocks, .nblocks = 31, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_GREEK_CCITT = {"GREEK-CCITT", sbcs_decode<t_GREEK_CCITT>, sbcs_encode<t_GREEK_CCITT>, RUNE_BAD, nullptr};
+extern const runelocale rl_GREEK_CCITT = {
+	.codeset = "GREEK-CCITT",
+	.decoderune = decodeby<sbcs_first<t_GREEK_CCITT>>,
+	.encoderune = sbcs_encode<t_GREEK_CCITT>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_GREEK_CCITT>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_HP_GREEK8
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -84,11 +92,17 @@ constexpr uint16_t t_HP_GREEK8_blocks[] = {
 	0, 0, 0, 0, 7, 8, 9, 10,
 };
 
-constexpr sbcs_table<uint16_t> t_HP_GREEK8 = {t_HP_GREEK8_single, {t_HP_GREEK8_blocks, 32, enc16}};
+constexpr sbcs_table<uint16_t> t_HP_GREEK8 = {.decode = t_HP_GREEK8_single, .encode = {.blocks = t_HP_GREEK8_blocks, .nblocks = 32, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_HP_GREEK8 = {"HP-GREEK8", sbcs_decode<t_HP_GREEK8>, sbcs_encode<t_HP_GREEK8>, RUNE_BAD, nullptr};
+extern const runelocale rl_HP_GREEK8 = {
+	.codeset = "HP-GREEK8",
+	.decoderune = decodeby<sbcs_first<t_HP_GREEK8>>,
+	.encoderune = sbcs_encode<t_HP_GREEK8>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_HP_GREEK8>,
+};
 
 }  // namespace runeio
 

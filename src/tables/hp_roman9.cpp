@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_HP_ROMAN9
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -117,11 +125,17 @@ constexpr uint16_t t_HP_ROMAN9_blocks[] = {
 	0, 14,
 };
 
-constexpr sbcs_table<uint16_t> t_HP_ROMAN9 = {t_HP_ROMAN9_single, {t_HP_ROMAN9_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_HP_ROMAN9 = {.decode = t_HP_ROMAN9_single, .encode = {.blocks = t_HP_ROMAN9_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_HP_ROMAN9 = {"HP-ROMAN9", sbcs_decode<t_HP_ROMAN9>, sbcs_encode<t_HP_ROMAN9>, RUNE_BAD, nullptr};
+extern const runelocale rl_HP_ROMAN9 = {
+	.codeset = "HP-ROMAN9",
+	.decoderune = decodeby<sbcs_first<t_HP_ROMAN9>>,
+	.encoderune = sbcs_encode<t_HP_ROMAN9>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_HP_ROMAN9>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_HP_THAI8
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -88,11 +96,17 @@ constexpr uint16_t t_HP_THAI8_blocks[] = {
 	0, 0, 0, 0, 7, 8, 9,
 };
 
-constexpr sbcs_table<uint16_t> t_HP_THAI8 = {t_HP_THAI8_single, {t_HP_THAI8_blocks, 115, enc16}};
+constexpr sbcs_table<uint16_t> t_HP_THAI8 = {.decode = t_HP_THAI8_single, .encode = {.blocks = t_HP_THAI8_blocks, .nblocks = 115, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_HP_THAI8 = {"HP-THAI8", sbcs_decode<t_HP_THAI8>, sbcs_encode<t_HP_THAI8>, RUNE_BAD, nullptr};
+extern const runelocale rl_HP_THAI8 = {
+	.codeset = "HP-THAI8",
+	.decoderune = decodeby<sbcs_first<t_HP_THAI8>>,
+	.encoderune = sbcs_encode<t_HP_THAI8>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_HP_THAI8>,
+};
 
 }  // namespace runeio
 

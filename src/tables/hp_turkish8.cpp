@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_HP_TURKISH8
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -119,11 +127,17 @@ constexpr uint16_t t_HP_TURKISH8_blocks[] = {
 	0, 0, 0, 0, 15, 0, 0, 0, 0, 16,
 };
 
-constexpr sbcs_table<uint16_t> t_HP_TURKISH8 = {t_HP_TURKISH8_single, {t_HP_TURKISH8_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_HP_TURKISH8 = {.decode = t_HP_TURKISH8_single, .encode = {.blocks = t_HP_TURKISH8_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_HP_TURKISH8 = {"HP-TURKISH8", sbcs_decode<t_HP_TURKISH8>, sbcs_encode<t_HP_TURKISH8>, RUNE_BAD, nullptr};
+extern const runelocale rl_HP_TURKISH8 = {
+	.codeset = "HP-TURKISH8",
+	.decoderune = decodeby<sbcs_first<t_HP_TURKISH8>>,
+	.encoderune = sbcs_encode<t_HP_TURKISH8>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_HP_TURKISH8>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM038
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -71,11 +79,17 @@ constexpr uint16_t t_IBM038_blocks[] = {
 	1, 2, 3, 4, 5, 6,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM038 = {t_IBM038_single, {t_IBM038_blocks, 6, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM038 = {.decode = t_IBM038_single, .encode = {.blocks = t_IBM038_blocks, .nblocks = 6, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM038 = {"IBM038", sbcs_decode<t_IBM038>, sbcs_encode<t_IBM038>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM038 = {
+	.codeset = "IBM038",
+	.decoderune = decodeby<sbcs_first<t_IBM038>>,
+	.encoderune = sbcs_encode<t_IBM038>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM038>,
+};
 
 }  // namespace runeio
 

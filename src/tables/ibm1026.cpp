@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM1026
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -111,11 +119,17 @@ constexpr uint16_t t_IBM1026_blocks[] = {
 	0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM1026 = {t_IBM1026_single, {t_IBM1026_blocks, 257, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM1026 = {.decode = t_IBM1026_single, .encode = {.blocks = t_IBM1026_blocks, .nblocks = 257, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM1026 = {"IBM1026", sbcs_decode<t_IBM1026>, sbcs_encode<t_IBM1026>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM1026 = {
+	.codeset = "IBM1026",
+	.decoderune = decodeby<sbcs_first<t_IBM1026>>,
+	.encoderune = sbcs_encode<t_IBM1026>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM1026>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM1046
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -277,11 +285,17 @@ constexpr uint16_t t_IBM1046_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 16, 17, 18, 19, 20,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM1046 = {t_IBM1046_single, {t_IBM1046_blocks, 2040, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM1046 = {.decode = t_IBM1046_single, .encode = {.blocks = t_IBM1046_blocks, .nblocks = 2040, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM1046 = {"IBM1046", sbcs_decode<t_IBM1046>, sbcs_encode<t_IBM1046>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM1046 = {
+	.codeset = "IBM1046",
+	.decoderune = decodeby<sbcs_first<t_IBM1046>>,
+	.encoderune = sbcs_encode<t_IBM1046>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM1046>,
+};
 
 }  // namespace runeio
 

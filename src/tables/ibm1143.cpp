@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM1143
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -103,11 +111,17 @@ constexpr uint16_t t_IBM1143_blocks[] = {
 	0, 0, 0, 0, 0, 9, 0, 0, 0, 10,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM1143 = {t_IBM1143_single, {t_IBM1143_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM1143 = {.decode = t_IBM1143_single, .encode = {.blocks = t_IBM1143_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM1143 = {"IBM1143", sbcs_decode<t_IBM1143>, sbcs_encode<t_IBM1143>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM1143 = {
+	.codeset = "IBM1143",
+	.decoderune = decodeby<sbcs_first<t_IBM1143>>,
+	.encoderune = sbcs_encode<t_IBM1143>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM1143>,
+};
 
 }  // namespace runeio
 

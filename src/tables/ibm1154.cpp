@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM1154
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -106,11 +114,17 @@ constexpr uint16_t t_IBM1154_blocks[] = {
 	11,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM1154 = {t_IBM1154_single, {t_IBM1154_blocks, 265, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM1154 = {.decode = t_IBM1154_single, .encode = {.blocks = t_IBM1154_blocks, .nblocks = 265, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM1154 = {"IBM1154", sbcs_decode<t_IBM1154>, sbcs_encode<t_IBM1154>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM1154 = {
+	.codeset = "IBM1154",
+	.decoderune = decodeby<sbcs_first<t_IBM1154>>,
+	.encoderune = sbcs_encode<t_IBM1154>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM1154>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM1155
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -108,11 +116,17 @@ constexpr uint16_t t_IBM1155_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 12,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM1155 = {t_IBM1155_single, {t_IBM1155_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM1155 = {.decode = t_IBM1155_single, .encode = {.blocks = t_IBM1155_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM1155 = {"IBM1155", sbcs_decode<t_IBM1155>, sbcs_encode<t_IBM1155>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM1155 = {
+	.codeset = "IBM1155",
+	.decoderune = decodeby<sbcs_first<t_IBM1155>>,
+	.encoderune = sbcs_encode<t_IBM1155>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM1155>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM1156
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -113,11 +121,17 @@ constexpr uint16_t t_IBM1156_blocks[] = {
 	0, 0, 0, 0, 13, 0, 0, 0, 0, 14,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM1156 = {t_IBM1156_single, {t_IBM1156_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM1156 = {.decode = t_IBM1156_single, .encode = {.blocks = t_IBM1156_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM1156 = {"IBM1156", sbcs_decode<t_IBM1156>, sbcs_encode<t_IBM1156>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM1156 = {
+	.codeset = "IBM1156",
+	.decoderune = decodeby<sbcs_first<t_IBM1156>>,
+	.encoderune = sbcs_encode<t_IBM1156>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM1156>,
+};
 
 }  // namespace runeio
 

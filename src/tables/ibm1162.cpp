@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM1162
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -108,11 +116,17 @@ constexpr uint16_t t_IBM1162_blocks[] = {
 	0, 0, 0, 0, 10, 11, 0, 0, 0, 12,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM1162 = {t_IBM1162_single, {t_IBM1162_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM1162 = {.decode = t_IBM1162_single, .encode = {.blocks = t_IBM1162_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM1162 = {"IBM1162", sbcs_decode<t_IBM1162>, sbcs_encode<t_IBM1162>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM1162 = {
+	.codeset = "IBM1162",
+	.decoderune = decodeby<sbcs_first<t_IBM1162>>,
+	.encoderune = sbcs_encode<t_IBM1162>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM1162>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM1166
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -117,11 +125,17 @@ constexpr uint16_t t_IBM1166_blocks[] = {
 	15,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM1166 = {t_IBM1166_single, {t_IBM1166_blocks, 265, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM1166 = {.decode = t_IBM1166_single, .encode = {.blocks = t_IBM1166_blocks, .nblocks = 265, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM1166 = {"IBM1166", sbcs_decode<t_IBM1166>, sbcs_encode<t_IBM1166>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM1166 = {
+	.codeset = "IBM1166",
+	.decoderune = decodeby<sbcs_first<t_IBM1166>>,
+	.encoderune = sbcs_encode<t_IBM1166>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM1166>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM1167
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -131,11 +139,17 @@ constexpr uint16_t t_IBM1167_blocks[] = {
 	18, 19,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM1167 = {t_IBM1167_single, {t_IBM1167_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM1167 = {.decode = t_IBM1167_single, .encode = {.blocks = t_IBM1167_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM1167 = {"IBM1167", sbcs_decode<t_IBM1167>, sbcs_encode<t_IBM1167>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM1167 = {
+	.codeset = "IBM1167",
+	.decoderune = decodeby<sbcs_first<t_IBM1167>>,
+	.encoderune = sbcs_encode<t_IBM1167>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM1167>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM12712
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -111,11 +119,17 @@ constexpr uint16_t t_IBM12712_blocks[] = {
 	0, 0, 0, 0, 11, 12, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM12712 = {t_IBM12712_single, {t_IBM12712_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM12712 = {.decode = t_IBM12712_single, .encode = {.blocks = t_IBM12712_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM12712 = {"IBM12712", sbcs_decode<t_IBM12712>, sbcs_encode<t_IBM12712>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM12712 = {
+	.codeset = "IBM12712",
+	.decoderune = decodeby<sbcs_first<t_IBM12712>>,
+	.encoderune = sbcs_encode<t_IBM12712>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM12712>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM281
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -95,11 +103,17 @@ constexpr uint16_t t_IBM281_blocks[] = {
 	0, 0, 0, 0, 0, 7,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM281 = {t_IBM281_single, {t_IBM281_blocks, 258, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM281 = {.decode = t_IBM281_single, .encode = {.blocks = t_IBM281_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM281 = {"IBM281", sbcs_decode<t_IBM281>, sbcs_encode<t_IBM281>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM281 = {
+	.codeset = "IBM281",
+	.decoderune = decodeby<sbcs_first<t_IBM281>>,
+	.encoderune = sbcs_encode<t_IBM281>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM281>,
+};
 
 }  // namespace runeio
 

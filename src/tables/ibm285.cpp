@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM285
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -100,11 +108,17 @@ constexpr uint16_t t_IBM285_blocks[] = {
 	0, 0, 0, 0, 0, 9,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM285 = {t_IBM285_single, {t_IBM285_blocks, 258, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM285 = {.decode = t_IBM285_single, .encode = {.blocks = t_IBM285_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM285 = {"IBM285", sbcs_decode<t_IBM285>, sbcs_encode<t_IBM285>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM285 = {
+	.codeset = "IBM285",
+	.decoderune = decodeby<sbcs_first<t_IBM285>>,
+	.encoderune = sbcs_encode<t_IBM285>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM285>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM290
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -119,11 +127,17 @@ constexpr uint16_t t_IBM290_blocks[] = {
 	8, 0, 0, 0, 9, 10, 11, 12,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM290 = {t_IBM290_single, {t_IBM290_blocks, 392, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM290 = {.decode = t_IBM290_single, .encode = {.blocks = t_IBM290_blocks, .nblocks = 392, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM290 = {"IBM290", sbcs_decode<t_IBM290>, sbcs_encode<t_IBM290>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM290 = {
+	.codeset = "IBM290",
+	.decoderune = decodeby<sbcs_first<t_IBM290>>,
+	.encoderune = sbcs_encode<t_IBM290>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM290>,
+};
 
 }  // namespace runeio
 

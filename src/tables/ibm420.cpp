@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM420
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -269,11 +277,17 @@ constexpr uint16_t t_IBM420_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 13, 14, 15, 16, 17,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM420 = {t_IBM420_single, {t_IBM420_blocks, 2040, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM420 = {.decode = t_IBM420_single, .encode = {.blocks = t_IBM420_blocks, .nblocks = 2040, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM420 = {"IBM420", sbcs_decode<t_IBM420>, sbcs_encode<t_IBM420>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM420 = {
+	.codeset = "IBM420",
+	.decoderune = decodeby<sbcs_first<t_IBM420>>,
+	.encoderune = sbcs_encode<t_IBM420>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM420>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM423
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -86,11 +94,17 @@ constexpr uint16_t t_IBM423_blocks[] = {
 	0, 0, 0, 0, 9, 10, 11,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM423 = {t_IBM423_single, {t_IBM423_blocks, 31, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM423 = {.decode = t_IBM423_single, .encode = {.blocks = t_IBM423_blocks, .nblocks = 31, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM423 = {"IBM423", sbcs_decode<t_IBM423>, sbcs_encode<t_IBM423>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM423 = {
+	.codeset = "IBM423",
+	.decoderune = decodeby<sbcs_first<t_IBM423>>,
+	.encoderune = sbcs_encode<t_IBM423>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM423>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM4899
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -105,11 +113,17 @@ constexpr uint16_t t_IBM4899_blocks[] = {
 	0, 0, 0, 0, 9, 10, 0, 0, 0, 11,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM4899 = {t_IBM4899_single, {t_IBM4899_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM4899 = {.decode = t_IBM4899_single, .encode = {.blocks = t_IBM4899_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM4899 = {"IBM4899", sbcs_decode<t_IBM4899>, sbcs_encode<t_IBM4899>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM4899 = {
+	.codeset = "IBM4899",
+	.decoderune = decodeby<sbcs_first<t_IBM4899>>,
+	.encoderune = sbcs_encode<t_IBM4899>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM4899>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM4909
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -105,11 +113,17 @@ constexpr uint16_t t_IBM4909_blocks[] = {
 	0, 0, 0, 0, 10, 0, 0, 0, 0, 11,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM4909 = {t_IBM4909_single, {t_IBM4909_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM4909 = {.decode = t_IBM4909_single, .encode = {.blocks = t_IBM4909_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM4909 = {"IBM4909", sbcs_decode<t_IBM4909>, sbcs_encode<t_IBM4909>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM4909 = {
+	.codeset = "IBM4909",
+	.decoderune = decodeby<sbcs_first<t_IBM4909>>,
+	.encoderune = sbcs_encode<t_IBM4909>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM4909>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM500
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -76,11 +84,17 @@ constexpr uint16_t t_IBM500_blocks[] = {
 	1, 2, 3, 4, 5, 6, 7, 8,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM500 = {t_IBM500_single, {t_IBM500_blocks, 8, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM500 = {.decode = t_IBM500_single, .encode = {.blocks = t_IBM500_blocks, .nblocks = 8, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM500 = {"IBM500", sbcs_decode<t_IBM500>, sbcs_encode<t_IBM500>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM500 = {
+	.codeset = "IBM500",
+	.decoderune = decodeby<sbcs_first<t_IBM500>>,
+	.encoderune = sbcs_encode<t_IBM500>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM500>,
+};
 
 }  // namespace runeio
 

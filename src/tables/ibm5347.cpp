@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM5347
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -117,11 +125,17 @@ constexpr uint16_t t_IBM5347_blocks[] = {
 	14, 15,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM5347 = {t_IBM5347_single, {t_IBM5347_blocks, 266, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM5347 = {.decode = t_IBM5347_single, .encode = {.blocks = t_IBM5347_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM5347 = {"IBM5347", sbcs_decode<t_IBM5347>, sbcs_encode<t_IBM5347>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM5347 = {
+	.codeset = "IBM5347",
+	.decoderune = decodeby<sbcs_first<t_IBM5347>>,
+	.encoderune = sbcs_encode<t_IBM5347>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM5347>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM803
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -79,11 +87,17 @@ constexpr uint16_t t_IBM803_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 8,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM803 = {t_IBM803_single, {t_IBM803_blocks, 48, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM803 = {.decode = t_IBM803_single, .encode = {.blocks = t_IBM803_blocks, .nblocks = 48, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM803 = {"IBM803", sbcs_decode<t_IBM803>, sbcs_encode<t_IBM803>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM803 = {
+	.codeset = "IBM803",
+	.decoderune = decodeby<sbcs_first<t_IBM803>>,
+	.encoderune = sbcs_encode<t_IBM803>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM803>,
+};
 
 }  // namespace runeio
 

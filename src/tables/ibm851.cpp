@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM851
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -125,11 +133,17 @@ constexpr uint16_t t_IBM851_blocks[] = {
 	16, 17,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM851 = {t_IBM851_single, {t_IBM851_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM851 = {.decode = t_IBM851_single, .encode = {.blocks = t_IBM851_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM851 = {"IBM851", sbcs_decode<t_IBM851>, sbcs_encode<t_IBM851>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM851 = {
+	.codeset = "IBM851",
+	.decoderune = decodeby<sbcs_first<t_IBM851>>,
+	.encoderune = sbcs_encode<t_IBM851>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM851>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM852
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -128,11 +136,17 @@ constexpr uint16_t t_IBM852_blocks[] = {
 	17, 18,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM852 = {t_IBM852_single, {t_IBM852_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM852 = {.decode = t_IBM852_single, .encode = {.blocks = t_IBM852_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM852 = {"IBM852", sbcs_decode<t_IBM852>, sbcs_encode<t_IBM852>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM852 = {
+	.codeset = "IBM852",
+	.decoderune = decodeby<sbcs_first<t_IBM852>>,
+	.encoderune = sbcs_encode<t_IBM852>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM852>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM855
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -120,11 +128,17 @@ constexpr uint16_t t_IBM855_blocks[] = {
 	14, 15,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM855 = {t_IBM855_single, {t_IBM855_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM855 = {.decode = t_IBM855_single, .encode = {.blocks = t_IBM855_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM855 = {"IBM855", sbcs_decode<t_IBM855>, sbcs_encode<t_IBM855>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM855 = {
+	.codeset = "IBM855",
+	.decoderune = decodeby<sbcs_first<t_IBM855>>,
+	.encoderune = sbcs_encode<t_IBM855>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM855>,
+};
 
 }  // namespace runeio
 

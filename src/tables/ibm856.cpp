@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM856
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -294,11 +302,17 @@ constexpr uint16_t t_IBM856_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 26,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM856 = {t_IBM856_single, {t_IBM856_blocks, 2048, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM856 = {.decode = t_IBM856_single, .encode = {.blocks = t_IBM856_blocks, .nblocks = 2048, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM856 = {"IBM856", sbcs_decode<t_IBM856>, sbcs_encode<t_IBM856>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM856 = {
+	.codeset = "IBM856",
+	.decoderune = decodeby<sbcs_first<t_IBM856>>,
+	.encoderune = sbcs_encode<t_IBM856>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM856>,
+};
 
 }  // namespace runeio
 

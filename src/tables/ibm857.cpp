@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM857
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -123,11 +131,17 @@ constexpr uint16_t t_IBM857_blocks[] = {
 	15, 16,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM857 = {t_IBM857_single, {t_IBM857_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM857 = {.decode = t_IBM857_single, .encode = {.blocks = t_IBM857_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM857 = {"IBM857", sbcs_decode<t_IBM857>, sbcs_encode<t_IBM857>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM857 = {
+	.codeset = "IBM857",
+	.decoderune = decodeby<sbcs_first<t_IBM857>>,
+	.encoderune = sbcs_encode<t_IBM857>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM857>,
+};
 
 }  // namespace runeio
 

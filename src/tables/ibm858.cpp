@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM858
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -123,11 +131,17 @@ constexpr uint16_t t_IBM858_blocks[] = {
 	15, 16,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM858 = {t_IBM858_single, {t_IBM858_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM858 = {.decode = t_IBM858_single, .encode = {.blocks = t_IBM858_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM858 = {"IBM858", sbcs_decode<t_IBM858>, sbcs_encode<t_IBM858>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM858 = {
+	.codeset = "IBM858",
+	.decoderune = decodeby<sbcs_first<t_IBM858>>,
+	.encoderune = sbcs_encode<t_IBM858>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM858>,
+};
 
 }  // namespace runeio
 

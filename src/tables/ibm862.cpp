@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM862
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -152,11 +160,17 @@ constexpr uint16_t t_IBM862_blocks[] = {
 	26, 27,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM862 = {t_IBM862_single, {t_IBM862_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM862 = {.decode = t_IBM862_single, .encode = {.blocks = t_IBM862_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM862 = {"IBM862", sbcs_decode<t_IBM862>, sbcs_encode<t_IBM862>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM862 = {
+	.codeset = "IBM862",
+	.decoderune = decodeby<sbcs_first<t_IBM862>>,
+	.encoderune = sbcs_encode<t_IBM862>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM862>,
+};
 
 }  // namespace runeio
 

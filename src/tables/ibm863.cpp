@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM863
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -147,11 +155,17 @@ constexpr uint16_t t_IBM863_blocks[] = {
 	24, 25,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM863 = {t_IBM863_single, {t_IBM863_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM863 = {.decode = t_IBM863_single, .encode = {.blocks = t_IBM863_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM863 = {"IBM863", sbcs_decode<t_IBM863>, sbcs_encode<t_IBM863>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM863 = {
+	.codeset = "IBM863",
+	.decoderune = decodeby<sbcs_first<t_IBM863>>,
+	.encoderune = sbcs_encode<t_IBM863>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM863>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM864
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -285,11 +293,17 @@ constexpr uint16_t t_IBM864_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 19, 20, 21, 22, 23,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM864 = {t_IBM864_single, {t_IBM864_blocks, 2040, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM864 = {.decode = t_IBM864_single, .encode = {.blocks = t_IBM864_blocks, .nblocks = 2040, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM864 = {"IBM864", sbcs_decode<t_IBM864>, sbcs_encode<t_IBM864>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM864 = {
+	.codeset = "IBM864",
+	.decoderune = decodeby<sbcs_first<t_IBM864>>,
+	.encoderune = sbcs_encode<t_IBM864>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM864>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM866NAV
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -123,11 +131,17 @@ constexpr uint16_t t_IBM866NAV_blocks[] = {
 	15, 16,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM866NAV = {t_IBM866NAV_single, {t_IBM866NAV_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM866NAV = {.decode = t_IBM866NAV_single, .encode = {.blocks = t_IBM866NAV_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM866NAV = {"IBM866NAV", sbcs_decode<t_IBM866NAV>, sbcs_encode<t_IBM866NAV>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM866NAV = {
+	.codeset = "IBM866NAV",
+	.decoderune = decodeby<sbcs_first<t_IBM866NAV>>,
+	.encoderune = sbcs_encode<t_IBM866NAV>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM866NAV>,
+};
 
 }  // namespace runeio
 

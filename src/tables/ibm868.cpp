@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM868
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -280,11 +288,17 @@ constexpr uint16_t t_IBM868_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 17, 18, 19, 20, 21,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM868 = {t_IBM868_single, {t_IBM868_blocks, 2040, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM868 = {.decode = t_IBM868_single, .encode = {.blocks = t_IBM868_blocks, .nblocks = 2040, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM868 = {"IBM868", sbcs_decode<t_IBM868>, sbcs_encode<t_IBM868>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM868 = {
+	.codeset = "IBM868",
+	.decoderune = decodeby<sbcs_first<t_IBM868>>,
+	.encoderune = sbcs_encode<t_IBM868>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM868>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM869
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -120,11 +128,17 @@ constexpr uint16_t t_IBM869_blocks[] = {
 	14, 15,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM869 = {t_IBM869_single, {t_IBM869_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM869 = {.decode = t_IBM869_single, .encode = {.blocks = t_IBM869_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM869 = {"IBM869", sbcs_decode<t_IBM869>, sbcs_encode<t_IBM869>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM869 = {
+	.codeset = "IBM869",
+	.decoderune = decodeby<sbcs_first<t_IBM869>>,
+	.encoderune = sbcs_encode<t_IBM869>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM869>,
+};
 
 }  // namespace runeio
 

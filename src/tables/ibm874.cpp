@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM874
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -105,11 +113,17 @@ constexpr uint16_t t_IBM874_blocks[] = {
 	0, 0, 0, 0, 9, 10, 0, 0, 0, 11,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM874 = {t_IBM874_single, {t_IBM874_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM874 = {.decode = t_IBM874_single, .encode = {.blocks = t_IBM874_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM874 = {"IBM874", sbcs_decode<t_IBM874>, sbcs_encode<t_IBM874>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM874 = {
+	.codeset = "IBM874",
+	.decoderune = decodeby<sbcs_first<t_IBM874>>,
+	.encoderune = sbcs_encode<t_IBM874>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM874>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM880
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -104,11 +112,17 @@ constexpr uint16_t t_IBM880_blocks[] = {
 	10,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM880 = {t_IBM880_single, {t_IBM880_blocks, 265, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM880 = {.decode = t_IBM880_single, .encode = {.blocks = t_IBM880_blocks, .nblocks = 265, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM880 = {"IBM880", sbcs_decode<t_IBM880>, sbcs_encode<t_IBM880>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM880 = {
+	.codeset = "IBM880",
+	.decoderune = decodeby<sbcs_first<t_IBM880>>,
+	.encoderune = sbcs_encode<t_IBM880>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM880>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM891
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -66,11 +74,17 @@ constexpr uint16_t t_IBM891_blocks[] = {
 	1, 2, 3, 4,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM891 = {t_IBM891_single, {t_IBM891_blocks, 4, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM891 = {.decode = t_IBM891_single, .encode = {.blocks = t_IBM891_blocks, .nblocks = 4, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM891 = {"IBM891", sbcs_decode<t_IBM891>, sbcs_encode<t_IBM891>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM891 = {
+	.codeset = "IBM891",
+	.decoderune = decodeby<sbcs_first<t_IBM891>>,
+	.encoderune = sbcs_encode<t_IBM891>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM891>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM901
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -155,11 +163,17 @@ constexpr uint16_t t_IBM901_blocks[] = {
 	23, 24, 25, 0, 0, 26, 27, 28,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM901 = {t_IBM901_single, {t_IBM901_blocks, 308, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM901 = {.decode = t_IBM901_single, .encode = {.blocks = t_IBM901_blocks, .nblocks = 308, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM901 = {"IBM901", sbcs_decode<t_IBM901>, sbcs_encode<t_IBM901>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM901 = {
+	.codeset = "IBM901",
+	.decoderune = decodeby<sbcs_first<t_IBM901>>,
+	.encoderune = sbcs_encode<t_IBM901>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM901>,
+};
 
 }  // namespace runeio
 

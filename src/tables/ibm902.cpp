@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM902
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -149,11 +157,17 @@ constexpr uint16_t t_IBM902_blocks[] = {
 	21, 22, 23, 0, 0, 24, 25, 26,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM902 = {t_IBM902_single, {t_IBM902_blocks, 308, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM902 = {.decode = t_IBM902_single, .encode = {.blocks = t_IBM902_blocks, .nblocks = 308, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM902 = {"IBM902", sbcs_decode<t_IBM902>, sbcs_encode<t_IBM902>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM902 = {
+	.codeset = "IBM902",
+	.decoderune = decodeby<sbcs_first<t_IBM902>>,
+	.encoderune = sbcs_encode<t_IBM902>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM902>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM903
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -66,11 +74,17 @@ constexpr uint16_t t_IBM903_blocks[] = {
 	1, 2, 3, 4,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM903 = {t_IBM903_single, {t_IBM903_blocks, 4, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM903 = {.decode = t_IBM903_single, .encode = {.blocks = t_IBM903_blocks, .nblocks = 4, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM903 = {"IBM903", sbcs_decode<t_IBM903>, sbcs_encode<t_IBM903>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM903 = {
+	.codeset = "IBM903",
+	.decoderune = decodeby<sbcs_first<t_IBM903>>,
+	.encoderune = sbcs_encode<t_IBM903>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM903>,
+};
 
 }  // namespace runeio
 

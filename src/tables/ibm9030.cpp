@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM9030
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -88,11 +96,17 @@ constexpr uint16_t t_IBM9030_blocks[] = {
 	0, 0, 0, 0, 7, 8, 9,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM9030 = {t_IBM9030_single, {t_IBM9030_blocks, 115, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM9030 = {.decode = t_IBM9030_single, .encode = {.blocks = t_IBM9030_blocks, .nblocks = 115, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM9030 = {"IBM9030", sbcs_decode<t_IBM9030>, sbcs_encode<t_IBM9030>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM9030 = {
+	.codeset = "IBM9030",
+	.decoderune = decodeby<sbcs_first<t_IBM9030>>,
+	.encoderune = sbcs_encode<t_IBM9030>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM9030>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM904
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -68,11 +76,17 @@ constexpr uint16_t t_IBM904_blocks[] = {
 	1, 2, 3, 4, 0, 5,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM904 = {t_IBM904_single, {t_IBM904_blocks, 6, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM904 = {.decode = t_IBM904_single, .encode = {.blocks = t_IBM904_blocks, .nblocks = 6, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM904 = {"IBM904", sbcs_decode<t_IBM904>, sbcs_encode<t_IBM904>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM904 = {
+	.codeset = "IBM904",
+	.decoderune = decodeby<sbcs_first<t_IBM904>>,
+	.encoderune = sbcs_encode<t_IBM904>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM904>,
+};
 
 }  // namespace runeio
 

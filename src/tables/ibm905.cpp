@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM905
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -91,11 +99,17 @@ constexpr uint16_t t_IBM905_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM905 = {t_IBM905_single, {t_IBM905_blocks, 23, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM905 = {.decode = t_IBM905_single, .encode = {.blocks = t_IBM905_blocks, .nblocks = 23, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM905 = {"IBM905", sbcs_decode<t_IBM905>, sbcs_encode<t_IBM905>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM905 = {
+	.codeset = "IBM905",
+	.decoderune = decodeby<sbcs_first<t_IBM905>>,
+	.encoderune = sbcs_encode<t_IBM905>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM905>,
+};
 
 }  // namespace runeio
 

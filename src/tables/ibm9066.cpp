@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM9066
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -85,11 +93,17 @@ constexpr uint16_t t_IBM9066_blocks[] = {
 	0, 0, 0, 0, 6, 7, 8,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM9066 = {t_IBM9066_single, {t_IBM9066_blocks, 115, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM9066 = {.decode = t_IBM9066_single, .encode = {.blocks = t_IBM9066_blocks, .nblocks = 115, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM9066 = {"IBM9066", sbcs_decode<t_IBM9066>, sbcs_encode<t_IBM9066>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM9066 = {
+	.codeset = "IBM9066",
+	.decoderune = decodeby<sbcs_first<t_IBM9066>>,
+	.encoderune = sbcs_encode<t_IBM9066>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM9066>,
+};
 
 }  // namespace runeio
 

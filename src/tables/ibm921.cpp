@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM921
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -111,11 +119,17 @@ constexpr uint16_t t_IBM921_blocks[] = {
 	0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM921 = {t_IBM921_single, {t_IBM921_blocks, 257, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM921 = {.decode = t_IBM921_single, .encode = {.blocks = t_IBM921_blocks, .nblocks = 257, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM921 = {"IBM921", sbcs_decode<t_IBM921>, sbcs_encode<t_IBM921>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM921 = {
+	.codeset = "IBM921",
+	.decoderune = decodeby<sbcs_first<t_IBM921>>,
+	.encoderune = sbcs_encode<t_IBM921>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM921>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM922
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -294,11 +302,17 @@ constexpr uint16_t t_IBM922_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 26,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM922 = {t_IBM922_single, {t_IBM922_blocks, 2048, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM922 = {.decode = t_IBM922_single, .encode = {.blocks = t_IBM922_blocks, .nblocks = 2048, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM922 = {"IBM922", sbcs_decode<t_IBM922>, sbcs_encode<t_IBM922>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM922 = {
+	.codeset = "IBM922",
+	.decoderune = decodeby<sbcs_first<t_IBM922>>,
+	.encoderune = sbcs_encode<t_IBM922>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM922>,
+};
 
 }  // namespace runeio
 

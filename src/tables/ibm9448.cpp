@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IBM9448
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -307,11 +315,17 @@ constexpr uint16_t t_IBM9448_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 27, 28, 29, 30, 31,
 };
 
-constexpr sbcs_table<uint16_t> t_IBM9448 = {t_IBM9448_single, {t_IBM9448_blocks, 2040, enc16}};
+constexpr sbcs_table<uint16_t> t_IBM9448 = {.decode = t_IBM9448_single, .encode = {.blocks = t_IBM9448_blocks, .nblocks = 2040, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IBM9448 = {"IBM9448", sbcs_decode<t_IBM9448>, sbcs_encode<t_IBM9448>, RUNE_BAD, nullptr};
+extern const runelocale rl_IBM9448 = {
+	.codeset = "IBM9448",
+	.decoderune = decodeby<sbcs_first<t_IBM9448>>,
+	.encoderune = sbcs_encode<t_IBM9448>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IBM9448>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_IEC_P27_1
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -147,11 +155,17 @@ constexpr uint16_t t_IEC_P27_1_blocks[] = {
 	0, 25,
 };
 
-constexpr sbcs_table<uint16_t> t_IEC_P27_1 = {t_IEC_P27_1_single, {t_IEC_P27_1_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_IEC_P27_1 = {.decode = t_IEC_P27_1_single, .encode = {.blocks = t_IEC_P27_1_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_IEC_P27_1 = {"IEC_P27-1", sbcs_decode<t_IEC_P27_1>, sbcs_encode<t_IEC_P27_1>, RUNE_BAD, nullptr};
+extern const runelocale rl_IEC_P27_1 = {
+	.codeset = "IEC_P27-1",
+	.decoderune = decodeby<sbcs_first<t_IEC_P27_1>>,
+	.encoderune = sbcs_encode<t_IEC_P27_1>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_IEC_P27_1>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_INIS
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -66,11 +74,17 @@ constexpr uint16_t t_INIS_blocks[] = {
 	1, 2, 3, 4,
 };
 
-constexpr sbcs_table<uint16_t> t_INIS = {t_INIS_single, {t_INIS_blocks, 4, enc16}};
+constexpr sbcs_table<uint16_t> t_INIS = {.decode = t_INIS_single, .encode = {.blocks = t_INIS_blocks, .nblocks = 4, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_INIS = {"INIS", sbcs_decode<t_INIS>, sbcs_encode<t_INIS>, RUNE_BAD, nullptr};
+extern const runelocale rl_INIS = {
+	.codeset = "INIS",
+	.decoderune = decodeby<sbcs_first<t_INIS>>,
+	.encoderune = sbcs_encode<t_INIS>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_INIS>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_INIS_8
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -119,11 +127,17 @@ constexpr uint16_t t_INIS_8_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 12,
 };
 
-constexpr sbcs_table<uint16_t> t_INIS_8 = {t_INIS_8_single, {t_INIS_8_blocks, 392, enc16}};
+constexpr sbcs_table<uint16_t> t_INIS_8 = {.decode = t_INIS_8_single, .encode = {.blocks = t_INIS_8_blocks, .nblocks = 392, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_INIS_8 = {"INIS-8", sbcs_decode<t_INIS_8>, sbcs_encode<t_INIS_8>, RUNE_BAD, nullptr};
+extern const runelocale rl_INIS_8 = {
+	.codeset = "INIS-8",
+	.decoderune = decodeby<sbcs_first<t_INIS_8>>,
+	.encoderune = sbcs_encode<t_INIS_8>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_INIS_8>,
+};
 
 }  // namespace runeio
 

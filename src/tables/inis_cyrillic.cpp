@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_INIS_CYRILLIC
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -112,11 +120,17 @@ constexpr uint16_t t_INIS_CYRILLIC_blocks[] = {
 	0, 0, 0, 0, 11, 0, 0, 0, 12, 13,
 };
 
-constexpr sbcs_table<uint16_t> t_INIS_CYRILLIC = {t_INIS_CYRILLIC_single, {t_INIS_CYRILLIC_blocks, 274, enc16}};
+constexpr sbcs_table<uint16_t> t_INIS_CYRILLIC = {.decode = t_INIS_CYRILLIC_single, .encode = {.blocks = t_INIS_CYRILLIC_blocks, .nblocks = 274, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_INIS_CYRILLIC = {"INIS-CYRILLIC", sbcs_decode<t_INIS_CYRILLIC>, sbcs_encode<t_INIS_CYRILLIC>, RUNE_BAD, nullptr};
+extern const runelocale rl_INIS_CYRILLIC = {
+	.codeset = "INIS-CYRILLIC",
+	.decoderune = decodeby<sbcs_first<t_INIS_CYRILLIC>>,
+	.encoderune = sbcs_encode<t_INIS_CYRILLIC>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_INIS_CYRILLIC>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ISIRI_3342
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -116,11 +124,17 @@ constexpr uint16_t t_ISIRI_3342_blocks[] = {
 	0, 0, 0, 0, 15,
 };
 
-constexpr sbcs_table<uint16_t> t_ISIRI_3342 = {t_ISIRI_3342_single, {t_ISIRI_3342_blocks, 257, enc16}};
+constexpr sbcs_table<uint16_t> t_ISIRI_3342 = {.decode = t_ISIRI_3342_single, .encode = {.blocks = t_ISIRI_3342_blocks, .nblocks = 257, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISIRI_3342 = {"ISIRI-3342", sbcs_decode<t_ISIRI_3342>, sbcs_encode<t_ISIRI_3342>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISIRI_3342 = {
+	.codeset = "ISIRI-3342",
+	.decoderune = decodeby<sbcs_first<t_ISIRI_3342>>,
+	.encoderune = sbcs_encode<t_ISIRI_3342>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISIRI_3342>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ISO_10367_BOX
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -236,11 +244,17 @@ constexpr uint16_t t_ISO_10367_BOX_blocks[] = {
 	0, 0, 0, 0, 12,
 };
 
-constexpr sbcs_table<uint16_t> t_ISO_10367_BOX = {t_ISO_10367_BOX_single, {t_ISO_10367_BOX_blocks, 1793, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_10367_BOX = {.decode = t_ISO_10367_BOX_single, .encode = {.blocks = t_ISO_10367_BOX_blocks, .nblocks = 1793, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_10367_BOX = {"ISO_10367-BOX", sbcs_decode<t_ISO_10367_BOX>, sbcs_encode<t_ISO_10367_BOX>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_10367_BOX = {
+	.codeset = "ISO_10367-BOX",
+	.decoderune = decodeby<sbcs_first<t_ISO_10367_BOX>>,
+	.encoderune = sbcs_encode<t_ISO_10367_BOX>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_10367_BOX>,
+};
 
 }  // namespace runeio
 

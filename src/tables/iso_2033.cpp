@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ISO_2033
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -90,11 +98,17 @@ constexpr uint16_t t_ISO_2033_blocks[] = {
 	0, 0, 4,
 };
 
-constexpr sbcs_table<uint16_t> t_ISO_2033 = {t_ISO_2033_single, {t_ISO_2033_blocks, 291, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_2033 = {.decode = t_ISO_2033_single, .encode = {.blocks = t_ISO_2033_blocks, .nblocks = 291, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_2033 = {"ISO_2033", sbcs_decode<t_ISO_2033>, sbcs_encode<t_ISO_2033>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_2033 = {
+	.codeset = "ISO_2033",
+	.decoderune = decodeby<sbcs_first<t_ISO_2033>>,
+	.encoderune = sbcs_encode<t_ISO_2033>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_2033>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ISO_5427_EXT
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -82,11 +90,17 @@ constexpr uint16_t t_ISO_5427_EXT_blocks[] = {
 	9,
 };
 
-constexpr sbcs_table<uint16_t> t_ISO_5427_EXT = {t_ISO_5427_EXT_single, {t_ISO_5427_EXT_blocks, 37, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_5427_EXT = {.decode = t_ISO_5427_EXT_single, .encode = {.blocks = t_ISO_5427_EXT_blocks, .nblocks = 37, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_5427_EXT = {"ISO_5427-EXT", sbcs_decode<t_ISO_5427_EXT>, sbcs_encode<t_ISO_5427_EXT>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_5427_EXT = {
+	.codeset = "ISO_5427-EXT",
+	.decoderune = decodeby<sbcs_first<t_ISO_5427_EXT>>,
+	.encoderune = sbcs_encode<t_ISO_5427_EXT>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_5427_EXT>,
+};
 
 }  // namespace runeio
 

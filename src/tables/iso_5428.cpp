@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ISO_5428
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -233,11 +241,17 @@ constexpr uint16_t t_ISO_5428_blocks[] = {
 	0, 0, 0, 0, 11,
 };
 
-constexpr sbcs_table<uint16_t> t_ISO_5428 = {t_ISO_5428_single, {t_ISO_5428_blocks, 1793, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_5428 = {.decode = t_ISO_5428_single, .encode = {.blocks = t_ISO_5428_blocks, .nblocks = 1793, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_5428 = {"ISO_5428", sbcs_decode<t_ISO_5428>, sbcs_encode<t_ISO_5428>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_5428 = {
+	.codeset = "ISO_5428",
+	.decoderune = decodeby<sbcs_first<t_ISO_5428>>,
+	.encoderune = sbcs_encode<t_ISO_5428>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_5428>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ISO_IR_197
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -125,11 +133,17 @@ constexpr uint16_t t_ISO_IR_197_blocks[] = {
 	0, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 18,
 };
 
-constexpr sbcs_table<uint16_t> t_ISO_IR_197 = {t_ISO_IR_197_single, {t_ISO_IR_197_blocks, 276, enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_IR_197 = {.decode = t_ISO_IR_197_single, .encode = {.blocks = t_ISO_IR_197_blocks, .nblocks = 276, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_IR_197 = {"ISO-IR-197", sbcs_decode<t_ISO_IR_197>, sbcs_encode<t_ISO_IR_197>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_IR_197 = {
+	.codeset = "ISO-IR-197",
+	.decoderune = decodeby<sbcs_first<t_ISO_IR_197>>,
+	.encoderune = sbcs_encode<t_ISO_IR_197>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_IR_197>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_JIS_C6220_1969_RO
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -92,11 +100,17 @@ constexpr uint16_t t_JIS_C6220_1969_RO_blocks[] = {
 	0, 0, 0, 0, 0, 6,
 };
 
-constexpr sbcs_table<uint16_t> t_JIS_C6220_1969_RO = {t_JIS_C6220_1969_RO_single, {t_JIS_C6220_1969_RO_blocks, 258, enc16}};
+constexpr sbcs_table<uint16_t> t_JIS_C6220_1969_RO = {.decode = t_JIS_C6220_1969_RO_single, .encode = {.blocks = t_JIS_C6220_1969_RO_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_JIS_C6220_1969_RO = {"JIS_C6220-1969-RO", sbcs_decode<t_JIS_C6220_1969_RO>, sbcs_encode<t_JIS_C6220_1969_RO>, RUNE_BAD, nullptr};
+extern const runelocale rl_JIS_C6220_1969_RO = {
+	.codeset = "JIS_C6220-1969-RO",
+	.decoderune = decodeby<sbcs_first<t_JIS_C6220_1969_RO>>,
+	.encoderune = sbcs_encode<t_JIS_C6220_1969_RO>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_JIS_C6220_1969_RO>,
+};
 
 }  // namespace runeio
 

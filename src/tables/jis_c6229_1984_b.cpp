@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_JIS_C6229_1984_B
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -94,11 +102,17 @@ constexpr uint16_t t_JIS_C6229_1984_B_blocks[] = {
 	0, 0, 0, 0, 0, 6,
 };
 
-constexpr sbcs_table<uint16_t> t_JIS_C6229_1984_B = {t_JIS_C6229_1984_B_single, {t_JIS_C6229_1984_B_blocks, 282, enc16}};
+constexpr sbcs_table<uint16_t> t_JIS_C6229_1984_B = {.decode = t_JIS_C6229_1984_B_single, .encode = {.blocks = t_JIS_C6229_1984_B_blocks, .nblocks = 282, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_JIS_C6229_1984_B = {"JIS_C6229-1984-B", sbcs_decode<t_JIS_C6229_1984_B>, sbcs_encode<t_JIS_C6229_1984_B>, RUNE_BAD, nullptr};
+extern const runelocale rl_JIS_C6229_1984_B = {
+	.codeset = "JIS_C6229-1984-B",
+	.decoderune = decodeby<sbcs_first<t_JIS_C6229_1984_B>>,
+	.encoderune = sbcs_encode<t_JIS_C6229_1984_B>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_JIS_C6229_1984_B>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_JUS_I_B1_002
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -71,11 +79,17 @@ constexpr uint16_t t_JUS_I_B1_002_blocks[] = {
 	1, 2, 3, 4, 0, 0, 0, 0, 5, 0, 0, 6,
 };
 
-constexpr sbcs_table<uint16_t> t_JUS_I_B1_002 = {t_JUS_I_B1_002_single, {t_JUS_I_B1_002_blocks, 12, enc16}};
+constexpr sbcs_table<uint16_t> t_JUS_I_B1_002 = {.decode = t_JUS_I_B1_002_single, .encode = {.blocks = t_JUS_I_B1_002_blocks, .nblocks = 12, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_JUS_I_B1_002 = {"JUS_I.B1.002", sbcs_decode<t_JUS_I_B1_002>, sbcs_encode<t_JUS_I_B1_002>, RUNE_BAD, nullptr};
+extern const runelocale rl_JUS_I_B1_002 = {
+	.codeset = "JUS_I.B1.002",
+	.decoderune = decodeby<sbcs_first<t_JUS_I_B1_002>>,
+	.encoderune = sbcs_encode<t_JUS_I_B1_002>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_JUS_I_B1_002>,
+};
 
 }  // namespace runeio
 

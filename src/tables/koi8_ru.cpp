@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_KOI8_RU
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -131,11 +139,17 @@ constexpr uint16_t t_KOI8_RU_blocks[] = {
 	18, 19,
 };
 
-constexpr sbcs_table<uint16_t> t_KOI8_RU = {t_KOI8_RU_single, {t_KOI8_RU_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_KOI8_RU = {.decode = t_KOI8_RU_single, .encode = {.blocks = t_KOI8_RU_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_KOI8_RU = {"KOI8-RU", sbcs_decode<t_KOI8_RU>, sbcs_encode<t_KOI8_RU>, RUNE_BAD, nullptr};
+extern const runelocale rl_KOI8_RU = {
+	.codeset = "KOI8-RU",
+	.decoderune = decodeby<sbcs_first<t_KOI8_RU>>,
+	.encoderune = sbcs_encode<t_KOI8_RU>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_KOI8_RU>,
+};
 
 }  // namespace runeio
 

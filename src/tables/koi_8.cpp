@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_KOI_8
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -76,11 +84,17 @@ constexpr uint16_t t_KOI_8_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 5, 6, 7,
 };
 
-constexpr sbcs_table<uint16_t> t_KOI_8 = {t_KOI_8_single, {t_KOI_8_blocks, 35, enc16}};
+constexpr sbcs_table<uint16_t> t_KOI_8 = {.decode = t_KOI_8_single, .encode = {.blocks = t_KOI_8_blocks, .nblocks = 35, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_KOI_8 = {"KOI-8", sbcs_decode<t_KOI_8>, sbcs_encode<t_KOI_8>, RUNE_BAD, nullptr};
+extern const runelocale rl_KOI_8 = {
+	.codeset = "KOI-8",
+	.decoderune = decodeby<sbcs_first<t_KOI_8>>,
+	.encoderune = sbcs_encode<t_KOI_8>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_KOI_8>,
+};
 
 }  // namespace runeio
 

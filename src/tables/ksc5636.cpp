@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_KSC5636
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -89,11 +97,17 @@ constexpr uint16_t t_KSC5636_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 5,
 };
 
-constexpr sbcs_table<uint16_t> t_KSC5636 = {t_KSC5636_single, {t_KSC5636_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_KSC5636 = {.decode = t_KSC5636_single, .encode = {.blocks = t_KSC5636_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_KSC5636 = {"KSC5636", sbcs_decode<t_KSC5636>, sbcs_encode<t_KSC5636>, RUNE_BAD, nullptr};
+extern const runelocale rl_KSC5636 = {
+	.codeset = "KSC5636",
+	.decoderune = decodeby<sbcs_first<t_KSC5636>>,
+	.encoderune = sbcs_encode<t_KSC5636>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_KSC5636>,
+};
 
 }  // namespace runeio
 

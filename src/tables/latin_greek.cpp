@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_LATIN_GREEK
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -76,11 +84,17 @@ constexpr uint16_t t_LATIN_GREEK_blocks[] = {
 	0, 0, 0, 0, 6, 7,
 };
 
-constexpr sbcs_table<uint16_t> t_LATIN_GREEK = {t_LATIN_GREEK_single, {t_LATIN_GREEK_blocks, 30, enc16}};
+constexpr sbcs_table<uint16_t> t_LATIN_GREEK = {.decode = t_LATIN_GREEK_single, .encode = {.blocks = t_LATIN_GREEK_blocks, .nblocks = 30, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_LATIN_GREEK = {"LATIN-GREEK", sbcs_decode<t_LATIN_GREEK>, sbcs_encode<t_LATIN_GREEK>, RUNE_BAD, nullptr};
+extern const runelocale rl_LATIN_GREEK = {
+	.codeset = "LATIN-GREEK",
+	.decoderune = decodeby<sbcs_first<t_LATIN_GREEK>>,
+	.encoderune = sbcs_encode<t_LATIN_GREEK>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_LATIN_GREEK>,
+};
 
 }  // namespace runeio
 

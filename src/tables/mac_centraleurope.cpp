@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_MAC_CENTRALEUROPE
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -128,11 +136,17 @@ constexpr uint16_t t_MAC_CENTRALEUROPE_blocks[] = {
 	0, 0, 18,
 };
 
-constexpr sbcs_table<uint16_t> t_MAC_CENTRALEUROPE = {t_MAC_CENTRALEUROPE_single, {t_MAC_CENTRALEUROPE_blocks, 303, enc16}};
+constexpr sbcs_table<uint16_t> t_MAC_CENTRALEUROPE = {.decode = t_MAC_CENTRALEUROPE_single, .encode = {.blocks = t_MAC_CENTRALEUROPE_blocks, .nblocks = 303, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_MAC_CENTRALEUROPE = {"MAC-CENTRALEUROPE", sbcs_decode<t_MAC_CENTRALEUROPE>, sbcs_encode<t_MAC_CENTRALEUROPE>, RUNE_BAD, nullptr};
+extern const runelocale rl_MAC_CENTRALEUROPE = {
+	.codeset = "MAC-CENTRALEUROPE",
+	.decoderune = decodeby<sbcs_first<t_MAC_CENTRALEUROPE>>,
+	.encoderune = sbcs_encode<t_MAC_CENTRALEUROPE>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_MAC_CENTRALEUROPE>,
+};
 
 }  // namespace runeio
 

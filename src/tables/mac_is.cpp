@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_MAC_IS
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -273,11 +281,17 @@ constexpr uint16_t t_MAC_IS_blocks[] = {
 	0, 0, 0, 0, 26,
 };
 
-constexpr sbcs_table<uint16_t> t_MAC_IS = {t_MAC_IS_single, {t_MAC_IS_blocks, 1793, enc16}};
+constexpr sbcs_table<uint16_t> t_MAC_IS = {.decode = t_MAC_IS_single, .encode = {.blocks = t_MAC_IS_blocks, .nblocks = 1793, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_MAC_IS = {"MAC-IS", sbcs_decode<t_MAC_IS>, sbcs_encode<t_MAC_IS>, RUNE_BAD, nullptr};
+extern const runelocale rl_MAC_IS = {
+	.codeset = "MAC-IS",
+	.decoderune = decodeby<sbcs_first<t_MAC_IS>>,
+	.encoderune = sbcs_encode<t_MAC_IS>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_MAC_IS>,
+};
 
 }  // namespace runeio
 

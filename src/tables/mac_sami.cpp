@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_MAC_SAMI
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -287,11 +295,17 @@ constexpr uint16_t t_MAC_SAMI_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25,
 };
 
-constexpr sbcs_table<uint16_t> t_MAC_SAMI = {t_MAC_SAMI_single, {t_MAC_SAMI_blocks, 1992, enc16}};
+constexpr sbcs_table<uint16_t> t_MAC_SAMI = {.decode = t_MAC_SAMI_single, .encode = {.blocks = t_MAC_SAMI_blocks, .nblocks = 1992, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_MAC_SAMI = {"MAC-SAMI", sbcs_decode<t_MAC_SAMI>, sbcs_encode<t_MAC_SAMI>, RUNE_BAD, nullptr};
+extern const runelocale rl_MAC_SAMI = {
+	.codeset = "MAC-SAMI",
+	.decoderune = decodeby<sbcs_first<t_MAC_SAMI>>,
+	.encoderune = sbcs_encode<t_MAC_SAMI>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_MAC_SAMI>,
+};
 
 }  // namespace runeio
 

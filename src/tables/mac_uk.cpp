@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_MAC_UK
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -125,11 +133,17 @@ constexpr uint16_t t_MAC_UK_blocks[] = {
 	14, 15, 0, 0, 0, 0, 0, 0, 16, 0, 17, 18,
 };
 
-constexpr sbcs_table<uint16_t> t_MAC_UK = {t_MAC_UK_single, {t_MAC_UK_blocks, 276, enc16}};
+constexpr sbcs_table<uint16_t> t_MAC_UK = {.decode = t_MAC_UK_single, .encode = {.blocks = t_MAC_UK_blocks, .nblocks = 276, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_MAC_UK = {"MAC-UK", sbcs_decode<t_MAC_UK>, sbcs_encode<t_MAC_UK>, RUNE_BAD, nullptr};
+extern const runelocale rl_MAC_UK = {
+	.codeset = "MAC-UK",
+	.decoderune = decodeby<sbcs_first<t_MAC_UK>>,
+	.encoderune = sbcs_encode<t_MAC_UK>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_MAC_UK>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_MIK
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -149,11 +157,17 @@ constexpr uint16_t t_MIK_blocks[] = {
 	25, 26,
 };
 
-constexpr sbcs_table<uint16_t> t_MIK = {t_MIK_single, {t_MIK_blocks, 302, enc16}};
+constexpr sbcs_table<uint16_t> t_MIK = {.decode = t_MIK_single, .encode = {.blocks = t_MIK_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_MIK = {"MIK", sbcs_decode<t_MIK>, sbcs_encode<t_MIK>, RUNE_BAD, nullptr};
+extern const runelocale rl_MIK = {
+	.codeset = "MIK",
+	.decoderune = decodeby<sbcs_first<t_MIK>>,
+	.encoderune = sbcs_encode<t_MIK>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_MIK>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_MSZ_7795_3
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -77,11 +85,17 @@ constexpr uint16_t t_MSZ_7795_3_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8,
 };
 
-constexpr sbcs_table<uint16_t> t_MSZ_7795_3 = {t_MSZ_7795_3_single, {t_MSZ_7795_3_blocks, 23, enc16}};
+constexpr sbcs_table<uint16_t> t_MSZ_7795_3 = {.decode = t_MSZ_7795_3_single, .encode = {.blocks = t_MSZ_7795_3_blocks, .nblocks = 23, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_MSZ_7795_3 = {"MSZ_7795.3", sbcs_decode<t_MSZ_7795_3>, sbcs_encode<t_MSZ_7795_3>, RUNE_BAD, nullptr};
+extern const runelocale rl_MSZ_7795_3 = {
+	.codeset = "MSZ_7795.3",
+	.decoderune = decodeby<sbcs_first<t_MSZ_7795_3>>,
+	.encoderune = sbcs_encode<t_MSZ_7795_3>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_MSZ_7795_3>,
+};
 
 }  // namespace runeio
 

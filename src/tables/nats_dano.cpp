@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_NATS_DANO
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -231,11 +239,17 @@ constexpr uint16_t t_NATS_DANO_blocks[] = {
 	0, 0, 0, 0, 10,
 };
 
-constexpr sbcs_table<uint16_t> t_NATS_DANO = {t_NATS_DANO_single, {t_NATS_DANO_blocks, 1793, enc16}};
+constexpr sbcs_table<uint16_t> t_NATS_DANO = {.decode = t_NATS_DANO_single, .encode = {.blocks = t_NATS_DANO_blocks, .nblocks = 1793, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_NATS_DANO = {"NATS-DANO", sbcs_decode<t_NATS_DANO>, sbcs_encode<t_NATS_DANO>, RUNE_BAD, nullptr};
+extern const runelocale rl_NATS_DANO = {
+	.codeset = "NATS-DANO",
+	.decoderune = decodeby<sbcs_first<t_NATS_DANO>>,
+	.encoderune = sbcs_encode<t_NATS_DANO>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_NATS_DANO>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_NATS_SEFI
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -228,11 +236,17 @@ constexpr uint16_t t_NATS_SEFI_blocks[] = {
 	0, 0, 0, 0, 9,
 };
 
-constexpr sbcs_table<uint16_t> t_NATS_SEFI = {t_NATS_SEFI_single, {t_NATS_SEFI_blocks, 1793, enc16}};
+constexpr sbcs_table<uint16_t> t_NATS_SEFI = {.decode = t_NATS_SEFI_single, .encode = {.blocks = t_NATS_SEFI_blocks, .nblocks = 1793, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_NATS_SEFI = {"NATS-SEFI", sbcs_decode<t_NATS_SEFI>, sbcs_encode<t_NATS_SEFI>, RUNE_BAD, nullptr};
+extern const runelocale rl_NATS_SEFI = {
+	.codeset = "NATS-SEFI",
+	.decoderune = decodeby<sbcs_first<t_NATS_SEFI>>,
+	.encoderune = sbcs_encode<t_NATS_SEFI>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_NATS_SEFI>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_NC_NC00_10
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -74,11 +82,17 @@ constexpr uint16_t t_NC_NC00_10_blocks[] = {
 	1, 2, 3, 4, 0, 5, 6, 7,
 };
 
-constexpr sbcs_table<uint16_t> t_NC_NC00_10 = {t_NC_NC00_10_single, {t_NC_NC00_10_blocks, 8, enc16}};
+constexpr sbcs_table<uint16_t> t_NC_NC00_10 = {.decode = t_NC_NC00_10_single, .encode = {.blocks = t_NC_NC00_10_blocks, .nblocks = 8, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_NC_NC00_10 = {"NC_NC00-10", sbcs_decode<t_NC_NC00_10>, sbcs_encode<t_NC_NC00_10>, RUNE_BAD, nullptr};
+extern const runelocale rl_NC_NC00_10 = {
+	.codeset = "NC_NC00-10",
+	.decoderune = decodeby<sbcs_first<t_NC_NC00_10>>,
+	.encoderune = sbcs_encode<t_NC_NC00_10>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_NC_NC00_10>,
+};
 
 }  // namespace runeio
 

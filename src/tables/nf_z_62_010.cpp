@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_NF_Z_62_010
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -71,11 +79,17 @@ constexpr uint16_t t_NF_Z_62_010_blocks[] = {
 	1, 2, 3, 4, 0, 5, 0, 6,
 };
 
-constexpr sbcs_table<uint16_t> t_NF_Z_62_010 = {t_NF_Z_62_010_single, {t_NF_Z_62_010_blocks, 8, enc16}};
+constexpr sbcs_table<uint16_t> t_NF_Z_62_010 = {.decode = t_NF_Z_62_010_single, .encode = {.blocks = t_NF_Z_62_010_blocks, .nblocks = 8, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_NF_Z_62_010 = {"NF_Z_62-010", sbcs_decode<t_NF_Z_62_010>, sbcs_encode<t_NF_Z_62_010>, RUNE_BAD, nullptr};
+extern const runelocale rl_NF_Z_62_010 = {
+	.codeset = "NF_Z_62-010",
+	.decoderune = decodeby<sbcs_first<t_NF_Z_62_010>>,
+	.encoderune = sbcs_encode<t_NF_Z_62_010>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_NF_Z_62_010>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_NF_Z_62_010_1973
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -71,11 +79,17 @@ constexpr uint16_t t_NF_Z_62_010_1973_blocks[] = {
 	1, 2, 3, 4, 0, 5, 0, 6,
 };
 
-constexpr sbcs_table<uint16_t> t_NF_Z_62_010_1973 = {t_NF_Z_62_010_1973_single, {t_NF_Z_62_010_1973_blocks, 8, enc16}};
+constexpr sbcs_table<uint16_t> t_NF_Z_62_010_1973 = {.decode = t_NF_Z_62_010_1973_single, .encode = {.blocks = t_NF_Z_62_010_1973_blocks, .nblocks = 8, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_NF_Z_62_010_1973 = {"NF_Z_62-010_1973", sbcs_decode<t_NF_Z_62_010_1973>, sbcs_encode<t_NF_Z_62_010_1973>, RUNE_BAD, nullptr};
+extern const runelocale rl_NF_Z_62_010_1973 = {
+	.codeset = "NF_Z_62-010_1973",
+	.decoderune = decodeby<sbcs_first<t_NF_Z_62_010_1973>>,
+	.encoderune = sbcs_encode<t_NF_Z_62_010_1973>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_NF_Z_62_010_1973>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_NS_4551_1
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -95,11 +103,17 @@ constexpr uint16_t t_NS_4551_1_blocks[] = {
 	0, 0, 0, 0, 0, 7,
 };
 
-constexpr sbcs_table<uint16_t> t_NS_4551_1 = {t_NS_4551_1_single, {t_NS_4551_1_blocks, 258, enc16}};
+constexpr sbcs_table<uint16_t> t_NS_4551_1 = {.decode = t_NS_4551_1_single, .encode = {.blocks = t_NS_4551_1_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_NS_4551_1 = {"NS_4551-1", sbcs_decode<t_NS_4551_1>, sbcs_encode<t_NS_4551_1>, RUNE_BAD, nullptr};
+extern const runelocale rl_NS_4551_1 = {
+	.codeset = "NS_4551-1",
+	.decoderune = decodeby<sbcs_first<t_NS_4551_1>>,
+	.encoderune = sbcs_encode<t_NS_4551_1>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_NS_4551_1>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_SEN_850200_B
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -97,11 +105,17 @@ constexpr uint16_t t_SEN_850200_B_blocks[] = {
 	0, 0, 0, 0, 0, 8,
 };
 
-constexpr sbcs_table<uint16_t> t_SEN_850200_B = {t_SEN_850200_B_single, {t_SEN_850200_B_blocks, 258, enc16}};
+constexpr sbcs_table<uint16_t> t_SEN_850200_B = {.decode = t_SEN_850200_B_single, .encode = {.blocks = t_SEN_850200_B_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_SEN_850200_B = {"SEN_850200_B", sbcs_decode<t_SEN_850200_B>, sbcs_encode<t_SEN_850200_B>, RUNE_BAD, nullptr};
+extern const runelocale rl_SEN_850200_B = {
+	.codeset = "SEN_850200_B",
+	.decoderune = decodeby<sbcs_first<t_SEN_850200_B>>,
+	.encoderune = sbcs_encode<t_SEN_850200_B>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_SEN_850200_B>,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_TCVN5712_1
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -136,11 +144,17 @@ constexpr uint16_t t_TCVN5712_1_blocks[] = {
 	16, 17, 18, 19, 20, 21, 22, 23,
 };
 
-constexpr sbcs_table<uint16_t> t_TCVN5712_1 = {t_TCVN5712_1_single, {t_TCVN5712_1_blocks, 248, enc16}};
+constexpr sbcs_table<uint16_t> t_TCVN5712_1 = {.decode = t_TCVN5712_1_single, .encode = {.blocks = t_TCVN5712_1_blocks, .nblocks = 248, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_TCVN5712_1 = {"TCVN5712-1", sbcs_decode<t_TCVN5712_1>, sbcs_encode<t_TCVN5712_1>, RUNE_BAD, nullptr};
+extern const runelocale rl_TCVN5712_1 = {
+	.codeset = "TCVN5712-1",
+	.decoderune = decodeby<sbcs_first<t_TCVN5712_1>>,
+	.encoderune = sbcs_encode<t_TCVN5712_1>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_TCVN5712_1>,
+};
 
 }  // namespace runeio
 

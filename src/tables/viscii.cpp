@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_VISCII
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -110,11 +118,17 @@ constexpr uint16_t t_VISCII_blocks[] = {
 	0, 0, 0, 0, 0, 11, 12, 13,
 };
 
-constexpr sbcs_table<uint16_t> t_VISCII = {t_VISCII_single, {t_VISCII_blocks, 248, enc16}};
+constexpr sbcs_table<uint16_t> t_VISCII = {.decode = t_VISCII_single, .encode = {.blocks = t_VISCII_blocks, .nblocks = 248, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_VISCII = {"VISCII", sbcs_decode<t_VISCII>, sbcs_encode<t_VISCII>, RUNE_BAD, nullptr};
+extern const runelocale rl_VISCII = {
+	.codeset = "VISCII",
+	.decoderune = decodeby<sbcs_first<t_VISCII>>,
+	.encoderune = sbcs_encode<t_VISCII>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_VISCII>,
+};
 
 }  // namespace runeio
 

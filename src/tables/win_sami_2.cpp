@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_WIN_SAMI_2
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -124,11 +132,17 @@ constexpr uint16_t t_WIN_SAMI_2_blocks[] = {
 	0, 0, 0, 0, 16, 17, 0, 0, 0, 18,
 };
 
-constexpr sbcs_table<uint16_t> t_WIN_SAMI_2 = {t_WIN_SAMI_2_single, {t_WIN_SAMI_2_blocks, 262, enc16}};
+constexpr sbcs_table<uint16_t> t_WIN_SAMI_2 = {.decode = t_WIN_SAMI_2_single, .encode = {.blocks = t_WIN_SAMI_2_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_WIN_SAMI_2 = {"WIN-SAMI-2", sbcs_decode<t_WIN_SAMI_2>, sbcs_encode<t_WIN_SAMI_2>, RUNE_BAD, nullptr};
+extern const runelocale rl_WIN_SAMI_2 = {
+	.codeset = "WIN-SAMI-2",
+	.decoderune = decodeby<sbcs_first<t_WIN_SAMI_2>>,
+	.encoderune = sbcs_encode<t_WIN_SAMI_2>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_WIN_SAMI_2>,
+};
 
 }  // namespace runeio
 
