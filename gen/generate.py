@@ -10,6 +10,7 @@ Never linked into the library; the build uses the committed output.
 import argparse
 import bisect
 import os
+import re
 import sys
 
 import codesets
@@ -658,8 +659,8 @@ def cmake_list(entries, sources):
     return "\n".join(lines) + "\n"
 
 
-def readme_table(entries, conflicts):
-    lines = [README_BEGIN, "",
+def readme_table(entries, conflicts, size):
+    lines = [README_BEGIN, "", size, "",
              "| Codeset | Other names (case, `-`, `_` and `.` are not significant) | Engine |",
              "| --- | --- | --- |"]
     kinds = {"c": "byte-transparent", "utf8": "UTF-8", "sbcs": "single-byte",
@@ -688,6 +689,32 @@ def readme_table(entries, conflicts):
         lines.append(f"- `{name}`: `{had}` ({sources[source]}: `{encoding}`)")
     lines += ["", README_END]
     return "\n".join(lines)
+
+
+# The bytes of one element of each array type the tables are written in
+# (src/engines/table.h's row, gb18030.h's gbrun).
+ELEMENT_BYTES = {"int8_t": 1, "uint8_t": 1, "uint16_t": 2, "uint32_t": 4, "row": 8, "gbrun": 12}
+TABLE_LIMIT = 4 << 20  # the most table data the default build may hold
+ARRAY = re.compile(r"^constexpr (\w+) \w+\[\w*\] = \{(.*?)\};$", re.M | re.S)
+
+
+def tablebytes(text):
+    """The bytes of the arrays a generated source defines."""
+    total = 0
+    for ctype, body in ARRAY.findall(text):
+        count = body.count("{") if ctype in ("row", "gbrun") else len(body.replace(",", " ").split())
+        total += ELEMENT_BYTES[ctype] * count
+    return total
+
+
+def sizenote(files):
+    sizes = sorted(((tablebytes(t), n) for n, t in files.items()), reverse=True)
+    total = sum(b for b, _ in sizes)
+    if total > TABLE_LIMIT:
+        raise RuntimeError(f"the tables hold {total} bytes, more than {TABLE_LIMIT}")
+    largest = ", ".join(f"`{n}` {b:,}" for b, n in sizes[:3])
+    return (f"Table data, as generated: {total:,} bytes ({total / (1 << 20):.2f} MiB) of "
+            f"arrays in `src/tables/`, read-only and ready at load time; the largest: {largest}.")
 
 
 def write(path, text):
@@ -752,7 +779,7 @@ def main():
             readme = f.read()
         a, b = readme.find(README_BEGIN), readme.find(README_END)
         if a >= 0 and b > a:
-            readme = readme[:a] + readme_table(entries, harvest.conflicts) + readme[b + len(README_END):]
+            readme = readme[:a] + readme_table(entries, harvest.conflicts, sizenote(files)) + readme[b + len(README_END):]
             write(args.readme, readme)
     return 0
 
