@@ -509,6 +509,7 @@ def record(entry, decode, first, encode):
             f"\t.encoderune = {encode},\n"
             f"\t.badrune = RUNE_BAD,\n"
             f"\t.decodefirst = {first},\n"
+            f"\t.stateful = nullptr,\n"
             f"}};")
 
 

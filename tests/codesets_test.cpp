@@ -13,23 +13,6 @@
 namespace runeio::test {
 namespace {
 
-std::vector<const runelocale *> records()
-{
-	std::vector<const runelocale *> out;
-	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++)
-		out.push_back(*rl);
-	return out;
-}
-
-std::string testname(const ::testing::TestParamInfo<const runelocale *> &info)
-{
-	std::string s = info.param->codeset;
-	std::replace_if(
-		s.begin(), s.end(),
-		[](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-	return s;
-}
-
 // The results of reading s with freadrune, stepping over each bad
 // result's rejected prefix, or with perbyte over its first byte alone, as
 // runeconv does by default and with --per-byte.
@@ -46,7 +29,7 @@ std::vector<rune> readstepping(const runelocale &rl, const bytes &s, bool perbyt
 
 class Record : public ::testing::TestWithParam<const runelocale *> {};
 
-INSTANTIATE_TEST_SUITE_P(Builtin, Record, ::testing::ValuesIn(records()), testname);
+INSTANTIATE_TEST_SUITE_P(Builtin, Record, ::testing::ValuesIn(builtins()), recordname);
 
 TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 {

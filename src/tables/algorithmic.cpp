@@ -13,6 +13,7 @@ extern const runelocale rl_C = {
 	.encoderune = c_encode,
 	.badrune = RUNE_BAD,
 	.decodefirst = c_first,
+	.stateful = nullptr,
 };
 #if RUNEIO_CODESET_UTF_8
 extern const runelocale rl_UTF_8 = {
@@ -21,6 +22,7 @@ extern const runelocale rl_UTF_8 = {
 	.encoderune = utf8_encode,
 	.badrune = RUNE_BAD,
 	.decodefirst = utf8_first,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_UTF_16LE
@@ -30,6 +32,7 @@ extern const runelocale rl_UTF_16LE = {
 	.encoderune = utf16_encode<byteorder::little>,
 	.badrune = RUNE_BAD,
 	.decodefirst = utf16_first<byteorder::little>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_UTF_16BE
@@ -39,6 +42,7 @@ extern const runelocale rl_UTF_16BE = {
 	.encoderune = utf16_encode<byteorder::big>,
 	.badrune = RUNE_BAD,
 	.decodefirst = utf16_first<byteorder::big>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_UTF_32LE
@@ -48,6 +52,7 @@ extern const runelocale rl_UTF_32LE = {
 	.encoderune = utf32_encode<byteorder::little>,
 	.badrune = RUNE_BAD,
 	.decodefirst = utf32_first<byteorder::little>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_UTF_32BE
@@ -57,6 +62,7 @@ extern const runelocale rl_UTF_32BE = {
 	.encoderune = utf32_encode<byteorder::big>,
 	.badrune = RUNE_BAD,
 	.decodefirst = utf32_first<byteorder::big>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_UCS_2LE
@@ -66,6 +72,7 @@ extern const runelocale rl_UCS_2LE = {
 	.encoderune = ucs2_encode<byteorder::little>,
 	.badrune = RUNE_BAD,
 	.decodefirst = ucs2_first<byteorder::little>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_UCS_2BE
@@ -75,6 +82,7 @@ extern const runelocale rl_UCS_2BE = {
 	.encoderune = ucs2_encode<byteorder::big>,
 	.badrune = RUNE_BAD,
 	.decodefirst = ucs2_first<byteorder::big>,
+	.stateful = nullptr,
 };
 #endif
 

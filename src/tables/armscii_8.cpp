@@ -126,6 +126,7 @@ extern const runelocale rl_ARMSCII_8 = {
 	.encoderune = sbcs_encode<t_ARMSCII_8>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ARMSCII_8>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -84,6 +84,7 @@ extern const runelocale rl_ASCII = {
 	.encoderune = sbcs_encode<t_ASCII>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ASCII>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -118,6 +118,7 @@ extern const runelocale rl_ASMO_449 = {
 	.encoderune = sbcs_encode<t_ASMO_449>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ASMO_449>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

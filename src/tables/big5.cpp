@@ -9381,6 +9381,7 @@ extern const runelocale rl_BIG5_HKSCS = {
 	.encoderune = dbcs_encode<t_BIG5_HKSCS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_BIG5_HKSCS>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_BIG5
@@ -9390,6 +9391,7 @@ extern const runelocale rl_BIG5 = {
 	.encoderune = dbcs_encode<t_BIG5>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_BIG5>,
+	.stateful = nullptr,
 };
 #endif
 

@@ -107,6 +107,7 @@ extern const runelocale rl_BRF = {
 	.encoderune = sbcs_encode<t_BRF>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_BRF>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

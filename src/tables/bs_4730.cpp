@@ -110,6 +110,7 @@ extern const runelocale rl_BS_4730 = {
 	.encoderune = sbcs_encode<t_BS_4730>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_BS_4730>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -12501,6 +12501,7 @@ extern const runelocale rl_EUC_TW = {
 	.encoderune = euc_encode<t_EUC_TW>,
 	.badrune = RUNE_BAD,
 	.decodefirst = euc_first<t_EUC_TW>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

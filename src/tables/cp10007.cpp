@@ -143,6 +143,7 @@ extern const runelocale rl_CP10007 = {
 	.encoderune = sbcs_encode<t_CP10007>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP10007>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -143,6 +143,7 @@ extern const runelocale rl_CP1125 = {
 	.encoderune = sbcs_encode<t_CP1125>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1125>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

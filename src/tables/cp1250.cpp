@@ -138,6 +138,7 @@ extern const runelocale rl_CP1250 = {
 	.encoderune = sbcs_encode<t_CP1250>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1250>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -132,6 +132,7 @@ extern const runelocale rl_CP1251 = {
 	.encoderune = sbcs_encode<t_CP1251>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1251>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -135,6 +135,7 @@ extern const runelocale rl_CP1252 = {
 	.encoderune = sbcs_encode<t_CP1252>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1252>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -130,6 +130,7 @@ extern const runelocale rl_CP1253 = {
 	.encoderune = sbcs_encode<t_CP1253>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1253>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -140,6 +140,7 @@ extern const runelocale rl_CP1254 = {
 	.encoderune = sbcs_encode<t_CP1254>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1254>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -291,6 +291,7 @@ extern const runelocale rl_CP1255 = {
 	.encoderune = sbcs_encode<t_CP1255>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1255>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -151,6 +151,7 @@ extern const runelocale rl_CP1256 = {
 	.encoderune = sbcs_encode<t_CP1256>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1256>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -138,6 +138,7 @@ extern const runelocale rl_CP1257 = {
 	.encoderune = sbcs_encode<t_CP1257>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1257>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

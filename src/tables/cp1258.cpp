@@ -183,6 +183,7 @@ extern const runelocale rl_CP1258 = {
 	.encoderune = sbcs_encode<t_CP1258>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1258>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -165,6 +165,7 @@ extern const runelocale rl_CP437 = {
 	.encoderune = sbcs_encode<t_CP437>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP437>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -149,6 +149,7 @@ extern const runelocale rl_CP737 = {
 	.encoderune = sbcs_encode<t_CP737>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP737>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

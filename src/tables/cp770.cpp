@@ -173,6 +173,7 @@ extern const runelocale rl_CP770 = {
 	.encoderune = sbcs_encode<t_CP770>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP770>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

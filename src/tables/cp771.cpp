@@ -143,6 +143,7 @@ extern const runelocale rl_CP771 = {
 	.encoderune = sbcs_encode<t_CP771>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP771>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -159,6 +159,7 @@ extern const runelocale rl_CP772 = {
 	.encoderune = sbcs_encode<t_CP772>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP772>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -146,6 +146,7 @@ extern const runelocale rl_CP773 = {
 	.encoderune = sbcs_encode<t_CP773>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP773>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -173,6 +173,7 @@ extern const runelocale rl_CP774 = {
 	.encoderune = sbcs_encode<t_CP774>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP774>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

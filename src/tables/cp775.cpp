@@ -149,6 +149,7 @@ extern const runelocale rl_CP775 = {
 	.encoderune = sbcs_encode<t_CP775>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP775>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

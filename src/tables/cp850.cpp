@@ -141,6 +141,7 @@ extern const runelocale rl_CP850 = {
 	.encoderune = sbcs_encode<t_CP850>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP850>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

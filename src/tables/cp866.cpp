@@ -141,6 +141,7 @@ extern const runelocale rl_CP866 = {
 	.encoderune = sbcs_encode<t_CP866>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP866>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -109,6 +109,7 @@ extern const runelocale rl_CSN_369103 = {
 	.encoderune = sbcs_encode<t_CSN_369103>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CSN_369103>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

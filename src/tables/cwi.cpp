@@ -297,6 +297,7 @@ extern const runelocale rl_CWI = {
 	.encoderune = sbcs_encode<t_CWI>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CWI>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

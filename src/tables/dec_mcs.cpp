@@ -100,6 +100,7 @@ extern const runelocale rl_DEC_MCS = {
 	.encoderune = sbcs_encode<t_DEC_MCS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_DEC_MCS>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -92,6 +92,7 @@ extern const runelocale rl_DIN_66003 = {
 	.encoderune = sbcs_encode<t_DIN_66003>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_DIN_66003>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

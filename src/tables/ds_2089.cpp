@@ -89,6 +89,7 @@ extern const runelocale rl_DS_2089 = {
 	.encoderune = sbcs_encode<t_DS_2089>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_DS_2089>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

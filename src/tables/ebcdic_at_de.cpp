@@ -94,6 +94,7 @@ extern const runelocale rl_EBCDIC_AT_DE = {
 	.encoderune = sbcs_encode<t_EBCDIC_AT_DE>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_AT_DE>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

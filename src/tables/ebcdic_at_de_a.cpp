@@ -94,6 +94,7 @@ extern const runelocale rl_EBCDIC_AT_DE_A = {
 	.encoderune = sbcs_encode<t_EBCDIC_AT_DE_A>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_AT_DE_A>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

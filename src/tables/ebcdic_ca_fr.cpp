@@ -94,6 +94,7 @@ extern const runelocale rl_EBCDIC_CA_FR = {
 	.encoderune = sbcs_encode<t_EBCDIC_CA_FR>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_CA_FR>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

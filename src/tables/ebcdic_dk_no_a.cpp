@@ -94,6 +94,7 @@ extern const runelocale rl_EBCDIC_DK_NO_A = {
 	.encoderune = sbcs_encode<t_EBCDIC_DK_NO_A>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_DK_NO_A>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

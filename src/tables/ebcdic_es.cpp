@@ -118,6 +118,7 @@ extern const runelocale rl_EBCDIC_ES = {
 	.encoderune = sbcs_encode<t_EBCDIC_ES>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_ES>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -118,6 +118,7 @@ extern const runelocale rl_EBCDIC_ES_A = {
 	.encoderune = sbcs_encode<t_EBCDIC_ES_A>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_ES_A>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

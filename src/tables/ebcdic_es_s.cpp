@@ -94,6 +94,7 @@ extern const runelocale rl_EBCDIC_ES_S = {
 	.encoderune = sbcs_encode<t_EBCDIC_ES_S>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_ES_S>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -94,6 +94,7 @@ extern const runelocale rl_EBCDIC_FI_SE_A = {
 	.encoderune = sbcs_encode<t_EBCDIC_FI_SE_A>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_FI_SE_A>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -92,6 +92,7 @@ extern const runelocale rl_EBCDIC_FR = {
 	.encoderune = sbcs_encode<t_EBCDIC_FR>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_FR>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

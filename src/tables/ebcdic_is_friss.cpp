@@ -115,6 +115,7 @@ extern const runelocale rl_EBCDIC_IS_FRISS = {
 	.encoderune = sbcs_encode<t_EBCDIC_IS_FRISS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_IS_FRISS>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

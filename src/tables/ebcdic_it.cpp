@@ -92,6 +92,7 @@ extern const runelocale rl_EBCDIC_IT = {
 	.encoderune = sbcs_encode<t_EBCDIC_IT>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_IT>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -94,6 +94,7 @@ extern const runelocale rl_EBCDIC_PT = {
 	.encoderune = sbcs_encode<t_EBCDIC_PT>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_PT>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -113,6 +113,7 @@ extern const runelocale rl_EBCDIC_UK = {
 	.encoderune = sbcs_encode<t_EBCDIC_UK>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_UK>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

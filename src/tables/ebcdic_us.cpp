@@ -89,6 +89,7 @@ extern const runelocale rl_EBCDIC_US = {
 	.encoderune = sbcs_encode<t_EBCDIC_US>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_US>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

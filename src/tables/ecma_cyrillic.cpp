@@ -122,6 +122,7 @@ extern const runelocale rl_ECMA_CYRILLIC = {
 	.encoderune = sbcs_encode<t_ECMA_CYRILLIC>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ECMA_CYRILLIC>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -92,6 +92,7 @@ extern const runelocale rl_ES = {
 	.encoderune = sbcs_encode<t_ES>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ES>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -115,6 +115,7 @@ extern const runelocale rl_ES2 = {
 	.encoderune = sbcs_encode<t_ES2>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ES2>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

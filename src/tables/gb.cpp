@@ -7226,6 +7226,7 @@ extern const runelocale rl_GB18030 = {
 	.encoderune = gb18030_encode<t_GB18030>,
 	.badrune = RUNE_BAD,
 	.decodefirst = gb18030_first<t_GB18030>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_GBK
@@ -7235,6 +7236,7 @@ extern const runelocale rl_GBK = {
 	.encoderune = dbcs_encode<t_GBK>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_GBK>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_GB2312
@@ -7244,6 +7246,7 @@ extern const runelocale rl_GB2312 = {
 	.encoderune = dbcs_encode<t_GB2312>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_GB2312>,
+	.stateful = nullptr,
 };
 #endif
 

@@ -110,6 +110,7 @@ extern const runelocale rl_GB_1988_80 = {
 	.encoderune = sbcs_encode<t_GB_1988_80>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GB_1988_80>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -138,6 +138,7 @@ extern const runelocale rl_GEORGIAN_ACADEMY = {
 	.encoderune = sbcs_encode<t_GEORGIAN_ACADEMY>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GEORGIAN_ACADEMY>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -138,6 +138,7 @@ extern const runelocale rl_GEORGIAN_PS = {
 	.encoderune = sbcs_encode<t_GEORGIAN_PS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GEORGIAN_PS>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

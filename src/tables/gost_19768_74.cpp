@@ -99,6 +99,7 @@ extern const runelocale rl_GOST_19768_74 = {
 	.encoderune = sbcs_encode<t_GOST_19768_74>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GOST_19768_74>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

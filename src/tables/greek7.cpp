@@ -118,6 +118,7 @@ extern const runelocale rl_GREEK7 = {
 	.encoderune = sbcs_encode<t_GREEK7>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GREEK7>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

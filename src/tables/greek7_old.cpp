@@ -126,6 +126,7 @@ extern const runelocale rl_GREEK7_OLD = {
 	.encoderune = sbcs_encode<t_GREEK7_OLD>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GREEK7_OLD>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -96,6 +96,7 @@ extern const runelocale rl_GREEK_CCITT = {
 	.encoderune = sbcs_encode<t_GREEK_CCITT>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GREEK_CCITT>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -102,6 +102,7 @@ extern const runelocale rl_HP_GREEK8 = {
 	.encoderune = sbcs_encode<t_HP_GREEK8>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_HP_GREEK8>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -135,6 +135,7 @@ extern const runelocale rl_HP_ROMAN8 = {
 	.encoderune = sbcs_encode<t_HP_ROMAN8>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_HP_ROMAN8>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

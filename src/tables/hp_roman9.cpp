@@ -135,6 +135,7 @@ extern const runelocale rl_HP_ROMAN9 = {
 	.encoderune = sbcs_encode<t_HP_ROMAN9>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_HP_ROMAN9>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

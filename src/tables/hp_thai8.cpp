@@ -106,6 +106,7 @@ extern const runelocale rl_HP_THAI8 = {
 	.encoderune = sbcs_encode<t_HP_THAI8>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_HP_THAI8>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

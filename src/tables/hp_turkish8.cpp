@@ -137,6 +137,7 @@ extern const runelocale rl_HP_TURKISH8 = {
 	.encoderune = sbcs_encode<t_HP_TURKISH8>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_HP_TURKISH8>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

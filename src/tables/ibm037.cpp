@@ -94,6 +94,7 @@ extern const runelocale rl_IBM037 = {
 	.encoderune = sbcs_encode<t_IBM037>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM037>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

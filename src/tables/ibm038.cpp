@@ -89,6 +89,7 @@ extern const runelocale rl_IBM038 = {
 	.encoderune = sbcs_encode<t_IBM038>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM038>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -130,6 +130,7 @@ extern const runelocale rl_IBM1004 = {
 	.encoderune = sbcs_encode<t_IBM1004>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1004>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -290,6 +290,7 @@ extern const runelocale rl_IBM1008 = {
 	.encoderune = sbcs_encode<t_IBM1008>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1008>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -122,6 +122,7 @@ extern const runelocale rl_IBM1025 = {
 	.encoderune = sbcs_encode<t_IBM1025>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1025>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

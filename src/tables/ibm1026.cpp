@@ -129,6 +129,7 @@ extern const runelocale rl_IBM1026 = {
 	.encoderune = sbcs_encode<t_IBM1026>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1026>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

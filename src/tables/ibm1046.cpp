@@ -295,6 +295,7 @@ extern const runelocale rl_IBM1046 = {
 	.encoderune = sbcs_encode<t_IBM1046>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1046>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -94,6 +94,7 @@ extern const runelocale rl_IBM1047 = {
 	.encoderune = sbcs_encode<t_IBM1047>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1047>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

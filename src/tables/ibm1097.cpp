@@ -301,6 +301,7 @@ extern const runelocale rl_IBM1097 = {
 	.encoderune = sbcs_encode<t_IBM1097>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1097>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -129,6 +129,7 @@ extern const runelocale rl_IBM1112 = {
 	.encoderune = sbcs_encode<t_IBM1112>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1112>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -124,6 +124,7 @@ extern const runelocale rl_IBM1123 = {
 	.encoderune = sbcs_encode<t_IBM1123>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1123>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

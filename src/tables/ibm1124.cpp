@@ -124,6 +124,7 @@ extern const runelocale rl_IBM1124 = {
 	.encoderune = sbcs_encode<t_IBM1124>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1124>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -134,6 +134,7 @@ extern const runelocale rl_IBM1129 = {
 	.encoderune = sbcs_encode<t_IBM1129>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1129>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -134,6 +134,7 @@ extern const runelocale rl_IBM1130 = {
 	.encoderune = sbcs_encode<t_IBM1130>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1130>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -106,6 +106,7 @@ extern const runelocale rl_IBM1132 = {
 	.encoderune = sbcs_encode<t_IBM1132>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1132>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -106,6 +106,7 @@ extern const runelocale rl_IBM1133 = {
 	.encoderune = sbcs_encode<t_IBM1133>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1133>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -123,6 +123,7 @@ extern const runelocale rl_IBM1137 = {
 	.encoderune = sbcs_encode<t_IBM1137>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1137>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

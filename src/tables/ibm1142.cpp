@@ -121,6 +121,7 @@ extern const runelocale rl_IBM1142 = {
 	.encoderune = sbcs_encode<t_IBM1142>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1142>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

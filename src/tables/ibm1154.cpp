@@ -124,6 +124,7 @@ extern const runelocale rl_IBM1154 = {
 	.encoderune = sbcs_encode<t_IBM1154>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1154>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

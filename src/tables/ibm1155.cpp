@@ -126,6 +126,7 @@ extern const runelocale rl_IBM1155 = {
 	.encoderune = sbcs_encode<t_IBM1155>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1155>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

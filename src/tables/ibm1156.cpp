@@ -131,6 +131,7 @@ extern const runelocale rl_IBM1156 = {
 	.encoderune = sbcs_encode<t_IBM1156>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1156>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

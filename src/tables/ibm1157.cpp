@@ -123,6 +123,7 @@ extern const runelocale rl_IBM1157 = {
 	.encoderune = sbcs_encode<t_IBM1157>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1157>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

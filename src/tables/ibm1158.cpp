@@ -127,6 +127,7 @@ extern const runelocale rl_IBM1158 = {
 	.encoderune = sbcs_encode<t_IBM1158>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1158>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

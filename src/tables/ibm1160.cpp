@@ -121,6 +121,7 @@ extern const runelocale rl_IBM1160 = {
 	.encoderune = sbcs_encode<t_IBM1160>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1160>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

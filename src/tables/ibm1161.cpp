@@ -118,6 +118,7 @@ extern const runelocale rl_IBM1161 = {
 	.encoderune = sbcs_encode<t_IBM1161>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1161>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

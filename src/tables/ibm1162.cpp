@@ -126,6 +126,7 @@ extern const runelocale rl_IBM1162 = {
 	.encoderune = sbcs_encode<t_IBM1162>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1162>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -137,6 +137,7 @@ extern const runelocale rl_IBM1163 = {
 	.encoderune = sbcs_encode<t_IBM1163>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1163>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -137,6 +137,7 @@ extern const runelocale rl_IBM1164 = {
 	.encoderune = sbcs_encode<t_IBM1164>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1164>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -135,6 +135,7 @@ extern const runelocale rl_IBM1166 = {
 	.encoderune = sbcs_encode<t_IBM1166>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1166>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

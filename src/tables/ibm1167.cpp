@@ -149,6 +149,7 @@ extern const runelocale rl_IBM1167 = {
 	.encoderune = sbcs_encode<t_IBM1167>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1167>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

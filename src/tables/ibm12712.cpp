@@ -129,6 +129,7 @@ extern const runelocale rl_IBM12712 = {
 	.encoderune = sbcs_encode<t_IBM12712>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM12712>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

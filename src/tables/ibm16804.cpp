@@ -293,6 +293,7 @@ extern const runelocale rl_IBM16804 = {
 	.encoderune = sbcs_encode<t_IBM16804>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM16804>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

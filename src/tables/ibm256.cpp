@@ -123,6 +123,7 @@ extern const runelocale rl_IBM256 = {
 	.encoderune = sbcs_encode<t_IBM256>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM256>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -94,6 +94,7 @@ extern const runelocale rl_IBM273 = {
 	.encoderune = sbcs_encode<t_IBM273>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM273>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -92,6 +92,7 @@ extern const runelocale rl_IBM274 = {
 	.encoderune = sbcs_encode<t_IBM274>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM274>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -92,6 +92,7 @@ extern const runelocale rl_IBM275 = {
 	.encoderune = sbcs_encode<t_IBM275>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM275>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

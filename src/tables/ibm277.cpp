@@ -94,6 +94,7 @@ extern const runelocale rl_IBM277 = {
 	.encoderune = sbcs_encode<t_IBM277>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM277>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

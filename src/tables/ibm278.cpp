@@ -94,6 +94,7 @@ extern const runelocale rl_IBM278 = {
 	.encoderune = sbcs_encode<t_IBM278>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM278>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

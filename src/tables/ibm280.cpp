@@ -94,6 +94,7 @@ extern const runelocale rl_IBM280 = {
 	.encoderune = sbcs_encode<t_IBM280>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM280>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

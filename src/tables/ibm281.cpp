@@ -113,6 +113,7 @@ extern const runelocale rl_IBM281 = {
 	.encoderune = sbcs_encode<t_IBM281>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM281>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -94,6 +94,7 @@ extern const runelocale rl_IBM284 = {
 	.encoderune = sbcs_encode<t_IBM284>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM284>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

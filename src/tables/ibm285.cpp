@@ -118,6 +118,7 @@ extern const runelocale rl_IBM285 = {
 	.encoderune = sbcs_encode<t_IBM285>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM285>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

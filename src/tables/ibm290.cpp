@@ -137,6 +137,7 @@ extern const runelocale rl_IBM290 = {
 	.encoderune = sbcs_encode<t_IBM290>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM290>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

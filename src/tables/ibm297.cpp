@@ -94,6 +94,7 @@ extern const runelocale rl_IBM297 = {
 	.encoderune = sbcs_encode<t_IBM297>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM297>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

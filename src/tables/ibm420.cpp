@@ -287,6 +287,7 @@ extern const runelocale rl_IBM420 = {
 	.encoderune = sbcs_encode<t_IBM420>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM420>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -104,6 +104,7 @@ extern const runelocale rl_IBM423 = {
 	.encoderune = sbcs_encode<t_IBM423>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM423>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -124,6 +124,7 @@ extern const runelocale rl_IBM424 = {
 	.encoderune = sbcs_encode<t_IBM424>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM424>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

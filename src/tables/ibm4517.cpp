@@ -293,6 +293,7 @@ extern const runelocale rl_IBM4517 = {
 	.encoderune = sbcs_encode<t_IBM4517>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM4517>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -123,6 +123,7 @@ extern const runelocale rl_IBM4899 = {
 	.encoderune = sbcs_encode<t_IBM4899>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM4899>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -123,6 +123,7 @@ extern const runelocale rl_IBM4909 = {
 	.encoderune = sbcs_encode<t_IBM4909>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM4909>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -94,6 +94,7 @@ extern const runelocale rl_IBM500 = {
 	.encoderune = sbcs_encode<t_IBM500>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM500>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -135,6 +135,7 @@ extern const runelocale rl_IBM5347 = {
 	.encoderune = sbcs_encode<t_IBM5347>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM5347>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

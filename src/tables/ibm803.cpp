@@ -97,6 +97,7 @@ extern const runelocale rl_IBM803 = {
 	.encoderune = sbcs_encode<t_IBM803>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM803>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -143,6 +143,7 @@ extern const runelocale rl_IBM851 = {
 	.encoderune = sbcs_encode<t_IBM851>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM851>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -146,6 +146,7 @@ extern const runelocale rl_IBM852 = {
 	.encoderune = sbcs_encode<t_IBM852>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM852>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

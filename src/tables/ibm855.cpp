@@ -138,6 +138,7 @@ extern const runelocale rl_IBM855 = {
 	.encoderune = sbcs_encode<t_IBM855>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM855>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

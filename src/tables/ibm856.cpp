@@ -312,6 +312,7 @@ extern const runelocale rl_IBM856 = {
 	.encoderune = sbcs_encode<t_IBM856>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM856>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -141,6 +141,7 @@ extern const runelocale rl_IBM857 = {
 	.encoderune = sbcs_encode<t_IBM857>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM857>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -141,6 +141,7 @@ extern const runelocale rl_IBM858 = {
 	.encoderune = sbcs_encode<t_IBM858>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM858>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

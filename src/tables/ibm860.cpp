@@ -159,6 +159,7 @@ extern const runelocale rl_IBM860 = {
 	.encoderune = sbcs_encode<t_IBM860>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM860>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

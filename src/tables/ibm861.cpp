@@ -165,6 +165,7 @@ extern const runelocale rl_IBM861 = {
 	.encoderune = sbcs_encode<t_IBM861>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM861>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

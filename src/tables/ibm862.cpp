@@ -170,6 +170,7 @@ extern const runelocale rl_IBM862 = {
 	.encoderune = sbcs_encode<t_IBM862>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM862>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

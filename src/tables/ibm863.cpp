@@ -165,6 +165,7 @@ extern const runelocale rl_IBM863 = {
 	.encoderune = sbcs_encode<t_IBM863>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM863>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -303,6 +303,7 @@ extern const runelocale rl_IBM864 = {
 	.encoderune = sbcs_encode<t_IBM864>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM864>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -165,6 +165,7 @@ extern const runelocale rl_IBM865 = {
 	.encoderune = sbcs_encode<t_IBM865>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM865>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

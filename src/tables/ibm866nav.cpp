@@ -141,6 +141,7 @@ extern const runelocale rl_IBM866NAV = {
 	.encoderune = sbcs_encode<t_IBM866NAV>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM866NAV>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

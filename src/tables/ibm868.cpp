@@ -298,6 +298,7 @@ extern const runelocale rl_IBM868 = {
 	.encoderune = sbcs_encode<t_IBM868>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM868>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

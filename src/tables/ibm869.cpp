@@ -138,6 +138,7 @@ extern const runelocale rl_IBM869 = {
 	.encoderune = sbcs_encode<t_IBM869>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM869>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

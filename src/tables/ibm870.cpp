@@ -109,6 +109,7 @@ extern const runelocale rl_IBM870 = {
 	.encoderune = sbcs_encode<t_IBM870>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM870>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -94,6 +94,7 @@ extern const runelocale rl_IBM871 = {
 	.encoderune = sbcs_encode<t_IBM871>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM871>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -123,6 +123,7 @@ extern const runelocale rl_IBM874 = {
 	.encoderune = sbcs_encode<t_IBM874>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM874>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -124,6 +124,7 @@ extern const runelocale rl_IBM875 = {
 	.encoderune = sbcs_encode<t_IBM875>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM875>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

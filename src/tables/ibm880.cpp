@@ -122,6 +122,7 @@ extern const runelocale rl_IBM880 = {
 	.encoderune = sbcs_encode<t_IBM880>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM880>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

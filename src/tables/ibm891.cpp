@@ -84,6 +84,7 @@ extern const runelocale rl_IBM891 = {
 	.encoderune = sbcs_encode<t_IBM891>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM891>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

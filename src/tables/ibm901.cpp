@@ -173,6 +173,7 @@ extern const runelocale rl_IBM901 = {
 	.encoderune = sbcs_encode<t_IBM901>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM901>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

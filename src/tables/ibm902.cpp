@@ -167,6 +167,7 @@ extern const runelocale rl_IBM902 = {
 	.encoderune = sbcs_encode<t_IBM902>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM902>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -84,6 +84,7 @@ extern const runelocale rl_IBM903 = {
 	.encoderune = sbcs_encode<t_IBM903>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM903>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

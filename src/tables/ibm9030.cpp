@@ -106,6 +106,7 @@ extern const runelocale rl_IBM9030 = {
 	.encoderune = sbcs_encode<t_IBM9030>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM9030>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

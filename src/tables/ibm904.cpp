@@ -86,6 +86,7 @@ extern const runelocale rl_IBM904 = {
 	.encoderune = sbcs_encode<t_IBM904>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM904>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -109,6 +109,7 @@ extern const runelocale rl_IBM905 = {
 	.encoderune = sbcs_encode<t_IBM905>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM905>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

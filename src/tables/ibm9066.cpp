@@ -103,6 +103,7 @@ extern const runelocale rl_IBM9066 = {
 	.encoderune = sbcs_encode<t_IBM9066>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM9066>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -282,6 +282,7 @@ extern const runelocale rl_IBM918 = {
 	.encoderune = sbcs_encode<t_IBM918>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM918>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

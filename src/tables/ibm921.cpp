@@ -129,6 +129,7 @@ extern const runelocale rl_IBM921 = {
 	.encoderune = sbcs_encode<t_IBM921>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM921>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -312,6 +312,7 @@ extern const runelocale rl_IBM922 = {
 	.encoderune = sbcs_encode<t_IBM922>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM922>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -325,6 +325,7 @@ extern const runelocale rl_IBM9448 = {
 	.encoderune = sbcs_encode<t_IBM9448>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM9448>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

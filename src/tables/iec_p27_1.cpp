@@ -165,6 +165,7 @@ extern const runelocale rl_IEC_P27_1 = {
 	.encoderune = sbcs_encode<t_IEC_P27_1>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IEC_P27_1>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

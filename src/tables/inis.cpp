@@ -84,6 +84,7 @@ extern const runelocale rl_INIS = {
 	.encoderune = sbcs_encode<t_INIS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_INIS>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

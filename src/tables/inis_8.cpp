@@ -137,6 +137,7 @@ extern const runelocale rl_INIS_8 = {
 	.encoderune = sbcs_encode<t_INIS_8>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_INIS_8>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -130,6 +130,7 @@ extern const runelocale rl_INIS_CYRILLIC = {
 	.encoderune = sbcs_encode<t_INIS_CYRILLIC>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_INIS_CYRILLIC>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

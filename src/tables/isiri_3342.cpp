@@ -134,6 +134,7 @@ extern const runelocale rl_ISIRI_3342 = {
 	.encoderune = sbcs_encode<t_ISIRI_3342>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISIRI_3342>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -830,6 +830,7 @@ extern const runelocale rl_ISO_6937 = {
 	.encoderune = dbcs_encode<t_ISO_6937>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_ISO_6937>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_ISO_6937_2
@@ -839,6 +840,7 @@ extern const runelocale rl_ISO_6937_2 = {
 	.encoderune = dbcs_encode<t_ISO_6937_2>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_ISO_6937_2>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_ANSI_X3_110
@@ -848,6 +850,7 @@ extern const runelocale rl_ANSI_X3_110 = {
 	.encoderune = dbcs_encode<t_ANSI_X3_110>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_ANSI_X3_110>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_T_61_8BIT
@@ -857,6 +860,7 @@ extern const runelocale rl_T_61_8BIT = {
 	.encoderune = dbcs_encode<t_T_61_8BIT>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_T_61_8BIT>,
+	.stateful = nullptr,
 };
 #endif
 

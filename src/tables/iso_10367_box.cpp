@@ -254,6 +254,7 @@ extern const runelocale rl_ISO_10367_BOX = {
 	.encoderune = sbcs_encode<t_ISO_10367_BOX>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_10367_BOX>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -121,6 +121,7 @@ extern const runelocale rl_ISO_11548_1 = {
 	.encoderune = sbcs_encode<t_ISO_11548_1>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_11548_1>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

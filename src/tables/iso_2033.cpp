@@ -108,6 +108,7 @@ extern const runelocale rl_ISO_2033 = {
 	.encoderune = sbcs_encode<t_ISO_2033>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_2033>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -94,6 +94,7 @@ extern const runelocale rl_ISO_5427 = {
 	.encoderune = sbcs_encode<t_ISO_5427>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_5427>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -100,6 +100,7 @@ extern const runelocale rl_ISO_5427_EXT = {
 	.encoderune = sbcs_encode<t_ISO_5427_EXT>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_5427_EXT>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

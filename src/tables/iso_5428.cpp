@@ -251,6 +251,7 @@ extern const runelocale rl_ISO_5428 = {
 	.encoderune = sbcs_encode<t_ISO_5428>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_5428>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

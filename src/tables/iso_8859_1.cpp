@@ -94,6 +94,7 @@ extern const runelocale rl_ISO_8859_1 = {
 	.encoderune = sbcs_encode<t_ISO_8859_1>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_1>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

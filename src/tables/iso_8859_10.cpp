@@ -129,6 +129,7 @@ extern const runelocale rl_ISO_8859_10 = {
 	.encoderune = sbcs_encode<t_ISO_8859_10>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_10>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

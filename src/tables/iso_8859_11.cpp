@@ -106,6 +106,7 @@ extern const runelocale rl_ISO_8859_11 = {
 	.encoderune = sbcs_encode<t_ISO_8859_11>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_11>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

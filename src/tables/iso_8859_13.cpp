@@ -129,6 +129,7 @@ extern const runelocale rl_ISO_8859_13 = {
 	.encoderune = sbcs_encode<t_ISO_8859_13>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_13>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

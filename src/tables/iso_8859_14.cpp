@@ -136,6 +136,7 @@ extern const runelocale rl_ISO_8859_14 = {
 	.encoderune = sbcs_encode<t_ISO_8859_14>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_14>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

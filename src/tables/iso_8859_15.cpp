@@ -123,6 +123,7 @@ extern const runelocale rl_ISO_8859_15 = {
 	.encoderune = sbcs_encode<t_ISO_8859_15>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_15>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -131,6 +131,7 @@ extern const runelocale rl_ISO_8859_16 = {
 	.encoderune = sbcs_encode<t_ISO_8859_16>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_16>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -109,6 +109,7 @@ extern const runelocale rl_ISO_8859_3 = {
 	.encoderune = sbcs_encode<t_ISO_8859_3>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_3>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

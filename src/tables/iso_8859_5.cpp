@@ -122,6 +122,7 @@ extern const runelocale rl_ISO_8859_5 = {
 	.encoderune = sbcs_encode<t_ISO_8859_5>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_5>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -101,6 +101,7 @@ extern const runelocale rl_ISO_8859_6 = {
 	.encoderune = sbcs_encode<t_ISO_8859_6>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_6>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

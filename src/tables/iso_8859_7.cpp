@@ -126,6 +126,7 @@ extern const runelocale rl_ISO_8859_7 = {
 	.encoderune = sbcs_encode<t_ISO_8859_7>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_7>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

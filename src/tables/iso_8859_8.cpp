@@ -123,6 +123,7 @@ extern const runelocale rl_ISO_8859_8 = {
 	.encoderune = sbcs_encode<t_ISO_8859_8>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_8>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -102,6 +102,7 @@ extern const runelocale rl_ISO_8859_9 = {
 	.encoderune = sbcs_encode<t_ISO_8859_9>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_9>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -142,6 +142,7 @@ extern const runelocale rl_ISO_8859_9E = {
 	.encoderune = sbcs_encode<t_ISO_8859_9E>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_9E>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

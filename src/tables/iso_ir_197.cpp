@@ -143,6 +143,7 @@ extern const runelocale rl_ISO_IR_197 = {
 	.encoderune = sbcs_encode<t_ISO_IR_197>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_IR_197>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -146,6 +146,7 @@ extern const runelocale rl_ISO_IR_209 = {
 	.encoderune = sbcs_encode<t_ISO_IR_209>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_IR_209>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

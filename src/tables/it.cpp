@@ -89,6 +89,7 @@ extern const runelocale rl_IT = {
 	.encoderune = sbcs_encode<t_IT>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IT>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

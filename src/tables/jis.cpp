@@ -9389,6 +9389,7 @@ extern const runelocale rl_CP932 = {
 	.encoderune = dbcs_encode<t_CP932>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_CP932>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
@@ -9398,6 +9399,7 @@ extern const runelocale rl_SHIFT_JIS = {
 	.encoderune = dbcs_encode<t_SHIFT_JIS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_SHIFT_JIS>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_IBM943
@@ -9407,6 +9409,7 @@ extern const runelocale rl_IBM943 = {
 	.encoderune = dbcs_encode<t_IBM943>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_IBM943>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_EUC_JP
@@ -9416,6 +9419,7 @@ extern const runelocale rl_EUC_JP = {
 	.encoderune = euc_encode<t_EUC_JP>,
 	.badrune = RUNE_BAD,
 	.decodefirst = euc_first<t_EUC_JP>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_IBM932
@@ -9425,6 +9429,7 @@ extern const runelocale rl_IBM932 = {
 	.encoderune = dbcs_encode<t_IBM932>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_IBM932>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_EUC_JP_MS
@@ -9434,6 +9439,7 @@ extern const runelocale rl_EUC_JP_MS = {
 	.encoderune = euc_encode<t_EUC_JP_MS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = euc_first<t_EUC_JP_MS>,
+	.stateful = nullptr,
 };
 #endif
 

@@ -110,6 +110,7 @@ extern const runelocale rl_JIS_C6220_1969_RO = {
 	.encoderune = sbcs_encode<t_JIS_C6220_1969_RO>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_JIS_C6220_1969_RO>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -9059,6 +9059,7 @@ extern const runelocale rl_EUC_JISX0213 = {
 	.encoderune = euc_encode<t_EUC_JISX0213>,
 	.badrune = RUNE_BAD,
 	.decodefirst = euc_first<t_EUC_JISX0213>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_SHIFT_JISX0213
@@ -9068,6 +9069,7 @@ extern const runelocale rl_SHIFT_JISX0213 = {
 	.encoderune = dbcs_encode<t_SHIFT_JISX0213>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_SHIFT_JISX0213>,
+	.stateful = nullptr,
 };
 #endif
 

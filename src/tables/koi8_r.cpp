@@ -149,6 +149,7 @@ extern const runelocale rl_KOI8_R = {
 	.encoderune = sbcs_encode<t_KOI8_R>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KOI8_R>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -149,6 +149,7 @@ extern const runelocale rl_KOI8_RU = {
 	.encoderune = sbcs_encode<t_KOI8_RU>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KOI8_RU>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -135,6 +135,7 @@ extern const runelocale rl_KOI8_T = {
 	.encoderune = sbcs_encode<t_KOI8_T>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KOI8_T>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

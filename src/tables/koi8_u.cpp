@@ -151,6 +151,7 @@ extern const runelocale rl_KOI8_U = {
 	.encoderune = sbcs_encode<t_KOI8_U>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KOI8_U>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

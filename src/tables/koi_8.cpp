@@ -94,6 +94,7 @@ extern const runelocale rl_KOI_8 = {
 	.encoderune = sbcs_encode<t_KOI_8>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KOI_8>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -8643,6 +8643,7 @@ extern const runelocale rl_CP949 = {
 	.encoderune = dbcs_encode<t_CP949>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_CP949>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_EUC_KR
@@ -8652,6 +8653,7 @@ extern const runelocale rl_EUC_KR = {
 	.encoderune = dbcs_encode<t_EUC_KR>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_EUC_KR>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_JOHAB
@@ -8661,6 +8663,7 @@ extern const runelocale rl_JOHAB = {
 	.encoderune = johab_encode<t_JOHAB>,
 	.badrune = RUNE_BAD,
 	.decodefirst = johab_first<t_JOHAB>,
+	.stateful = nullptr,
 };
 #endif
 

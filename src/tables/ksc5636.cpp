@@ -107,6 +107,7 @@ extern const runelocale rl_KSC5636 = {
 	.encoderune = sbcs_encode<t_KSC5636>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KSC5636>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

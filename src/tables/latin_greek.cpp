@@ -94,6 +94,7 @@ extern const runelocale rl_LATIN_GREEK = {
 	.encoderune = sbcs_encode<t_LATIN_GREEK>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_LATIN_GREEK>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -115,6 +115,7 @@ extern const runelocale rl_LATIN_GREEK_1 = {
 	.encoderune = sbcs_encode<t_LATIN_GREEK_1>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_LATIN_GREEK_1>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -146,6 +146,7 @@ extern const runelocale rl_MAC_CENTRALEUROPE = {
 	.encoderune = sbcs_encode<t_MAC_CENTRALEUROPE>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MAC_CENTRALEUROPE>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

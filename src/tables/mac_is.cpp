@@ -291,6 +291,7 @@ extern const runelocale rl_MAC_IS = {
 	.encoderune = sbcs_encode<t_MAC_IS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MAC_IS>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

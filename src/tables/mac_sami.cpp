@@ -305,6 +305,7 @@ extern const runelocale rl_MAC_SAMI = {
 	.encoderune = sbcs_encode<t_MAC_SAMI>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MAC_SAMI>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

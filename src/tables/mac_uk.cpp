@@ -143,6 +143,7 @@ extern const runelocale rl_MAC_UK = {
 	.encoderune = sbcs_encode<t_MAC_UK>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MAC_UK>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -312,6 +312,7 @@ extern const runelocale rl_MACINTOSH = {
 	.encoderune = sbcs_encode<t_MACINTOSH>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MACINTOSH>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -167,6 +167,7 @@ extern const runelocale rl_MIK = {
 	.encoderune = sbcs_encode<t_MIK>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MIK>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -95,6 +95,7 @@ extern const runelocale rl_MSZ_7795_3 = {
 	.encoderune = sbcs_encode<t_MSZ_7795_3>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MSZ_7795_3>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -249,6 +249,7 @@ extern const runelocale rl_NATS_DANO = {
 	.encoderune = sbcs_encode<t_NATS_DANO>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NATS_DANO>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -246,6 +246,7 @@ extern const runelocale rl_NATS_SEFI = {
 	.encoderune = sbcs_encode<t_NATS_SEFI>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NATS_SEFI>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -92,6 +92,7 @@ extern const runelocale rl_NC_NC00_10 = {
 	.encoderune = sbcs_encode<t_NC_NC00_10>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NC_NC00_10>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -89,6 +89,7 @@ extern const runelocale rl_NF_Z_62_010 = {
 	.encoderune = sbcs_encode<t_NF_Z_62_010>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NF_Z_62_010>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -89,6 +89,7 @@ extern const runelocale rl_NF_Z_62_010_1973 = {
 	.encoderune = sbcs_encode<t_NF_Z_62_010_1973>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NF_Z_62_010_1973>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -113,6 +113,7 @@ extern const runelocale rl_NS_4551_1 = {
 	.encoderune = sbcs_encode<t_NS_4551_1>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NS_4551_1>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

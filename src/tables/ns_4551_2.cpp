@@ -92,6 +92,7 @@ extern const runelocale rl_NS_4551_2 = {
 	.encoderune = sbcs_encode<t_NS_4551_2>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NS_4551_2>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

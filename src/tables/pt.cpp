@@ -92,6 +92,7 @@ extern const runelocale rl_PT = {
 	.encoderune = sbcs_encode<t_PT>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_PT>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -135,6 +135,7 @@ extern const runelocale rl_PT154 = {
 	.encoderune = sbcs_encode<t_PT154>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_PT154>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -92,6 +92,7 @@ extern const runelocale rl_PT2 = {
 	.encoderune = sbcs_encode<t_PT2>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_PT2>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -140,6 +140,7 @@ extern const runelocale rl_RK1048 = {
 	.encoderune = sbcs_encode<t_RK1048>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_RK1048>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

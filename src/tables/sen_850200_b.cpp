@@ -115,6 +115,7 @@ extern const runelocale rl_SEN_850200_B = {
 	.encoderune = sbcs_encode<t_SEN_850200_B>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_SEN_850200_B>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -92,6 +92,7 @@ extern const runelocale rl_SEN_850200_C = {
 	.encoderune = sbcs_encode<t_SEN_850200_C>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_SEN_850200_C>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

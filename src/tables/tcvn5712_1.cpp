@@ -154,6 +154,7 @@ extern const runelocale rl_TCVN5712_1 = {
 	.encoderune = sbcs_encode<t_TCVN5712_1>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_TCVN5712_1>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -101,6 +101,7 @@ extern const runelocale rl_TIS_620 = {
 	.encoderune = sbcs_encode<t_TIS_620>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_TIS_620>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

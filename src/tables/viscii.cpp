@@ -128,6 +128,7 @@ extern const runelocale rl_VISCII = {
 	.encoderune = sbcs_encode<t_VISCII>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_VISCII>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -142,6 +142,7 @@ extern const runelocale rl_WIN_SAMI_2 = {
 	.encoderune = sbcs_encode<t_WIN_SAMI_2>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_WIN_SAMI_2>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio
