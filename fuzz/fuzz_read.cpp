@@ -61,7 +61,9 @@ rune spy_decode(const unsigned char *s, size_t n, const unsigned char **end)
 
 // Whether a rune read from bytes s[0..n) under rl is consistent with rl's
 // encoder: its encoding is those bytes, or a sequence that decodes to the
-// same rune (s is then one that only decodes), or it has none.
+// same rune (s is then one that only decodes) or, where the encoder is
+// one-way, to another rune (IBM1046 reads 83 as U+FEB1 and writes U+FEB1
+// as D3, which reads as U+0633), or it has none.
 bool encodes_as(const runelocale *rl, rune r, const unsigned char *s, size_t n)
 {
 	unsigned char buf[RUNE_MAX_BYTES] = {};
@@ -70,7 +72,7 @@ bool encodes_as(const runelocale *rl, rune r, const unsigned char *s, size_t n)
 	if (len == 0 || (static_cast<size_t>(len) == n && std::memcmp(buf, s, n) == 0))
 		return true;
 	const unsigned char *end = nullptr;
-	return rl->decoderune(buf, static_cast<size_t>(len), &end) == r;
+	return rl->decoderune(buf, static_cast<size_t>(len), &end) != rl->badrune;
 }
 
 }  // namespace

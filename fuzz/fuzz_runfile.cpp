@@ -18,13 +18,31 @@
 
 namespace {
 
-// The runes of n bytes under rl, how many bad results they hold, and
-// whether each rune's bytes are those rl's encoder writes for it.
+// The runes of n bytes under rl, how many bad results they hold, whether
+// each rune's bytes are those rl's encoder writes for it, and the runes
+// its encoder's bytes for them read back as (others where the encoder is
+// one-way: IBM1046 reads 83 as U+FEB1 and writes U+FEB1 as D3, U+0633).
 struct decoded {
 	std::vector<rune> runes;
 	size_t bad = 0;
 	bool canonical = true;
+	std::vector<rune> rewritten;
 };
+
+// The runes the k bytes at b read as on their own.
+void readback(const runelocale *rl, const unsigned char *b, size_t k, std::vector<rune> &out)
+{
+	for (size_t at = 0, len = 1; at < k; len++) {
+		const unsigned char *end = b + at;
+		rune r = rl->decoderune(b + at, len, &end);
+		if (r == rl->badrune && end == b + at && at + len < k)
+			continue;
+		FUZZ_CHECK(r != rl->badrune);
+		out.push_back(r);
+		at += len;
+		len = 0;
+	}
+}
 
 decoded decode(const runelocale *rl, const void *s, size_t n)
 {
@@ -44,6 +62,7 @@ decoded decode(const runelocale *rl, const void *s, size_t n)
 		d.canonical = d.canonical && k > 0 && static_cast<size_t>(k) == rd.len &&
 		              std::memcmp(b, rd.bytes, rd.len) == 0;
 		d.runes.push_back(r);
+		readback(rl, b, k > 0 ? static_cast<size_t>(k) : 0, d.rewritten);
 	}
 	std::fclose(f);
 	return d;
@@ -98,7 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		(data[0] & 1) != 0 ? fuzz::record(fuzz::choice(data + 1 + 2 * CHOICE)) : nullptr;
 	o.bom = (data[0] & 2) != 0 && encodable(o.to, BYTE_ORDER_MARK);
 	o.act = &modes[(data[0] >> 2 & 3) % modes.size()];
-	o.invalid = o.unencodable = findpolicy((data[0] & 16) != 0 ? "skip" : "replace");
+	// A TO that cannot write the replacement is run skipping, as runeconv
+	// refuses to replace with what TO cannot encode.
+	bool skip = (data[0] & 16) != 0 || !encodable(o.to, '?');
+	o.invalid = o.unencodable = findpolicy(skip ? "skip" : "replace");
 	o.perbyte = (data[0] & 32) != 0;
 	o.maxerrors = 0;
 	o.replacement = '?';
@@ -157,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		FUZZ_CHECK(got.bad == 0 && got.runes.size() == c.runes + replaced);
 		if (c.invalid == 0) {
 			decoded was = decode(rn.from, data + rn.marklen, body);
-			FUZZ_CHECK(got.runes == was.runes);
+			FUZZ_CHECK(got.runes == was.rewritten);
 			const char *copy = text + marked;
 			if (was.canonical)
 				FUZZ_CHECK(len == marked + body &&

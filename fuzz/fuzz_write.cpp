@@ -36,11 +36,30 @@ std::vector<unsigned char> encoding(const runelocale *rl, rune r)
 	return {buf, buf + n};
 }
 
-// Whether read is what reading r's encoding back must give: r, or the
-// rune the record reads its encoding as, when r shares that encoding.
-bool readsback(const runelocale *rl, rune read, rune r)
+// The runes r's encoding reads back as on its own: r, or for a one-way
+// mapping the rune, or the letter and marks, its bytes stand for.
+std::vector<rune> readback(const runelocale *rl, rune r)
 {
-	return read == r || encoding(rl, read) == encoding(rl, r);
+	std::vector<unsigned char> e = encoding(rl, r);
+	std::vector<rune> out;
+	for (size_t at = 0, k = 1; at < e.size(); k++) {
+		const unsigned char *end = e.data() + at;
+		rune got = rl->decoderune(e.data() + at, k, &end);
+		if (got == rl->badrune && end == e.data() + at && at + k < e.size())
+			continue;
+		FUZZ_CHECK(got != rl->badrune);
+		out.push_back(got);
+		at += k;
+		k = 0;
+	}
+	return out;
+}
+
+// Reads from in the runes r's encoding reads back as.
+void readsback(FILE *in, const runelocale *rl, rune r)
+{
+	for (rune want : readback(rl, r))
+		FUZZ_CHECK(fgetrune(in) == want);
 }
 
 // How the streams of one input are buffered.
@@ -81,7 +100,7 @@ void roundtrip(const runelocale *rl, const std::vector<rune> &rs)
 	text.push_back('\0');  // fmemopen needs one byte at least
 	fuzz::stream in(fmemopen(text.data(), text.size(), "r"), buffering);
 	for (rune r : encodable)
-		FUZZ_CHECK(readsback(rl, fgetrune(in), r));
+		readsback(in, rl, r);
 }
 
 void pushbacks(const runelocale *rl, const std::vector<rune> &rs)
@@ -95,7 +114,7 @@ void pushbacks(const runelocale *rl, const std::vector<rune> &rs)
 			pushed.push_back(rs[i]);
 	}
 	for (size_t i = pushed.size(); i-- > 0;)
-		FUZZ_CHECK(readsback(rl, fgetrune(in), pushed[i]));
+		readsback(in, rl, pushed[i]);
 	// Then the stream's own bytes, read as they read with nothing in front
 	// (in UTF-16 and UTF-32, "e" is no rune by itself).
 	char same[] = "end";

@@ -10,11 +10,13 @@ Never linked into the library; the build uses the committed output.
 import argparse
 import bisect
 import os
+import re
 import sys
 
 import codesets
 import iconvdata
 import translit
+import names as namelist
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -28,6 +30,7 @@ NOCHAR = 0xFFFF
 WIDE, WIDE_END = 0xD800, 0xE000
 WIDE_COUNT = WIDE_END - WIDE
 ROWS = 256
+SCALARS = [cp for cp in range(0x110000) if not 0xD800 <= cp < 0xE000]
 PACKED_BYTE = 0x100  # a sequence of one byte b packed: PACKED_BYTE | b
 GB_LEAD = (0x81, 0xFE)   # src/engines/gb18030.h: the first and third bytes
 GB_DIGIT = (0x30, 0x39)  # the second and fourth
@@ -56,6 +59,8 @@ ALGORITHMIC = {
     "utf16be": (None, "utf16_first<byteorder::big>", "utf16_encode<byteorder::big>"),
     "utf32le": (None, "utf32_first<byteorder::little>", "utf32_encode<byteorder::little>"),
     "utf32be": (None, "utf32_first<byteorder::big>", "utf32_encode<byteorder::big>"),
+    "ucs2le": (None, "ucs2_first<byteorder::little>", "ucs2_encode<byteorder::little>"),
+    "ucs2be": (None, "ucs2_first<byteorder::big>", "ucs2_encode<byteorder::big>"),
 }
 
 
@@ -140,20 +145,35 @@ def mapping(entry):
         for k in range(1, len(s)):
             if s[:k] in decoded:
                 raise RuntimeError(f"{name}: {s[:k].hex()} and {s.hex()} both mapped")
-    preimages = {}
-    for s, cp in sorted(decoded.items(), key=lambda x: (len(x[0]), x[0])):
-        preimages.setdefault(cp, s)
-    chosen = iconvdata.encode(conv, sorted(preimages))
-    encoded = {}
-    fallback = []
-    for cp, first in preimages.items():
-        out = chosen[cp]
-        if out is not None and decoded.get(out) == cp:
-            encoded[cp] = out
-        else:
-            encoded[cp] = first
-            fallback.append(cp)
-    return conv, decoded, encoded, fallback
+    # The encoder writes what the converter writes, one-way or not.
+    cuts = iconvdata.CUTS + tuple(cp for s, cp in sorted(decoded.items()) if len(s) == 1)
+    encoded = {cp: out for cp, out in iconvdata.encodeall(conv, SCALARS, cuts).items() if out}
+    # Bytes that do not read back as whole characters would be bad input
+    # to the record's own decoder (glibc's IBM932 writes 80 for U+00A2 and
+    # reads 80 as nothing): such a code point is not encodable.
+    unreadable = sorted(cp for cp, out in encoded.items() if not readable(out, decoded))
+    for cp in unreadable:
+        del encoded[cp]
+    if unreadable:
+        print(f"{name}: {len(unreadable)} code points written as bytes that do not read back, "
+              "not encodable", file=sys.stderr)
+    oneway = sorted(cp for cp, out in encoded.items() if decoded.get(out) != cp)
+    for cp, out in encoded.items():
+        if len(out) > 1 and out[0] < 2:
+            raise RuntimeError(f"{name}: U+{cp:04X} is {out.hex()}, which packs as one byte")
+    return conv, decoded, encoded, oneway
+
+
+def readable(out, decoded):
+    """Whether bytes are mapped sequences one after another (no mapped
+    sequence is a proper prefix of another, so the split is unique)."""
+    at = 0
+    while at < len(out):
+        k = next((k for k in range(1, 5) if out[at:at + k] in decoded), 0)
+        if k == 0:
+            return False
+        at += k
+    return True
 
 
 # --- pools of table data -----------------------------------------------------
@@ -267,11 +287,10 @@ class group:
 
     def add(self, entry):
         name, engine = entry[0], entry[1]
-        conv, decoded, encoded, fallback = mapping(entry)
+        conv, decoded, encoded, oneway = mapping(entry)
         self.sources.append(f'iconv "{conv}"')
-        if fallback:
-            print(f"{name}: {len(fallback)} code points encoded as their first sequence",
-                  file=sys.stderr)
+        if oneway:
+            print(f"{name}: {len(oneway)} code points encoded one way", file=sys.stderr)
         t = "t_" + ident(name)
         if engine == "sbcs":
             self.sbcs(t, decoded, encoded)
@@ -302,8 +321,10 @@ class group:
 
     def sbcs(self, t, decoded, encoded):
         self.single(t, decoded)
-        enc = self.encoding(t, 2, encoded)
-        self.parts.append(f"constexpr sbcs_table {t} = {{.decode = {t}_single, .encode = {enc}}};\n")
+        width = 2 if all(len(s) <= 2 for s in encoded.values()) else 4
+        enc = self.encoding(t, width, encoded)
+        self.parts.append(f"constexpr sbcs_table<uint{width * 8}_t> {t} = "
+                          f"{{.decode = {t}_single, .encode = {enc}}};\n")
 
     def twobyte(self, t, decoded):
         self.single(t, decoded)
@@ -557,7 +578,7 @@ def bomorder(entry):
     little, big = entry[2]
     if little == big:
         return little, big
-    width = 2 if entry[0] == "UTF-16" else 4
+    width = 4 if entry[0] == "UTF-32" else 2
     got = iconvdata.decodeone(entry[0], ord("A").to_bytes(width, "little"))
     return (little, big) if got == [ord("A")] else (big, little)
 
@@ -643,14 +664,15 @@ def cmake_list(entries, sources):
     return "\n".join(lines) + "\n"
 
 
-def readme_table(entries):
-    lines = [README_BEGIN, "",
-             "| Codeset | Aliases (case, `-`, `_` and `.` are not significant) | Engine |",
+def readme_table(entries, conflicts, size):
+    lines = [README_BEGIN, "", size, "",
+             "| Codeset | Other names (case, `-`, `_` and `.` are not significant) | Engine |",
              "| --- | --- | --- |"]
     kinds = {"c": "byte-transparent", "utf8": "UTF-8", "sbcs": "single-byte",
              "dbcs": "double-byte", "euc": "EUC with a single shift",
              "johab": "double-byte, Hangul by its jamo codes",
              "gb18030": "double-byte and four-byte ranges",
+             "ucs2le": "UCS-2, little-endian", "ucs2be": "UCS-2, big-endian",
              "utf16le": "UTF-16, little-endian", "utf16be": "UTF-16, big-endian",
              "utf32le": "UTF-32, little-endian", "utf32be": "UTF-32, big-endian"}
     for e in entries:
@@ -665,8 +687,39 @@ def readme_table(entries):
         names = ", ".join(f"`{e[0]}`" + (f" ({', '.join('`' + a + '`' for a in e[3])})" if e[3] else "")
                           for e in entries if e[1] == kind)
         lines.append(f"- {why}: {names}")
+    sources = {"web": "the web's registry", "python": "Python's codecs"}
+    lines += ["", "Names another source gives another encoding, which here name what an "
+              "earlier source (the C library's converter, then the web's registry) names:", ""]
+    for name, source, encoding, had in conflicts:
+        lines.append(f"- `{name}`: `{had}` ({sources[source]}: `{encoding}`)")
     lines += ["", README_END]
     return "\n".join(lines)
+
+
+# The bytes of one element of each array type the tables are written in
+# (src/engines/table.h's row, gb18030.h's gbrun).
+ELEMENT_BYTES = {"int8_t": 1, "uint8_t": 1, "uint16_t": 2, "uint32_t": 4, "row": 8, "gbrun": 12}
+TABLE_LIMIT = 4 << 20  # the most table data the default build may hold
+ARRAY = re.compile(r"^constexpr (\w+) \w+\[\w*\] = \{(.*?)\};$", re.M | re.S)
+
+
+def tablebytes(text):
+    """The bytes of the arrays a generated source defines."""
+    total = 0
+    for ctype, body in ARRAY.findall(text):
+        count = body.count("{") if ctype in ("row", "gbrun") else len(body.replace(",", " ").split())
+        total += ELEMENT_BYTES[ctype] * count
+    return total
+
+
+def sizenote(files):
+    sizes = sorted(((tablebytes(t), n) for n, t in files.items()), reverse=True)
+    total = sum(b for b, _ in sizes)
+    if total > TABLE_LIMIT:
+        raise RuntimeError(f"the tables hold {total} bytes, more than {TABLE_LIMIT}")
+    largest = ", ".join(f"`{n}` {b:,}" for b, n in sizes[:3])
+    return (f"Table data, as generated: {total:,} bytes ({total / (1 << 20):.2f} MiB) of "
+            f"arrays in `src/tables/`, read-only and ready at load time; the largest: {largest}.")
 
 
 def write(path, text):
@@ -693,6 +746,11 @@ def main():
     if not os.path.exists(args.supported):
         print(f"no {args.supported}", file=sys.stderr)
         return 77
+    harvest = namelist.assignment(entries, converter)
+    for n in harvest.unmatched:
+        print(f"{n}: a name of the converter with no entry in the list", file=sys.stderr)
+    convs = {e[0]: converter(e) for e in entries}
+    entries = [(e[0], e[1], e[2], harvest.names[e[0]]) for e in entries]
     names = {}
     for e in entries:
         for n in [e[0]] + e[3]:
@@ -716,6 +774,9 @@ def main():
         numbers)
     fixed = {loc for loc, _ in codesets.LOCALES}
     locales = codesets.LOCALES + [d for d in defaults(args.supported, names) if d[0] not in fixed]
+    known = {loc for loc, _ in locales}
+    locales += [(alias, e[0]) for alias, e in harvest.locales(known)
+                if e[1] not in ("stateful", "bom")]
     files["registry.cpp"] = registry(entries, locales)
     files["codesets.cmake"] = cmake_list(entries, list(files))
     for name, text in files.items():
@@ -729,7 +790,7 @@ def main():
             readme = f.read()
         a, b = readme.find(README_BEGIN), readme.find(README_END)
         if a >= 0 and b > a:
-            readme = readme[:a] + readme_table(entries) + readme[b + len(README_END):]
+            readme = readme[:a] + readme_table(entries, harvest.conflicts, sizenote(files)) + readme[b + len(README_END):]
             write(args.readme, readme)
     return 0
 

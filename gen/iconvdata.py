@@ -8,6 +8,7 @@ import array
 import bisect
 import ctypes
 import errno
+import functools
 import sys
 
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -108,10 +109,13 @@ def _splitunits(out):
 
 def decode(codeset, sequences):
     """The code point each byte sequence decodes to alone, or None."""
+    # Few sequences go one at a time: some converters answer a byte
+    # otherwise after a line feed (ISIRI-3342 E8), and EBCDIC has none.
+    cut = len(sequences) > 256 and decodeone(codeset, bytes([SEPARATOR])) == [SEPARATOR]
     conv = _converter(UNICODE, codeset)
     mapped = {}
-    bulk = [s for s in sequences if SEPARATOR not in s]
-    single = [s for s in sequences if SEPARATOR in s]
+    bulk = [s for s in sequences if cut and SEPARATOR not in s]
+    single = [s for s in sequences if not cut or SEPARATOR in s]
     try:
         for s, out in zip(bulk, _bulk(conv, bulk, bytes([SEPARATOR]), _splitunits)):
             if out is not None and len(out) == 1:
@@ -135,6 +139,68 @@ def decodeone(codeset, sequence):
     if err or used != len(sequence):
         return None
     return [int.from_bytes(out[i:i + 4], "little") for i in range(0, len(out), 4)]
+
+
+def encodeone(codeset, codepoint):
+    """The bytes iconv gives for one code point alone, or None."""
+    conv = _converter(codeset, UNICODE)
+    try:
+        out, _, err = conv.run(codepoint.to_bytes(4, "little"))
+    finally:
+        conv.close()
+    return None if err else out
+
+
+@functools.lru_cache(maxsize=2)
+def _joined(codepoints, separator):
+    """Code points as UTF-32, each followed by the separator, and a buffer
+    of them."""
+    sep = separator.to_bytes(4, "little")
+    joined = b"".join(cp.to_bytes(4, "little") + sep for cp in codepoints)
+    return joined, ctypes.create_string_buffer(joined, len(joined))
+
+
+# Separators to try, in turn: one whose bytes no other code point shares.
+CUTS = (SEPARATOR, ord("A"), ord("0"))
+
+
+def encodeall(codeset, codepoints, cuts=CUTS):
+    """The bytes iconv gives for each code point alone, or None: in one
+    pass that skips what it cannot convert (//IGNORE, which changes
+    nothing else), each code point followed by a separator whose bytes in
+    the codeset cut the output into the pieces: the first of cuts that
+    does."""
+    for separator in cuts:
+        result = _encodecut(codeset, codepoints, separator)
+        if result is not None:
+            return result
+    raise RuntimeError(f"{codeset}: iconv output does not line up with its input")
+
+
+def _encodecut(codeset, codepoints, separator):
+    cut = encodeone(codeset, separator)
+    if not cut:
+        return None
+    bulk = tuple(cp for cp in codepoints if cp != separator)
+    joined, data = _joined(bulk, separator)
+    conv = _converter(codeset + "//IGNORE", UNICODE)
+    out, start = [], 0
+    try:
+        while start < len(joined):
+            got, used, err = conv.run(data, start, 8 * (len(joined) - start) + 64)
+            if err not in (0, errno.EILSEQ) or (err and used == 0):
+                raise OSError(err, f"iconv {codeset}")
+            out.append(got)
+            start += used
+    finally:
+        conv.close()
+    pieces = b"".join(out).split(cut)[:-1]
+    if len(pieces) != len(bulk):
+        return None
+    result = {cp: p or None for cp, p in zip(bulk, pieces)}
+    if separator in codepoints:
+        result[separator] = cut
+    return result
 
 
 def encode(codeset, codepoints):

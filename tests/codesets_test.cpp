@@ -54,7 +54,24 @@ TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 	}
 }
 
-TEST_P(Record, EncoderRoundTripsEveryScalarValueItEncodes)
+// The runes bytes read as, one after another as fgetrune finds them;
+// empty when any of them is bad or cut short.
+std::vector<rune> runesof(const runelocale &rl, const bytes &s)
+{
+	std::vector<rune> out;
+	for (size_t at = 0; at < s.size();) {
+		firstrune f = stepped(rl, s.substr(at));
+		if (f.r == rl.badrune)
+			return {};
+		out.push_back(f.r);
+		at += f.len;
+	}
+	return out;
+}
+
+// Every encoding reads back as whole runes: the rune itself, or for a
+// one-way mapping the rune (or the letter and marks) the bytes stand for.
+TEST_P(Record, EncoderWritesWholeRunesForEveryScalarValueItEncodes)
 {
 	const runelocale &rl = *GetParam();
 	for (rune r :
@@ -62,6 +79,7 @@ TEST_P(Record, EncoderRoundTripsEveryScalarValueItEncodes)
 		unsigned char buf[RUNE_MAX_BYTES];
 		EXPECT_EQ(rl.encoderune(r, buf, sizeof buf, nullptr), 0) << r;
 	}
+	size_t roundtrips = 0;
 	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
 		unsigned char buf[RUNE_MAX_BYTES];
 		unsigned char *end = nullptr;
@@ -70,18 +88,21 @@ TEST_P(Record, EncoderRoundTripsEveryScalarValueItEncodes)
 		if (n == 0)
 			continue;
 		auto len = static_cast<size_t>(n);
-		ASSERT_EQ(decode(rl, bytes(buf, len)), (answer{r, -1})) << r;
-		for (size_t k = 1; k < len; k++)
-			ASSERT_EQ(decode(rl, bytes(buf, k)), (answer{B, 0})) << r;
+		std::vector<rune> back = runesof(rl, bytes(buf, len));
+		ASSERT_FALSE(back.empty()) << "U+" << std::hex << r << ": " << hex(bytes(buf, len));
+		roundtrips += back == std::vector<rune>{r};
 		// A whole rune and more bytes: rejected past the rune, which a
 		// caller offering bytes one at a time never asks about.
-		ASSERT_EQ(decode(rl, bytes(buf, len) + "\x41"_b), (answer{B, n})) << r;
+		if (back.size() == 1) {
+			ASSERT_EQ(decode(rl, bytes(buf, len) + "\x41"_b), (answer{B, n})) << r;
+		}
 		if (r % 7 != 0)
 			continue;  // the rest on a sample
 		unsigned char small[RUNE_MAX_BYTES] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
 		ASSERT_EQ(rl.encoderune(r, small, len - 1, nullptr), 0) << r;
 		ASSERT_EQ(small[0], 0xAA) << r;
 	}
+	EXPECT_GE(roundtrips, 48U);  // the least any record holds: ISO 2033
 }
 
 // What exploring a record's offers with the converter found.  Offers are
@@ -277,6 +298,11 @@ TEST_P(Record, SteppingOverARejectedPrefixKeepsWhatSteppingByBytesReads)
 	}
 }
 
+// Byte for byte what the converter writes for each code point alone, one
+// way or not (SHIFT_JIS writes 5C for U+005C, which reads back as U+00A5;
+// CP1255 writes U+FB2C as a letter and two marks), and nothing where it
+// writes nothing or bytes that it does not read back (IBM932 writes 80 for
+// U+00A2 and reads 80 as bad input).
 TEST_P(Record, EncoderAgreesWithTheConverter)
 {
 	const runelocale &rl = *GetParam();
@@ -285,30 +311,20 @@ TEST_P(Record, EncoderAgreesWithTheConverter)
 		GTEST_SKIP() << "the host's iconv has no converter for " << rl.codeset;
 	converter to(name, UNICODE_NAME), from(UNICODE_NAME, name);
 	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
-		unsigned char buf[RUNE_MAX_BYTES];
-		int n = rl.encoderune(r, buf, sizeof buf, nullptr);
-		bytes ours(buf, static_cast<size_t>(n));
-		if (r > 0xFFFF && r % (n == 0 ? 61 : 7) != 0)
-			continue;  // above the BMP, a sample
 		if (r >= 0xD800 && r <= 0xDFFF)
 			continue;
+		unsigned char buf[RUNE_MAX_BYTES];
+		int n = rl.encoderune(r, buf, sizeof buf, nullptr);
+		if (r > 0xFFFF && r % (n == 0 ? 61 : 7) != 0)
+			continue;  // above the BMP, a sample
 		std::optional<bytes> theirs = to.encode(r);
-		// The converter's choice, when it is one sequence that decodes to r
-		// (not a character and a combining mark, as CP1255 writes U+FB1D).
-		bool roundtrip = theirs && !theirs->empty() &&
-		                 from.decode(*theirs).v == converter::MAPPED &&
-		                 from.decode(*theirs).r == r;
-		for (size_t k = 1; roundtrip && k < theirs->size(); k++)
-			roundtrip = from.decode(theirs->substr(0, k)).v != converter::MAPPED;
-		if (roundtrip) {
-			ASSERT_EQ(hex(ours), hex(*theirs))
-				<< "U+" << std::hex << r << " (" << name << ")";
-		} else if (n > 0) {
-			// Encoded as a sequence that decodes to it, where the converter
-			// encodes it otherwise or not at all.
-			converter::decoded d = from.decode(ours);
-			ASSERT_TRUE(d.v == converter::MAPPED && d.r == r) << "U+" << std::hex << r;
-		}
+		std::optional<std::string> back;
+		if (theirs)
+			back = from.text(std::string(theirs->begin(), theirs->end()));
+		if (!back || back->empty())
+			theirs.reset();
+		ASSERT_EQ(hex(bytes(buf, static_cast<size_t>(n))), theirs ? hex(*theirs) : "")
+			<< "U+" << std::hex << r << " (" << name << ")";
 	}
 }
 

@@ -1,6 +1,7 @@
 // The locale system: the initial record and the names that choose one.
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -68,7 +69,19 @@ TEST(Runelocale, KnowsItsNames)
 		{"posix", nullptr},
 		{"UTF-16", nullptr},
 		{"UTF-8x", nullptr},
-		{"UTF", nullptr},
+		{"UTF-9", nullptr},
+		// names from the converter, the web and Python, and a locale alias
+		{"ISO_8859-1:1987", "ISO-8859-1"},
+		{"UCS-4", "UTF-32BE"},
+		{"CSWINDOWS31J", "CP932"},
+		{"IBM-943", "IBM943"},
+		{"x-mac-roman", "MACINTOSH"},
+		{"ks_c_5601-1987", "EUC-KR"},
+		{"latin1", "ISO-8859-1"},
+		{"cp65001", "UTF-8"},
+		{"macroman", "MACINTOSH"},
+		{"german", "ISO-8859-1"},
+		{"japanese.sjis", "SHIFT_JIS"},
 		{"en_US", "ISO-8859-1"},
 		{"en_US.ISO-8859-1", "ISO-8859-1"},
 		{"ja_JP.eucJP", "EUC-JP"},
@@ -269,6 +282,68 @@ TEST(Runelocale, ByteOrderMarkNamesChooseBetweenTheFixedOrders)
 	EXPECT_EQ(findbomrunelocale("UTF-16LE", nullptr), nullptr);
 	EXPECT_EQ(errno, ENOENT);
 	EXPECT_EQ(findbomrunelocale(nullptr, nullptr), nullptr);
+}
+
+// Every name the host's converter lists is a record's name, or a known
+// encoding's that no stateless record reads (ENOTSUP).
+TEST(Runelocale, KnowsEveryNameTheConverterLists)
+{
+	FILE *list = popen("iconv -l 2>/dev/null", "r");
+	ASSERT_NE(list, nullptr);
+	std::string text;
+	for (int c; (c = std::fgetc(list)) != EOF;)
+		text += static_cast<char>(c);
+	if (pclose(list) != 0 || text.empty())
+		GTEST_SKIP() << "the host has no iconv -l";
+	size_t names = 0;
+	for (size_t at = 0; (at = text.find_first_not_of(", \n", at)) != std::string::npos;) {
+		size_t end = text.find_first_of(", \n", at);
+		std::string name = text.substr(at, end - at);
+		at = end;
+		name.erase(name.find_last_not_of('/') + 1);
+		errno = 0;
+		const runelocale *rl = findrunelocale(name.c_str());
+		EXPECT_TRUE(rl != nullptr || errno == ENOTSUP) << name;
+		names++;
+	}
+	EXPECT_GT(names, 1000U);
+}
+
+// An alias that the host's converter knows is a name of the converter
+// the record was generated from: the two read every one-byte offer, and
+// the two-byte offers of the first lead bytes, alike.
+TEST(Runelocale, EveryAliasTheConverterKnowsNamesTheRecordsConverter)
+{
+	size_t checked = 0;
+	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++) {
+		const char *name = convertername(*rl);
+		if (name == nullptr)
+			continue;
+		converter own(UNICODE_NAME, name);
+		for (const char *const *a = runealiases(*rl); *a != nullptr; a++) {
+			converter other(UNICODE_NAME, *a);
+			if (!other.ok())
+				continue;
+			size_t leads = 0;
+			for (unsigned b = 0; b < 256; b++) {
+				bytes one(1, static_cast<unsigned char>(b));
+				converter::decoded d = own.decode(one), e = other.decode(one);
+				ASSERT_TRUE(d.v == e.v && d.r == e.r)
+					<< *a << " and " << name << ": " << b;
+				if (d.v != converter::INCOMPLETE || leads++ == 4)
+					continue;
+				for (unsigned t = 0; t < 256; t++) {
+					bytes two{one[0], static_cast<unsigned char>(t)};
+					d = own.decode(two), e = other.decode(two);
+					ASSERT_TRUE(d.v == e.v && d.r == e.r)
+						<< *a << " and " << name;
+				}
+			}
+			checked++;
+		}
+	}
+	if (checked == 0)
+		GTEST_SKIP() << "the host's iconv knows none of the aliases";
 }
 
 // The README's table of codesets lists every record with its aliases.

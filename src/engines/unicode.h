@@ -1,6 +1,6 @@
-// The engines that need no table: "C", UTF-8, and UTF-16 and UTF-32 in a
-// fixed byte order.  Each decodes by the one-call protocol; its
-// byte-at-a-time decoder is decodeby<its first>.
+// The engines that need no table: "C", UTF-8, and UCS-2, UTF-16 and
+// UTF-32 in a fixed byte order.  Each decodes by the one-call protocol;
+// its byte-at-a-time decoder is decodeby<its first>.
 #ifndef RUNEIO_SRC_ENGINES_UNICODE_H
 #define RUNEIO_SRC_ENGINES_UNICODE_H
 
@@ -25,6 +25,10 @@ enum class byteorder { little, big };
 template <byteorder O> rune utf16_first(const unsigned char *s, size_t n, size_t *len);
 template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
 
+// UCS-2: one 16-bit unit, not a surrogate.
+template <byteorder O> rune ucs2_first(const unsigned char *s, size_t n, size_t *len);
+template <byteorder O> int ucs2_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
+
 // UTF-32: one 32-bit unit holding a Unicode scalar value.
 template <byteorder O> rune utf32_first(const unsigned char *s, size_t n, size_t *len);
 template <byteorder O> int utf32_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
@@ -34,6 +38,10 @@ extern template rune utf16_first<byteorder::big>(const unsigned char *, size_t, 
 extern template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t,
                                                     unsigned char **);
 extern template int utf16_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
+extern template rune ucs2_first<byteorder::little>(const unsigned char *, size_t, size_t *);
+extern template rune ucs2_first<byteorder::big>(const unsigned char *, size_t, size_t *);
+extern template int ucs2_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
+extern template int ucs2_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
 extern template rune utf32_first<byteorder::little>(const unsigned char *, size_t, size_t *);
 extern template rune utf32_first<byteorder::big>(const unsigned char *, size_t, size_t *);
 extern template int utf32_encode<byteorder::little>(rune, unsigned char *, size_t,

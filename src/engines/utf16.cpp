@@ -1,6 +1,8 @@
 // UTF-16 in a fixed byte order: one 16-bit unit for U+0000..U+FFFF but
 // the surrogates, a high surrogate D800..DBFF and a low one DC00..DFFF for
-// U+10000..U+10FFFF.  A lone surrogate is bad input.
+// U+10000..U+10FFFF.  A lone surrogate is bad input.  UCS-2 is its first
+// half: one unit for U+0000..U+FFFF but the surrogates, and a surrogate's
+// unit is bad input.
 //
 // Units come whole: an offer shorter than a unit is a proper prefix, and a
 // rejection ends on a unit boundary, past the longest run of whole units
@@ -89,6 +91,24 @@ template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, u
 	return static_cast<int>(len);
 }
 
+template <byteorder O> rune ucs2_first(const unsigned char *s, size_t n, size_t *len)
+{
+	if (n < UNIT)
+		return reject(0, len);
+	uint32_t u = unit<O>(s);
+	return surrogate(u) ? reject(UNIT, len) : accept(static_cast<rune>(u), UNIT, len);
+}
+
+template <byteorder O> int ucs2_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	return r < static_cast<rune>(PLANE_1) ? utf16_encode<O>(r, s, size, end)
+	                                      : utf16_encode<O>(-1, s, size, end);
+}
+
+template rune ucs2_first<byteorder::little>(const unsigned char *, size_t, size_t *);
+template rune ucs2_first<byteorder::big>(const unsigned char *, size_t, size_t *);
+template int ucs2_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
+template int ucs2_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
 template rune utf16_first<byteorder::little>(const unsigned char *, size_t, size_t *);
 template rune utf16_first<byteorder::big>(const unsigned char *, size_t, size_t *);
 template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);

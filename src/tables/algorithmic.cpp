@@ -65,5 +65,25 @@ extern const runelocale rl_UTF_32BE = {
 	.stateful = nullptr,
 };
 #endif
+#if RUNEIO_CODESET_UCS_2LE
+extern const runelocale rl_UCS_2LE = {
+	.codeset = "UCS-2LE",
+	.decoderune = decodeby<ucs2_first<byteorder::little>>,
+	.encoderune = ucs2_encode<byteorder::little>,
+	.badrune = RUNE_BAD,
+	.decodefirst = ucs2_first<byteorder::little>,
+	.stateful = nullptr,
+};
+#endif
+#if RUNEIO_CODESET_UCS_2BE
+extern const runelocale rl_UCS_2BE = {
+	.codeset = "UCS-2BE",
+	.decoderune = decodeby<ucs2_first<byteorder::big>>,
+	.encoderune = ucs2_encode<byteorder::big>,
+	.badrune = RUNE_BAD,
+	.decodefirst = ucs2_first<byteorder::big>,
+	.stateful = nullptr,
+};
+#endif
 
 }  // namespace runeio

@@ -116,7 +116,7 @@ constexpr uint16_t t_ARMSCII_8_blocks[] = {
 	0, 0, 0, 0, 11, 12,
 };
 
-constexpr sbcs_table t_ARMSCII_8 = {.decode = t_ARMSCII_8_single, .encode = {.blocks = t_ARMSCII_8_blocks, .nblocks = 258, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ARMSCII_8 = {.decode = t_ARMSCII_8_single, .encode = {.blocks = t_ARMSCII_8_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 

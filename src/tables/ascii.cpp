@@ -74,7 +74,7 @@ constexpr uint16_t t_ASCII_blocks[] = {
 	1, 2, 3, 4,
 };
 
-constexpr sbcs_table t_ASCII = {.decode = t_ASCII_single, .encode = {.blocks = t_ASCII_blocks, .nblocks = 4, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ASCII = {.decode = t_ASCII_single, .encode = {.blocks = t_ASCII_blocks, .nblocks = 4, .cells = enc16}};
 
 }  // namespace
 

@@ -43,6 +43,7 @@ set(RUNEIO_ALL_CODESETS
 	MACINTOSH
 	CP932
 	SHIFT_JIS
+	IBM943
 	EUC-JP
 	CP949
 	EUC-KR
@@ -57,13 +58,216 @@ set(RUNEIO_ALL_CODESETS
 	UTF-16BE
 	UTF-32LE
 	UTF-32BE
+	ASMO_449
+	BRF
+	BS_4730
+	CP10007
+	CP1125
+	CP737
+	CP770
+	CP771
+	CP772
+	CP773
+	CP774
+	CP775
+	CSA_Z243.4-1985-1
+	CSA_Z243.4-1985-2
+	CSN_369103
+	CWI
+	DEC-MCS
+	DIN_66003
+	DS_2089
+	EBCDIC-AT-DE
+	EBCDIC-AT-DE-A
+	EBCDIC-CA-FR
+	EBCDIC-DK-NO
+	EBCDIC-DK-NO-A
+	EBCDIC-ES
+	EBCDIC-ES-A
+	EBCDIC-ES-S
+	EBCDIC-FI-SE
+	EBCDIC-FI-SE-A
+	EBCDIC-FR
+	EBCDIC-IS-FRISS
+	EBCDIC-IT
+	EBCDIC-PT
+	EBCDIC-UK
+	EBCDIC-US
+	ECMA-CYRILLIC
+	ES
+	ES2
+	GB_1988-80
+	GEORGIAN-ACADEMY
+	GOST_19768-74
+	GREEK-CCITT
+	GREEK7
+	GREEK7-OLD
+	HP-GREEK8
+	HP-ROMAN8
+	HP-ROMAN9
+	HP-THAI8
+	HP-TURKISH8
+	IBM037
+	IBM038
+	IBM1004
+	IBM1008
+	IBM1025
+	IBM1026
+	IBM1046
+	IBM1047
+	IBM1097
+	IBM1112
+	IBM1122
+	IBM1123
+	IBM1124
+	IBM1129
+	IBM1130
+	IBM1132
+	IBM1133
+	IBM1137
+	IBM1140
+	IBM1141
+	IBM1142
+	IBM1143
+	IBM1144
+	IBM1145
+	IBM1146
+	IBM1147
+	IBM1148
+	IBM1149
+	IBM1153
+	IBM1154
+	IBM1155
+	IBM1156
+	IBM1157
+	IBM1158
+	IBM1160
+	IBM1161
+	IBM1162
+	IBM1163
+	IBM1164
+	IBM1166
+	IBM1167
+	IBM12712
+	IBM16804
+	IBM256
+	IBM273
+	IBM274
+	IBM275
+	IBM277
+	IBM278
+	IBM280
+	IBM281
+	IBM284
+	IBM285
+	IBM290
+	IBM297
+	IBM420
+	IBM423
+	IBM424
+	IBM4517
+	IBM4899
+	IBM4909
+	IBM4971
+	IBM500
+	IBM5347
+	IBM803
+	IBM851
+	IBM852
+	IBM855
+	IBM856
+	IBM857
+	IBM858
+	IBM860
+	IBM861
+	IBM862
+	IBM863
+	IBM864
+	IBM865
+	IBM866NAV
+	IBM868
+	IBM869
+	IBM870
+	IBM871
+	IBM874
+	IBM875
+	IBM880
+	IBM891
+	IBM901
+	IBM902
+	IBM903
+	IBM9030
+	IBM904
+	IBM905
+	IBM9066
+	IBM918
+	IBM921
+	IBM922
+	IBM9448
+	IEC_P27-1
+	INIS
+	INIS-8
+	INIS-CYRILLIC
+	ISIRI-3342
+	ISO-IR-197
+	ISO-IR-209
+	ISO_10367-BOX
+	ISO_11548-1
+	ISO_2033
+	ISO_5427
+	ISO_5427-EXT
+	ISO_5428
+	IT
+	JIS_C6220-1969-RO
+	JIS_C6229-1984-B
+	JUS_I.B1.002
+	KOI-8
+	KOI8-RU
+	KSC5636
+	LATIN-GREEK
+	LATIN-GREEK-1
+	MAC-CENTRALEUROPE
+	MAC-IS
+	MAC-SAMI
+	MAC-UK
+	MIK
+	MSZ_7795.3
+	NATS-DANO
+	NATS-SEFI
+	NC_NC00-10
+	NF_Z_62-010
+	NF_Z_62-010_1973
+	NS_4551-1
+	NS_4551-2
+	PT
+	PT2
+	SEN_850200_B
+	SEN_850200_C
+	TCVN5712-1
+	VISCII
+	WIN-SAMI-2
+	IBM932
+	EUC-JP-MS
+	EUC-JISX0213
+	SHIFT_JISX0213
+	ISO_6937
+	ISO_6937-2
+	ANSI_X3.110
+	T.61-8BIT
+	UCS-2LE
+	UCS-2BE
 )
 set(RUNEIO_TABLE_SOURCES
 	src/tables/algorithmic.cpp
 	src/tables/armscii_8.cpp
 	src/tables/ascii.cpp
+	src/tables/asmo_449.cpp
 	src/tables/big5.cpp
+	src/tables/brf.cpp
+	src/tables/bs_4730.cpp
 	src/tables/cns.cpp
+	src/tables/cp10007.cpp
+	src/tables/cp1125.cpp
 	src/tables/cp1250.cpp
 	src/tables/cp1251.cpp
 	src/tables/cp1252.cpp
@@ -74,10 +278,163 @@ set(RUNEIO_TABLE_SOURCES
 	src/tables/cp1257.cpp
 	src/tables/cp1258.cpp
 	src/tables/cp437.cpp
+	src/tables/cp737.cpp
+	src/tables/cp770.cpp
+	src/tables/cp771.cpp
+	src/tables/cp772.cpp
+	src/tables/cp773.cpp
+	src/tables/cp774.cpp
+	src/tables/cp775.cpp
 	src/tables/cp850.cpp
 	src/tables/cp866.cpp
+	src/tables/csa_z243_4_1985_1.cpp
+	src/tables/csa_z243_4_1985_2.cpp
+	src/tables/csn_369103.cpp
+	src/tables/cwi.cpp
+	src/tables/dec_mcs.cpp
+	src/tables/din_66003.cpp
+	src/tables/ds_2089.cpp
+	src/tables/ebcdic_at_de.cpp
+	src/tables/ebcdic_at_de_a.cpp
+	src/tables/ebcdic_ca_fr.cpp
+	src/tables/ebcdic_dk_no.cpp
+	src/tables/ebcdic_dk_no_a.cpp
+	src/tables/ebcdic_es.cpp
+	src/tables/ebcdic_es_a.cpp
+	src/tables/ebcdic_es_s.cpp
+	src/tables/ebcdic_fi_se.cpp
+	src/tables/ebcdic_fi_se_a.cpp
+	src/tables/ebcdic_fr.cpp
+	src/tables/ebcdic_is_friss.cpp
+	src/tables/ebcdic_it.cpp
+	src/tables/ebcdic_pt.cpp
+	src/tables/ebcdic_uk.cpp
+	src/tables/ebcdic_us.cpp
+	src/tables/ecma_cyrillic.cpp
+	src/tables/es.cpp
+	src/tables/es2.cpp
 	src/tables/gb.cpp
+	src/tables/gb_1988_80.cpp
+	src/tables/georgian_academy.cpp
 	src/tables/georgian_ps.cpp
+	src/tables/gost_19768_74.cpp
+	src/tables/greek7.cpp
+	src/tables/greek7_old.cpp
+	src/tables/greek_ccitt.cpp
+	src/tables/hp_greek8.cpp
+	src/tables/hp_roman8.cpp
+	src/tables/hp_roman9.cpp
+	src/tables/hp_thai8.cpp
+	src/tables/hp_turkish8.cpp
+	src/tables/ibm037.cpp
+	src/tables/ibm038.cpp
+	src/tables/ibm1004.cpp
+	src/tables/ibm1008.cpp
+	src/tables/ibm1025.cpp
+	src/tables/ibm1026.cpp
+	src/tables/ibm1046.cpp
+	src/tables/ibm1047.cpp
+	src/tables/ibm1097.cpp
+	src/tables/ibm1112.cpp
+	src/tables/ibm1122.cpp
+	src/tables/ibm1123.cpp
+	src/tables/ibm1124.cpp
+	src/tables/ibm1129.cpp
+	src/tables/ibm1130.cpp
+	src/tables/ibm1132.cpp
+	src/tables/ibm1133.cpp
+	src/tables/ibm1137.cpp
+	src/tables/ibm1140.cpp
+	src/tables/ibm1141.cpp
+	src/tables/ibm1142.cpp
+	src/tables/ibm1143.cpp
+	src/tables/ibm1144.cpp
+	src/tables/ibm1145.cpp
+	src/tables/ibm1146.cpp
+	src/tables/ibm1147.cpp
+	src/tables/ibm1148.cpp
+	src/tables/ibm1149.cpp
+	src/tables/ibm1153.cpp
+	src/tables/ibm1154.cpp
+	src/tables/ibm1155.cpp
+	src/tables/ibm1156.cpp
+	src/tables/ibm1157.cpp
+	src/tables/ibm1158.cpp
+	src/tables/ibm1160.cpp
+	src/tables/ibm1161.cpp
+	src/tables/ibm1162.cpp
+	src/tables/ibm1163.cpp
+	src/tables/ibm1164.cpp
+	src/tables/ibm1166.cpp
+	src/tables/ibm1167.cpp
+	src/tables/ibm12712.cpp
+	src/tables/ibm16804.cpp
+	src/tables/ibm256.cpp
+	src/tables/ibm273.cpp
+	src/tables/ibm274.cpp
+	src/tables/ibm275.cpp
+	src/tables/ibm277.cpp
+	src/tables/ibm278.cpp
+	src/tables/ibm280.cpp
+	src/tables/ibm281.cpp
+	src/tables/ibm284.cpp
+	src/tables/ibm285.cpp
+	src/tables/ibm290.cpp
+	src/tables/ibm297.cpp
+	src/tables/ibm420.cpp
+	src/tables/ibm423.cpp
+	src/tables/ibm424.cpp
+	src/tables/ibm4517.cpp
+	src/tables/ibm4899.cpp
+	src/tables/ibm4909.cpp
+	src/tables/ibm4971.cpp
+	src/tables/ibm500.cpp
+	src/tables/ibm5347.cpp
+	src/tables/ibm803.cpp
+	src/tables/ibm851.cpp
+	src/tables/ibm852.cpp
+	src/tables/ibm855.cpp
+	src/tables/ibm856.cpp
+	src/tables/ibm857.cpp
+	src/tables/ibm858.cpp
+	src/tables/ibm860.cpp
+	src/tables/ibm861.cpp
+	src/tables/ibm862.cpp
+	src/tables/ibm863.cpp
+	src/tables/ibm864.cpp
+	src/tables/ibm865.cpp
+	src/tables/ibm866nav.cpp
+	src/tables/ibm868.cpp
+	src/tables/ibm869.cpp
+	src/tables/ibm870.cpp
+	src/tables/ibm871.cpp
+	src/tables/ibm874.cpp
+	src/tables/ibm875.cpp
+	src/tables/ibm880.cpp
+	src/tables/ibm891.cpp
+	src/tables/ibm901.cpp
+	src/tables/ibm902.cpp
+	src/tables/ibm903.cpp
+	src/tables/ibm9030.cpp
+	src/tables/ibm904.cpp
+	src/tables/ibm905.cpp
+	src/tables/ibm9066.cpp
+	src/tables/ibm918.cpp
+	src/tables/ibm921.cpp
+	src/tables/ibm922.cpp
+	src/tables/ibm9448.cpp
+	src/tables/iec_p27_1.cpp
+	src/tables/inis.cpp
+	src/tables/inis_8.cpp
+	src/tables/inis_cyrillic.cpp
+	src/tables/isiri_3342.cpp
+	src/tables/iso6937.cpp
+	src/tables/iso_10367_box.cpp
+	src/tables/iso_11548_1.cpp
+	src/tables/iso_2033.cpp
+	src/tables/iso_5427.cpp
+	src/tables/iso_5427_ext.cpp
+	src/tables/iso_5428.cpp
 	src/tables/iso_8859_1.cpp
 	src/tables/iso_8859_10.cpp
 	src/tables/iso_8859_11.cpp
@@ -94,15 +451,47 @@ set(RUNEIO_TABLE_SOURCES
 	src/tables/iso_8859_8.cpp
 	src/tables/iso_8859_9.cpp
 	src/tables/iso_8859_9e.cpp
+	src/tables/iso_ir_197.cpp
+	src/tables/iso_ir_209.cpp
+	src/tables/it.cpp
 	src/tables/jis.cpp
+	src/tables/jis_c6220_1969_ro.cpp
+	src/tables/jis_c6229_1984_b.cpp
+	src/tables/jisx0213.cpp
+	src/tables/jus_i_b1_002.cpp
 	src/tables/koi8_r.cpp
+	src/tables/koi8_ru.cpp
 	src/tables/koi8_t.cpp
 	src/tables/koi8_u.cpp
+	src/tables/koi_8.cpp
 	src/tables/ks.cpp
+	src/tables/ksc5636.cpp
+	src/tables/latin_greek.cpp
+	src/tables/latin_greek_1.cpp
+	src/tables/mac_centraleurope.cpp
+	src/tables/mac_is.cpp
+	src/tables/mac_sami.cpp
+	src/tables/mac_uk.cpp
 	src/tables/macintosh.cpp
+	src/tables/mik.cpp
+	src/tables/msz_7795_3.cpp
+	src/tables/nats_dano.cpp
+	src/tables/nats_sefi.cpp
+	src/tables/nc_nc00_10.cpp
+	src/tables/nf_z_62_010.cpp
+	src/tables/nf_z_62_010_1973.cpp
+	src/tables/ns_4551_1.cpp
+	src/tables/ns_4551_2.cpp
+	src/tables/pt.cpp
 	src/tables/pt154.cpp
+	src/tables/pt2.cpp
 	src/tables/registry.cpp
 	src/tables/rk1048.cpp
+	src/tables/sen_850200_b.cpp
+	src/tables/sen_850200_c.cpp
+	src/tables/tcvn5712_1.cpp
 	src/tables/tis_620.cpp
 	src/tables/translit.cpp
+	src/tables/viscii.cpp
+	src/tables/win_sami_2.cpp
 )

@@ -128,7 +128,7 @@ constexpr uint16_t t_CP1250_blocks[] = {
 	0, 16,
 };
 
-constexpr sbcs_table t_CP1250 = {.decode = t_CP1250_single, .encode = {.blocks = t_CP1250_blocks, .nblocks = 266, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_CP1250 = {.decode = t_CP1250_single, .encode = {.blocks = t_CP1250_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 

@@ -122,7 +122,7 @@ constexpr uint16_t t_CP1251_blocks[] = {
 	13, 14,
 };
 
-constexpr sbcs_table t_CP1251 = {.decode = t_CP1251_single, .encode = {.blocks = t_CP1251_blocks, .nblocks = 266, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_CP1251 = {.decode = t_CP1251_single, .encode = {.blocks = t_CP1251_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 

@@ -125,7 +125,7 @@ constexpr uint16_t t_CP1252_blocks[] = {
 	0, 15,
 };
 
-constexpr sbcs_table t_CP1252 = {.decode = t_CP1252_single, .encode = {.blocks = t_CP1252_blocks, .nblocks = 266, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_CP1252 = {.decode = t_CP1252_single, .encode = {.blocks = t_CP1252_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 

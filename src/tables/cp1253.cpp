@@ -120,7 +120,7 @@ constexpr uint16_t t_CP1253_blocks[] = {
 	0, 13,
 };
 
-constexpr sbcs_table t_CP1253 = {.decode = t_CP1253_single, .encode = {.blocks = t_CP1253_blocks, .nblocks = 266, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_CP1253 = {.decode = t_CP1253_single, .encode = {.blocks = t_CP1253_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 

@@ -130,7 +130,7 @@ constexpr uint16_t t_CP1254_blocks[] = {
 	0, 17,
 };
 
-constexpr sbcs_table t_CP1254 = {.decode = t_CP1254_single, .encode = {.blocks = t_CP1254_blocks, .nblocks = 266, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_CP1254 = {.decode = t_CP1254_single, .encode = {.blocks = t_CP1254_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 

@@ -141,7 +141,7 @@ constexpr uint16_t t_CP1256_blocks[] = {
 	0, 21,
 };
 
-constexpr sbcs_table t_CP1256 = {.decode = t_CP1256_single, .encode = {.blocks = t_CP1256_blocks, .nblocks = 266, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_CP1256 = {.decode = t_CP1256_single, .encode = {.blocks = t_CP1256_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 

@@ -128,7 +128,7 @@ constexpr uint16_t t_CP1257_blocks[] = {
 	0, 16,
 };
 
-constexpr sbcs_table t_CP1257 = {.decode = t_CP1257_single, .encode = {.blocks = t_CP1257_blocks, .nblocks = 266, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_CP1257 = {.decode = t_CP1257_single, .encode = {.blocks = t_CP1257_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 

@@ -155,7 +155,7 @@ constexpr uint16_t t_CP437_blocks[] = {
 	24, 25,
 };
 
-constexpr sbcs_table t_CP437 = {.decode = t_CP437_single, .encode = {.blocks = t_CP437_blocks, .nblocks = 302, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_CP437 = {.decode = t_CP437_single, .encode = {.blocks = t_CP437_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 

@@ -131,7 +131,7 @@ constexpr uint16_t t_CP850_blocks[] = {
 	15, 16,
 };
 
-constexpr sbcs_table t_CP850 = {.decode = t_CP850_single, .encode = {.blocks = t_CP850_blocks, .nblocks = 302, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_CP850 = {.decode = t_CP850_single, .encode = {.blocks = t_CP850_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 

@@ -131,7 +131,7 @@ constexpr uint16_t t_CP866_blocks[] = {
 	15, 16,
 };
 
-constexpr sbcs_table t_CP866 = {.decode = t_CP866_single, .encode = {.blocks = t_CP866_blocks, .nblocks = 302, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_CP866 = {.decode = t_CP866_single, .encode = {.blocks = t_CP866_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 

@@ -128,7 +128,7 @@ constexpr uint16_t t_GEORGIAN_PS_blocks[] = {
 	0, 16,
 };
 
-constexpr sbcs_table t_GEORGIAN_PS = {.decode = t_GEORGIAN_PS_single, .encode = {.blocks = t_GEORGIAN_PS_blocks, .nblocks = 266, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_GEORGIAN_PS = {.decode = t_GEORGIAN_PS_single, .encode = {.blocks = t_GEORGIAN_PS_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 

@@ -84,7 +84,7 @@ constexpr uint16_t t_ISO_8859_1_blocks[] = {
 	1, 2, 3, 4, 5, 6, 7, 8,
 };
 
-constexpr sbcs_table t_ISO_8859_1 = {.decode = t_ISO_8859_1_single, .encode = {.blocks = t_ISO_8859_1_blocks, .nblocks = 8, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_1 = {.decode = t_ISO_8859_1_single, .encode = {.blocks = t_ISO_8859_1_blocks, .nblocks = 8, .cells = enc16}};
 
 }  // namespace
 

@@ -96,7 +96,7 @@ constexpr uint16_t t_ISO_8859_11_blocks[] = {
 	0, 0, 0, 0, 7, 8, 9,
 };
 
-constexpr sbcs_table t_ISO_8859_11 = {.decode = t_ISO_8859_11_single, .encode = {.blocks = t_ISO_8859_11_blocks, .nblocks = 115, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_11 = {.decode = t_ISO_8859_11_single, .encode = {.blocks = t_ISO_8859_11_blocks, .nblocks = 115, .cells = enc16}};
 
 }  // namespace
 

@@ -119,7 +119,7 @@ constexpr uint16_t t_ISO_8859_13_blocks[] = {
 	0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table t_ISO_8859_13 = {.decode = t_ISO_8859_13_single, .encode = {.blocks = t_ISO_8859_13_blocks, .nblocks = 257, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_13 = {.decode = t_ISO_8859_13_single, .encode = {.blocks = t_ISO_8859_13_blocks, .nblocks = 257, .cells = enc16}};
 
 }  // namespace
 

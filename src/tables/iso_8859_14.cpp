@@ -126,7 +126,7 @@ constexpr uint16_t t_ISO_8859_14_blocks[] = {
 	12, 0, 13, 14, 15, 0, 0, 16,
 };
 
-constexpr sbcs_table t_ISO_8859_14 = {.decode = t_ISO_8859_14_single, .encode = {.blocks = t_ISO_8859_14_blocks, .nblocks = 248, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_14 = {.decode = t_ISO_8859_14_single, .encode = {.blocks = t_ISO_8859_14_blocks, .nblocks = 248, .cells = enc16}};
 
 }  // namespace
 

@@ -113,7 +113,7 @@ constexpr uint16_t t_ISO_8859_15_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 11,
 };
 
-constexpr sbcs_table t_ISO_8859_15 = {.decode = t_ISO_8859_15_single, .encode = {.blocks = t_ISO_8859_15_blocks, .nblocks = 262, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_15 = {.decode = t_ISO_8859_15_single, .encode = {.blocks = t_ISO_8859_15_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 

@@ -121,7 +121,7 @@ constexpr uint16_t t_ISO_8859_16_blocks[] = {
 	0, 0, 0, 0, 13, 0, 0, 0, 0, 14,
 };
 
-constexpr sbcs_table t_ISO_8859_16 = {.decode = t_ISO_8859_16_single, .encode = {.blocks = t_ISO_8859_16_blocks, .nblocks = 262, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_16 = {.decode = t_ISO_8859_16_single, .encode = {.blocks = t_ISO_8859_16_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 

@@ -99,7 +99,7 @@ constexpr uint16_t t_ISO_8859_2_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table t_ISO_8859_2 = {.decode = t_ISO_8859_2_single, .encode = {.blocks = t_ISO_8859_2_blocks, .nblocks = 23, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_2 = {.decode = t_ISO_8859_2_single, .encode = {.blocks = t_ISO_8859_2_blocks, .nblocks = 23, .cells = enc16}};
 
 }  // namespace
 

@@ -112,7 +112,7 @@ constexpr uint16_t t_ISO_8859_5_blocks[] = {
 	10,
 };
 
-constexpr sbcs_table t_ISO_8859_5 = {.decode = t_ISO_8859_5_single, .encode = {.blocks = t_ISO_8859_5_blocks, .nblocks = 265, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_5 = {.decode = t_ISO_8859_5_single, .encode = {.blocks = t_ISO_8859_5_blocks, .nblocks = 265, .cells = enc16}};
 
 }  // namespace
 

@@ -91,7 +91,7 @@ constexpr uint16_t t_ISO_8859_6_blocks[] = {
 	7, 8, 9,
 };
 
-constexpr sbcs_table t_ISO_8859_6 = {.decode = t_ISO_8859_6_single, .encode = {.blocks = t_ISO_8859_6_blocks, .nblocks = 51, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_6 = {.decode = t_ISO_8859_6_single, .encode = {.blocks = t_ISO_8859_6_blocks, .nblocks = 51, .cells = enc16}};
 
 }  // namespace
 

@@ -116,7 +116,7 @@ constexpr uint16_t t_ISO_8859_7_blocks[] = {
 	0, 0, 0, 0, 11, 0, 0, 0, 0, 12,
 };
 
-constexpr sbcs_table t_ISO_8859_7 = {.decode = t_ISO_8859_7_single, .encode = {.blocks = t_ISO_8859_7_blocks, .nblocks = 262, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_7 = {.decode = t_ISO_8859_7_single, .encode = {.blocks = t_ISO_8859_7_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 

@@ -113,7 +113,7 @@ constexpr uint16_t t_ISO_8859_8_blocks[] = {
 	0, 0, 0, 0, 11,
 };
 
-constexpr sbcs_table t_ISO_8859_8 = {.decode = t_ISO_8859_8_single, .encode = {.blocks = t_ISO_8859_8_blocks, .nblocks = 257, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_8 = {.decode = t_ISO_8859_8_single, .encode = {.blocks = t_ISO_8859_8_blocks, .nblocks = 257, .cells = enc16}};
 
 }  // namespace
 

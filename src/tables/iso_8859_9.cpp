@@ -92,7 +92,7 @@ constexpr uint16_t t_ISO_8859_9_blocks[] = {
 	1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
 };
 
-constexpr sbcs_table t_ISO_8859_9 = {.decode = t_ISO_8859_9_single, .encode = {.blocks = t_ISO_8859_9_blocks, .nblocks = 11, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_9 = {.decode = t_ISO_8859_9_single, .encode = {.blocks = t_ISO_8859_9_blocks, .nblocks = 11, .cells = enc16}};
 
 }  // namespace
 

@@ -132,7 +132,7 @@ constexpr uint16_t t_ISO_8859_9E_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 18,
 };
 
-constexpr sbcs_table t_ISO_8859_9E = {.decode = t_ISO_8859_9E_single, .encode = {.blocks = t_ISO_8859_9E_blocks, .nblocks = 262, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_ISO_8859_9E = {.decode = t_ISO_8859_9E_single, .encode = {.blocks = t_ISO_8859_9E_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 

@@ -139,7 +139,7 @@ constexpr uint16_t t_KOI8_R_blocks[] = {
 	18, 19,
 };
 
-constexpr sbcs_table t_KOI8_R = {.decode = t_KOI8_R_single, .encode = {.blocks = t_KOI8_R_blocks, .nblocks = 302, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_KOI8_R = {.decode = t_KOI8_R_single, .encode = {.blocks = t_KOI8_R_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 

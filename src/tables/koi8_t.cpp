@@ -125,7 +125,7 @@ constexpr uint16_t t_KOI8_T_blocks[] = {
 	14, 15,
 };
 
-constexpr sbcs_table t_KOI8_T = {.decode = t_KOI8_T_single, .encode = {.blocks = t_KOI8_T_blocks, .nblocks = 266, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_KOI8_T = {.decode = t_KOI8_T_single, .encode = {.blocks = t_KOI8_T_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 

@@ -141,7 +141,7 @@ constexpr uint16_t t_KOI8_U_blocks[] = {
 	19, 20,
 };
 
-constexpr sbcs_table t_KOI8_U = {.decode = t_KOI8_U_single, .encode = {.blocks = t_KOI8_U_blocks, .nblocks = 302, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_KOI8_U = {.decode = t_KOI8_U_single, .encode = {.blocks = t_KOI8_U_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 

@@ -302,7 +302,7 @@ constexpr uint16_t t_MACINTOSH_blocks[] = {
 	0, 0, 0, 0, 27,
 };
 
-constexpr sbcs_table t_MACINTOSH = {.decode = t_MACINTOSH_single, .encode = {.blocks = t_MACINTOSH_blocks, .nblocks = 2009, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_MACINTOSH = {.decode = t_MACINTOSH_single, .encode = {.blocks = t_MACINTOSH_blocks, .nblocks = 2009, .cells = enc16}};
 
 }  // namespace
 

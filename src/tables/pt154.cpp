@@ -125,7 +125,7 @@ constexpr uint16_t t_PT154_blocks[] = {
 	15,
 };
 
-constexpr sbcs_table t_PT154 = {.decode = t_PT154_single, .encode = {.blocks = t_PT154_blocks, .nblocks = 265, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_PT154 = {.decode = t_PT154_single, .encode = {.blocks = t_PT154_blocks, .nblocks = 265, .cells = enc16}};
 
 }  // namespace
 

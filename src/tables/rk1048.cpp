@@ -130,7 +130,7 @@ constexpr uint16_t t_RK1048_blocks[] = {
 	16, 17,
 };
 
-constexpr sbcs_table t_RK1048 = {.decode = t_RK1048_single, .encode = {.blocks = t_RK1048_blocks, .nblocks = 266, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_RK1048 = {.decode = t_RK1048_single, .encode = {.blocks = t_RK1048_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 

@@ -91,7 +91,7 @@ constexpr uint16_t t_TIS_620_blocks[] = {
 	0, 0, 0, 0, 5, 6, 7,
 };
 
-constexpr sbcs_table t_TIS_620 = {.decode = t_TIS_620_single, .encode = {.blocks = t_TIS_620_blocks, .nblocks = 115, .cells = enc16}};
+constexpr sbcs_table<uint16_t> t_TIS_620 = {.decode = t_TIS_620_single, .encode = {.blocks = t_TIS_620_blocks, .nblocks = 115, .cells = enc16}};
 
 }  // namespace
 

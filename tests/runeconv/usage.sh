@@ -88,12 +88,14 @@ grep -v '^LL_TT\|^""' list.out | while read -r codeset aliases; do
 		said=$("$tool" -t "$name" --bom </dev/null 2>&1 >/dev/null)
 		case $said in
 		"" | "runeconv: --bom: $codeset "*) ;;
+		"runeconv: the replacement U+003F: $codeset cannot encode it"*) ;;
 		*) echo "FAIL listed name $name (of $codeset): $said" ;;
 		esac
 	done
 done >list.fails
 if [ -s list.fails ]; then cat list.fails; fail "--list"; else ok "--list: each alias is its codeset's"; fi
-for line in '^EUC-JP  *UJIS' '^SHIFT_JIS  *SJIS, ' '^CP1252  *WINDOWS-1252' '^ISO-8859-1  *LATIN1' '^UTF-8$'; do
+for line in '^EUC-JP  .*UJIS' '^SHIFT_JIS  .*SJIS, ' '^CP1252  .*WINDOWS-1252' '^ISO-8859-1  .*LATIN1' \
+	'^UTF-8  .*cp65001' '^CP932  .*WINDOWS-31J'; do
 	grep -q -e "$line" list.out && ok "--list has $line" || fail "--list has no line $line"
 done
 finish
