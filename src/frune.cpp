@@ -1,6 +1,10 @@
 // Rune input and output on standard I/O streams, through a rune locale
-// record's decoder and encoder, one byte at a time.
+// record's decoder and encoder: straight from and into the stream's own
+// buffer where the C library shows it (stdiobuf.h), one byte at a time
+// with getc, ungetc and putc everywhere else.
 #include "frune.h"
+
+#include "stdiobuf.h"
 
 #if __has_include(<sys/single_threaded.h>)
 #include <sys/single_threaded.h>
@@ -9,28 +13,60 @@
 #define RUNEIO_SINGLE_THREADED() false
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+#define RUNEIO_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define RUNEIO_TSAN 1
+#endif
+#endif
+#ifdef RUNEIO_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace {
 
-// How a call reaches the stream.  The locking calls decide per byte, as
-// the C library's getc and putc do: no lock while the process has never
-// started a thread, since then nobody can contend for it.
-struct locking {
-	static int get(FILE *f) { return RUNEIO_SINGLE_THREADED() ? getc_unlocked(f) : getc(f); }
-	static int put(unsigned char c, FILE *f)
+using runeio::consume;
+using runeio::produce;
+using runeio::readable;
+using runeio::writable;
+
+// The plain calls hold the stream's lock for a whole rune, so that its
+// bytes are never split between threads, and use the unlocked stream calls
+// inside.  While the process has never started a thread nobody can contend
+// for the lock, and they skip it, as the C library's getc does.  flockfile
+// is recursive: a caller that holds the lock already is unaffected.
+class streamlock {
+public:
+	explicit streamlock(FILE *f) : f_(RUNEIO_SINGLE_THREADED() ? nullptr : f)
 	{
-		return RUNEIO_SINGLE_THREADED() ? putc_unlocked(c, f) : putc(c, f);
+		if (f_ == nullptr)
+			return;
+		flockfile(f_);
+#ifdef RUNEIO_TSAN
+		__tsan_acquire(f_);  // the C library's lock is not one it sees
+#endif
 	}
-	static bool eof(FILE *f)
+	streamlock(const streamlock &) = delete;
+	streamlock &operator=(const streamlock &) = delete;
+	~streamlock()
 	{
-		return (RUNEIO_SINGLE_THREADED() ? feof_unlocked(f) : feof(f)) != 0;
+		if (f_ == nullptr)
+			return;
+#ifdef RUNEIO_TSAN
+		__tsan_release(f_);
+#endif
+		funlockfile(f_);
 	}
+
+private:
+	FILE *f_;
 };
 
-// For callers that hold the stream's lock themselves.
-struct unlocked {
-	static int get(FILE *f) { return getc_unlocked(f); }
-	static int put(unsigned char c, FILE *f) { return putc_unlocked(c, f); }
-	static bool eof(FILE *f) { return feof_unlocked(f) != 0; }
+// The _unlocked twins: the caller holds the lock, or no other thread uses
+// the stream.
+struct nolock {
+	explicit nolock(FILE *) {}
 };
 
 // Where a call finds its record: _CurrentRuneLocale, read afresh at every
@@ -72,16 +108,15 @@ size_t rejected(const unsigned char *buf, size_t n, const unsigned char *end)
 	return 1;
 }
 
-// The rest of a read whose first byte, buf[0], is no rune by itself: the
-// decoder's end pointer says whether more bytes could make one.
-template <class IO, class Record>
-[[gnu::noinline]] rune getrest(FILE *stream, Record rec, runeread *rd, unsigned char *buf,
-                               const unsigned char *end)
+// Reads a rune a byte at a time, offering the decoder 1, 2, ... bytes.
+template <class Record> [[gnu::noinline]] rune getbytes(FILE *stream, Record rec, runeread *rd)
 {
-	size_t n = 1;
+	unsigned char buf[RUNE_MAX_BYTES];
+	const unsigned char *end = buf;
+	size_t n = 0;
 	int c = 0;
 
-	while (end == buf && n < RUNE_MAX_BYTES && (c = IO::get(stream)) != EOF) {
+	while (end == buf && n < RUNE_MAX_BYTES && (c = getc_unlocked(stream)) != EOF) {
 		buf[n++] = static_cast<unsigned char>(c);
 		end = nullptr;  // a decoder that forgets to set it has rejected
 		rune r = rec()->decoderune(buf, n, &end);
@@ -90,9 +125,9 @@ template <class IO, class Record>
 			return r;
 		}
 	}
-	if (c == EOF && !IO::eof(stream)) {
-		// A read error: every byte goes back, so that a retry after
-		// clearerr sees the sequence whole.
+	if (n == 0 || (c == EOF && feof_unlocked(stream) == 0)) {
+		// End of file before a byte, or a read error: every byte goes
+		// back, so that a retry after clearerr sees the sequence whole.
 		unread(buf, 0, n, stream);
 		record(rd, buf, 0, 0, 0);
 		return EOF;
@@ -103,24 +138,37 @@ template <class IO, class Record>
 	return rec()->badrune;
 }
 
-// Reads one byte and offers it to the decoder; most text ends there.
-template <class IO, class Record> rune getrune(FILE *stream, Record rec, runeread *rd)
+// Decodes the first rune of the n bytes buffered at p in one call and
+// takes what the byte path would: the rune's bytes, or one byte of a
+// rejected prefix, which the byte path would read and give back but the
+// first.  False, with nothing taken, when the n bytes are too few to tell.
+template <class Record>
+bool getbuffered(FILE *stream, Record rec, runeread *rd, const unsigned char *p, size_t n, rune *r)
 {
-	unsigned char buf[RUNE_MAX_BYTES];
-	const unsigned char *end = nullptr;  // a decoder that forgets to set it has rejected
-	int c = IO::get(stream);
+	size_t len = 0;
+	*r = rec()->decodefirst(p, n, &len);
+	if (len == 0 || len > n)
+		return false;
+	if (*r != rec()->badrune) {
+		record(rd, p, len, len, len);
+		consume(stream, len);
+	} else {
+		record(rd, p, len, 1, len);
+		consume(stream, 1);
+	}
+	return true;
+}
 
-	if (c == EOF) {
-		record(rd, buf, 0, 0, 0);
-		return EOF;
-	}
-	buf[0] = static_cast<unsigned char>(c);
-	rune r = rec()->decoderune(buf, 1, &end);
-	if (r != rec()->badrune) {
-		record(rd, buf, 1, 1, 1);
+template <class Lock, class Record> rune getrune(FILE *stream, Record rec, runeread *rd)
+{
+	Lock lock(stream);
+	const unsigned char *p = nullptr;
+	size_t n = rec()->decodefirst != nullptr ? readable(stream, &p) : 0;
+	rune r = EOF;
+
+	if (n > 0 && getbuffered(stream, rec, rd, p, n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES, &r))
 		return r;
-	}
-	return getrest<IO>(stream, rec, rd, buf, end);
+	return getbytes(stream, rec, rd);
 }
 
 // The length of r's encoding, placed in buf by rl's encoder: 0 when there
@@ -134,31 +182,44 @@ int encode(const runelocale *rl, rune r, unsigned char buf[RUNE_MAX_BYTES])
 	return n > 0 ? n : 0;
 }
 
-template <class IO>
-[[gnu::always_inline]] inline int putrune(rune r, FILE *stream, const runelocale *rl)
+// Writes the n bytes of an encoding: into the stream's buffer when it has
+// the room, as putc_unlocked would place them, else a byte at a time.
+int putbytes(const unsigned char *buf, int n, FILE *stream)
 {
-	// Zeroed, so that an encoder that claims bytes it did not write
-	// cannot send this stack's old contents to the stream.
-	unsigned char buf[RUNE_MAX_BYTES] = {};
-	int n = encode(rl, r, buf);
-
-	if (n == 1)  // most text
-		return IO::put(buf[0], stream) == EOF ? EOF : 0;
-	if (n == EOF)
-		return EOF;
+	unsigned char *p = nullptr;
+	if (writable(stream, &p) >= static_cast<size_t>(n)) {
+		for (int i = 0; i < n; i++)
+			p[i] = buf[i];
+		produce(stream, static_cast<size_t>(n));
+		return 0;
+	}
 	for (int i = 0; i < n; i++)
-		if (IO::put(buf[i], stream) == EOF)
+		if (putc_unlocked(buf[i], stream) == EOF)
 			return EOF;
 	return 0;
 }
 
-int ungetrune(rune r, FILE *stream)
+template <class Lock> int putrune(rune r, FILE *stream, const runelocale *rl)
+{
+	// Encoded into a zeroed buffer of its own, so that an encoder that
+	// claims bytes it did not write sends zeros, never old memory.
+	unsigned char buf[RUNE_MAX_BYTES] = {};
+	int n = encode(rl, r, buf);
+
+	if (n <= 0)
+		return n;
+	Lock lock(stream);
+	return putbytes(buf, n, stream);
+}
+
+template <class Lock> int ungetrune(rune r, FILE *stream, const runelocale *rl)
 {
 	unsigned char buf[RUNE_MAX_BYTES] = {};
-	int n = encode(_CurrentRuneLocale, r, buf);
+	int n = encode(rl, r, buf);
 
-	if (n == EOF)
-		return EOF;
+	if (n <= 0)
+		return n;
+	Lock lock(stream);
 	// Last byte first, so the next reads return them first to last.
 	for (int i = n - 1; i >= 0; i--)
 		if (ungetc(buf[i], stream) == EOF)
@@ -170,35 +231,48 @@ int ungetrune(rune r, FILE *stream)
 
 extern "C" {
 
-rune fgetrune(FILE *stream) { return getrune<locking>(stream, current{}, nullptr); }
-rune fgetrune_unlocked(FILE *stream) { return getrune<unlocked>(stream, current{}, nullptr); }
+rune fgetrune(FILE *stream) { return getrune<streamlock>(stream, current{}, nullptr); }
+rune fgetrune_unlocked(FILE *stream) { return getrune<nolock>(stream, current{}, nullptr); }
 
 rune freadrune(runeread *rd, FILE *stream, const runelocale *rl)
 {
-	return getrune<locking>(stream, given{rl}, rd);
+	return getrune<streamlock>(stream, given{rl}, rd);
 }
 rune freadrune_unlocked(runeread *rd, FILE *stream, const runelocale *rl)
 {
-	return getrune<unlocked>(stream, given{rl}, rd);
+	return getrune<nolock>(stream, given{rl}, rd);
 }
 
-int fputrune(rune r, FILE *stream) { return putrune<locking>(r, stream, _CurrentRuneLocale); }
+int fputrune(rune r, FILE *stream) { return putrune<streamlock>(r, stream, _CurrentRuneLocale); }
 int fputrune_unlocked(rune r, FILE *stream)
 {
-	return putrune<unlocked>(r, stream, _CurrentRuneLocale);
+	return putrune<nolock>(r, stream, _CurrentRuneLocale);
 }
 int fputrune_l(rune r, FILE *stream, const runelocale *rl)
 {
-	return putrune<locking>(r, stream, rl);
+	return putrune<streamlock>(r, stream, rl);
 }
 int fputrune_l_unlocked(rune r, FILE *stream, const runelocale *rl)
 {
-	return putrune<unlocked>(r, stream, rl);
+	return putrune<nolock>(r, stream, rl);
 }
 
-// ungetc has no unlocked form; the stream's lock is recursive, so a caller
-// that holds it may call either.
-int fungetrune(rune r, FILE *stream) { return ungetrune(r, stream); }
-int fungetrune_unlocked(rune r, FILE *stream) { return ungetrune(r, stream); }
+// ungetc has no unlocked form; it takes the recursive lock again inside.
+int fungetrune(rune r, FILE *stream)
+{
+	return ungetrune<streamlock>(r, stream, _CurrentRuneLocale);
+}
+int fungetrune_unlocked(rune r, FILE *stream)
+{
+	return ungetrune<nolock>(r, stream, _CurrentRuneLocale);
+}
+int fungetrune_l(rune r, FILE *stream, const runelocale *rl)
+{
+	return ungetrune<streamlock>(r, stream, rl);
+}
+int fungetrune_l_unlocked(rune r, FILE *stream, const runelocale *rl)
+{
+	return ungetrune<nolock>(r, stream, rl);
+}
 
 }  // extern "C"
