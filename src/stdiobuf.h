@@ -23,13 +23,20 @@ namespace runeio {
 // stream, whose bytes belong to the wide functions, nor is reading once end
 // of file was seen: the callers' byte path then does what getc does.
 
+// The bytes from p up to end; none when p has passed it, as it does on a
+// line-buffered stream, whose __overflow stores a byte past _IO_write_end.
+inline size_t span(const char *p, const char *end)
+{
+	return end > p ? static_cast<size_t>(end - p) : 0;
+}
+
 // The bytes buffered for reading: their count, with *p at the first.
 inline size_t readable(FILE *f, const unsigned char **p)
 {
 	if (f->_mode > 0 || (f->_flags & _IO_EOF_SEEN) != 0)
 		return 0;
 	*p = reinterpret_cast<const unsigned char *>(f->_IO_read_ptr);
-	return static_cast<size_t>(f->_IO_read_end - f->_IO_read_ptr);
+	return span(f->_IO_read_ptr, f->_IO_read_end);
 }
 
 // Takes n of the bytes readable() offered.
@@ -41,7 +48,7 @@ inline size_t writable(FILE *f, unsigned char **p)
 	if (f->_mode > 0)
 		return 0;
 	*p = reinterpret_cast<unsigned char *>(f->_IO_write_ptr);
-	return static_cast<size_t>(f->_IO_write_end - f->_IO_write_ptr);
+	return span(f->_IO_write_ptr, f->_IO_write_end);
 }
 
 // Keeps n bytes placed in the room writable() offered.
