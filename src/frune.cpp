@@ -91,7 +91,7 @@ void record(runeread *rd, const unsigned char *buf, size_t n, size_t len, size_t
 {
 	if (rd == nullptr)
 		return;
-	for (size_t i = 0; i < n; i++)
+	for (size_t i = 0; i < n && i < RUNE_MAX_BYTES; i++)
 		rd->bytes[i] = buf[i];
 	rd->len = len;
 	rd->prefix = prefix;
@@ -108,12 +108,13 @@ size_t rejected(const unsigned char *buf, size_t n, const unsigned char *end)
 	return 1;
 }
 
-// Reads a rune a byte at a time, offering the decoder 1, 2, ... bytes.
-template <class Record> [[gnu::noinline]] rune getbytes(FILE *stream, Record rec, runeread *rd)
+// The rest of a read whose first byte, buf[0], is no rune by itself: the
+// decoder's end pointer says whether more bytes could make one.
+template <class Record>
+[[gnu::noinline]] rune getrest(FILE *stream, Record rec, runeread *rd, unsigned char *buf,
+                               const unsigned char *end)
 {
-	unsigned char buf[RUNE_MAX_BYTES];
-	const unsigned char *end = buf;
-	size_t n = 0;
+	size_t n = 1;
 	int c = 0;
 
 	while (end == buf && n < RUNE_MAX_BYTES && (c = getc_unlocked(stream)) != EOF) {
@@ -125,9 +126,9 @@ template <class Record> [[gnu::noinline]] rune getbytes(FILE *stream, Record rec
 			return r;
 		}
 	}
-	if (n == 0 || (c == EOF && feof_unlocked(stream) == 0)) {
-		// End of file before a byte, or a read error: every byte goes
-		// back, so that a retry after clearerr sees the sequence whole.
+	if (c == EOF && feof_unlocked(stream) == 0) {
+		// A read error: every byte goes back, so that a retry after
+		// clearerr sees the sequence whole.
 		unread(buf, 0, n, stream);
 		record(rd, buf, 0, 0, 0);
 		return EOF;
@@ -138,37 +139,59 @@ template <class Record> [[gnu::noinline]] rune getbytes(FILE *stream, Record rec
 	return rec()->badrune;
 }
 
-// Decodes the first rune of the n bytes buffered at p in one call and
-// takes what the byte path would: the rune's bytes, or one byte of a
-// rejected prefix, which the byte path would read and give back but the
-// first.  False, with nothing taken, when the n bytes are too few to tell.
-template <class Record>
-bool getbuffered(FILE *stream, Record rec, runeread *rd, const unsigned char *p, size_t n, rune *r)
+// Reads a rune a byte at a time, offering the decoder 1, 2, ... bytes; a
+// rune of one byte, most text, ends at the first.
+template <class Record> rune getbytes(FILE *stream, Record rec, runeread *rd)
 {
-	size_t len = 0;
-	*r = rec()->decodefirst(p, n, &len);
-	if (len == 0 || len > n)
-		return false;
-	if (*r != rec()->badrune) {
-		record(rd, p, len, len, len);
-		consume(stream, len);
-	} else {
-		record(rd, p, len, 1, len);
-		consume(stream, 1);
+	unsigned char buf[RUNE_MAX_BYTES];
+	const unsigned char *end = nullptr;  // a decoder that forgets to set it has rejected
+	int c = getc_unlocked(stream);
+
+	if (c == EOF) {
+		record(rd, buf, 0, 0, 0);
+		return EOF;
 	}
-	return true;
+	buf[0] = static_cast<unsigned char>(c);
+	rune r = rec()->decoderune(buf, 1, &end);
+	if (r != rec()->badrune) {
+		record(rd, buf, 1, 1, 1);
+		return r;
+	}
+	return getrest(stream, rec, rd, buf, end);
 }
 
-template <class Lock, class Record> rune getrune(FILE *stream, Record rec, runeread *rd)
+// Reads a rune: from the stream's buffer in one decodefirst call where it
+// holds enough bytes to tell, else a byte at a time.  A read from the
+// buffer takes what the byte path would: the rune's bytes, or of a rejected
+// prefix the first byte, which is all the byte path keeps of what it reads.
+template <class Record> rune getrune(FILE *stream, Record rec, runeread *rd)
 {
-	Lock lock(stream);
+	const runelocale *rl = rec();
 	const unsigned char *p = nullptr;
-	size_t n = rec()->decodefirst != nullptr ? readable(stream, &p) : 0;
-	rune r = EOF;
+	size_t n = 0;
 
-	if (n > 0 && getbuffered(stream, rec, rd, p, n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES, &r))
-		return r;
+	if (rl->decodefirst != nullptr && (n = readable(stream, &p)) > 0) {
+		n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
+		size_t len = 0;  // 0: the n bytes are too few to tell
+		rune r = rl->decodefirst(p, n, &len);
+		if (len > 0 && len <= n) {
+			size_t used = r != rec()->badrune ? len : 1;
+			record(rd, p, len, used, len);
+			consume(stream, used);
+			return r;
+		}
+	}
 	return getbytes(stream, rec, rd);
+}
+
+// The plain calls: under the stream's lock once the process has started a
+// thread.
+template <class Record> rune getlocked(FILE *stream, Record rec, runeread *rd)
+{
+	if (RUNEIO_SINGLE_THREADED())
+		return getrune(stream, rec, rd);
+	streamlock lock(stream);
+	return getrune(stream, rec, rd);
 }
 
 // The length of r's encoding, placed in buf by rl's encoder: 0 when there
@@ -231,16 +254,16 @@ template <class Lock> int ungetrune(rune r, FILE *stream, const runelocale *rl)
 
 extern "C" {
 
-rune fgetrune(FILE *stream) { return getrune<streamlock>(stream, current{}, nullptr); }
-rune fgetrune_unlocked(FILE *stream) { return getrune<nolock>(stream, current{}, nullptr); }
+rune fgetrune(FILE *stream) { return getlocked(stream, current{}, nullptr); }
+rune fgetrune_unlocked(FILE *stream) { return getrune(stream, current{}, nullptr); }
 
 rune freadrune(runeread *rd, FILE *stream, const runelocale *rl)
 {
-	return getrune<streamlock>(stream, given{rl}, rd);
+	return getlocked(stream, given{rl}, rd);
 }
 rune freadrune_unlocked(runeread *rd, FILE *stream, const runelocale *rl)
 {
-	return getrune<nolock>(stream, given{rl}, rd);
+	return getrune(stream, given{rl}, rd);
 }
 
 int fputrune(rune r, FILE *stream) { return putrune<streamlock>(r, stream, _CurrentRuneLocale); }
