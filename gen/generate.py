@@ -31,12 +31,12 @@ TABLE_ENGINES = ("sbcs", "dbcs", "johab", "euc", "gb18030")
 SYLLABLE_FIRST, SYLLABLES, MEDIALS, FINALS = 0xAC00, 11172, 21, 28  # src/engines/johab.h
 JAMO_BITS = 5
 ALGORITHMIC = {
-    "c": ("c_decode", "c_encode"),
-    "utf8": ("utf8_decode", "utf8_encode"),
-    "utf16le": ("utf16_decode<byteorder::little>", "utf16_encode<byteorder::little>"),
-    "utf16be": ("utf16_decode<byteorder::big>", "utf16_encode<byteorder::big>"),
-    "utf32le": ("utf32_decode<byteorder::little>", "utf32_encode<byteorder::little>"),
-    "utf32be": ("utf32_decode<byteorder::big>", "utf32_encode<byteorder::big>"),
+    "c": ("c_first", "c_encode"),
+    "utf8": ("utf8_first", "utf8_encode"),
+    "utf16le": ("utf16_first<byteorder::little>", "utf16_encode<byteorder::little>"),
+    "utf16be": ("utf16_first<byteorder::big>", "utf16_encode<byteorder::big>"),
+    "utf32le": ("utf32_first<byteorder::little>", "utf32_encode<byteorder::little>"),
+    "utf32be": ("utf32_first<byteorder::big>", "utf32_encode<byteorder::big>"),
 }
 
 
@@ -246,7 +246,7 @@ class group:
         else:
             self.gb18030(t, decoded, encoded)
             fn = "gb18030"
-        self.records.append((entry, f"{fn}_decode<{t}>", f"{fn}_encode<{t}>"))
+        self.records.append((entry, f"{fn}_first<{t}>", f"{fn}_encode<{t}>"))
         print(f"{name}: {len(decoded)} sequences", file=sys.stderr)
 
     def single(self, t, decoded):
@@ -420,15 +420,26 @@ class group:
         out += self.parts
         out.append("}  // namespace\n")
         several = len(self.records) > 1  # else the file's own #if is the record's
-        for entry, dec, enc in self.records:
+        for entry, first, enc in self.records:
             if several:
                 out.append(f"#if {guard(entry[0])}")
-            out.append(f"extern const runelocale {recordname(entry[0])} = "
-                       f"{{{cstr(entry[0])}, {dec}, {enc}, RUNE_BAD, nullptr}};")
+            out.append(record(entry, first, enc))
             if several:
                 out.append("#endif")
         out.append("\n}  // namespace runeio\n\n#endif")
         return "\n".join(out) + "\n"
+
+
+def record(entry, first, encode):
+    """A record whose decoder is first, the one-call decoder, and the
+    byte-at-a-time decoder made of it."""
+    return (f"extern const runelocale {recordname(entry[0])} = {{\n"
+            f"\t.codeset = {cstr(entry[0])},\n"
+            f"\t.decoderune = decodeby<{first}>,\n"
+            f"\t.encoderune = {encode},\n"
+            f"\t.badrune = RUNE_BAD,\n"
+            f"\t.decodefirst = {first},\n"
+            f"}};")
 
 
 def linear(s):
@@ -440,12 +451,11 @@ def algorithmic(entries):
     out.append('#include "../engines/unicode.h"\n#include "runeio_codesets.h"\n')
     out.append("namespace runeio {\n")
     for entry in entries:
-        dec, enc = ALGORITHMIC[entry[1]]
+        first, enc = ALGORITHMIC[entry[1]]
         g = entry[1] != "c"
         if g:
             out.append(f"#if {guard(entry[0])}")
-        out.append(f"extern const runelocale {recordname(entry[0])} = "
-                   f"{{{cstr(entry[0])}, {dec}, {enc}, RUNE_BAD, nullptr}};")
+        out.append(record(entry, first, enc))
         if g:
             out.append("#endif")
     out.append("\n}  // namespace runeio")

@@ -8,41 +8,10 @@
 #include <vector>
 
 #include "converter.h"
+#include "decoding.h"
 
 namespace runeio::test {
 namespace {
-
-// What a decoder says of bytes offered all at once: the rune, or BAD with
-// the end offset (0: a proper prefix, more bytes could complete it).
-struct answer {
-	rune r;
-	ptrdiff_t end;
-	bool operator==(const answer &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &os, const answer &a) { return os << a.r << "@" << a.end; }
-
-constexpr rune B = RUNE_BAD;
-
-answer decode(const runelocale &rl, const bytes &s)
-{
-	const unsigned char *end = nullptr;
-	rune r = rl.decoderune(s.data(), s.size(), &end);
-	return {r, r == rl.badrune ? end - s.data() : -1};
-}
-
-std::string hex(const bytes &s)
-{
-	static const char digits[] = "0123456789ABCDEF";
-	std::string out;
-	for (unsigned char c : s) {
-		if (!out.empty())
-			out += ' ';
-		out += digits[c >> 4];
-		out += digits[c & 0xF];
-	}
-	return out;
-}
 
 std::vector<const runelocale *> records()
 {

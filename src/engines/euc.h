@@ -33,41 +33,37 @@ inline rune cellrune(uint16_t c, const uint32_t *wide) { return widen(c, wide); 
 inline rune cellrune(uint32_t c, const uint32_t *) { return static_cast<rune>(c); }
 
 template <typename Cell>
-rune euc_shifted(const euc_table<Cell> &t, const unsigned char *s, size_t n,
-                 const unsigned char **end)
+rune euc_shifted(const euc_table<Cell> &t, const unsigned char *s, size_t n, size_t *len)
 {
 	const row *rows = t.shifted;
 	size_t k = 1;  // the bytes accepted so far
 	if (t.planed) {
 		if (n == k)
-			return reject(s, 0, end);
+			return reject(0, len);
 		uint8_t plane = cell(t.planes, t.planecells, s[k]);
 		if (plane == 0)
-			return reject(s, k, end);
+			return reject(k, len);
 		rows += ROWS * (plane - 1U);
 		k++;
 	}
 	if (n == k)
-		return reject(s, 0, end);
+		return reject(0, len);
 	const row &w = rows[s[k]];
 	if (!leads(w))
-		return reject(s, k, end);
+		return reject(k, len);
 	if (n == ++k)
-		return reject(s, 0, end);
+		return reject(0, len);
 	Cell c = cell(w, t.cells, s[k]);
 	if (c == 0)
-		return reject(s, k, end);
-	if (n > ++k)
-		return reject(s, k, end);
-	return cellrune(c, t.two.wide);
+		return reject(k, len);
+	return accept(cellrune(c, t.two.wide), k + 1, len);
 }
 
-template <const auto &T>
-rune euc_decode(const unsigned char *s, size_t n, const unsigned char **end)
+template <const auto &T> rune euc_first(const unsigned char *s, size_t n, size_t *len)
 {
 	if (s[0] == T.shift)
-		return euc_shifted(T, s, n, end);
-	return dbcs_lookup(T.two, s, n, end);
+		return euc_shifted(T, s, n, len);
+	return dbcs_lookup(T.two, s, n, len);
 }
 
 template <const auto &T> int euc_encode(rune r, unsigned char *s, size_t size, unsigned char **end)

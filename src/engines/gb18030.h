@@ -65,8 +65,7 @@ inline const gbrun *gbfind(const gb18030_table &t, uint32_t lo, uint32_t hi)
 	return a < t.nruns && t.bylinear[a].linear <= hi ? &t.bylinear[a] : nullptr;
 }
 
-inline rune gb_four(const gb18030_table &t, const unsigned char *s, size_t n,
-                    const unsigned char **end)
+inline rune gb_four(const gb18030_table &t, const unsigned char *s, size_t n, size_t *len)
 {
 	uint32_t linear = 0, span = 1;
 	for (size_t i = 0; i < GB_FOUR; i++)
@@ -74,27 +73,28 @@ inline rune gb_four(const gb18030_table &t, const unsigned char *s, size_t n,
 	const gbrun *w = nullptr;
 	for (size_t i = 0; i < GB_FOUR; i++) {
 		if (i == n)
-			return reject(s, 0, end);
+			return reject(0, len);
 		span /= gbradix(i);
 		size_t k = i > 0 ? i : 1;  // a rejection consumes one byte at least
 		if (!gbbyte(i, s[i]))
-			return reject(s, k, end);
+			return reject(k, len);
 		linear = linear * gbradix(i) + static_cast<uint32_t>(s[i] - gbbase(i));
 		w = gbfind(t, linear * span, linear * span + span - 1);
 		if (w == nullptr)
-			return reject(s, k, end);
+			return reject(k, len);
 	}
-	if (n > GB_FOUR)
-		return reject(s, GB_FOUR, end);
-	return static_cast<rune>(w->first + (linear - w->linear));
+	return accept(static_cast<rune>(w->first + (linear - w->linear)), GB_FOUR, len);
 }
 
-template <const auto &T>
-rune gb18030_decode(const unsigned char *s, size_t n, const unsigned char **end)
+// A byte with a code point of its own never leads a four-byte form.
+template <const auto &T> rune gb18030_first(const unsigned char *s, size_t n, size_t *len)
 {
+	uint16_t c = T.two.single[s[0]];
+	if (c != NOCHAR)  // most text
+		return accept(c, 1, len);
 	if (n >= 2 && gbbyte(1, s[1]))
-		return gb_four(T, s, n, end);
-	return dbcs_lookup(T.two, s, n, end);
+		return gb_four(T, s, n, len);
+	return dbcs_lookup(T.two, s, n, len);
 }
 
 // The four-byte form of r, packed, or 0.

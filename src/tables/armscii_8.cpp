@@ -112,7 +112,13 @@ constexpr sbcs_table t_ARMSCII_8 = {t_ARMSCII_8_single, {t_ARMSCII_8_blocks, 258
 
 }  // namespace
 
-extern const runelocale rl_ARMSCII_8 = {"ARMSCII-8", sbcs_decode<t_ARMSCII_8>, sbcs_encode<t_ARMSCII_8>, RUNE_BAD, nullptr};
+extern const runelocale rl_ARMSCII_8 = {
+	.codeset = "ARMSCII-8",
+	.decoderune = decodeby<sbcs_first<t_ARMSCII_8>>,
+	.encoderune = sbcs_encode<t_ARMSCII_8>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ARMSCII_8>,
+};
 
 }  // namespace runeio
 

@@ -70,7 +70,13 @@ constexpr sbcs_table t_ASCII = {t_ASCII_single, {t_ASCII_blocks, 4, enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ASCII = {"ASCII", sbcs_decode<t_ASCII>, sbcs_encode<t_ASCII>, RUNE_BAD, nullptr};
+extern const runelocale rl_ASCII = {
+	.codeset = "ASCII",
+	.decoderune = decodeby<sbcs_first<t_ASCII>>,
+	.encoderune = sbcs_encode<t_ASCII>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ASCII>,
+};
 
 }  // namespace runeio
 

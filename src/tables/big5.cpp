@@ -9279,10 +9279,22 @@ constexpr dbcs_table t_BIG5 = {t_BIG5_single, t_BIG5_rows, cells, wide, {t_BIG5_
 }  // namespace
 
 #if RUNEIO_CODESET_BIG5_HKSCS
-extern const runelocale rl_BIG5_HKSCS = {"BIG5-HKSCS", dbcs_decode<t_BIG5_HKSCS>, dbcs_encode<t_BIG5_HKSCS>, RUNE_BAD, nullptr};
+extern const runelocale rl_BIG5_HKSCS = {
+	.codeset = "BIG5-HKSCS",
+	.decoderune = decodeby<dbcs_first<t_BIG5_HKSCS>>,
+	.encoderune = dbcs_encode<t_BIG5_HKSCS>,
+	.badrune = RUNE_BAD,
+	.decodefirst = dbcs_first<t_BIG5_HKSCS>,
+};
 #endif
 #if RUNEIO_CODESET_BIG5
-extern const runelocale rl_BIG5 = {"BIG5", dbcs_decode<t_BIG5>, dbcs_encode<t_BIG5>, RUNE_BAD, nullptr};
+extern const runelocale rl_BIG5 = {
+	.codeset = "BIG5",
+	.decoderune = decodeby<dbcs_first<t_BIG5>>,
+	.encoderune = dbcs_encode<t_BIG5>,
+	.badrune = RUNE_BAD,
+	.decodefirst = dbcs_first<t_BIG5>,
+};
 #endif
 
 }  // namespace runeio

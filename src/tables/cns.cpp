@@ -12096,7 +12096,13 @@ constexpr euc_table<uint32_t> t_EUC_TW = {
 
 }  // namespace
 
-extern const runelocale rl_EUC_TW = {"EUC-TW", euc_decode<t_EUC_TW>, euc_encode<t_EUC_TW>, RUNE_BAD, nullptr};
+extern const runelocale rl_EUC_TW = {
+	.codeset = "EUC-TW",
+	.decoderune = decodeby<euc_first<t_EUC_TW>>,
+	.encoderune = euc_encode<t_EUC_TW>,
+	.badrune = RUNE_BAD,
+	.decodefirst = euc_first<t_EUC_TW>,
+};
 
 }  // namespace runeio
 

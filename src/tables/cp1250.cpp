@@ -124,7 +124,13 @@ constexpr sbcs_table t_CP1250 = {t_CP1250_single, {t_CP1250_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1250 = {"CP1250", sbcs_decode<t_CP1250>, sbcs_encode<t_CP1250>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1250 = {
+	.codeset = "CP1250",
+	.decoderune = decodeby<sbcs_first<t_CP1250>>,
+	.encoderune = sbcs_encode<t_CP1250>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1250>,
+};
 
 }  // namespace runeio
 

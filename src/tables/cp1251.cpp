@@ -118,7 +118,13 @@ constexpr sbcs_table t_CP1251 = {t_CP1251_single, {t_CP1251_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1251 = {"CP1251", sbcs_decode<t_CP1251>, sbcs_encode<t_CP1251>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1251 = {
+	.codeset = "CP1251",
+	.decoderune = decodeby<sbcs_first<t_CP1251>>,
+	.encoderune = sbcs_encode<t_CP1251>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1251>,
+};
 
 }  // namespace runeio
 

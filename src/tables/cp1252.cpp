@@ -121,7 +121,13 @@ constexpr sbcs_table t_CP1252 = {t_CP1252_single, {t_CP1252_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1252 = {"CP1252", sbcs_decode<t_CP1252>, sbcs_encode<t_CP1252>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1252 = {
+	.codeset = "CP1252",
+	.decoderune = decodeby<sbcs_first<t_CP1252>>,
+	.encoderune = sbcs_encode<t_CP1252>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1252>,
+};
 
 }  // namespace runeio
 

@@ -116,7 +116,13 @@ constexpr sbcs_table t_CP1253 = {t_CP1253_single, {t_CP1253_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1253 = {"CP1253", sbcs_decode<t_CP1253>, sbcs_encode<t_CP1253>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1253 = {
+	.codeset = "CP1253",
+	.decoderune = decodeby<sbcs_first<t_CP1253>>,
+	.encoderune = sbcs_encode<t_CP1253>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1253>,
+};
 
 }  // namespace runeio
 

@@ -126,7 +126,13 @@ constexpr sbcs_table t_CP1254 = {t_CP1254_single, {t_CP1254_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1254 = {"CP1254", sbcs_decode<t_CP1254>, sbcs_encode<t_CP1254>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1254 = {
+	.codeset = "CP1254",
+	.decoderune = decodeby<sbcs_first<t_CP1254>>,
+	.encoderune = sbcs_encode<t_CP1254>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1254>,
+};
 
 }  // namespace runeio
 

@@ -124,7 +124,13 @@ constexpr sbcs_table t_CP1255 = {t_CP1255_single, {t_CP1255_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1255 = {"CP1255", sbcs_decode<t_CP1255>, sbcs_encode<t_CP1255>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1255 = {
+	.codeset = "CP1255",
+	.decoderune = decodeby<sbcs_first<t_CP1255>>,
+	.encoderune = sbcs_encode<t_CP1255>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1255>,
+};
 
 }  // namespace runeio
 

@@ -137,7 +137,13 @@ constexpr sbcs_table t_CP1256 = {t_CP1256_single, {t_CP1256_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1256 = {"CP1256", sbcs_decode<t_CP1256>, sbcs_encode<t_CP1256>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1256 = {
+	.codeset = "CP1256",
+	.decoderune = decodeby<sbcs_first<t_CP1256>>,
+	.encoderune = sbcs_encode<t_CP1256>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1256>,
+};
 
 }  // namespace runeio
 

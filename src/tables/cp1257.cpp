@@ -124,7 +124,13 @@ constexpr sbcs_table t_CP1257 = {t_CP1257_single, {t_CP1257_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1257 = {"CP1257", sbcs_decode<t_CP1257>, sbcs_encode<t_CP1257>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1257 = {
+	.codeset = "CP1257",
+	.decoderune = decodeby<sbcs_first<t_CP1257>>,
+	.encoderune = sbcs_encode<t_CP1257>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1257>,
+};
 
 }  // namespace runeio
 

@@ -132,7 +132,13 @@ constexpr sbcs_table t_CP1258 = {t_CP1258_single, {t_CP1258_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_CP1258 = {"CP1258", sbcs_decode<t_CP1258>, sbcs_encode<t_CP1258>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP1258 = {
+	.codeset = "CP1258",
+	.decoderune = decodeby<sbcs_first<t_CP1258>>,
+	.encoderune = sbcs_encode<t_CP1258>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1258>,
+};
 
 }  // namespace runeio
 

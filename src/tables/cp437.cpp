@@ -151,7 +151,13 @@ constexpr sbcs_table t_CP437 = {t_CP437_single, {t_CP437_blocks, 302, enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP437 = {"CP437", sbcs_decode<t_CP437>, sbcs_encode<t_CP437>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP437 = {
+	.codeset = "CP437",
+	.decoderune = decodeby<sbcs_first<t_CP437>>,
+	.encoderune = sbcs_encode<t_CP437>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP437>,
+};
 
 }  // namespace runeio
 

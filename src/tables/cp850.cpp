@@ -127,7 +127,13 @@ constexpr sbcs_table t_CP850 = {t_CP850_single, {t_CP850_blocks, 302, enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP850 = {"CP850", sbcs_decode<t_CP850>, sbcs_encode<t_CP850>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP850 = {
+	.codeset = "CP850",
+	.decoderune = decodeby<sbcs_first<t_CP850>>,
+	.encoderune = sbcs_encode<t_CP850>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP850>,
+};
 
 }  // namespace runeio
 

@@ -127,7 +127,13 @@ constexpr sbcs_table t_CP866 = {t_CP866_single, {t_CP866_blocks, 302, enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP866 = {"CP866", sbcs_decode<t_CP866>, sbcs_encode<t_CP866>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP866 = {
+	.codeset = "CP866",
+	.decoderune = decodeby<sbcs_first<t_CP866>>,
+	.encoderune = sbcs_encode<t_CP866>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP866>,
+};
 
 }  // namespace runeio
 

@@ -7074,13 +7074,31 @@ constexpr dbcs_table t_GB2312 = {t_GB2312_single, t_GB2312_rows, cells, wide, {t
 }  // namespace
 
 #if RUNEIO_CODESET_GB18030
-extern const runelocale rl_GB18030 = {"GB18030", gb18030_decode<t_GB18030>, gb18030_encode<t_GB18030>, RUNE_BAD, nullptr};
+extern const runelocale rl_GB18030 = {
+	.codeset = "GB18030",
+	.decoderune = decodeby<gb18030_first<t_GB18030>>,
+	.encoderune = gb18030_encode<t_GB18030>,
+	.badrune = RUNE_BAD,
+	.decodefirst = gb18030_first<t_GB18030>,
+};
 #endif
 #if RUNEIO_CODESET_GBK
-extern const runelocale rl_GBK = {"GBK", dbcs_decode<t_GBK>, dbcs_encode<t_GBK>, RUNE_BAD, nullptr};
+extern const runelocale rl_GBK = {
+	.codeset = "GBK",
+	.decoderune = decodeby<dbcs_first<t_GBK>>,
+	.encoderune = dbcs_encode<t_GBK>,
+	.badrune = RUNE_BAD,
+	.decodefirst = dbcs_first<t_GBK>,
+};
 #endif
 #if RUNEIO_CODESET_GB2312
-extern const runelocale rl_GB2312 = {"GB2312", dbcs_decode<t_GB2312>, dbcs_encode<t_GB2312>, RUNE_BAD, nullptr};
+extern const runelocale rl_GB2312 = {
+	.codeset = "GB2312",
+	.decoderune = decodeby<dbcs_first<t_GB2312>>,
+	.encoderune = dbcs_encode<t_GB2312>,
+	.badrune = RUNE_BAD,
+	.decodefirst = dbcs_first<t_GB2312>,
+};
 #endif
 
 }  // namespace runeio

@@ -124,7 +124,13 @@ constexpr sbcs_table t_GEORGIAN_PS = {t_GEORGIAN_PS_single, {t_GEORGIAN_PS_block
 
 }  // namespace
 
-extern const runelocale rl_GEORGIAN_PS = {"GEORGIAN-PS", sbcs_decode<t_GEORGIAN_PS>, sbcs_encode<t_GEORGIAN_PS>, RUNE_BAD, nullptr};
+extern const runelocale rl_GEORGIAN_PS = {
+	.codeset = "GEORGIAN-PS",
+	.decoderune = decodeby<sbcs_first<t_GEORGIAN_PS>>,
+	.encoderune = sbcs_encode<t_GEORGIAN_PS>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_GEORGIAN_PS>,
+};
 
 }  // namespace runeio
 

@@ -80,7 +80,13 @@ constexpr sbcs_table t_ISO_8859_1 = {t_ISO_8859_1_single, {t_ISO_8859_1_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_1 = {"ISO-8859-1", sbcs_decode<t_ISO_8859_1>, sbcs_encode<t_ISO_8859_1>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_1 = {
+	.codeset = "ISO-8859-1",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_1>>,
+	.encoderune = sbcs_encode<t_ISO_8859_1>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_1>,
+};
 
 }  // namespace runeio
 

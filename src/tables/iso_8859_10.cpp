@@ -115,7 +115,13 @@ constexpr sbcs_table t_ISO_8859_10 = {t_ISO_8859_10_single, {t_ISO_8859_10_block
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_10 = {"ISO-8859-10", sbcs_decode<t_ISO_8859_10>, sbcs_encode<t_ISO_8859_10>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_10 = {
+	.codeset = "ISO-8859-10",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_10>>,
+	.encoderune = sbcs_encode<t_ISO_8859_10>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_10>,
+};
 
 }  // namespace runeio
 

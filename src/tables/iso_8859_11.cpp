@@ -92,7 +92,13 @@ constexpr sbcs_table t_ISO_8859_11 = {t_ISO_8859_11_single, {t_ISO_8859_11_block
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_11 = {"ISO-8859-11", sbcs_decode<t_ISO_8859_11>, sbcs_encode<t_ISO_8859_11>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_11 = {
+	.codeset = "ISO-8859-11",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_11>>,
+	.encoderune = sbcs_encode<t_ISO_8859_11>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_11>,
+};
 
 }  // namespace runeio
 

@@ -115,7 +115,13 @@ constexpr sbcs_table t_ISO_8859_13 = {t_ISO_8859_13_single, {t_ISO_8859_13_block
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_13 = {"ISO-8859-13", sbcs_decode<t_ISO_8859_13>, sbcs_encode<t_ISO_8859_13>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_13 = {
+	.codeset = "ISO-8859-13",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_13>>,
+	.encoderune = sbcs_encode<t_ISO_8859_13>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_13>,
+};
 
 }  // namespace runeio
 

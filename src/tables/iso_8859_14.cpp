@@ -122,7 +122,13 @@ constexpr sbcs_table t_ISO_8859_14 = {t_ISO_8859_14_single, {t_ISO_8859_14_block
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_14 = {"ISO-8859-14", sbcs_decode<t_ISO_8859_14>, sbcs_encode<t_ISO_8859_14>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_14 = {
+	.codeset = "ISO-8859-14",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_14>>,
+	.encoderune = sbcs_encode<t_ISO_8859_14>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_14>,
+};
 
 }  // namespace runeio
 

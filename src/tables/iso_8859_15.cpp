@@ -109,7 +109,13 @@ constexpr sbcs_table t_ISO_8859_15 = {t_ISO_8859_15_single, {t_ISO_8859_15_block
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_15 = {"ISO-8859-15", sbcs_decode<t_ISO_8859_15>, sbcs_encode<t_ISO_8859_15>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_15 = {
+	.codeset = "ISO-8859-15",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_15>>,
+	.encoderune = sbcs_encode<t_ISO_8859_15>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_15>,
+};
 
 }  // namespace runeio
 

@@ -117,7 +117,13 @@ constexpr sbcs_table t_ISO_8859_16 = {t_ISO_8859_16_single, {t_ISO_8859_16_block
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_16 = {"ISO-8859-16", sbcs_decode<t_ISO_8859_16>, sbcs_encode<t_ISO_8859_16>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_16 = {
+	.codeset = "ISO-8859-16",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_16>>,
+	.encoderune = sbcs_encode<t_ISO_8859_16>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_16>,
+};
 
 }  // namespace runeio
 

@@ -95,7 +95,13 @@ constexpr sbcs_table t_ISO_8859_2 = {t_ISO_8859_2_single, {t_ISO_8859_2_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_2 = {"ISO-8859-2", sbcs_decode<t_ISO_8859_2>, sbcs_encode<t_ISO_8859_2>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_2 = {
+	.codeset = "ISO-8859-2",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_2>>,
+	.encoderune = sbcs_encode<t_ISO_8859_2>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_2>,
+};
 
 }  // namespace runeio
 

@@ -95,7 +95,13 @@ constexpr sbcs_table t_ISO_8859_3 = {t_ISO_8859_3_single, {t_ISO_8859_3_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_3 = {"ISO-8859-3", sbcs_decode<t_ISO_8859_3>, sbcs_encode<t_ISO_8859_3>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_3 = {
+	.codeset = "ISO-8859-3",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_3>>,
+	.encoderune = sbcs_encode<t_ISO_8859_3>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_3>,
+};
 
 }  // namespace runeio
 

@@ -95,7 +95,13 @@ constexpr sbcs_table t_ISO_8859_4 = {t_ISO_8859_4_single, {t_ISO_8859_4_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_4 = {"ISO-8859-4", sbcs_decode<t_ISO_8859_4>, sbcs_encode<t_ISO_8859_4>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_4 = {
+	.codeset = "ISO-8859-4",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_4>>,
+	.encoderune = sbcs_encode<t_ISO_8859_4>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_4>,
+};
 
 }  // namespace runeio
 

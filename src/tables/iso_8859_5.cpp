@@ -108,7 +108,13 @@ constexpr sbcs_table t_ISO_8859_5 = {t_ISO_8859_5_single, {t_ISO_8859_5_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_5 = {"ISO-8859-5", sbcs_decode<t_ISO_8859_5>, sbcs_encode<t_ISO_8859_5>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_5 = {
+	.codeset = "ISO-8859-5",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_5>>,
+	.encoderune = sbcs_encode<t_ISO_8859_5>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_5>,
+};
 
 }  // namespace runeio
 

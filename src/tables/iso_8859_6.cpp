@@ -87,7 +87,13 @@ constexpr sbcs_table t_ISO_8859_6 = {t_ISO_8859_6_single, {t_ISO_8859_6_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_6 = {"ISO-8859-6", sbcs_decode<t_ISO_8859_6>, sbcs_encode<t_ISO_8859_6>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_6 = {
+	.codeset = "ISO-8859-6",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_6>>,
+	.encoderune = sbcs_encode<t_ISO_8859_6>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_6>,
+};
 
 }  // namespace runeio
 

@@ -112,7 +112,13 @@ constexpr sbcs_table t_ISO_8859_7 = {t_ISO_8859_7_single, {t_ISO_8859_7_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_7 = {"ISO-8859-7", sbcs_decode<t_ISO_8859_7>, sbcs_encode<t_ISO_8859_7>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_7 = {
+	.codeset = "ISO-8859-7",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_7>>,
+	.encoderune = sbcs_encode<t_ISO_8859_7>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_7>,
+};
 
 }  // namespace runeio
 

@@ -109,7 +109,13 @@ constexpr sbcs_table t_ISO_8859_8 = {t_ISO_8859_8_single, {t_ISO_8859_8_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_8 = {"ISO-8859-8", sbcs_decode<t_ISO_8859_8>, sbcs_encode<t_ISO_8859_8>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_8 = {
+	.codeset = "ISO-8859-8",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_8>>,
+	.encoderune = sbcs_encode<t_ISO_8859_8>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_8>,
+};
 
 }  // namespace runeio
 

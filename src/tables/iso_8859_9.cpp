@@ -88,7 +88,13 @@ constexpr sbcs_table t_ISO_8859_9 = {t_ISO_8859_9_single, {t_ISO_8859_9_blocks, 
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_9 = {"ISO-8859-9", sbcs_decode<t_ISO_8859_9>, sbcs_encode<t_ISO_8859_9>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_9 = {
+	.codeset = "ISO-8859-9",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_9>>,
+	.encoderune = sbcs_encode<t_ISO_8859_9>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_9>,
+};
 
 }  // namespace runeio
 

@@ -128,7 +128,13 @@ constexpr sbcs_table t_ISO_8859_9E = {t_ISO_8859_9E_single, {t_ISO_8859_9E_block
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_9E = {"ISO-8859-9E", sbcs_decode<t_ISO_8859_9E>, sbcs_encode<t_ISO_8859_9E>, RUNE_BAD, nullptr};
+extern const runelocale rl_ISO_8859_9E = {
+	.codeset = "ISO-8859-9E",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_9E>>,
+	.encoderune = sbcs_encode<t_ISO_8859_9E>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_9E>,
+};
 
 }  // namespace runeio
 

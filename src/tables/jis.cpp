@@ -6951,13 +6951,31 @@ constexpr euc_table<uint16_t> t_EUC_JP = {
 }  // namespace
 
 #if RUNEIO_CODESET_CP932
-extern const runelocale rl_CP932 = {"CP932", dbcs_decode<t_CP932>, dbcs_encode<t_CP932>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP932 = {
+	.codeset = "CP932",
+	.decoderune = decodeby<dbcs_first<t_CP932>>,
+	.encoderune = dbcs_encode<t_CP932>,
+	.badrune = RUNE_BAD,
+	.decodefirst = dbcs_first<t_CP932>,
+};
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
-extern const runelocale rl_SHIFT_JIS = {"SHIFT_JIS", dbcs_decode<t_SHIFT_JIS>, dbcs_encode<t_SHIFT_JIS>, RUNE_BAD, nullptr};
+extern const runelocale rl_SHIFT_JIS = {
+	.codeset = "SHIFT_JIS",
+	.decoderune = decodeby<dbcs_first<t_SHIFT_JIS>>,
+	.encoderune = dbcs_encode<t_SHIFT_JIS>,
+	.badrune = RUNE_BAD,
+	.decodefirst = dbcs_first<t_SHIFT_JIS>,
+};
 #endif
 #if RUNEIO_CODESET_EUC_JP
-extern const runelocale rl_EUC_JP = {"EUC-JP", euc_decode<t_EUC_JP>, euc_encode<t_EUC_JP>, RUNE_BAD, nullptr};
+extern const runelocale rl_EUC_JP = {
+	.codeset = "EUC-JP",
+	.decoderune = decodeby<euc_first<t_EUC_JP>>,
+	.encoderune = euc_encode<t_EUC_JP>,
+	.badrune = RUNE_BAD,
+	.decodefirst = euc_first<t_EUC_JP>,
+};
 #endif
 
 }  // namespace runeio

@@ -135,7 +135,13 @@ constexpr sbcs_table t_KOI8_R = {t_KOI8_R_single, {t_KOI8_R_blocks, 302, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_KOI8_R = {"KOI8-R", sbcs_decode<t_KOI8_R>, sbcs_encode<t_KOI8_R>, RUNE_BAD, nullptr};
+extern const runelocale rl_KOI8_R = {
+	.codeset = "KOI8-R",
+	.decoderune = decodeby<sbcs_first<t_KOI8_R>>,
+	.encoderune = sbcs_encode<t_KOI8_R>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_KOI8_R>,
+};
 
 }  // namespace runeio
 

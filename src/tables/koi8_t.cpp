@@ -121,7 +121,13 @@ constexpr sbcs_table t_KOI8_T = {t_KOI8_T_single, {t_KOI8_T_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_KOI8_T = {"KOI8-T", sbcs_decode<t_KOI8_T>, sbcs_encode<t_KOI8_T>, RUNE_BAD, nullptr};
+extern const runelocale rl_KOI8_T = {
+	.codeset = "KOI8-T",
+	.decoderune = decodeby<sbcs_first<t_KOI8_T>>,
+	.encoderune = sbcs_encode<t_KOI8_T>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_KOI8_T>,
+};
 
 }  // namespace runeio
 

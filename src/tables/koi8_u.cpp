@@ -137,7 +137,13 @@ constexpr sbcs_table t_KOI8_U = {t_KOI8_U_single, {t_KOI8_U_blocks, 302, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_KOI8_U = {"KOI8-U", sbcs_decode<t_KOI8_U>, sbcs_encode<t_KOI8_U>, RUNE_BAD, nullptr};
+extern const runelocale rl_KOI8_U = {
+	.codeset = "KOI8-U",
+	.decoderune = decodeby<sbcs_first<t_KOI8_U>>,
+	.encoderune = sbcs_encode<t_KOI8_U>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_KOI8_U>,
+};
 
 }  // namespace runeio
 

@@ -8490,13 +8490,31 @@ constexpr johab_table t_JOHAB = {
 }  // namespace
 
 #if RUNEIO_CODESET_CP949
-extern const runelocale rl_CP949 = {"CP949", dbcs_decode<t_CP949>, dbcs_encode<t_CP949>, RUNE_BAD, nullptr};
+extern const runelocale rl_CP949 = {
+	.codeset = "CP949",
+	.decoderune = decodeby<dbcs_first<t_CP949>>,
+	.encoderune = dbcs_encode<t_CP949>,
+	.badrune = RUNE_BAD,
+	.decodefirst = dbcs_first<t_CP949>,
+};
 #endif
 #if RUNEIO_CODESET_EUC_KR
-extern const runelocale rl_EUC_KR = {"EUC-KR", dbcs_decode<t_EUC_KR>, dbcs_encode<t_EUC_KR>, RUNE_BAD, nullptr};
+extern const runelocale rl_EUC_KR = {
+	.codeset = "EUC-KR",
+	.decoderune = decodeby<dbcs_first<t_EUC_KR>>,
+	.encoderune = dbcs_encode<t_EUC_KR>,
+	.badrune = RUNE_BAD,
+	.decodefirst = dbcs_first<t_EUC_KR>,
+};
 #endif
 #if RUNEIO_CODESET_JOHAB
-extern const runelocale rl_JOHAB = {"JOHAB", johab_decode<t_JOHAB>, johab_encode<t_JOHAB>, RUNE_BAD, nullptr};
+extern const runelocale rl_JOHAB = {
+	.codeset = "JOHAB",
+	.decoderune = decodeby<johab_first<t_JOHAB>>,
+	.encoderune = johab_encode<t_JOHAB>,
+	.badrune = RUNE_BAD,
+	.decodefirst = johab_first<t_JOHAB>,
+};
 #endif
 
 }  // namespace runeio

@@ -298,7 +298,13 @@ constexpr sbcs_table t_MACINTOSH = {t_MACINTOSH_single, {t_MACINTOSH_blocks, 200
 
 }  // namespace
 
-extern const runelocale rl_MACINTOSH = {"MACINTOSH", sbcs_decode<t_MACINTOSH>, sbcs_encode<t_MACINTOSH>, RUNE_BAD, nullptr};
+extern const runelocale rl_MACINTOSH = {
+	.codeset = "MACINTOSH",
+	.decoderune = decodeby<sbcs_first<t_MACINTOSH>>,
+	.encoderune = sbcs_encode<t_MACINTOSH>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_MACINTOSH>,
+};
 
 }  // namespace runeio
 

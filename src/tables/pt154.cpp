@@ -121,7 +121,13 @@ constexpr sbcs_table t_PT154 = {t_PT154_single, {t_PT154_blocks, 265, enc16}};
 
 }  // namespace
 
-extern const runelocale rl_PT154 = {"PT154", sbcs_decode<t_PT154>, sbcs_encode<t_PT154>, RUNE_BAD, nullptr};
+extern const runelocale rl_PT154 = {
+	.codeset = "PT154",
+	.decoderune = decodeby<sbcs_first<t_PT154>>,
+	.encoderune = sbcs_encode<t_PT154>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_PT154>,
+};
 
 }  // namespace runeio
 

@@ -126,7 +126,13 @@ constexpr sbcs_table t_RK1048 = {t_RK1048_single, {t_RK1048_blocks, 266, enc16}}
 
 }  // namespace
 
-extern const runelocale rl_RK1048 = {"RK1048", sbcs_decode<t_RK1048>, sbcs_encode<t_RK1048>, RUNE_BAD, nullptr};
+extern const runelocale rl_RK1048 = {
+	.codeset = "RK1048",
+	.decoderune = decodeby<sbcs_first<t_RK1048>>,
+	.encoderune = sbcs_encode<t_RK1048>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_RK1048>,
+};
 
 }  // namespace runeio
 

@@ -87,7 +87,13 @@ constexpr sbcs_table t_TIS_620 = {t_TIS_620_single, {t_TIS_620_blocks, 115, enc1
 
 }  // namespace
 
-extern const runelocale rl_TIS_620 = {"TIS-620", sbcs_decode<t_TIS_620>, sbcs_encode<t_TIS_620>, RUNE_BAD, nullptr};
+extern const runelocale rl_TIS_620 = {
+	.codeset = "TIS-620",
+	.decoderune = decodeby<sbcs_first<t_TIS_620>>,
+	.encoderune = sbcs_encode<t_TIS_620>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_TIS_620>,
+};
 
 }  // namespace runeio
 
