@@ -36,12 +36,12 @@ using runeio::writable;
 // inside.  While the process has never started a thread nobody can contend
 // for the lock, and they skip it, as the C library's getc does.  flockfile
 // is recursive: a caller that holds the lock already is unaffected.
+bool lockless() { return RUNEIO_SINGLE_THREADED(); }
+
 class streamlock {
 public:
-	explicit streamlock(FILE *f) : f_(RUNEIO_SINGLE_THREADED() ? nullptr : f)
+	explicit streamlock(FILE *f) : f_(f)
 	{
-		if (f_ == nullptr)
-			return;
 		flockfile(f_);
 #ifdef RUNEIO_TSAN
 		__tsan_acquire(f_);  // the C library's lock is not one it sees
@@ -51,8 +51,6 @@ public:
 	streamlock &operator=(const streamlock &) = delete;
 	~streamlock()
 	{
-		if (f_ == nullptr)
-			return;
 #ifdef RUNEIO_TSAN
 		__tsan_release(f_);
 #endif
@@ -61,12 +59,6 @@ public:
 
 private:
 	FILE *f_;
-};
-
-// The _unlocked twins: the caller holds the lock, or no other thread uses
-// the stream.
-struct nolock {
-	explicit nolock(FILE *) {}
 };
 
 // Where a call finds its record: _CurrentRuneLocale, read afresh at every
@@ -164,7 +156,8 @@ template <class Record> rune getbytes(FILE *stream, Record rec, runeread *rd)
 // holds enough bytes to tell, else a byte at a time.  A read from the
 // buffer takes what the byte path would: the rune's bytes, or of a rejected
 // prefix the first byte, which is all the byte path keeps of what it reads.
-template <class Record> rune getrune(FILE *stream, Record rec, runeread *rd)
+template <class Record>
+[[gnu::always_inline]] inline rune getrune(FILE *stream, Record rec, runeread *rd)
 {
 	const runelocale *rl = rec();
 	const unsigned char *p = nullptr;
@@ -174,7 +167,14 @@ template <class Record> rune getrune(FILE *stream, Record rec, runeread *rd)
 		n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
 		size_t len = 0;  // 0: the n bytes are too few to tell
 		rune r = rl->decodefirst(p, n, &len);
-		if (len > 0 && len <= n) {
+		// A branch on the length, not arithmetic with it: the next
+		// read's start is then known before this decoder returns.
+		if (len == 1) [[likely]] {
+			record(rd, p, 1, 1, 1);
+			consume(stream, 1);
+			return r;
+		}
+		if (len > 1 && len <= n) {
 			size_t used = r != rec()->badrune ? len : 1;
 			record(rd, p, len, used, len);
 			consume(stream, used);
@@ -188,7 +188,7 @@ template <class Record> rune getrune(FILE *stream, Record rec, runeread *rd)
 // thread.
 template <class Record> rune getlocked(FILE *stream, Record rec, runeread *rd)
 {
-	if (RUNEIO_SINGLE_THREADED())
+	if (lockless())
 		return getrune(stream, rec, rd);
 	streamlock lock(stream);
 	return getrune(stream, rec, rd);
@@ -207,9 +207,12 @@ int encode(const runelocale *rl, rune r, unsigned char buf[RUNE_MAX_BYTES])
 
 // Writes the n bytes of an encoding: into the stream's buffer when it has
 // the room, as putc_unlocked would place them, else a byte at a time.
-int putbytes(const unsigned char *buf, int n, FILE *stream)
+[[gnu::always_inline]] inline int putbytes(const unsigned char *buf, int n, FILE *stream)
 {
 	unsigned char *p = nullptr;
+
+	if (n == 1)  // most text; putc_unlocked fills the buffer itself
+		return putc_unlocked(buf[0], stream) == EOF ? EOF : 0;
 	if (writable(stream, &p) >= static_cast<size_t>(n)) {
 		for (int i = 0; i < n; i++)
 			p[i] = buf[i];
@@ -222,7 +225,7 @@ int putbytes(const unsigned char *buf, int n, FILE *stream)
 	return 0;
 }
 
-template <class Lock> int putrune(rune r, FILE *stream, const runelocale *rl)
+template <bool Locking> int putrune(rune r, FILE *stream, const runelocale *rl)
 {
 	// Encoded into a zeroed buffer of its own, so that an encoder that
 	// claims bytes it did not write sends zeros, never old memory.
@@ -231,23 +234,33 @@ template <class Lock> int putrune(rune r, FILE *stream, const runelocale *rl)
 
 	if (n <= 0)
 		return n;
-	Lock lock(stream);
+	if (!Locking || lockless())
+		return putbytes(buf, n, stream);
+	streamlock lock(stream);
 	return putbytes(buf, n, stream);
 }
 
-template <class Lock> int ungetrune(rune r, FILE *stream, const runelocale *rl)
+// Pushes the n bytes of an encoding back, last first, so that the next
+// reads return them first to last.
+int unreadbytes(const unsigned char *buf, int n, FILE *stream)
+{
+	for (int i = n - 1; i >= 0; i--)
+		if (ungetc(buf[i], stream) == EOF)
+			return EOF;
+	return 0;
+}
+
+template <bool Locking> int ungetrune(rune r, FILE *stream, const runelocale *rl)
 {
 	unsigned char buf[RUNE_MAX_BYTES] = {};
 	int n = encode(rl, r, buf);
 
 	if (n <= 0)
 		return n;
-	Lock lock(stream);
-	// Last byte first, so the next reads return them first to last.
-	for (int i = n - 1; i >= 0; i--)
-		if (ungetc(buf[i], stream) == EOF)
-			return EOF;
-	return 0;
+	if (!Locking || lockless())
+		return unreadbytes(buf, n, stream);
+	streamlock lock(stream);
+	return unreadbytes(buf, n, stream);
 }
 
 }  // namespace
@@ -266,36 +279,30 @@ rune freadrune_unlocked(runeread *rd, FILE *stream, const runelocale *rl)
 	return getrune(stream, given{rl}, rd);
 }
 
-int fputrune(rune r, FILE *stream) { return putrune<streamlock>(r, stream, _CurrentRuneLocale); }
+int fputrune(rune r, FILE *stream) { return putrune<true>(r, stream, _CurrentRuneLocale); }
 int fputrune_unlocked(rune r, FILE *stream)
 {
-	return putrune<nolock>(r, stream, _CurrentRuneLocale);
+	return putrune<false>(r, stream, _CurrentRuneLocale);
 }
-int fputrune_l(rune r, FILE *stream, const runelocale *rl)
-{
-	return putrune<streamlock>(r, stream, rl);
-}
+int fputrune_l(rune r, FILE *stream, const runelocale *rl) { return putrune<true>(r, stream, rl); }
 int fputrune_l_unlocked(rune r, FILE *stream, const runelocale *rl)
 {
-	return putrune<nolock>(r, stream, rl);
+	return putrune<false>(r, stream, rl);
 }
 
 // ungetc has no unlocked form; it takes the recursive lock again inside.
-int fungetrune(rune r, FILE *stream)
-{
-	return ungetrune<streamlock>(r, stream, _CurrentRuneLocale);
-}
+int fungetrune(rune r, FILE *stream) { return ungetrune<true>(r, stream, _CurrentRuneLocale); }
 int fungetrune_unlocked(rune r, FILE *stream)
 {
-	return ungetrune<nolock>(r, stream, _CurrentRuneLocale);
+	return ungetrune<false>(r, stream, _CurrentRuneLocale);
 }
 int fungetrune_l(rune r, FILE *stream, const runelocale *rl)
 {
-	return ungetrune<streamlock>(r, stream, rl);
+	return ungetrune<true>(r, stream, rl);
 }
 int fungetrune_l_unlocked(rune r, FILE *stream, const runelocale *rl)
 {
-	return ungetrune<nolock>(r, stream, rl);
+	return ungetrune<false>(r, stream, rl);
 }
 
 }  // extern "C"

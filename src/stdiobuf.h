@@ -20,8 +20,9 @@ namespace runeio {
 // writes up to _IO_write_end, which it keeps at _IO_write_ptr on
 // line-buffered and unbuffered streams (and in read mode), so that every
 // byte of those reaches __overflow.  Neither is offered on a wide-oriented
-// stream, whose bytes belong to the wide functions, nor is reading once end
-// of file was seen: the callers' byte path then does what getc does.
+// stream, whose bytes belong to the wide functions: the callers' byte path
+// then does what getc and putc do there.  (Once end of file was seen no
+// byte is buffered: glibc's end of file is sticky, and ungetc clears it.)
 
 // The bytes from p up to end; none when p has passed it, as it does on a
 // line-buffered stream, whose __overflow stores a byte past _IO_write_end.
@@ -33,7 +34,7 @@ inline size_t span(const char *p, const char *end)
 // The bytes buffered for reading: their count, with *p at the first.
 inline size_t readable(FILE *f, const unsigned char **p)
 {
-	if (f->_mode > 0 || (f->_flags & _IO_EOF_SEEN) != 0)
+	if (f->_mode > 0)
 		return 0;
 	*p = reinterpret_cast<const unsigned char *>(f->_IO_read_ptr);
 	return span(f->_IO_read_ptr, f->_IO_read_end);
