@@ -225,21 +225,6 @@ int encode(const runelocale *rl, rune r, unsigned char buf[RUNE_MAX_BYTES])
 	return 0;
 }
 
-template <bool Locking> int putrune(rune r, FILE *stream, const runelocale *rl)
-{
-	// Encoded into a zeroed buffer of its own, so that an encoder that
-	// claims bytes it did not write sends zeros, never old memory.
-	unsigned char buf[RUNE_MAX_BYTES] = {};
-	int n = encode(rl, r, buf);
-
-	if (n <= 0)
-		return n;
-	if (!Locking || lockless())
-		return putbytes(buf, n, stream);
-	streamlock lock(stream);
-	return putbytes(buf, n, stream);
-}
-
 // Pushes the n bytes of an encoding back, last first, so that the next
 // reads return them first to last.
 int unreadbytes(const unsigned char *buf, int n, FILE *stream)
@@ -250,17 +235,32 @@ int unreadbytes(const unsigned char *buf, int n, FILE *stream)
 	return 0;
 }
 
-template <bool Locking> int ungetrune(rune r, FILE *stream, const runelocale *rl)
+// Encodes r under rl and hands its bytes to emit: putbytes for fputrune,
+// unreadbytes for fungetrune.
+template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
+int emitrune(rune r, FILE *stream, const runelocale *rl)
 {
+	// Encoded into a zeroed buffer of its own, so that an encoder that
+	// claims bytes it did not write sends zeros, never old memory.
 	unsigned char buf[RUNE_MAX_BYTES] = {};
 	int n = encode(rl, r, buf);
 
 	if (n <= 0)
 		return n;
 	if (!Locking || lockless())
-		return unreadbytes(buf, n, stream);
+		return emit(buf, n, stream);
 	streamlock lock(stream);
-	return unreadbytes(buf, n, stream);
+	return emit(buf, n, stream);
+}
+
+template <bool Locking> int putrune(rune r, FILE *stream, const runelocale *rl)
+{
+	return emitrune<Locking, putbytes>(r, stream, rl);
+}
+
+template <bool Locking> int ungetrune(rune r, FILE *stream, const runelocale *rl)
+{
+	return emitrune<Locking, unreadbytes>(r, stream, rl);
 }
 
 }  // namespace
