@@ -25,7 +25,7 @@ bytes offered(FILE *f)
 {
 	const unsigned char *p = nullptr;
 	size_t n = readable(f, &p);
-	return {p, n};
+	return n > 0 ? bytes(p, n) : bytes();
 }
 
 TEST_F(Stdiobuf, ReadableIsWhatGetcReturnsNext)
