@@ -252,31 +252,51 @@ void fputwc_unlocked_pass(const text &t, FILE *f)
 	funlockfile(f);
 }
 
-// The decoder alone, offered 1, 2, ... bytes from each first byte as
-// fgetrune offers them a byte at a time.
-long decode_pass(const std::string &data)
+// The UTF-8 decoders alone over the corpus: step(rl, s, n, sum) reads a
+// result of the n bytes at s, adds it to sum and returns the bytes it
+// consumed.
+template <typename Step> long decodeeach(const std::string &data, Step step)
 {
 	const runelocale *rl = findrunelocale("UTF-8");
 	const auto *p = reinterpret_cast<const unsigned char *>(data.data());
 	size_t size = data.size();
 	long sum = 0;
-	for (size_t i = 0; i < size;) {
-		size_t n = 1;
-		for (;; n++) {
-			const unsigned char *end = nullptr;
-			rune r = rl->decoderune(p + i, n, &end);
-			if (r != rl->badrune) {
-				sum += r;
-				break;
-			}
-			if (end != p + i || n == RUNE_MAX_BYTES || i + n == size) {
-				n = 1;
-				break;
-			}
-		}
-		i += n;
-	}
+	for (size_t i = 0; i < size;)
+		i += step(rl, p + i, size - i, sum);
 	return sum;
+}
+
+// Offered 1, 2, ... bytes from each first byte as fgetrune offers them a
+// byte at a time.
+long decode_pass(const std::string &data)
+{
+	return decodeeach(data,
+	                  [](const runelocale *rl, const unsigned char *s, size_t size, long &sum) {
+				  for (size_t n = 1;; n++) {
+					  const unsigned char *end = nullptr;
+					  rune r = rl->decoderune(s, n, &end);
+					  if (r != rl->badrune) {
+						  sum += r;
+						  return n;
+					  }
+					  if (end != s || n == RUNE_MAX_BYTES || n == size)
+						  return size_t{1};
+				  }
+			  });
+}
+
+// The one-call decoder, one call a result, stepping as the loop above.
+long decodefirst_pass(const std::string &data)
+{
+	return decodeeach(data,
+	                  [](const runelocale *rl, const unsigned char *s, size_t size, long &sum) {
+				  size_t len = 0;
+				  rune r = rl->decodefirst(s, size, &len);
+				  if (r == rl->badrune)
+					  return size_t{1};
+				  sum += r;
+				  return len;
+			  });
 }
 
 long encode_pass(const std::vector<rune> &rs)
@@ -313,6 +333,7 @@ const bench benches[] = {
 	{"unget/fungetrune", fungetrune_pass, nullptr, true},
 	{"unget/ungetwc", ungetwc_pass, nullptr, true},
 	{"codec/decode", nullptr, nullptr, false},
+	{"codec/decodefirst", nullptr, nullptr, false},
 	{"codec/encode", nullptr, nullptr, true},
 };
 
@@ -344,6 +365,8 @@ void runpass(benchmark::State *state, const bench &b, const corpusfile &c, size_
 		});
 	} else if (codec(b, "codec/decode")) {
 		each([&] { return decode_pass(c.data); });
+	} else if (codec(b, "codec/decodefirst")) {
+		each([&] { return decodefirst_pass(c.data); });
 	} else {
 		std::vector<rune> rs = runes(c);
 		each([&] { return encode_pass(rs); });

@@ -11,6 +11,7 @@
 //     result for each rejected byte.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -39,8 +40,10 @@ public:
 		for (size_t i = 0; runelocales[i] != nullptr; i++) {
 			iconv_t cd = iconv_open("UTF-32LE", runelocales[i]->codeset);
 			// NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's failure
-			if (cd != reinterpret_cast<iconv_t>(-1))
+			if (cd != reinterpret_cast<iconv_t>(-1)) {
 				list_.push_back({runelocales[i], cd});
+				records_.push_back(runelocales[i]);
+			}
 		}
 	}
 	converters(const converters &) = delete;
@@ -51,9 +54,11 @@ public:
 			iconv_close(c.cd);
 	}
 	const std::vector<converter> &list() const { return list_; }
+	const std::vector<const runelocale *> &records() const { return records_; }
 
 private:
 	std::vector<converter> list_;
+	std::vector<const runelocale *> records_;
 };
 
 // What iconv answers for the bytes at s, from its initial state.
@@ -146,18 +151,22 @@ result walk(iconv_t cd, const runelocale *rl, const unsigned char *s, size_t lef
 
 }  // namespace
 
-// The first byte chooses the record (its low seven bits) and the call (the
-// high bit: fgetrune, or freadrune); the second the buffering.
+// The first byte chooses the call (its low bit: fgetrune when set, else
+// freadrune), the second the buffering, the next the record.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	static const converters all;
-	if (size < 3 || all.list().empty())
+	fuzz::begin(data, size, nullptr, all.records());
+	constexpr size_t LEAD = 2 + fuzz::CHOICE_BYTES;
+	if (size < LEAD + 1 || all.list().empty())
 		return 0;
-	const converter &c = all.list()[(data[0] & 0x7F) % all.list().size()];
-	bool current = (data[0] & 0x80) != 0;
-	fuzz::stream f(fmemopen(const_cast<uint8_t *>(data + 2), size - 2, "r"), data[1]);
-	const unsigned char *s = data + 2;
-	size_t left = size - 2;
+	const runelocale *rl = fuzz::record(fuzz::choice(data + 2));
+	const converter &c = *std::find_if(all.list().begin(), all.list().end(),
+	                                   [rl](const converter &k) { return k.rl == rl; });
+	bool current = (data[0] & 1) != 0;
+	fuzz::stream f(fmemopen(const_cast<uint8_t *>(data + LEAD), size - LEAD, "r"), data[1]);
+	const unsigned char *s = data + LEAD;
+	size_t left = size - LEAD;
 	const runelocale *saved = _CurrentRuneLocale;
 	_CurrentRuneLocale = c.rl;
 

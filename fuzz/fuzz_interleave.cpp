@@ -80,7 +80,8 @@ rune reference_first(const unsigned char *s, size_t n, size_t *len)
 }
 
 // Read through decodefirst or through decoderune alone, as the input says.
-runelocale reference = {"reference UTF-8", reference_decode, reference_encode, RUNE_BAD, nullptr};
+runelocale reference = {"reference UTF-8", reference_decode, reference_encode,
+                        RUNE_BAD,          nullptr,          nullptr};
 
 // Bytes pushed back beyond this many are not tried: stdio guarantees one,
 // the C library grows its backup area for more.
@@ -170,6 +171,15 @@ struct input {
 		if (size == 0)
 			return false;
 		*b = *data++, size--;
+		return true;
+	}
+	// A record.
+	bool take(const runelocale **rl)
+	{
+		if (size < fuzz::CHOICE_BYTES)
+			return false;
+		*rl = fuzz::record(fuzz::choice(data));
+		data += fuzz::CHOICE_BYTES, size -= fuzz::CHOICE_BYTES;
 		return true;
 	}
 	// A rune from three bytes: mostly small, some anywhere up to 1FFFFF,
@@ -267,6 +277,7 @@ bool step(uint8_t op, input &in)
 {
 	uint8_t b = 0;
 	rune r = 0;
+	const runelocale *rl = nullptr;
 	runeread rd;
 	bool twin = op % 2 != 0;
 	switch (op / 2 % 7) {
@@ -284,13 +295,11 @@ bool step(uint8_t op, input &in)
 	case 2:
 		checkread(_CurrentRuneLocale, twin ? fgetrune_unlocked(f) : fgetrune(f), nullptr);
 		return true;
-	case 3: {
-		if (!in.take(&b))
+	case 3:
+		if (!in.take(&rl))
 			return false;
-		const runelocale *rl = fuzz::record(b, &reference);
 		checkread(rl, twin ? freadrune_unlocked(&rd, f, rl) : freadrune(&rd, f, rl), &rd);
 		return true;
-	}
 	case 4:
 		if (!in.take(&r))
 			return false;
@@ -301,14 +310,15 @@ bool step(uint8_t op, input &in)
 			return false;
 		if (b % 2 == 0)
 			write(r, _CurrentRuneLocale, twin ? put_current_unlocked : put_current);
+		else if (in.take(&rl))
+			write(r, rl, twin ? fputrune_l_unlocked : fputrune_l);
 		else
-			write(r, fuzz::record(b / 2, &reference),
-			      twin ? fputrune_l_unlocked : fputrune_l);
+			return false;
 		return true;
 	default:
-		if (!in.take(&b))
+		if (!in.take(&rl))
 			return false;
-		_CurrentRuneLocale = fuzz::record(b, &reference);
+		_CurrentRuneLocale = rl;
 		return true;
 	}
 }
@@ -316,23 +326,26 @@ bool step(uint8_t op, input &in)
 }  // namespace
 
 // The first byte chooses the buffering, and with its high bit whether the
-// reference record has a decodefirst; the second the current record, the
-// third how many of the following bytes the stream starts with; the rest
-// are operations and their operands.
+// reference record has a decodefirst; the next the current record, the
+// byte after them how many of the following bytes the stream starts with;
+// the rest are operations and their operands.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	if (size < 3)
+	fuzz::begin(data, size, &reference);
+	constexpr size_t LEAD = 2 + fuzz::CHOICE_BYTES;
+	if (size < LEAD)
 		return 0;
-	size_t start = data[2] % (size - 2);
-	input in{data + 3 + start, size - 3 - start};
+	const uint8_t *text = data + LEAD;
+	size_t start = data[LEAD - 1] % (size - LEAD + 1);
+	input in{text + start, size - LEAD - start};
 	std::vector<char> buf(start + in.size * RUNE_MAX_BYTES + 1);
 	fuzz::stream s(fmemopen(buf.data(), buf.size(), "w+"), data[0]);
 	f = s;
-	m = model{{data + 3, data + 3 + start}, 0, {}};
-	FUZZ_CHECK(std::fwrite(data + 3, 1, start, f) == start && std::fseek(f, 0, SEEK_SET) == 0);
+	m = model{{text, text + start}, 0, {}};
+	FUZZ_CHECK(std::fwrite(text, 1, start, f) == start && std::fseek(f, 0, SEEK_SET) == 0);
 	reference.decodefirst = (data[0] & 0x80) != 0 ? reference_first : nullptr;
 	const runelocale *saved = _CurrentRuneLocale;
-	_CurrentRuneLocale = fuzz::record(data[1], &reference);
+	_CurrentRuneLocale = fuzz::record(fuzz::choice(data + 1));
 
 	for (uint8_t op = 0; in.take(&op) && step(op, in);)
 		;

@@ -45,7 +45,8 @@ rune scripted_decode(const unsigned char *s, size_t n, const unsigned char **end
 
 int scripted_encode(rune, unsigned char *, size_t, unsigned char **) { return 0; }
 
-const runelocale scripted = {"scripted", scripted_decode, scripted_encode, SCRIPT_BAD, nullptr};
+const runelocale scripted = {"scripted", scripted_decode, scripted_encode,
+                             SCRIPT_BAD, nullptr,         nullptr};
 
 // Forwards to the record under test and remembers the longest offer.
 const runelocale *inner;
@@ -74,13 +75,17 @@ bool encodes_as(const runelocale *rl, rune r, const unsigned char *s, size_t n)
 
 }  // namespace
 
+// The first byte chooses the buffering, the next the record; under the
+// scripted record a byte of script length and the script follow.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	if (size < 3)
+	fuzz::begin(data, size, &scripted);
+	constexpr size_t LEAD = 1 + fuzz::CHOICE_BYTES;
+	if (size < LEAD + 1)
 		return 0;
 	uint8_t buffering = data[0];
-	inner = fuzz::record(data[1], &scripted);
-	data += 2, size -= 2;
+	inner = fuzz::record(fuzz::choice(data + 1));
+	data += LEAD, size -= LEAD;
 	if (inner == &scripted) {
 		script_len = 1 + data[0] % 16;
 		if (size < 1 + script_len + 1)
@@ -89,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		script_at = 0;
 		data += 1 + script_len, size -= 1 + script_len;
 	}
-	const runelocale spy = {"spy", spy_decode, inner->encoderune, inner->badrune, nullptr};
+	const runelocale spy = {"spy",          spy_decode, inner->encoderune,
+	                        inner->badrune, nullptr,    nullptr};
 	const runelocale *saved = _CurrentRuneLocale;
 	_CurrentRuneLocale = &spy;
 
@@ -104,9 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		FUZZ_CHECK(now >= 0);
 		size_t used = static_cast<size_t>(now) - pos;
 		FUZZ_CHECK(used >= 1 && used <= RUNE_MAX_BYTES && offered <= RUNE_MAX_BYTES);
+		// The one-call decoder, offered all the rest, finds the same.
+		size_t len = 0;
+		rune first = inner->decodefirst != nullptr
+		                     ? inner->decodefirst(data + pos, size - pos, &len)
+		                     : r;
+		FUZZ_CHECK(first == r && len <= size - pos);
 		if (r == spy.badrune) {
 			FUZZ_CHECK(used == 1);
 		} else {
+			FUZZ_CHECK(inner->decodefirst == nullptr || len == used);
 			FUZZ_CHECK(used == offered);
 			if (inner != &scripted) {
 				const unsigned char *end = nullptr;

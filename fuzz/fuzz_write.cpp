@@ -120,7 +120,7 @@ rune scripted_decode(const unsigned char *s, size_t, const unsigned char **end)
 	return -3;
 }
 
-const runelocale scripted = {"scripted", scripted_decode, scripted_encode, -3, nullptr};
+const runelocale scripted = {"scripted", scripted_decode, scripted_encode, -3, nullptr, nullptr};
 
 void anycount(const uint8_t *data, size_t size)
 {
@@ -149,25 +149,27 @@ void anycount(const uint8_t *data, size_t size)
 
 }  // namespace
 
-// The first byte chooses the buffering; the second the test (its low two
-// bits) and the record (the rest).
+// The first byte chooses the buffering, the second the test (its low two
+// bits), the next the record.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	if (size < 2)
+	fuzz::begin(data, size);
+	constexpr size_t LEAD = 2 + fuzz::CHOICE_BYTES;
+	if (size < LEAD)
 		return 0;
 	buffering = data[0];
-	const runelocale *rl = fuzz::record(static_cast<uint8_t>(data[1] >> 2));
+	const runelocale *rl = fuzz::record(fuzz::choice(data + 2));
 	const runelocale *saved = _CurrentRuneLocale;
 	_CurrentRuneLocale = rl;
 	switch (data[1] & 3) {
 	case 0:
-		roundtrip(rl, runes(data + 2, size - 2));
+		roundtrip(rl, runes(data + LEAD, size - LEAD));
 		break;
 	case 1:
-		pushbacks(rl, runes(data + 2, size - 2));
+		pushbacks(rl, runes(data + LEAD, size - LEAD));
 		break;
 	default:
-		anycount(data + 2, size - 2);
+		anycount(data + LEAD, size - LEAD);
 		break;
 	}
 	_CurrentRuneLocale = saved;

@@ -33,6 +33,63 @@ typedef int32_t rune;
 /* The largest Unicode scalar value. */
 #define RUNE_UNICODE_MAX 0x10FFFF
 
+/*
+ * What a stateful decoder (struct runeshift) returns for bytes that only
+ * change its state: an escape or shift sequence, a byte-order mark.  It
+ * is neither EOF, nor RUNE_BAD, nor a character.
+ */
+#define RUNE_NONE (-3)
+
+/*
+ * The most bytes one call of a stateful encoder or reset writes: the
+ * escape or shift sequences and the rune's own bytes.
+ */
+#define RUNESTATE_MAX_BYTES 16
+
+/* The state a caller of the buffer calls keeps; see runebuf.h. */
+struct runestate;
+
+/*
+ * The codec of an encoding whose bytes mean different things in different
+ * states (ISO-2022 designations and shifts, UTF-7's base64 runs, the
+ * EBCDIC code pages with shift-out and shift-in, the byte order a mark
+ * chose).  Only the buffer calls of runebuf.h use it, with a state the
+ * caller keeps; the stream calls keep no state and cannot read or write
+ * such an encoding.  All-bits-zero is every codec's initial state.
+ */
+struct runeshift {
+	/*
+	 * Takes the first result of the n bytes at s in state *st, and
+	 * updates *st past what it took.  Answers as decodefirst does (the
+	 * rune and its length, or badrune with *len 0 when all n bytes are a
+	 * proper prefix of a sequence, or with *len the rejected prefix), and
+	 * in addition RUNE_NONE with *len the bytes taken when they only
+	 * change the state.  After a rejection *st is the state for reading on
+	 * one byte after s.  A proper prefix leaves *st unchanged.  With final
+	 * nonzero no bytes follow the n: it never answers "more needed" then,
+	 * and n may be 0, when it answers RUNE_NONE with *len 0 if *st may end
+	 * a text, else badrune with *len 0 (the text ends inside a sequence)
+	 * and *st reset.
+	 */
+	rune (*decode)(const unsigned char *s, size_t n, int final, size_t *len,
+	               struct runestate *st);
+
+	/*
+	 * Encodes r in state *st into s, which holds size bytes (at least
+	 * RUNESTATE_MAX_BYTES): returns the number of bytes written, escape or
+	 * shift sequences first, and updates *st; or 0, leaving *st unchanged,
+	 * when r has no encoding here.
+	 */
+	int (*encode)(rune r, unsigned char *s, size_t size, struct runestate *st);
+
+	/*
+	 * Writes into s, which holds size bytes (at least RUNESTATE_MAX_BYTES),
+	 * the bytes that return from *st to the initial state, returns their
+	 * number (0 in the initial state) and sets *st to the initial state.
+	 */
+	int (*reset)(unsigned char *s, size_t size, struct runestate *st);
+};
+
 typedef struct runelocale {
 	/* The codeset's canonical name ("C", "UTF-8", "EUC-JP", ...). */
 	const char *codeset;
@@ -42,8 +99,13 @@ typedef struct runelocale {
 	 * sequence.  Returns the rune when the n bytes are exactly its encoding.
 	 * Otherwise returns badrune and sets *end: to s when the n bytes are a
 	 * proper prefix of a valid sequence that more bytes could complete, and
-	 * to a later point otherwise (the built-in decoders: past the longest
-	 * prefix that a valid sequence begins with, at least s + 1).  Never
+	 * to a later point otherwise, past the rejected prefix.  The built-in
+	 * decoders reject the longest prefix that a valid sequence begins with,
+	 * at least s[0], but stop before the first later byte of it that begins
+	 * a sequence itself (a lead byte, or a character of one byte), where
+	 * reading resumes: a rejected prefix spans only bytes that begin
+	 * nothing, so that for UTF-8 it is the maximal subpart.  UTF-16 and
+	 * UTF-32 reject whole units instead.  Never
 	 * returns EOF, which would end the caller's reading.  Keeps no state
 	 * between calls.  fgetrune resets *end before each call, so a decoder
 	 * that fails to set it is taken to have rejected the bytes.
@@ -82,6 +144,13 @@ typedef struct runelocale {
 	 * rejected prefix (*end - s).  Keeps no state between calls.
 	 */
 	rune (*decodefirst)(const unsigned char *s, size_t n, size_t *len);
+
+	/*
+	 * Optional: NULL in a record whose encoding keeps no state.  In a
+	 * record that has it, the buffer calls of runebuf.h use it and not the
+	 * members above.
+	 */
+	const struct runeshift *stateful;
 } runelocale;
 
 /*
@@ -122,6 +191,14 @@ RUNEIO_API extern const runelocale *const runelocales[];
  * findbomrunelocale), and with errno set to ENOENT for any other name.
  */
 RUNEIO_API const runelocale *findrunelocale(const char *name);
+
+/*
+ * The LC_CTYPE locale name the environment gives, the name findrunelocale
+ * looks up for "": the value of LC_ALL, then LC_CTYPE, then LANG, the
+ * first that is set and not empty, with *var (when var is not NULL) set to
+ * that variable's name; "C", with *var set to NULL, when none is.
+ */
+RUNEIO_API const char *runelocalename(const char **var);
 
 /*
  * Makes the record for name current and returns it.  For a name that

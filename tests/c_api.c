@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "frune.h"
+#include "runebuf.h"
 #include "runelocale.h"
 
 static int failures;
@@ -16,11 +17,34 @@ static void expect(int ok, const char *what)
 	}
 }
 
+/* "\xC3\xA9" cut after its first byte: the second call, given the byte the
+ * first left and the next block, reads it whole. */
+static int decodeblocks(void)
+{
+	static const unsigned char text[] = "a\xC3\xA9";
+	unsigned char buf[2];
+	rune runes[4];
+	rune *d = runes;
+	const unsigned char *s = text;
+	runestate st = {0};
+	const runelocale *rl = findrunelocale("UTF-8");
+
+	if (runedecode(&d, runes + 4, &s, text + 2, 0, NULL, &st, rl) != RUNE_SHORTSRC)
+		return 0;
+	buf[0] = *s;
+	buf[1] = text[2];
+	s = buf;
+	if (runedecode(&d, runes + 4, &s, buf + 2, RUNE_FINAL, NULL, &st, rl) != RUNE_OK)
+		return 0;
+	return d - runes == 2 && runes[0] == 'a' && runes[1] == 0xE9;
+}
+
 int main(void)
 {
 	static const unsigned char text[] = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xFF";
 	FILE *f = tmpfile();
 	rune r;
+	size_t len = 0;
 
 	expect(f != NULL, "tmpfile");
 	if (f == NULL)
@@ -37,7 +61,9 @@ int main(void)
 	r = fgetrune(f);
 	expect(r == _CurrentRuneLocale->badrune && r == RUNE_BAD, "bad byte");
 	expect(fgetrune(f) == EOF, "EOF");
-	expect(RUNE_MAX_BYTES == 6, "RUNE_MAX_BYTES");
+	r = _CurrentRuneLocale->decodefirst(text + 1, sizeof text - 2, &len);
+	expect(r == 0xE9 && len == 2, "decodefirst");
 	fclose(f);
+	expect(decodeblocks(), "runedecode across two blocks");
 	return failures != 0;
 }

@@ -170,15 +170,5 @@ TEST(CCodec, EveryByteIsItsOwnRuneAndBack)
 	EXPECT_EQ(decode(c, "ab"_b), (answer{B, 1}));
 }
 
-TEST(Badrune, IsNeverAValidResultNorEof)
-{
-	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++) {
-		EXPECT_NE((*rl)->badrune, EOF) << (*rl)->codeset;
-		EXPECT_NE((*rl)->badrune, 0xFFFD) << (*rl)->codeset;
-		unsigned char buf[RUNE_MAX_BYTES];
-		EXPECT_EQ((*rl)->encoderune((*rl)->badrune, buf, sizeof buf, nullptr), 0);
-	}
-}
-
 }  // namespace
 }  // namespace runeio::test

@@ -95,13 +95,14 @@ rune bytewise_first(const unsigned char *s, size_t n, size_t *len)
 
 runelocale alone(const runelocale *rl)
 {
-	return {rl->codeset, rl->decoderune, rl->encoderune, rl->badrune, nullptr};
+	return {rl->codeset, rl->decoderune, rl->encoderune, rl->badrune, nullptr, rl->stateful};
 }
 
 runelocale bytewise(const runelocale *rl)
 {
 	inner = rl;
-	return {rl->codeset, rl->decoderune, rl->encoderune, rl->badrune, bytewise_first};
+	return {rl->codeset, rl->decoderune, rl->encoderune,
+	        rl->badrune, bytewise_first, rl->stateful};
 }
 
 // The reading calls, each as fgetrune(f) under the current record.

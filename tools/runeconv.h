@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "frune.h"
@@ -23,11 +24,12 @@ struct options {
 	const policy *invalid = nullptr;      // for bytes that form no character
 	const policy *unencodable = nullptr;  // for characters TO cannot encode
 	rune replacement = 0;
-	bool perbyte = false;               // one problem per bad byte, not per maximal subpart
+	bool perbyte = false;               // one problem per bad byte, not per rejected prefix
 	bool bom = false;                   // write U+FEFF first (--bom, or a TO like UTF-16)
 	unsigned long long maxerrors = 20;  // problem lines per file in reports; 0: all
 	const char *output = nullptr;       // -o FILE, or standard output
 	std::vector<const char *> files;
+	size_t block = size_t{1} << 16;  // bytes read at a time (tests make it small)
 };
 
 // What one input held.
@@ -56,7 +58,8 @@ struct item {
 
 // Whether a record can encode each rune: its encoder's answer, asked once
 // per rune and kept (a record's encoder keeps no state, so the answer
-// never changes).
+// never changes).  The answers kept reach the largest rune asked about,
+// growing as larger ones come.
 class encodings {
 public:
 	explicit encodings(const runelocale *rl);
@@ -71,10 +74,11 @@ private:
 	static constexpr unsigned char UNKNOWN = 0;
 	static constexpr unsigned char NO = 1;
 	static constexpr unsigned char YES = 2;
+	static constexpr size_t FIRST_KNOWN = 256;  // answers kept at the first
 	bool ask(rune r);
 
 	const runelocale *rl_;
-	std::vector<unsigned char> known_;  // one answer per scalar value
+	std::vector<unsigned char> known_;  // one answer per rune from 0
 };
 
 // A run over all the inputs, as the modes see it.
@@ -91,6 +95,7 @@ struct run {
 	unsigned long long problems = 0;   // problems in this input
 	bool stopped = false;              // a stop policy met its problem
 	bool showchars = true;             // dump: TO writes ASCII as ASCII, as the lines are
+	bool markdue = false;              // convert: U+FEFF goes before the first rune written
 	// The byte-order mark dropped from the start of the input (0 bytes:
 	// none).
 	unsigned char mark[RUNE_MAX_BYTES] = {};
@@ -104,10 +109,17 @@ struct run {
 // the start of each input, per result, at the end of each input and at the
 // very end (any of them may be null).  Each returns false when a
 // write to out failed.
+// What a mode does with a character it can encode (a clean result):
+// nothing, or write it in TO, so that a run of them is done in bulk; or,
+// for a mode that shows each one, hand it to step.
+enum class bulk { ignored, written, stepped };
+
 struct mode {
 	const char *name;  // long option, and the name in messages
 	char flag;         // short option; 0 for the default mode
 	const char *help;
+	bulk goods;
+	bool reports;  // writes something of each problem beyond its policy's text
 	bool (*start)(run &);
 	bool (*startfile)(run &);
 	bool (*step)(run &, const item &);
@@ -123,8 +135,29 @@ enum class outcome { done, stopped, read_error, write_error };
 // Reads in to its end (or to a stop policy's problem), handing each
 // result to the run's mode, between the mode's startfile and, unless a
 // read or write failed, its endfile.  name is the input as the user wrote
-// it ("-" for standard input).
+// it ("-" for standard input).  It reads blocks of o.block bytes with
+// fread and does runs of clean results in bulk; a pipe or a terminal is
+// read as far as it holds bytes, and the output flushed before waiting.
 outcome runfile(run &rn, FILE *in, const char *name);
+
+// The same, one result at a time with freadrune: the plain twin of
+// runfile, with the same output, reports, counts and outcome.
+outcome runfile_byresult(run &rn, FILE *in, const char *name);
+
+// The loops' common parts.  The stream reads whole blocks without waiting
+// on what is not there yet (a regular file, or memory); else it should be
+// unbuffered, as prepareinput makes it, so that what it holds is counted.
+bool readswhole(FILE *in);
+void prepareinput(FILE *in);
+// Hands it to the mode and counts it in here; false when the input ends
+// there, with res the reason (a failed write, or a stop policy).
+bool take(run &rn, item &it, counts &here, outcome &res);
+outcome byblocks(run &rn, FILE *in, item &it, counts &here);
+
+// Writes r to the output in TO, the byte-order mark first when one is due
+// (so an empty output gets none, as iconv writes it); false on a write
+// error.  The caller holds the output's lock.
+bool putrune(run &rn, rune r);
 
 // The mode's start and end of the whole run; false on a write error.
 bool begin(run &rn);
@@ -141,6 +174,7 @@ struct policy {
 	bool forinvalid;   // applies to bad bytes, not only to characters
 	bool replaces;     // writes the replacement rune, which TO must encode
 	bool stops;        // ends the run at the problem
+	bool uniform;      // writes the same for every problem: the replacement, or nothing
 	const char *text;  // the characters it writes, which TO must encode
 	const char *help;
 	// Writes what stands for the problem; false on a write error.
@@ -162,10 +196,36 @@ bool report(const run &rn, const item &it, FILE *f);
 enum class shown { plain, on_circle, code_only };
 shown appearance(rune r);
 
-// Fills o from the command line.  Returns -1 when the program should go on,
-// else the exit status (after --help, --version, --list or a usage error,
-// which it reports on standard error).
-int parse(int argc, char **argv, options &o, FILE *out);
+// The run's output: standard output (for no -o, for -o -, and for an -o
+// FILE that is standard output's file), FILE itself when it exists and
+// is not a regular file (a FIFO, a terminal), else a new file beside FILE
+// (beside the file its symbolic links lead to, existing or not) that
+// replaces it, with its permissions, only when the run ended well.
+// SIGINT, SIGTERM and SIGHUP remove the new file, then end the program as
+// they would have.
+class output {
+public:
+	FILE *f = stdout;
+	const char *name = nullptr;  // -o FILE as given; null for standard output
+
+	// Opens the output for -o path (null: none); false, reported on
+	// standard error, when it cannot.
+	bool open(const char *path);
+	// Closes f: status, or EXIT_TROUBLE after a failed write.  The new
+	// file replaces FILE only when status is not EXIT_TROUBLE and what
+	// was written is not short; else FILE is left as it was, and a
+	// message says so.
+	int close(int status, bool isshort);
+
+private:
+	void discard();
+	std::string file;  // what is replaced: FILE, or where its links lead
+	std::string temp;  // the new file; empty when there is none
+	bool existed = false;
+};
+
+// "runeconv: NAME: " and the message of err (EIO for 0) on standard error.
+void complain(const char *name, int err);
 
 // U+FEFF: at the start of a text, its byte-order mark.
 constexpr rune BYTE_ORDER_MARK = 0xFEFF;
@@ -174,6 +234,20 @@ constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 constexpr int EXIT_CLEAN = 0;
 constexpr int EXIT_BAD_INPUT = 1;
 constexpr int EXIT_TROUBLE = 2;
+
+// What a step of the command line decided: that the program goes on, or
+// that it ends with an exit status.
+struct [[nodiscard]] verdict {
+	bool ends;
+	int status;
+};
+constexpr verdict GO_ON{false, EXIT_CLEAN};
+constexpr verdict exitwith(int status) { return {true, status}; }
+
+// Fills o from the command line; the program ends after --help,
+// --version, --list (written to out) or a usage error (reported on
+// standard error).
+verdict parse(int argc, char **argv, options &o, FILE *out);
 
 }  // namespace runeconv
 

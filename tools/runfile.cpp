@@ -1,5 +1,6 @@
 // runeconv's per-input loop: each result read under the input record,
 // classed against the output record, then handed to the mode.
+#include <algorithm>
 #include <cstring>
 
 #include "runeconv.h"
@@ -23,15 +24,20 @@ bool encodable(const runelocale *rl, rune r)
 	return n > 0 && n <= RUNE_MAX_BYTES;
 }
 
-encodings::encodings(const runelocale *rl)
-    : rl_(rl), known_(rl != nullptr ? RUNE_UNICODE_MAX + 1 : 0, UNKNOWN)
-{}
+encodings::encodings(const runelocale *rl) : rl_(rl) {}
 
 bool encodings::ask(rune r)
 {
 	bool yes = encodable(rl_, r);
-	if (auto i = static_cast<size_t>(r); i < known_.size())
-		known_[i] = yes ? YES : NO;
+	auto i = static_cast<size_t>(r);
+	if (r < 0 || i > RUNE_UNICODE_MAX)
+		return yes;
+	if (i >= known_.size()) {
+		size_t n = std::max({i + 1, 2 * known_.size(), FIRST_KNOWN});
+		n = std::min(n, size_t{RUNE_UNICODE_MAX} + 1);
+		known_.resize(n, UNKNOWN);
+	}
+	known_[i] = yes ? YES : NO;
 	return yes;
 }
 
@@ -43,9 +49,9 @@ const policy *policyof(const options &o, const item &it)
 }
 
 // Reads the next result into it; false at the end of input or on a read
-// error.  A bad result covers the read's rejected prefix (the maximal
-// subpart), whose bytes after the first the read left on the stream, or
-// one byte with --per-byte.  The caller holds in's lock.
+// error.  A bad result covers the read's rejected prefix, whose bytes
+// after the first the read left on the stream, or one byte with
+// --per-byte.  The caller holds in's lock.
 bool next(run &rn, FILE *in, item &it)
 {
 	const options &o = rn.o;
@@ -65,25 +71,33 @@ bool next(run &rn, FILE *in, item &it)
 	return true;
 }
 
-// Counts it in c and moves it on to the position of the next result.
-void pass(counts &c, item &it)
+// Counts a result of len bytes that is the character r.
+void passgood(counts &c, item &it, rune r, size_t len)
 {
-	c.bytes += it.len;
-	it.offset += it.len;
-	if (it.what == item::invalid) {
-		c.invalid += it.len;
-		it.column += it.len;
-		return;
-	}
+	c.bytes += len;
+	it.offset += len;
 	c.runes++;
-	c.unencodable += it.what == item::unencodable ? 1 : 0;
-	if (it.r == '\n') {
+	if (r == '\n') {
 		c.lines++;
 		it.line++;
 		it.column = 1;
 	} else {
 		it.column++;
 	}
+}
+
+// Counts it in c and moves it on to the position of the next result.
+void pass(counts &c, item &it)
+{
+	if (it.what != item::invalid) {
+		c.unencodable += it.what == item::unencodable ? 1 : 0;
+		passgood(c, it, it.r, it.len);
+		return;
+	}
+	c.bytes += it.len;
+	it.offset += it.len;
+	c.invalid += it.len;
+	it.column += it.len;
 }
 
 // rl's byte-order mark (U+FEFF as rl encodes it) at m; its length, 0 for
@@ -139,7 +153,38 @@ bool begin(run &rn) { return rn.o.act->start == nullptr || rn.o.act->start(rn); 
 
 bool finish(run &rn) { return rn.o.act->end == nullptr || rn.o.act->end(rn); }
 
-outcome runfile(run &rn, FILE *in, const char *name)
+bool take(run &rn, item &it, counts &here, outcome &res)
+{
+	bool problem = it.what != item::good;
+	rn.problems += problem ? 1 : 0;
+	if (rn.o.act->step != nullptr && !rn.o.act->step(rn, it)) {
+		pass(here, it);
+		res = outcome::write_error;
+		return false;
+	}
+	pass(here, it);
+	if (problem && policyof(rn.o, it)->stops) {
+		rn.stopped = true;
+		res = outcome::stopped;
+		return false;
+	}
+	return true;
+}
+
+namespace {
+
+outcome byresults(run &rn, FILE *in, item &it, counts &here)
+{
+	outcome res = outcome::done;
+	while (next(rn, in, it))
+		if (!take(rn, it, here, res))
+			break;
+	return res;
+}
+
+// One input, between the mode's startfile and endfile, read by loop.
+outcome runinput(run &rn, FILE *in, const char *name,
+                 outcome (*loop)(run &, FILE *, item &, counts &))
 {
 	const mode &m = *rn.o.act;
 	rn.name = name;
@@ -150,7 +195,6 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	if (m.startfile != nullptr && !m.startfile(rn))
 		return outcome::write_error;
 
-	outcome res = outcome::done;
 	item it{};
 	it.line = 1;
 	it.column = 1;
@@ -161,22 +205,7 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	here.bytes = rn.marklen;
 	flockfile(in);
 	flockfile(rn.out);
-	auto *const step = m.step;
-	while (next(rn, in, it)) {
-		bool problem = it.what != item::good;
-		rn.problems += problem ? 1 : 0;
-		if (step != nullptr && !step(rn, it)) {
-			pass(here, it);
-			res = outcome::write_error;
-			break;
-		}
-		pass(here, it);
-		if (problem && policyof(rn.o, it)->stops) {
-			rn.stopped = true;
-			res = outcome::stopped;
-			break;
-		}
-	}
+	outcome res = loop(rn, in, it, here);
 	rn.file = here;
 	// fwrite and putc can hide a failed write from their caller; ferror
 	// keeps it.
@@ -194,6 +223,15 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	if (m.endfile != nullptr && !m.endfile(rn))
 		return outcome::write_error;
 	return res;
+}
+
+}  // namespace
+
+outcome runfile(run &rn, FILE *in, const char *name) { return runinput(rn, in, name, byblocks); }
+
+outcome runfile_byresult(run &rn, FILE *in, const char *name)
+{
+	return runinput(rn, in, name, byresults);
 }
 
 }  // namespace runeconv

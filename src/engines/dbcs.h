@@ -1,10 +1,9 @@
 // The double-byte engine: a sequence is one byte with a code point of its
 // own, or a lead byte and one trail byte from the lead's row.
 //
-// Rejection points (the maximal subpart): a byte that is neither mapped
-// nor a lead is rejected alone; a lead whose trail is outside its row or
-// whose cell is unmapped is rejected alone too, so that the trail byte is
-// read again.
+// Rejection points: a byte that is neither mapped nor a lead is rejected
+// alone; a lead whose trail is outside its row or whose cell is unmapped
+// is rejected alone too, so that the trail byte is read again.
 #ifndef RUNEIO_SRC_ENGINES_DBCS_H
 #define RUNEIO_SRC_ENGINES_DBCS_H
 
@@ -21,6 +20,12 @@ struct dbcs_table {
 };
 
 constexpr size_t DBCS_MAX = 2;
+
+// Whether some sequence begins with byte b.
+inline bool dbcs_begins(const dbcs_table &t, unsigned char b)
+{
+	return t.single[b] != NOCHAR || leads(t.rows[b]);
+}
 
 inline rune dbcs_lookup(const dbcs_table &t, const unsigned char *s, size_t n, size_t *len)
 {

@@ -63,13 +63,28 @@ inline rune accept(rune r, size_t k, size_t *len)
 	return r;
 }
 
+// The rejected prefix of the k bytes at s, stopped before the first byte
+// after s[0] that begins a sequence (begins(b): some sequence begins with
+// byte b), so that reading resumes there: a rejected prefix spans only
+// bytes that no sequence begins with.
+template <typename Begins>
+rune rejectbefore(const unsigned char *s, size_t k, Begins begins, size_t *len)
+{
+	size_t i = 1;
+	while (i < k && !begins(s[i]))
+		i++;
+	return reject(i, len);
+}
+
 using firstfn = rune (*)(const unsigned char *s, size_t n, size_t *len);
 
 // The byte-at-a-time decoder (decoderune) of a one-call decoder: the rune
 // when the n bytes are exactly its sequence, else RUNE_BAD with *end past
 // the rejected prefix, at s for a proper prefix, and past the rune when
-// more bytes follow a whole one.
-template <firstfn First> rune decodeby(const unsigned char *s, size_t n, const unsigned char **end)
+// more bytes follow a whole one.  Never inlined, so that a caller's own
+// fast path needs no frame.
+template <firstfn First>
+[[gnu::noinline]] rune decodeby(const unsigned char *s, size_t n, const unsigned char **end)
 {
 	size_t len = 0;
 	rune r = First(s, n, &len);
@@ -84,9 +99,11 @@ template <firstfn First> rune decodeby(const unsigned char *s, size_t n, const u
 //   0xLLTT                     two bytes, lead LL >= 0x80
 //   0xSSLLTT, 0xSSPPLLTT       three and four bytes
 // and 0 for none.
+constexpr unsigned PACKED_BYTE = 0x100;
+
 template <typename Cell> constexpr size_t packedlen(Cell v)
 {
-	if (v < 0x200)
+	if (v < 2 * PACKED_BYTE)
 		return v == 0 ? 0 : 1;
 	if (v <= 0xFFFF)
 		return 2;

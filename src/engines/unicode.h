@@ -12,8 +12,11 @@ namespace runeio {
 rune c_first(const unsigned char *s, size_t n, size_t *len);
 int c_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
 
-// UTF-8, strict by the Unicode well-formed byte-sequence table.
+// UTF-8, strict by the Unicode well-formed byte-sequence table.  Both
+// decoders test for ASCII first and leave the rest to utf8_firstlong.
+rune utf8_firstlong(const unsigned char *s, size_t n, size_t *len);
 rune utf8_first(const unsigned char *s, size_t n, size_t *len);
+rune utf8_decode(const unsigned char *s, size_t n, const unsigned char **end);
 int utf8_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
 
 enum class byteorder { little, big };

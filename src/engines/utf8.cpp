@@ -116,26 +116,6 @@ constexpr size_t runelen(rune r)
 	return r <= lastrune(3) ? 3 : UTF8_MAX;
 }
 
-// A rejected prefix is the maximal subpart: the longest prefix of a
-// well-formed sequence, or the first byte alone when it leads none.
-[[gnu::noinline]] rune firstlong(const unsigned char *s, size_t n, size_t *len)
-{
-	unsigned state = utf8.next[START][s[0]];
-	if (state == REJECT)
-		return runeio::reject(1, len);
-	rune r = s[0] & utf8.leadmask[s[0]];
-	size_t i = 1;
-	for (; state != START; i++) {
-		if (i == n)  // a proper prefix: more bytes could complete it
-			return runeio::reject(0, len);
-		state = utf8.next[state][s[i]];
-		if (state == REJECT)
-			return runeio::reject(i, len);
-		r = r << TAIL_BITS | (s[i] & TAIL_MASK);
-	}
-	return runeio::accept(r, i, len);
-}
-
 int encodelong(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	size_t len = runelen(r);
@@ -167,11 +147,38 @@ static_assert(utf8.next[START][0xC1] == REJECT && utf8.next[START][0xF5] == REJE
 
 namespace runeio {
 
+// A rejected prefix is the maximal subpart: the longest prefix of a
+// well-formed sequence, or the first byte alone when it leads none.
+rune utf8_firstlong(const unsigned char *s, size_t n, size_t *len)
+{
+	unsigned state = utf8.next[START][s[0]];
+	if (state == REJECT)
+		return reject(1, len);
+	rune r = s[0] & utf8.leadmask[s[0]];
+	size_t i = 1;
+	for (; state != START; i++) {
+		if (i == n)  // a proper prefix: more bytes could complete it
+			return reject(0, len);
+		state = utf8.next[state][s[i]];
+		if (state == REJECT)
+			return reject(i, len);
+		r = r << TAIL_BITS | (s[i] & TAIL_MASK);
+	}
+	return accept(r, i, len);
+}
+
 rune utf8_first(const unsigned char *s, size_t n, size_t *len)
 {
 	if (s[0] <= lastrune(1))  // most text
 		return accept(s[0], 1, len);
-	return firstlong(s, n, len);
+	return utf8_firstlong(s, n, len);
+}
+
+rune utf8_decode(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	if (n == 1 && s[0] <= lastrune(1))  // most text
+		return s[0];
+	return decodeby<utf8_firstlong>(s, n, end);
 }
 
 int utf8_encode(rune r, unsigned char *s, size_t size, unsigned char **end)

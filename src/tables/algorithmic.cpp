@@ -13,14 +13,16 @@ extern const runelocale rl_C = {
 	.encoderune = c_encode,
 	.badrune = RUNE_BAD,
 	.decodefirst = c_first,
+	.stateful = nullptr,
 };
 #if RUNEIO_CODESET_UTF_8
 extern const runelocale rl_UTF_8 = {
 	.codeset = "UTF-8",
-	.decoderune = decodeby<utf8_first>,
+	.decoderune = utf8_decode,
 	.encoderune = utf8_encode,
 	.badrune = RUNE_BAD,
 	.decodefirst = utf8_first,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_UTF_16LE
@@ -30,6 +32,7 @@ extern const runelocale rl_UTF_16LE = {
 	.encoderune = utf16_encode<byteorder::little>,
 	.badrune = RUNE_BAD,
 	.decodefirst = utf16_first<byteorder::little>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_UTF_16BE
@@ -39,6 +42,7 @@ extern const runelocale rl_UTF_16BE = {
 	.encoderune = utf16_encode<byteorder::big>,
 	.badrune = RUNE_BAD,
 	.decodefirst = utf16_first<byteorder::big>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_UTF_32LE
@@ -48,6 +52,7 @@ extern const runelocale rl_UTF_32LE = {
 	.encoderune = utf32_encode<byteorder::little>,
 	.badrune = RUNE_BAD,
 	.decodefirst = utf32_first<byteorder::little>,
+	.stateful = nullptr,
 };
 #endif
 #if RUNEIO_CODESET_UTF_32BE
@@ -57,6 +62,7 @@ extern const runelocale rl_UTF_32BE = {
 	.encoderune = utf32_encode<byteorder::big>,
 	.badrune = RUNE_BAD,
 	.decodefirst = utf32_first<byteorder::big>,
+	.stateful = nullptr,
 };
 #endif
 

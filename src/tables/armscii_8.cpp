@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ARMSCII_8
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -108,7 +116,7 @@ constexpr uint16_t t_ARMSCII_8_blocks[] = {
 	0, 0, 0, 0, 11, 12,
 };
 
-constexpr sbcs_table t_ARMSCII_8 = {t_ARMSCII_8_single, {t_ARMSCII_8_blocks, 258, enc16}};
+constexpr sbcs_table t_ARMSCII_8 = {.decode = t_ARMSCII_8_single, .encode = {.blocks = t_ARMSCII_8_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
@@ -118,6 +126,7 @@ extern const runelocale rl_ARMSCII_8 = {
 	.encoderune = sbcs_encode<t_ARMSCII_8>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ARMSCII_8>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ASCII
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -66,7 +74,7 @@ constexpr uint16_t t_ASCII_blocks[] = {
 	1, 2, 3, 4,
 };
 
-constexpr sbcs_table t_ASCII = {t_ASCII_single, {t_ASCII_blocks, 4, enc16}};
+constexpr sbcs_table t_ASCII = {.decode = t_ASCII_single, .encode = {.blocks = t_ASCII_blocks, .nblocks = 4, .cells = enc16}};
 
 }  // namespace
 
@@ -76,6 +84,7 @@ extern const runelocale rl_ASCII = {
 	.encoderune = sbcs_encode<t_ASCII>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ASCII>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CP1256
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -133,7 +141,7 @@ constexpr uint16_t t_CP1256_blocks[] = {
 	0, 21,
 };
 
-constexpr sbcs_table t_CP1256 = {t_CP1256_single, {t_CP1256_blocks, 266, enc16}};
+constexpr sbcs_table t_CP1256 = {.decode = t_CP1256_single, .encode = {.blocks = t_CP1256_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
@@ -143,6 +151,7 @@ extern const runelocale rl_CP1256 = {
 	.encoderune = sbcs_encode<t_CP1256>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1256>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CP1257
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -120,7 +128,7 @@ constexpr uint16_t t_CP1257_blocks[] = {
 	0, 16,
 };
 
-constexpr sbcs_table t_CP1257 = {t_CP1257_single, {t_CP1257_blocks, 266, enc16}};
+constexpr sbcs_table t_CP1257 = {.decode = t_CP1257_single, .encode = {.blocks = t_CP1257_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
@@ -130,6 +138,7 @@ extern const runelocale rl_CP1257 = {
 	.encoderune = sbcs_encode<t_CP1257>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1257>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_CP866
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -123,7 +131,7 @@ constexpr uint16_t t_CP866_blocks[] = {
 	15, 16,
 };
 
-constexpr sbcs_table t_CP866 = {t_CP866_single, {t_CP866_blocks, 302, enc16}};
+constexpr sbcs_table t_CP866 = {.decode = t_CP866_single, .encode = {.blocks = t_CP866_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
@@ -133,6 +141,7 @@ extern const runelocale rl_CP866 = {
 	.encoderune = sbcs_encode<t_CP866>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP866>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ISO_8859_1
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -76,7 +84,7 @@ constexpr uint16_t t_ISO_8859_1_blocks[] = {
 	1, 2, 3, 4, 5, 6, 7, 8,
 };
 
-constexpr sbcs_table t_ISO_8859_1 = {t_ISO_8859_1_single, {t_ISO_8859_1_blocks, 8, enc16}};
+constexpr sbcs_table t_ISO_8859_1 = {.decode = t_ISO_8859_1_single, .encode = {.blocks = t_ISO_8859_1_blocks, .nblocks = 8, .cells = enc16}};
 
 }  // namespace
 
@@ -86,6 +94,7 @@ extern const runelocale rl_ISO_8859_1 = {
 	.encoderune = sbcs_encode<t_ISO_8859_1>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_1>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

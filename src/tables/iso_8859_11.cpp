@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ISO_8859_11
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -88,7 +96,7 @@ constexpr uint16_t t_ISO_8859_11_blocks[] = {
 	0, 0, 0, 0, 7, 8, 9,
 };
 
-constexpr sbcs_table t_ISO_8859_11 = {t_ISO_8859_11_single, {t_ISO_8859_11_blocks, 115, enc16}};
+constexpr sbcs_table t_ISO_8859_11 = {.decode = t_ISO_8859_11_single, .encode = {.blocks = t_ISO_8859_11_blocks, .nblocks = 115, .cells = enc16}};
 
 }  // namespace
 
@@ -98,6 +106,7 @@ extern const runelocale rl_ISO_8859_11 = {
 	.encoderune = sbcs_encode<t_ISO_8859_11>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_11>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

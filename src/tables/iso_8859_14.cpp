@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ISO_8859_14
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -118,7 +126,7 @@ constexpr uint16_t t_ISO_8859_14_blocks[] = {
 	12, 0, 13, 14, 15, 0, 0, 16,
 };
 
-constexpr sbcs_table t_ISO_8859_14 = {t_ISO_8859_14_single, {t_ISO_8859_14_blocks, 248, enc16}};
+constexpr sbcs_table t_ISO_8859_14 = {.decode = t_ISO_8859_14_single, .encode = {.blocks = t_ISO_8859_14_blocks, .nblocks = 248, .cells = enc16}};
 
 }  // namespace
 
@@ -128,6 +136,7 @@ extern const runelocale rl_ISO_8859_14 = {
 	.encoderune = sbcs_encode<t_ISO_8859_14>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_14>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

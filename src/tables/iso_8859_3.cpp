@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ISO_8859_3
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -91,7 +99,7 @@ constexpr uint16_t t_ISO_8859_3_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table t_ISO_8859_3 = {t_ISO_8859_3_single, {t_ISO_8859_3_blocks, 23, enc16}};
+constexpr sbcs_table t_ISO_8859_3 = {.decode = t_ISO_8859_3_single, .encode = {.blocks = t_ISO_8859_3_blocks, .nblocks = 23, .cells = enc16}};
 
 }  // namespace
 
@@ -101,6 +109,7 @@ extern const runelocale rl_ISO_8859_3 = {
 	.encoderune = sbcs_encode<t_ISO_8859_3>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_3>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_ISO_8859_5
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -104,7 +112,7 @@ constexpr uint16_t t_ISO_8859_5_blocks[] = {
 	10,
 };
 
-constexpr sbcs_table t_ISO_8859_5 = {t_ISO_8859_5_single, {t_ISO_8859_5_blocks, 265, enc16}};
+constexpr sbcs_table t_ISO_8859_5 = {.decode = t_ISO_8859_5_single, .encode = {.blocks = t_ISO_8859_5_blocks, .nblocks = 265, .cells = enc16}};
 
 }  // namespace
 
@@ -114,6 +122,7 @@ extern const runelocale rl_ISO_8859_5 = {
 	.encoderune = sbcs_encode<t_ISO_8859_5>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_5>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -8,6 +8,14 @@
 #if RUNEIO_CODESET_RK1048
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -122,7 +130,7 @@ constexpr uint16_t t_RK1048_blocks[] = {
 	16, 17,
 };
 
-constexpr sbcs_table t_RK1048 = {t_RK1048_single, {t_RK1048_blocks, 266, enc16}};
+constexpr sbcs_table t_RK1048 = {.decode = t_RK1048_single, .encode = {.blocks = t_RK1048_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
@@ -132,6 +140,7 @@ extern const runelocale rl_RK1048 = {
 	.encoderune = sbcs_encode<t_RK1048>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_RK1048>,
+	.stateful = nullptr,
 };
 
 }  // namespace runeio

@@ -18,9 +18,13 @@ cc -std=c11 -Wall -Werror "$here/main.c" -o "$work/pkgconfig" \
 	$(PKG_CONFIG_PATH="$pcdir" pkg-config --cflags --libs runeio)
 "$work/pkgconfig"
 
+# A manual page as installed, or as a package compresses it.
+page() { test -f "$1" || test -f "$1.gz"; }
 test -x "$prefix/bin/runeconv"
-test -f "$prefix/share/man/man1/runeconv.1"
-for page in fgetrune fungetrune fputrune freadrune fputrune_l runelocale setrunelocale findrunelocale; do
-	test -f "$prefix/share/man/man3/$page.3"
+test -f "$prefix/share/bash-completion/completions/runeconv"
+page "$prefix/share/man/man1/runeconv.1"
+for name in fgetrune fungetrune fputrune freadrune fputrune_l runelocale setrunelocale findrunelocale \
+	runealiases findbomrunelocale; do
+	page "$prefix/share/man/man3/$name.3"
 done
 "$prefix/bin/runeconv" --version
