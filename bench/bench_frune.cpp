@@ -9,6 +9,10 @@
 // starts and joins one first, so that every locking call locks.
 //
 //   runeio_bench [--threaded] [benchmark flags]   run the benchmarks
+//   runeio_bench [--threaded] --count NAME KIND SIZE PASSES
+//                                                 run PASSES passes of benchmark
+//                                                 NAME over SIZE bytes of a
+//                                                 corpus, for instruction counts
 //   runeio_bench --corpus KIND SIZE               write a corpus to standard output
 #include <benchmark/benchmark.h>
 #include <iconv.h>
@@ -104,120 +108,93 @@ void done(benchmark::State &state, const corpusfile &c)
 	state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(c.data.size()));
 }
 
-// Reads the corpus to its end with pass(f), which returns a sum of what it
-// read so that the work is not optimised away, once per iteration.
-template <typename Pass> void readeach(benchmark::State &state, const corpusfile &c, Pass pass)
+// One pass of a read loop over a stream to its end, returning a sum of what
+// it read so that the work is not optimised away.
+long getc_pass(FILE *f)
 {
-	source src(c);
-	for (auto _ : state)
-		benchmark::DoNotOptimize(pass(src.get()));
-	done(state, c);
+	long sum = 0;
+	for (int b; (b = getc(f)) != EOF;)
+		sum += b;
+	return sum;
 }
 
-void read_getc(benchmark::State &state, const corpusfile &c)
+long fgetrune_pass(FILE *f)
 {
-	readeach(state, c, [](FILE *f) {
-		long sum = 0;
-		for (int b; (b = getc(f)) != EOF;)
-			sum += b;
-		return sum;
-	});
-}
-
-void read_fgetrune(benchmark::State &state, const corpusfile &c)
-{
-	setrunelocale("UTF-8");
-	readeach(state, c, [](FILE *f) {
-		long sum = 0;
-		for (rune r; (r = fgetrune(f)) != EOF;)
-			sum += r;
-		return sum;
-	});
+	long sum = 0;
+	for (rune r; (r = fgetrune(f)) != EOF;)
+		sum += r;
+	return sum;
 }
 
 // The unlocked calls, under one flockfile for the whole pass, as a
 // threaded program that owns the stream would use them.
-void read_fgetrune_unlocked(benchmark::State &state, const corpusfile &c)
+long fgetrune_unlocked_pass(FILE *f)
 {
-	setrunelocale("UTF-8");
-	readeach(state, c, [](FILE *f) {
-		long sum = 0;
-		flockfile(f);
-		for (rune r; (r = fgetrune_unlocked(f)) != EOF;)
-			sum += r;
-		funlockfile(f);
-		return sum;
-	});
+	long sum = 0;
+	flockfile(f);
+	for (rune r; (r = fgetrune_unlocked(f)) != EOF;)
+		sum += r;
+	funlockfile(f);
+	return sum;
 }
 
-void read_fgetwc_unlocked(benchmark::State &state, const corpusfile &c)
+long fgetwc_pass(FILE *f)
 {
-	readeach(state, c, [](FILE *f) {
-		long sum = 0;
-		flockfile(f);
-		for (wint_t w; (w = fgetwc_unlocked(f)) != WEOF;)
-			sum += static_cast<long>(w);
-		funlockfile(f);
-		return sum;
-	});
+	long sum = 0;
+	for (wint_t w; (w = fgetwc(f)) != WEOF;)
+		sum += static_cast<long>(w);
+	return sum;
 }
 
-void read_fgetwc(benchmark::State &state, const corpusfile &c)
+long fgetwc_unlocked_pass(FILE *f)
 {
-	readeach(state, c, [](FILE *f) {
-		long sum = 0;
-		for (wint_t w; (w = fgetwc(f)) != WEOF;)
-			sum += static_cast<long>(w);
-		return sum;
-	});
+	long sum = 0;
+	flockfile(f);
+	for (wint_t w; (w = fgetwc_unlocked(f)) != WEOF;)
+		sum += static_cast<long>(w);
+	funlockfile(f);
+	return sum;
 }
 
-void read_mbrtowc(benchmark::State &state, const corpusfile &c)
+long mbrtowc_pass(FILE *f)
 {
-	readeach(state, c, [](FILE *f) {
-		long sum = 0;
-		std::mbstate_t st{};
-		for (int ch; (ch = getc(f)) != EOF;) {
-			char b = static_cast<char>(ch);
-			wchar_t w;
-			size_t k = std::mbrtowc(&w, &b, 1, &st);
-			if (k == static_cast<size_t>(-2))
-				continue;
-			if (k == static_cast<size_t>(-1))
-				st = std::mbstate_t{};
-			else
-				sum += w;
+	long sum = 0;
+	std::mbstate_t st{};
+	for (int ch; (ch = getc(f)) != EOF;) {
+		char b = static_cast<char>(ch);
+		wchar_t w;
+		size_t k = std::mbrtowc(&w, &b, 1, &st);
+		if (k == static_cast<size_t>(-2))
+			continue;
+		if (k == static_cast<size_t>(-1))
+			st = std::mbstate_t{};
+		else
+			sum += w;
+	}
+	return sum;
+}
+
+long fungetrune_pass(FILE *f)
+{
+	long sum = 0;
+	for (rune r; (r = fgetrune(f)) != EOF;) {
+		if (r != RUNE_BAD) {
+			fungetrune(r, f);
+			r = fgetrune(f);
 		}
-		return sum;
-	});
+		sum += r;
+	}
+	return sum;
 }
 
-void unget_fungetrune(benchmark::State &state, const corpusfile &c)
+long ungetwc_pass(FILE *f)
 {
-	setrunelocale("UTF-8");
-	readeach(state, c, [](FILE *f) {
-		long sum = 0;
-		for (rune r; (r = fgetrune(f)) != EOF;) {
-			if (r != RUNE_BAD) {
-				fungetrune(r, f);
-				r = fgetrune(f);
-			}
-			sum += r;
-		}
-		return sum;
-	});
-}
-
-void unget_ungetwc(benchmark::State &state, const corpusfile &c)
-{
-	readeach(state, c, [](FILE *f) {
-		long sum = 0;
-		for (wint_t w; (w = fgetwc(f)) != WEOF;) {
-			ungetwc(w, f);
-			sum += static_cast<long>(fgetwc(f));
-		}
-		return sum;
-	});
+	long sum = 0;
+	for (wint_t w; (w = fgetwc(f)) != WEOF;) {
+		ungetwc(w, f);
+		sum += static_cast<long>(fgetwc(f));
+	}
+	return sum;
 }
 
 std::vector<rune> runes(const corpusfile &c)
@@ -232,143 +209,171 @@ std::vector<rune> runes(const corpusfile &c)
 	return out;
 }
 
-// Writes the corpus's runes with put(r, f) once per iteration; with lock,
-// under one flockfile for the whole pass, as a threaded program that owns
+// What a write loop writes: the corpus's bytes, and its runes.
+struct text {
+	const std::string &bytes;
+	std::vector<rune> runes;
+};
+
+// One pass of a write loop over the text to a stream.
+void putc_pass(const text &t, FILE *f)
+{
+	for (char b : t.bytes)
+		putc(static_cast<unsigned char>(b), f);
+}
+
+void fputrune_pass(const text &t, FILE *f)
+{
+	for (rune r : t.runes)
+		fputrune(r, f);
+}
+
+void fputwc_pass(const text &t, FILE *f)
+{
+	for (rune r : t.runes)
+		fputwc(static_cast<wchar_t>(r), f);
+}
+
+// Under one flockfile for the whole pass, as a threaded program that owns
 // the stream would use the unlocked calls.
-template <typename Put>
-void writeeach(benchmark::State &state, const corpusfile &c, Put put, bool lock = false)
+void fputrune_unlocked_pass(const text &t, FILE *f)
 {
-	std::vector<rune> rs = runes(c);
-	sink out;
-	if (lock)
-		flockfile(out.get());
-	for (auto _ : state)
-		for (rune r : rs)
-			put(r, out.get());
-	if (lock)
-		funlockfile(out.get());
-	done(state, c);
+	flockfile(f);
+	for (rune r : t.runes)
+		fputrune_unlocked(r, f);
+	funlockfile(f);
 }
 
-void write_putc(benchmark::State &state, const corpusfile &c)
+void fputwc_unlocked_pass(const text &t, FILE *f)
 {
-	sink out;
-	for (auto _ : state)
-		for (char b : c.data)
-			putc(static_cast<unsigned char>(b), out.get());
-	done(state, c);
-}
-
-void write_fputrune(benchmark::State &state, const corpusfile &c)
-{
-	writeeach(state, c, [](rune r, FILE *f) { fputrune(r, f); });
-}
-
-void write_fputwc(benchmark::State &state, const corpusfile &c)
-{
-	writeeach(state, c, [](rune r, FILE *f) { fputwc(static_cast<wchar_t>(r), f); });
-}
-
-void write_fputrune_unlocked(benchmark::State &state, const corpusfile &c)
-{
-	writeeach(
-		state, c, [](rune r, FILE *f) { fputrune_unlocked(r, f); }, true);
-}
-
-void write_fputwc_unlocked(benchmark::State &state, const corpusfile &c)
-{
-	writeeach(
-		state, c, [](rune r, FILE *f) { fputwc_unlocked(static_cast<wchar_t>(r), f); },
-		true);
+	flockfile(f);
+	for (rune r : t.runes)
+		fputwc_unlocked(static_cast<wchar_t>(r), f);
+	funlockfile(f);
 }
 
 // The UTF-8 decoders alone over the corpus: step(rl, s, n, sum) reads a
 // result of the n bytes at s, adds it to sum and returns the bytes it
 // consumed.
-template <typename Step> void decodeeach(benchmark::State &state, const corpusfile &c, Step step)
+template <typename Step> long decodeeach(const std::string &data, Step step)
 {
 	const runelocale *rl = findrunelocale("UTF-8");
-	const auto *p = reinterpret_cast<const unsigned char *>(c.data.data());
-	size_t size = c.data.size();
-	for (auto _ : state) {
-		long sum = 0;
-		for (size_t i = 0; i < size;)
-			i += step(rl, p + i, size - i, sum);
-		benchmark::DoNotOptimize(sum);
-	}
-	done(state, c);
+	const auto *p = reinterpret_cast<const unsigned char *>(data.data());
+	size_t size = data.size();
+	long sum = 0;
+	for (size_t i = 0; i < size;)
+		i += step(rl, p + i, size - i, sum);
+	return sum;
 }
 
-// Offered 1, 2, ... bytes from each first byte as fgetrune offers them.
-void decode_utf8(benchmark::State &state, const corpusfile &c)
+// Offered 1, 2, ... bytes from each first byte as fgetrune offers them a
+// byte at a time.
+long decode_pass(const std::string &data)
 {
-	decodeeach(state, c,
-	           [](const runelocale *rl, const unsigned char *s, size_t size, long &sum) {
-			   for (size_t n = 1;; n++) {
-				   const unsigned char *end = nullptr;
-				   rune r = rl->decoderune(s, n, &end);
-				   if (r != rl->badrune) {
-					   sum += r;
-					   return n;
-				   }
-				   if (end != s || n == RUNE_MAX_BYTES || n == size)
-					   return size_t{1};
-			   }
-		   });
+	return decodeeach(data,
+	                  [](const runelocale *rl, const unsigned char *s, size_t size, long &sum) {
+				  for (size_t n = 1;; n++) {
+					  const unsigned char *end = nullptr;
+					  rune r = rl->decoderune(s, n, &end);
+					  if (r != rl->badrune) {
+						  sum += r;
+						  return n;
+					  }
+					  if (end != s || n == RUNE_MAX_BYTES || n == size)
+						  return size_t{1};
+				  }
+			  });
 }
 
 // The one-call decoder, one call a result, stepping as the loop above.
-void decodefirst_utf8(benchmark::State &state, const corpusfile &c)
+long decodefirst_pass(const std::string &data)
 {
-	decodeeach(state, c,
-	           [](const runelocale *rl, const unsigned char *s, size_t size, long &sum) {
-			   size_t len = 0;
-			   rune r = rl->decodefirst(s, size, &len);
-			   if (r == rl->badrune)
-				   return size_t{1};
-			   sum += r;
-			   return len;
-		   });
+	return decodeeach(data,
+	                  [](const runelocale *rl, const unsigned char *s, size_t size, long &sum) {
+				  size_t len = 0;
+				  rune r = rl->decodefirst(s, size, &len);
+				  if (r == rl->badrune)
+					  return size_t{1};
+				  sum += r;
+				  return len;
+			  });
 }
 
-void encode_utf8(benchmark::State &state, const corpusfile &c)
+long encode_pass(const std::vector<rune> &rs)
 {
 	const runelocale *rl = findrunelocale("UTF-8");
-	std::vector<rune> rs = runes(c);
-	for (auto _ : state) {
-		unsigned char buf[RUNE_MAX_BYTES];
-		long sum = 0;
-		for (rune r : rs)
-			sum += rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr) + buf[0];
-		benchmark::DoNotOptimize(sum);
-	}
-	done(state, c);
+	unsigned char buf[RUNE_MAX_BYTES];
+	long sum = 0;
+	for (rune r : rs)
+		sum += rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr) + buf[0];
+	return sum;
 }
 
+// A benchmark: a read pass, a write pass, or the codec alone; each is
+// timed by Google Benchmark, or run once by --count.
 struct bench {
 	const char *name;
-	void (*fn)(benchmark::State &, const corpusfile &);
+	long (*read)(FILE *);
+	void (*write)(const text &, FILE *);
 	bool needs_valid;  // the wide-character functions stop at the first bad byte
 };
 
 const bench benches[] = {
-	{"read/getc", read_getc, false},
-	{"read/fgetrune", read_fgetrune, false},
-	{"read/fgetrune_unlocked", read_fgetrune_unlocked, false},
-	{"read/fgetwc", read_fgetwc, true},
-	{"read/fgetwc_unlocked", read_fgetwc_unlocked, true},
-	{"read/mbrtowc", read_mbrtowc, false},
-	{"write/putc", write_putc, false},
-	{"write/fputrune", write_fputrune, true},
-	{"write/fputrune_unlocked", write_fputrune_unlocked, true},
-	{"write/fputwc", write_fputwc, true},
-	{"write/fputwc_unlocked", write_fputwc_unlocked, true},
-	{"unget/fungetrune", unget_fungetrune, true},
-	{"unget/ungetwc", unget_ungetwc, true},
-	{"codec/decode", decode_utf8, false},
-	{"codec/decodefirst", decodefirst_utf8, false},
-	{"codec/encode", encode_utf8, true},
+	{"read/getc", getc_pass, nullptr, false},
+	{"read/fgetrune", fgetrune_pass, nullptr, false},
+	{"read/fgetrune_unlocked", fgetrune_unlocked_pass, nullptr, false},
+	{"read/fgetwc", fgetwc_pass, nullptr, true},
+	{"read/fgetwc_unlocked", fgetwc_unlocked_pass, nullptr, true},
+	{"read/mbrtowc", mbrtowc_pass, nullptr, false},
+	{"write/putc", nullptr, putc_pass, false},
+	{"write/fputrune", nullptr, fputrune_pass, true},
+	{"write/fputrune_unlocked", nullptr, fputrune_unlocked_pass, true},
+	{"write/fputwc", nullptr, fputwc_pass, true},
+	{"write/fputwc_unlocked", nullptr, fputwc_unlocked_pass, true},
+	{"unget/fungetrune", fungetrune_pass, nullptr, true},
+	{"unget/ungetwc", ungetwc_pass, nullptr, true},
+	{"codec/decode", nullptr, nullptr, false},
+	{"codec/decodefirst", nullptr, nullptr, false},
+	{"codec/encode", nullptr, nullptr, true},
 };
+
+bool codec(const bench &b, const std::string &what) { return std::string(b.name) == what; }
+
+// Runs b over the corpus once per iteration, or passes times when state
+// is null.
+void runpass(benchmark::State *state, const bench &b, const corpusfile &c, size_t passes = 0)
+{
+	setrunelocale("UTF-8");
+	auto each = [state, passes](auto pass) {
+		if (state == nullptr) {
+			for (size_t i = 0; i < passes; i++)
+				benchmark::DoNotOptimize(pass());
+			return;
+		}
+		for (auto _ : *state)
+			benchmark::DoNotOptimize(pass());
+	};
+	if (b.read != nullptr) {
+		source src(c);
+		each([&] { return b.read(src.get()); });
+	} else if (b.write != nullptr) {
+		const text t{c.data, runes(c)};
+		sink out;
+		each([&] {
+			b.write(t, out.get());
+			return 0;
+		});
+	} else if (codec(b, "codec/decode")) {
+		each([&] { return decode_pass(c.data); });
+	} else if (codec(b, "codec/decodefirst")) {
+		each([&] { return decodefirst_pass(c.data); });
+	} else {
+		std::vector<rune> rs = runes(c);
+		each([&] { return encode_pass(rs); });
+	}
+	if (state != nullptr)
+		done(*state, c);
+}
 
 // Legacy text: the CJK corpus as each codeset holds it (the characters it
 // cannot hold left out), made by the C library's converter, read with fgetrune
@@ -449,22 +454,47 @@ void registerall()
 			if (valid(k) || !b.needs_valid)
 				benchmark::RegisterBenchmark(
 					(std::string(b.name) + "/" + name(k)).c_str(),
-					[fn = b.fn, &d](benchmark::State &s) { fn(s, d); });
+					[&b, &d](benchmark::State &s) { runpass(&s, b, d); });
 	}
+}
+
+bool corpusnamed(const char *kind, corpus *k)
+{
+	for (corpus c : kinds)
+		if (std::strcmp(name(c), kind) == 0) {
+			*k = c;
+			return true;
+		}
+	std::fprintf(stderr, "runeio_bench: no corpus '%s'\n", kind);
+	return false;
+}
+
+// PASSES passes of the benchmark named over SIZE bytes of a corpus, for
+// instruction counts: the difference between two and one is one pass.
+int countpasses(const char *benchname, const char *kind, const char *size, const char *passes)
+{
+	corpus k;
+	if (!corpusnamed(kind, &k))
+		return 2;
+	corpusfile c(make(k, std::strtoull(size, nullptr, 10)));
+	for (const auto &b : benches)
+		if (std::strcmp(b.name, benchname) == 0) {
+			runpass(nullptr, b, c, std::strtoul(passes, nullptr, 10));
+			return 0;
+		}
+	std::fprintf(stderr, "runeio_bench: no benchmark '%s'\n", benchname);
+	return 2;
 }
 
 int writecorpus(const char *kind, const char *size)
 {
-	for (corpus k : kinds)
-		if (std::strcmp(name(k), kind) == 0) {
-			std::string d = make(k, std::strtoull(size, nullptr, 10));
-			return std::fwrite(d.data(), 1, d.size(), stdout) == d.size() &&
-			                       std::fclose(stdout) == 0
-			               ? 0
-			               : 1;
-		}
-	std::fprintf(stderr, "runeio_bench: no corpus '%s'\n", kind);
-	return 2;
+	corpus k;
+	if (!corpusnamed(kind, &k))
+		return 2;
+	std::string d = make(k, std::strtoull(size, nullptr, 10));
+	return std::fwrite(d.data(), 1, d.size(), stdout) == d.size() && std::fclose(stdout) == 0
+	               ? 0
+	               : 1;
 }
 
 }  // namespace
@@ -485,6 +515,8 @@ int main(int argc, char **argv)
 		argc--;
 		argv++;
 	}
+	if (argc == 6 && std::strcmp(argv[1], "--count") == 0)
+		return runeio::bench::countpasses(argv[2], argv[3], argv[4], argv[5]);
 	benchmark::AddCustomContext("threaded", threaded
 	                                                ? "yes: a thread was started and joined"
 	                                                : "no: the process never started a thread");

@@ -68,8 +68,20 @@ int reference_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 	return 0;
 }
 
-const runelocale reference = {"reference UTF-8", reference_decode, reference_encode,
-                              RUNE_BAD,          nullptr,          nullptr};
+// The first rune of s[0..n) in one call, by value, as decodefirst answers.
+rune reference_first(const unsigned char *s, size_t n, size_t *len)
+{
+	rune v = 0;
+	if ((*len = wellformed(s, n, &v)) > 0)
+		return v;
+	size_t k = subpart(s, n);
+	*len = k == n ? 0 : (k > 0 ? k : 1);
+	return RUNE_BAD;
+}
+
+// Read through decodefirst or through decoderune alone, as the input says.
+runelocale reference = {"reference UTF-8", reference_decode, reference_encode,
+                        RUNE_BAD,          nullptr,          nullptr};
 
 // Bytes pushed back beyond this many are not tried: stdio guarantees one,
 // the C library grows its backup area for more.
@@ -313,7 +325,8 @@ bool step(uint8_t op, input &in)
 
 }  // namespace
 
-// The first byte chooses the buffering, the next the current record, the
+// The first byte chooses the buffering, and with its high bit whether the
+// reference record has a decodefirst; the next the current record, the
 // byte after them how many of the following bytes the stream starts with;
 // the rest are operations and their operands.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -330,6 +343,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	f = s;
 	m = model{{text, text + start}, 0, {}};
 	FUZZ_CHECK(std::fwrite(text, 1, start, f) == start && std::fseek(f, 0, SEEK_SET) == 0);
+	reference.decodefirst = (data[0] & 0x80) != 0 ? reference_first : nullptr;
 	const runelocale *saved = _CurrentRuneLocale;
 	_CurrentRuneLocale = fuzz::record(fuzz::choice(data + 1));
 

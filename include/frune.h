@@ -3,17 +3,19 @@
  *
  * The bytes on a stream are multibyte sequences in the encoding of a rune
  * locale record (runelocale.h): _CurrentRuneLocale for fgetrune, fungetrune
- * and fputrune, a record the caller names for freadrune and fputrune_l.
- * These functions convert between those bytes and runes one byte at a time
- * with getc, ungetc and putc, keep no state between calls and never
- * allocate.  A caller that shares a stream between threads keeps a rune's
- * bytes together by locking the stream (flockfile) around each call.
+ * and fputrune, a record the caller names for freadrune, fungetrune_l and
+ * fputrune_l.  These functions keep no state between calls and never
+ * allocate.  They behave as if they read, pushed back and wrote one byte at
+ * a time with getc, ungetc and putc; where the C library shows a stream's
+ * buffer (glibc), they decode from it and encode into it directly when it
+ * holds the bytes or the room for a whole rune, with the same results.
  *
- * Each call has an _unlocked twin with the same results, for a caller that
- * holds the stream's lock (flockfile) around a whole loop or knows that no
- * other thread uses the stream: it reads and writes with getc_unlocked and
- * putc_unlocked.  The plain calls skip the lock themselves, as the C
- * library's getc does, while the process has never started a thread.
+ * Each plain call holds the stream's lock (flockfile) for the whole rune,
+ * so that two threads sharing a stream never split one rune's bytes; it
+ * skips the lock, as the C library's getc does, while the process has never
+ * started a thread.  Each call has an _unlocked twin with the same results,
+ * for a caller that holds the lock itself around a whole loop or knows that
+ * no other thread uses the stream.
  */
 #ifndef FRUNE_H
 #define FRUNE_H
@@ -116,6 +118,10 @@ RUNEIO_API rune freadrune_unlocked(struct runeread *rd, FILE *stream, const rune
 /* Writes r to stream as fputrune does, but in the encoding of rl. */
 RUNEIO_API int fputrune_l(rune r, FILE *stream, const runelocale *rl);
 RUNEIO_API int fputrune_l_unlocked(rune r, FILE *stream, const runelocale *rl);
+
+/* Pushes r back onto stream as fungetrune does, but in the encoding of rl. */
+RUNEIO_API int fungetrune_l(rune r, FILE *stream, const runelocale *rl);
+RUNEIO_API int fungetrune_l_unlocked(rune r, FILE *stream, const runelocale *rl);
 
 #ifdef __cplusplus
 }

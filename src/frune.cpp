@@ -1,6 +1,10 @@
 // Rune input and output on standard I/O streams, through a rune locale
-// record's decoder and encoder, one byte at a time.
+// record's decoder and encoder: straight from and into the stream's own
+// buffer where the C library shows it (stdiobuf.h), one byte at a time
+// with getc, ungetc and putc everywhere else.
 #include "frune.h"
+
+#include "stdiobuf.h"
 
 #if __has_include(<sys/single_threaded.h>)
 #include <sys/single_threaded.h>
@@ -9,28 +13,52 @@
 #define RUNEIO_SINGLE_THREADED() false
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+#define RUNEIO_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define RUNEIO_TSAN 1
+#endif
+#endif
+#ifdef RUNEIO_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace {
 
-// How a call reaches the stream.  The locking calls decide per byte, as
-// the C library's getc and putc do: no lock while the process has never
-// started a thread, since then nobody can contend for it.
-struct locking {
-	static int get(FILE *f) { return RUNEIO_SINGLE_THREADED() ? getc_unlocked(f) : getc(f); }
-	static int put(unsigned char c, FILE *f)
-	{
-		return RUNEIO_SINGLE_THREADED() ? putc_unlocked(c, f) : putc(c, f);
-	}
-	static bool eof(FILE *f)
-	{
-		return (RUNEIO_SINGLE_THREADED() ? feof_unlocked(f) : feof(f)) != 0;
-	}
-};
+using runeio::consume;
+using runeio::produce;
+using runeio::readable;
+using runeio::writable;
 
-// For callers that hold the stream's lock themselves.
-struct unlocked {
-	static int get(FILE *f) { return getc_unlocked(f); }
-	static int put(unsigned char c, FILE *f) { return putc_unlocked(c, f); }
-	static bool eof(FILE *f) { return feof_unlocked(f) != 0; }
+// The plain calls hold the stream's lock for a whole rune, so that its
+// bytes are never split between threads, and use the unlocked stream calls
+// inside.  While the process has never started a thread nobody can contend
+// for the lock, and they skip it, as the C library's getc does.  flockfile
+// is recursive: a caller that holds the lock already is unaffected.
+bool lockless() { return RUNEIO_SINGLE_THREADED(); }
+
+class streamlock {
+public:
+	explicit streamlock(FILE *f) : f_(f)
+	{
+		flockfile(f_);
+#ifdef RUNEIO_TSAN
+		__tsan_acquire(f_);  // the C library's lock is not one it sees
+#endif
+	}
+	streamlock(const streamlock &) = delete;
+	streamlock &operator=(const streamlock &) = delete;
+	~streamlock()
+	{
+#ifdef RUNEIO_TSAN
+		__tsan_release(f_);
+#endif
+		funlockfile(f_);
+	}
+
+private:
+	FILE *f_;
 };
 
 // Where a call finds its record: _CurrentRuneLocale, read afresh at every
@@ -55,7 +83,7 @@ void record(runeread *rd, const unsigned char *buf, size_t n, size_t len, size_t
 {
 	if (rd == nullptr)
 		return;
-	for (size_t i = 0; i < n; i++)
+	for (size_t i = 0; i < n && i < RUNE_MAX_BYTES; i++)
 		rd->bytes[i] = buf[i];
 	rd->len = len;
 	rd->prefix = prefix;
@@ -74,14 +102,14 @@ size_t rejected(const unsigned char *buf, size_t n, const unsigned char *end)
 
 // The rest of a read whose first byte, buf[0], is no rune by itself: the
 // decoder's end pointer says whether more bytes could make one.
-template <class IO, class Record>
+template <class Record>
 [[gnu::noinline]] rune getrest(FILE *stream, Record rec, runeread *rd, unsigned char *buf,
                                const unsigned char *end)
 {
 	size_t n = 1;
 	int c = 0;
 
-	while (end == buf && n < RUNE_MAX_BYTES && (c = IO::get(stream)) != EOF) {
+	while (end == buf && n < RUNE_MAX_BYTES && (c = getc_unlocked(stream)) != EOF) {
 		buf[n++] = static_cast<unsigned char>(c);
 		end = nullptr;  // a decoder that forgets to set it has rejected
 		rune r = rec()->decoderune(buf, n, &end);
@@ -90,7 +118,7 @@ template <class IO, class Record>
 			return r;
 		}
 	}
-	if (c == EOF && !IO::eof(stream)) {
+	if (c == EOF && feof_unlocked(stream) == 0) {
 		// A read error: every byte goes back, so that a retry after
 		// clearerr sees the sequence whole.
 		unread(buf, 0, n, stream);
@@ -103,12 +131,13 @@ template <class IO, class Record>
 	return rec()->badrune;
 }
 
-// Reads one byte and offers it to the decoder; most text ends there.
-template <class IO, class Record> rune getrune(FILE *stream, Record rec, runeread *rd)
+// Reads a rune a byte at a time, offering the decoder 1, 2, ... bytes; a
+// rune of one byte, most text, ends at the first.
+template <class Record> rune getbytes(FILE *stream, Record rec, runeread *rd)
 {
 	unsigned char buf[RUNE_MAX_BYTES];
 	const unsigned char *end = nullptr;  // a decoder that forgets to set it has rejected
-	int c = IO::get(stream);
+	int c = getc_unlocked(stream);
 
 	if (c == EOF) {
 		record(rd, buf, 0, 0, 0);
@@ -120,7 +149,49 @@ template <class IO, class Record> rune getrune(FILE *stream, Record rec, runerea
 		record(rd, buf, 1, 1, 1);
 		return r;
 	}
-	return getrest<IO>(stream, rec, rd, buf, end);
+	return getrest(stream, rec, rd, buf, end);
+}
+
+// Reads a rune: from the stream's buffer in one decodefirst call where it
+// holds enough bytes to tell, else a byte at a time.  A read from the
+// buffer takes what the byte path would: the rune's bytes, or of a rejected
+// prefix the first byte, which is all the byte path keeps of what it reads.
+template <class Record>
+[[gnu::always_inline]] inline rune getrune(FILE *stream, Record rec, runeread *rd)
+{
+	const runelocale *rl = rec();
+	const unsigned char *p = nullptr;
+	size_t n = 0;
+
+	if (rl->decodefirst != nullptr && (n = readable(stream, &p)) > 0) {
+		n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
+		size_t len = 0;  // 0: the n bytes are too few to tell
+		rune r = rl->decodefirst(p, n, &len);
+		// A branch on the length, not arithmetic with it: the next
+		// read's start is then known before this decoder returns.
+		if (len == 1) [[likely]] {
+			record(rd, p, 1, 1, 1);
+			consume(stream, 1);
+			return r;
+		}
+		if (len > 1 && len <= n) {
+			size_t used = r != rec()->badrune ? len : 1;
+			record(rd, p, len, used, len);
+			consume(stream, used);
+			return r;
+		}
+	}
+	return getbytes(stream, rec, rd);
+}
+
+// The plain calls: under the stream's lock once the process has started a
+// thread.
+template <class Record> rune getlocked(FILE *stream, Record rec, runeread *rd)
+{
+	if (lockless())
+		return getrune(stream, rec, rd);
+	streamlock lock(stream);
+	return getrune(stream, rec, rd);
 }
 
 // The length of r's encoding, placed in buf by rl's encoder: 0 when there
@@ -134,71 +205,104 @@ int encode(const runelocale *rl, rune r, unsigned char buf[RUNE_MAX_BYTES])
 	return n > 0 ? n : 0;
 }
 
-template <class IO>
-[[gnu::always_inline]] inline int putrune(rune r, FILE *stream, const runelocale *rl)
+// Writes the n bytes of an encoding: into the stream's buffer when it has
+// the room, as putc_unlocked would place them, else a byte at a time.
+[[gnu::always_inline]] inline int putbytes(const unsigned char *buf, int n, FILE *stream)
 {
-	// Zeroed, so that an encoder that claims bytes it did not write
-	// cannot send this stack's old contents to the stream.
-	unsigned char buf[RUNE_MAX_BYTES] = {};
-	int n = encode(rl, r, buf);
+	unsigned char *p = nullptr;
 
-	if (n == 1)  // most text
-		return IO::put(buf[0], stream) == EOF ? EOF : 0;
-	if (n == EOF)
-		return EOF;
+	if (n == 1)  // most text; putc_unlocked fills the buffer itself
+		return putc_unlocked(buf[0], stream) == EOF ? EOF : 0;
+	if (writable(stream, &p) >= static_cast<size_t>(n)) {
+		for (int i = 0; i < n; i++)
+			p[i] = buf[i];
+		produce(stream, static_cast<size_t>(n));
+		return 0;
+	}
 	for (int i = 0; i < n; i++)
-		if (IO::put(buf[i], stream) == EOF)
+		if (putc_unlocked(buf[i], stream) == EOF)
 			return EOF;
 	return 0;
 }
 
-int ungetrune(rune r, FILE *stream)
+// Pushes the n bytes of an encoding back, last first, so that the next
+// reads return them first to last.
+int unreadbytes(const unsigned char *buf, int n, FILE *stream)
 {
-	unsigned char buf[RUNE_MAX_BYTES] = {};
-	int n = encode(_CurrentRuneLocale, r, buf);
-
-	if (n == EOF)
-		return EOF;
-	// Last byte first, so the next reads return them first to last.
 	for (int i = n - 1; i >= 0; i--)
 		if (ungetc(buf[i], stream) == EOF)
 			return EOF;
 	return 0;
 }
 
+// Encodes r under rl and hands its bytes to emit: putbytes for fputrune,
+// unreadbytes for fungetrune.
+template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
+int emitrune(rune r, FILE *stream, const runelocale *rl)
+{
+	// Encoded into a zeroed buffer of its own, so that an encoder that
+	// claims bytes it did not write sends zeros, never old memory.
+	unsigned char buf[RUNE_MAX_BYTES] = {};
+	int n = encode(rl, r, buf);
+
+	if (n <= 0)
+		return n;
+	if (!Locking || lockless())
+		return emit(buf, n, stream);
+	streamlock lock(stream);
+	return emit(buf, n, stream);
+}
+
+template <bool Locking> int putrune(rune r, FILE *stream, const runelocale *rl)
+{
+	return emitrune<Locking, putbytes>(r, stream, rl);
+}
+
+template <bool Locking> int ungetrune(rune r, FILE *stream, const runelocale *rl)
+{
+	return emitrune<Locking, unreadbytes>(r, stream, rl);
+}
+
 }  // namespace
 
 extern "C" {
 
-rune fgetrune(FILE *stream) { return getrune<locking>(stream, current{}, nullptr); }
-rune fgetrune_unlocked(FILE *stream) { return getrune<unlocked>(stream, current{}, nullptr); }
+rune fgetrune(FILE *stream) { return getlocked(stream, current{}, nullptr); }
+rune fgetrune_unlocked(FILE *stream) { return getrune(stream, current{}, nullptr); }
 
 rune freadrune(runeread *rd, FILE *stream, const runelocale *rl)
 {
-	return getrune<locking>(stream, given{rl}, rd);
+	return getlocked(stream, given{rl}, rd);
 }
 rune freadrune_unlocked(runeread *rd, FILE *stream, const runelocale *rl)
 {
-	return getrune<unlocked>(stream, given{rl}, rd);
+	return getrune(stream, given{rl}, rd);
 }
 
-int fputrune(rune r, FILE *stream) { return putrune<locking>(r, stream, _CurrentRuneLocale); }
+int fputrune(rune r, FILE *stream) { return putrune<true>(r, stream, _CurrentRuneLocale); }
 int fputrune_unlocked(rune r, FILE *stream)
 {
-	return putrune<unlocked>(r, stream, _CurrentRuneLocale);
+	return putrune<false>(r, stream, _CurrentRuneLocale);
 }
-int fputrune_l(rune r, FILE *stream, const runelocale *rl)
-{
-	return putrune<locking>(r, stream, rl);
-}
+int fputrune_l(rune r, FILE *stream, const runelocale *rl) { return putrune<true>(r, stream, rl); }
 int fputrune_l_unlocked(rune r, FILE *stream, const runelocale *rl)
 {
-	return putrune<unlocked>(r, stream, rl);
+	return putrune<false>(r, stream, rl);
 }
 
-// ungetc has no unlocked form; the stream's lock is recursive, so a caller
-// that holds it may call either.
-int fungetrune(rune r, FILE *stream) { return ungetrune(r, stream); }
-int fungetrune_unlocked(rune r, FILE *stream) { return ungetrune(r, stream); }
+// ungetc has no unlocked form; it takes the recursive lock again inside.
+int fungetrune(rune r, FILE *stream) { return ungetrune<true>(r, stream, _CurrentRuneLocale); }
+int fungetrune_unlocked(rune r, FILE *stream)
+{
+	return ungetrune<false>(r, stream, _CurrentRuneLocale);
+}
+int fungetrune_l(rune r, FILE *stream, const runelocale *rl)
+{
+	return ungetrune<true>(r, stream, rl);
+}
+int fungetrune_l_unlocked(rune r, FILE *stream, const runelocale *rl)
+{
+	return ungetrune<false>(r, stream, rl);
+}
 
 }  // extern "C"

@@ -52,6 +52,59 @@ FILE *open(device &d)
 	return f;
 }
 
+// How a test buffers its stream: the buffer path is taken where a whole
+// rune lies in the buffer, the byte path where too few bytes do.
+struct buffering {
+	const char *what;
+	int mode;  // for setvbuf, or -1 for stdio's own buffer
+	size_t size;
+};
+const buffering bufferings[] = {{"stdio's own buffer", -1, 0},
+                                {"a one-byte buffer", _IOFBF, 1},
+                                {"a three-byte buffer", _IOFBF, 3},
+                                {"line buffered", _IOLBF, 5},
+                                {"unbuffered", _IONBF, 0}};
+
+void buffer(FILE *f, const buffering &b)
+{
+	if (b.mode >= 0 && std::setvbuf(f, nullptr, b.mode, b.size) != 0)
+		throw std::runtime_error("setvbuf");
+}
+
+// A record read through decoderune alone, and one whose decodefirst is
+// that of its definition: the byte-at-a-time protocol on its decoderune.
+const runelocale *inner = nullptr;
+
+rune bytewise_first(const unsigned char *s, size_t n, size_t *len)
+{
+	for (size_t k = 1; k <= n; k++) {
+		const unsigned char *end = nullptr;
+		rune r = inner->decoderune(s, k, &end);
+		if (r != inner->badrune) {
+			*len = k;
+			return r;
+		}
+		if (end != s) {
+			*len = end > s && end <= s + k ? static_cast<size_t>(end - s) : 1;
+			return r;
+		}
+	}
+	*len = 0;
+	return inner->badrune;
+}
+
+runelocale alone(const runelocale *rl)
+{
+	return {rl->codeset, rl->decoderune, rl->encoderune, rl->badrune, nullptr, rl->stateful};
+}
+
+runelocale bytewise(const runelocale *rl)
+{
+	inner = rl;
+	return {rl->codeset, rl->decoderune, rl->encoderune,
+	        rl->badrune, bytewise_first, rl->stateful};
+}
+
 // The reading calls, each as fgetrune(f) under the current record.
 rune readrune(FILE *f)
 {
@@ -74,31 +127,38 @@ const struct {
 
 TEST(Faults, ReadErrorInsideASequenceGivesEofAndLosesNothing)
 {
-	uselocale use("UTF-8");
+	const runelocale *utf8 = findrunelocale("UTF-8");
+	const runelocale records[] = {alone(utf8), bytewise(utf8)};
 	const struct {
 		size_t cue;
 		int error;
 	} cases[] = {{1, EIO}, {2, EIO}, {3, EIO}, {2, EAGAIN}, {2, EINTR}};
-	for (const auto &reader : readers)
-		for (const auto &t : cases) {
-			SCOPED_TRACE(testing::Message()
-			             << reader.name << ", fails after " << t.cue << " bytes with "
-			             << std::strerror(t.error));
-			device d{"\xF0\x9F\x98\x80z"_b, t.cue, t.error};
-			FILE *f = open(d);
-			errno = 0;
-			EXPECT_EQ(reader.read(f), EOF);
-			EXPECT_TRUE(std::ferror(f));
-			EXPECT_FALSE(std::feof(f));
-			EXPECT_EQ(errno, t.error);
-			std::clearerr(f);
-			EXPECT_EQ(reader.read(f), GRIN);
-			EXPECT_EQ(reader.read(f), 'z');
-			EXPECT_EQ(reader.read(f), EOF);
-			EXPECT_TRUE(std::feof(f));
-			EXPECT_FALSE(std::ferror(f));
-			std::fclose(f);
-		}
+	for (const runelocale &rl : records)
+		for (const auto &b : bufferings)
+			for (const auto &reader : readers)
+				for (const auto &t : cases) {
+					SCOPED_TRACE(testing::Message()
+					             << reader.name
+					             << (rl.decodefirst ? ", one call" : "") << ", "
+					             << b.what << ", fails after " << t.cue
+					             << " bytes with " << std::strerror(t.error));
+					uselocale use(&rl);
+					device d{"\xF0\x9F\x98\x80z"_b, t.cue, t.error};
+					FILE *f = open(d);
+					buffer(f, b);
+					errno = 0;
+					EXPECT_EQ(reader.read(f), EOF);
+					EXPECT_TRUE(std::ferror(f));
+					EXPECT_FALSE(std::feof(f));
+					EXPECT_EQ(errno, t.error);
+					std::clearerr(f);
+					EXPECT_EQ(reader.read(f), GRIN);
+					EXPECT_EQ(reader.read(f), 'z');
+					EXPECT_EQ(reader.read(f), EOF);
+					EXPECT_TRUE(std::feof(f));
+					EXPECT_FALSE(std::ferror(f));
+					std::fclose(f);
+				}
 }
 
 TEST(Faults, NonBlockingPipeWrittenInTwoHalvesReadsWhole)
@@ -300,6 +360,70 @@ trace run(const bytes &data, bool twins, bool held)
 	t.written = out.str();
 	t.written_l = out_l.str();
 	return t;
+}
+
+// What reading data under rl from a stream buffered as b gives, result by
+// result with the bytes each consumed, every seventh rune pushed back and
+// read again, and the bytes that writing the runes to a stream buffered
+// as b produces.
+struct paths {
+	std::vector<rune> runes;
+	std::vector<bytes> consumed;
+	bytes written;
+	bool eof, error;
+	bool operator==(const paths &) const = default;
+};
+
+paths readwrite(const bytes &data, const runelocale *rl, const buffering &b)
+{
+	paths p;
+	instream in(data), out(""_b);
+	buffer(in, b);
+	buffer(out, b);
+	runeread rd;
+	for (rune r; (r = freadrune(&rd, in, rl)) != EOF;) {
+		if (r != rl->badrune && p.runes.size() % 7 == 0) {
+			EXPECT_EQ(fungetrune_l(r, in, rl), 0);
+			EXPECT_EQ(freadrune(&rd, in, rl), r);
+		}
+		p.runes.push_back(r);
+		p.consumed.emplace_back(rd.bytes, rd.prefix);
+		if (r != rl->badrune) {
+			EXPECT_EQ(fputrune_l(r, out, rl), 0);
+		}
+	}
+	p.eof = std::feof(in) != 0;
+	p.error = std::ferror(in) != 0;
+	std::rewind(out);
+	p.written = out.rest();
+	return p;
+}
+
+// The buffer path, taken where a whole rune is buffered and the record has
+// a decodefirst, gives what reading a byte at a time gives, in every
+// buffering, for records of each engine.
+TEST(Paths, BufferAndByteAtATimeAgree)
+{
+	bytes data = mixedinput();
+	std::mt19937 gen(19);
+	for (int i = 0; i < 3000; i++)
+		data.push_back(static_cast<unsigned char>(gen()));
+	for (const char *name : {"UTF-8", "C", "ISO-8859-1", "EUC-JP", "SHIFT_JIS", "GB18030",
+	                         "BIG5", "UTF-16LE", "UTF-32BE"}) {
+		const runelocale *rl = findrunelocale(name);
+		if (rl == nullptr)
+			continue;  // not built in
+		const runelocale plain = alone(rl), first = bytewise(rl);
+		const paths want = readwrite(data, &plain, bufferings[0]);
+		ASSERT_GT(want.runes.size(), 1000U) << name;
+		for (const auto &b : bufferings) {
+			SCOPED_TRACE(testing::Message() << name << ", " << b.what);
+			EXPECT_EQ(readwrite(data, &plain, b), want) << "decoderune alone";
+			EXPECT_EQ(readwrite(data, &first, b), want)
+				<< "a decodefirst by definition";
+			EXPECT_EQ(readwrite(data, rl, b), want) << "the record's own";
+		}
+	}
 }
 
 bool single_threaded()

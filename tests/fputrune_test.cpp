@@ -1,5 +1,9 @@
 // fputrune and fungetrune: the bytes they hand to the stream, in which
 // order, and what they do when the stream or the encoder fails them.
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "scripted.h"
 
 namespace runeio::test {
@@ -55,6 +59,67 @@ TEST(Fungetrune, StandsInFrontOfBytesLeftByAFailedRead)
 	EXPECT_EQ(fgetrune(in), 0xE9);
 	EXPECT_EQ(in.rest(), "\x9F\x98"
 	                     "a"_b);
+}
+
+// The four push-back calls, each as fungetrune_l(r, f, rl).
+int unget_current(rune r, FILE *f, const runelocale *rl)
+{
+	uselocale use(rl);
+	return fungetrune(r, f);
+}
+int unget_current_unlocked(rune r, FILE *f, const runelocale *rl)
+{
+	uselocale use(rl);
+	return fungetrune_unlocked(r, f);
+}
+
+TEST(Fungetrune, EveryCallPushesBackUnderItsRecord)
+{
+	const struct {
+		const char *name;
+		int (*unget)(rune, FILE *, const runelocale *);
+	} calls[] = {{"fungetrune", unget_current},
+	             {"fungetrune_unlocked", unget_current_unlocked},
+	             {"fungetrune_l", fungetrune_l},
+	             {"fungetrune_l_unlocked", fungetrune_l_unlocked}};
+	uselocale use("C");  // the _l calls push back under the record they are given
+	for (const auto &call : calls)
+		for (const auto &t : writecases) {
+			SCOPED_TRACE(testing::Message()
+			             << call.name << ", " << t.locale << ", " << t.r);
+			const runelocale *rl = findrunelocale(t.locale);
+			instream in("z"_b);
+			EXPECT_EQ(call.unget(t.r, in, rl), 0);
+			EXPECT_EQ(call.unget(RUNE_UNICODE_MAX + 1, in, rl), 0) << "no encoding";
+			EXPECT_EQ(in.rest(), t.encoding + "z"_b);
+		}
+}
+
+// On a wide-oriented stream, whose bytes belong to the wide functions, the
+// rune calls do what the byte calls they are built on do there.
+TEST(Fputrune, WideOrientedStreamTakesWhatPutcTakes)
+{
+	uselocale use("UTF-8");
+	FILE *ours = std::tmpfile(), *theirs = std::tmpfile();
+	ASSERT_TRUE(ours != nullptr && theirs != nullptr);
+	ASSERT_GT(std::fwide(ours, 1), 0);
+	ASSERT_GT(std::fwide(theirs, 1), 0);
+	int want = 0;
+	for (unsigned char c : "\xE2\x82\xAC"_b)
+		want = std::putc(c, theirs) == EOF ? EOF : want;
+	EXPECT_EQ(fputrune(0x20AC, ours), want);
+	EXPECT_EQ(std::ferror(ours) != 0, std::ferror(theirs) != 0);
+	std::fflush(ours);
+	std::fflush(theirs);
+	auto contents = [](FILE *f) {
+		bytes out(64, 0);
+		out.resize(static_cast<size_t>(
+			std::max<ssize_t>(0, pread(fileno(f), out.data(), out.size(), 0))));
+		return out;
+	};
+	EXPECT_EQ(contents(ours), contents(theirs));
+	std::fclose(ours);
+	std::fclose(theirs);
 }
 
 // An unbuffered stream whose write fails on the given call.

@@ -36,6 +36,7 @@ if(SHARED)
 	symbols(exported -D --defined-only)
 	set(api _CurrentRuneLocale fgetrune fgetrune_unlocked fputrune fputrune_unlocked fungetrune
 		fungetrune_unlocked freadrune freadrune_unlocked fputrune_l fputrune_l_unlocked
+		fungetrune_l fungetrune_l_unlocked
 		findrunelocale setrunelocale runelocales runealiases findbomrunelocale runelocalename
 		runedecode runeencode runeflush translitrune)
 	list(SORT exported)

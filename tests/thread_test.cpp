@@ -1,5 +1,7 @@
-// Threads: each with its own stream, and all sharing one stream that each
-// locks with flockfile for whole runes.  Run under ThreadSanitizer too.
+// Threads: each with its own stream, all sharing one stream that each
+// locks with flockfile for whole runes, and two sharing one stream through
+// the plain calls alone, which lock it for each rune.  Run under
+// ThreadSanitizer too.
 #include <thread>
 
 #include "support.h"
@@ -102,6 +104,43 @@ TEST_F(Threads, SharedStreamKeepsWholeRunesUnderFlockfile)
 		total += counts[t];
 	}
 	EXPECT_EQ(total, THREADS * RUNES);
+	std::fclose(f);
+}
+
+// Each plain call holds the stream's lock for its whole rune: a rune's
+// bytes are never split between two threads writing or reading one stream.
+TEST_F(Threads, PlainCallsKeepEachRuneWhole)
+{
+	constexpr int EACH = 100000;
+	constexpr rune runes[] = {0x20AC, 0x3042};  // E2 82 AC, E3 81 82
+	FILE *f = std::tmpfile();
+	ASSERT_NE(f, nullptr);
+	bool wrote[2] = {};
+	std::vector<std::thread> ts;
+	for (int t = 0; t < 2; t++)
+		ts.emplace_back([t, f, &runes, &wrote] {
+			bool good = true;
+			for (int i = 0; i < EACH; i++)
+				good = fputrune(runes[t], f) == 0 && good;
+			wrote[t] = good;
+		});
+	for (auto &th : ts)
+		th.join();
+	ASSERT_TRUE(wrote[0] && wrote[1]);
+
+	std::rewind(f);
+	int seen[2][3] = {};  // per thread: euro, hiragana a, anything else
+	ts.clear();
+	for (int t = 0; t < 2; t++)
+		ts.emplace_back([t, f, &runes, &seen] {
+			for (rune r; (r = fgetrune(f)) != EOF;)
+				seen[t][r == runes[0] ? 0 : r == runes[1] ? 1 : 2]++;
+		});
+	for (auto &th : ts)
+		th.join();
+	EXPECT_EQ(seen[0][2] + seen[1][2], 0) << "runes split between the threads";
+	EXPECT_EQ(seen[0][0] + seen[1][0], EACH);
+	EXPECT_EQ(seen[0][1] + seen[1][1], EACH);
 	std::fclose(f);
 }
 
