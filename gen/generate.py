@@ -14,6 +14,7 @@ import sys
 
 import codesets
 import iconvdata
+import stateful
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -514,14 +515,17 @@ def registry(entries, locales):
     for e in built:
         if e[1] != "c":  # declared in registry.h
             out.append(f"extern const runelocale {recordname(e[0])};")
+    out += stateful.declarations(entries, recordname)
     out.append("\nconst codesetname codesetnames[] = {")
     for k, e in names:
         if e[1] == "stateful":
-            out.append(f"\t{{{cstr(k)}, namekind::stateful, nullptr, nullptr}},")
+            out += stateful.names(e, f"\t{{{cstr(k)}, namekind::stateful, nullptr, nullptr",
+                                  guard, recordname)
         elif e[1] == "bom":
             a, b = bomorder(e)
             out.append(f"#if {guard(a)} && {guard(b)}")
-            out.append(f"\t{{{cstr(k)}, namekind::bom, &{recordname(a)}, &{recordname(b)}}},")
+            out += stateful.names(e, f"\t{{{cstr(k)}, namekind::bom, &{recordname(a)}, &{recordname(b)}",
+                                  guard, recordname)
             out.append("#endif")
         else:
             out.append(f"#if {guard(e[0])}")
@@ -640,6 +644,7 @@ def main():
         files[ident(gname).lower() + ".cpp"] = g.text(
             f"The tables and records of {', '.join(e[0] for e, _, _ in g.records)}.")
     files["algorithmic.cpp"] = algorithmic([e for e in entries if e[1] in ALGORITHMIC])
+    files["stateful.cpp"] = stateful.text(entries, header, ident, recordname, guard)
     fixed = {loc for loc, _ in codesets.LOCALES}
     locales = codesets.LOCALES + [d for d in defaults(args.supported, names) if d[0] not in fixed]
     files["registry.cpp"] = registry(entries, locales)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "registry.h"
+#include "runebuf.h"
 
 namespace {
 
@@ -115,6 +116,18 @@ extern "C" const runelocale *findrunelocale(const char *name)
 	if (rl == nullptr)
 		errno = ENOENT;
 	return rl;
+}
+
+extern "C" const runelocale *findrunecodec(const char *name)
+{
+	if (name != nullptr && *name == '\0')
+		name = environmentname();
+	const codesetname *c = name != nullptr ? codesetof(name) : nullptr;
+	if (c == nullptr || c->kind == namekind::record)
+		return findrunelocale(name);
+	if (c->codec == nullptr)
+		errno = ENOTSUP;
+	return c->codec;
 }
 
 extern "C" const runelocale *findbomrunelocale(const char *name, const runelocale **other)

@@ -103,5 +103,6 @@ set(RUNEIO_TABLE_SOURCES
 	src/tables/pt154.cpp
 	src/tables/registry.cpp
 	src/tables/rk1048.cpp
+	src/tables/stateful.cpp
 	src/tables/tis_620.cpp
 )

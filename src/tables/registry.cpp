@@ -62,6 +62,9 @@ extern const runelocale rl_UTF_16LE;
 extern const runelocale rl_UTF_16BE;
 extern const runelocale rl_UTF_32LE;
 extern const runelocale rl_UTF_32BE;
+extern const runelocale rl_UNICODE;
+extern const runelocale rl_UTF_16;
+extern const runelocale rl_UTF_32;
 
 const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_CP437
@@ -509,11 +512,12 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_EUC_JP
 	{"UJIS", namekind::record, &rl_EUC_JP, nullptr},
 #endif
+	{"UNICODE", namekind::stateful, nullptr, nullptr, &rl_UNICODE},
 #if RUNEIO_CODESET_ASCII
 	{"USASCII", namekind::record, &rl_ASCII, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_16LE && RUNEIO_CODESET_UTF_16BE
-	{"UTF16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE},
+	{"UTF16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE, &rl_UTF_16},
 #endif
 #if RUNEIO_CODESET_UTF_16BE
 	{"UTF16BE", namekind::record, &rl_UTF_16BE, nullptr},
@@ -522,7 +526,7 @@ const codesetname codesetnames[] = {
 	{"UTF16LE", namekind::record, &rl_UTF_16LE, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_32LE && RUNEIO_CODESET_UTF_32BE
-	{"UTF32", namekind::bom, &rl_UTF_32LE, &rl_UTF_32BE},
+	{"UTF32", namekind::bom, &rl_UTF_32LE, &rl_UTF_32BE, &rl_UTF_32},
 #endif
 #if RUNEIO_CODESET_UTF_32BE
 	{"UTF32BE", namekind::record, &rl_UTF_32BE, nullptr},
