@@ -188,6 +188,14 @@ RUNEIO_API extern const runelocale *const runelocales[];
 RUNEIO_API const runelocale *findrunelocale(const char *name);
 
 /*
+ * The LC_CTYPE locale name the environment gives, the name findrunelocale
+ * looks up for "": the value of LC_ALL, then LC_CTYPE, then LANG, the
+ * first that is set and not empty, with *var (when var is not NULL) set to
+ * that variable's name; "C", with *var set to NULL, when none is.
+ */
+RUNEIO_API const char *runelocalename(const char **var);
+
+/*
  * Makes the record for name current and returns it.  For a name that
  * findrunelocale refuses returns NULL, with errno as it sets it, and
  * leaves _CurrentRuneLocale as it was.

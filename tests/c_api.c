@@ -17,6 +17,28 @@ static void expect(int ok, const char *what)
 	}
 }
 
+/* "\xC3\xA9" cut after its first byte: the second call, given the byte the
+ * first left and the next block, reads it whole. */
+static int decodeblocks(void)
+{
+	static const unsigned char text[] = "a\xC3\xA9";
+	unsigned char buf[2];
+	rune runes[4];
+	rune *d = runes;
+	const unsigned char *s = text;
+	runestate st = {0};
+	const runelocale *rl = findrunelocale("UTF-8");
+
+	if (runedecode(&d, runes + 4, &s, text + 2, 0, NULL, &st, rl) != RUNE_SHORTSRC)
+		return 0;
+	buf[0] = *s;
+	buf[1] = text[2];
+	s = buf;
+	if (runedecode(&d, runes + 4, &s, buf + 2, RUNE_FINAL, NULL, &st, rl) != RUNE_OK)
+		return 0;
+	return d - runes == 2 && runes[0] == 'a' && runes[1] == 0xE9;
+}
+
 int main(void)
 {
 	static const unsigned char text[] = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xFF";
@@ -40,5 +62,6 @@ int main(void)
 	expect(fgetrune(f) == EOF, "EOF");
 	expect(RUNE_MAX_BYTES == 6, "RUNE_MAX_BYTES");
 	fclose(f);
+	expect(decodeblocks(), "runedecode across two blocks");
 	return failures != 0;
 }

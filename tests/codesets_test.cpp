@@ -44,26 +44,9 @@ std::string hex(const bytes &s)
 	return out;
 }
 
-std::vector<const runelocale *> records()
-{
-	std::vector<const runelocale *> out;
-	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++)
-		out.push_back(*rl);
-	return out;
-}
-
-std::string testname(const ::testing::TestParamInfo<const runelocale *> &info)
-{
-	std::string s = info.param->codeset;
-	std::replace_if(
-		s.begin(), s.end(),
-		[](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-	return s;
-}
-
 class Record : public ::testing::TestWithParam<const runelocale *> {};
 
-INSTANTIATE_TEST_SUITE_P(Builtin, Record, ::testing::ValuesIn(records()), testname);
+INSTANTIATE_TEST_SUITE_P(Builtin, Record, ::testing::ValuesIn(builtins()), recordname);
 
 TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 {

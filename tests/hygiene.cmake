@@ -36,7 +36,8 @@ if(SHARED)
 	symbols(exported -D --defined-only)
 	set(api _CurrentRuneLocale fgetrune fgetrune_unlocked fputrune fputrune_unlocked fungetrune
 		fungetrune_unlocked freadrune freadrune_unlocked fputrune_l fputrune_l_unlocked
-		findrunelocale setrunelocale runelocales runealiases findbomrunelocale)
+		findrunelocale setrunelocale runelocales runealiases findbomrunelocale runelocalename
+		runedecode runeencode runeflush)
 	list(SORT exported)
 	list(SORT api)
 	if(NOT exported STREQUAL api)

@@ -98,21 +98,23 @@ TEST(Runelocale, SetMakesCurrentAndUnknownChangesNothing)
 	EXPECT_EQ(_CurrentRuneLocale, findrunelocale("C"));
 }
 
+// findrunelocale("") and runelocalename, which names the variable read.
 TEST(Runelocale, EmptyNameTakesTheEnvironmentsOrder)
 {
 	struct {
 		const char *lc_all, *lc_ctype, *lang;
+		const char *var;  // the variable runelocalename names
 		const char *codeset;
 	} cases[] = {
-		{nullptr, nullptr, nullptr, "C"},
-		{"", "", "", "C"},
-		{nullptr, nullptr, "en_US.UTF-8", "UTF-8"},
-		{nullptr, "C.UTF-8", "C", "UTF-8"},
-		{"", "POSIX", "C.UTF-8", "C"},
-		{"C", "C.UTF-8", "C.UTF-8", "C"},
-		{"de_DE.utf8", "C", "C", "UTF-8"},
-		{"en_US.ISO-8859-1", nullptr, nullptr, "ISO-8859-1"},
-		{"en_US.NO-SUCH-CODESET", nullptr, nullptr, nullptr},
+		{nullptr, nullptr, nullptr, nullptr, "C"},
+		{"", "", "", nullptr, "C"},
+		{nullptr, nullptr, "en_US.UTF-8", "LANG", "UTF-8"},
+		{nullptr, "C.UTF-8", "C", "LC_CTYPE", "UTF-8"},
+		{"", "POSIX", "C.UTF-8", "LC_CTYPE", "C"},
+		{"C", "C.UTF-8", "C.UTF-8", "LC_ALL", "C"},
+		{"de_DE.utf8", "C", "C", "LC_ALL", "UTF-8"},
+		{"en_US.ISO-8859-1", nullptr, nullptr, "LC_ALL", "ISO-8859-1"},
+		{"en_US.NO-SUCH-CODESET", nullptr, nullptr, "LC_ALL", nullptr},
 	};
 	for (const auto &t : cases) {
 		envvar a("LC_ALL", t.lc_all), b("LC_CTYPE", t.lc_ctype), c("LANG", t.lang);
@@ -121,6 +123,11 @@ TEST(Runelocale, EmptyNameTakesTheEnvironmentsOrder)
 			EXPECT_EQ(rl, nullptr);
 		else
 			EXPECT_STREQ(rl != nullptr ? rl->codeset : "(unknown)", t.codeset);
+		const char *var = "(not set)";
+		const char *name = runelocalename(&var);
+		EXPECT_STREQ(var != nullptr ? var : "(none)", t.var != nullptr ? t.var : "(none)");
+		EXPECT_STREQ(name, t.var != nullptr ? std::getenv(t.var) : "C");
+		EXPECT_STREQ(runelocalename(nullptr), name);
 	}
 }
 

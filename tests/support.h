@@ -3,6 +3,7 @@
 #ifndef RUNEIO_TESTS_SUPPORT_H
 #define RUNEIO_TESTS_SUPPORT_H
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -101,6 +102,25 @@ inline std::vector<rune> readall(FILE *f)
 	for (rune r; (r = fgetrune(f)) != EOF;)
 		out.push_back(r);
 	return out;
+}
+
+// The built-in records, for tests run over each of them.
+inline std::vector<const runelocale *> builtins()
+{
+	std::vector<const runelocale *> out;
+	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++)
+		out.push_back(*rl);
+	return out;
+}
+
+// A record's codeset name as a test name.
+inline std::string recordname(const ::testing::TestParamInfo<const runelocale *> &info)
+{
+	std::string s = info.param->codeset;
+	for (char &c : s)
+		if (std::isalnum(static_cast<unsigned char>(c)) == 0)
+			c = '_';
+	return s;
 }
 
 }  // namespace runeio::test

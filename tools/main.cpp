@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -116,50 +117,55 @@ bool sameregular(FILE *in, FILE *out)
 	       si.st_dev == so.st_dev && si.st_ino == so.st_ino;
 }
 
-int worse(int a, int b) { return a > b ? a : b; }
+// The exit status a run of one input earned.
+int statusof(const run &rn, outcome r)
+{
+	if (r == outcome::read_error || r == outcome::write_error)
+		return EXIT_TROUBLE;
+	return rn.file.clean() ? EXIT_CLEAN : EXIT_BAD_INPUT;
+}
+
+// Runs one input, as the user named it: its exit status.
+int runinput(run &rn, const char *file)
+{
+	bool isstdin = std::strcmp(file, "-") == 0;
+	FILE *in = isstdin ? stdin : std::fopen(file, "r");
+	if (in == nullptr) {
+		complain(file, errno);
+		return EXIT_TROUBLE;
+	}
+	int status = EXIT_TROUBLE;
+	if (sameregular(in, rn.out)) {
+		std::fprintf(stderr, "runeconv: %s: input file is output file\n", file);
+	} else {
+		errno = 0;
+		outcome r = runfile(rn, in, file);
+		if (r == outcome::read_error)
+			complain(file, errno);
+		status = statusof(rn, r);
+	}
+	if (!isstdin)
+		std::fclose(in);
+	return status;
+}
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
 	options o;
-	int status = parse(argc, argv, o, stdout);
-	if (status >= 0)
-		return output{}.close(status);
+	if (verdict v = parse(argc, argv, o, stdout); v.ends)
+		return output{}.close(v.status);
 
 	output out;
 	if (!out.open(o.output))
 		return EXIT_TROUBLE;
 	run rn(o, out.f, stderr);
-	status = begin(rn) ? EXIT_CLEAN : EXIT_TROUBLE;
+	int status = begin(rn) ? EXIT_CLEAN : EXIT_TROUBLE;
 	for (const char *file : o.files) {
-		if (status == EXIT_TROUBLE && std::ferror(out.f) != 0)
+		if (rn.stopped || std::ferror(out.f) != 0)
 			break;
-		bool isstdin = std::strcmp(file, "-") == 0;
-		FILE *in = isstdin ? stdin : std::fopen(file, "r");
-		if (in == nullptr) {
-			complain(file, errno);
-			status = EXIT_TROUBLE;
-			continue;
-		}
-		if (sameregular(in, out.f)) {
-			std::fprintf(stderr, "runeconv: %s: input file is output file\n", file);
-			status = EXIT_TROUBLE;
-		} else {
-			errno = 0;
-			outcome r = runfile(rn, in, file);
-			int err = errno;
-			if (r == outcome::read_error)
-				complain(file, err);
-			status = worse(status, r == outcome::read_error || r == outcome::write_error
-			                               ? EXIT_TROUBLE
-			                       : rn.file.clean() ? EXIT_CLEAN
-			                                         : EXIT_BAD_INPUT);
-		}
-		if (!isstdin)
-			std::fclose(in);
-		if (rn.stopped)
-			break;
+		status = std::max(status, runinput(rn, file));
 	}
 	if (!finish(rn))
 		status = EXIT_TROUBLE;

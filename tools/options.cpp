@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,59 +20,11 @@ constexpr rune SURROGATE_FIRST = 0xD800;
 constexpr rune SURROGATE_LAST = 0xDFFF;
 constexpr size_t MAX_HEX_DIGITS = 6;
 
-// Options with no short form.
-enum : int {
-	OPT_INVALID = 256,
-	OPT_UNENCODABLE,
-	OPT_PERBYTE,
-	OPT_MAXERRORS,
-	OPT_BOM,
-	OPT_VERSION,
-	OPT_MODE,  // OPT_MODE + i: the mode modes[i]
-};
-
-const option fixed[] = {
-	{"from", required_argument, nullptr, 'f'},
-	{"to", required_argument, nullptr, 't'},
-	{"replace", required_argument, nullptr, 'r'},
-	{"skip", no_argument, nullptr, 's'},
-	{"invalid", required_argument, nullptr, OPT_INVALID},
-	{"unencodable", required_argument, nullptr, OPT_UNENCODABLE},
-	{"per-byte", no_argument, nullptr, OPT_PERBYTE},
-	{"output", required_argument, nullptr, 'o'},
-	{"max-errors", required_argument, nullptr, OPT_MAXERRORS},
-	{"bom", no_argument, nullptr, OPT_BOM},
-	{"list", no_argument, nullptr, 'l'},
-	{"help", no_argument, nullptr, 'h'},
-	{"version", no_argument, nullptr, OPT_VERSION},
-};
-const char fixedshort[] = "f:t:r:so:lh";
-
 const char usage[] =
 	"Usage: runeconv [-f FROM] [-t TO] [-r RUNE | -s] [-o FILE] [MODE] [FILE...]\n"
 	"Convert, check or inspect text in a locale's encoding, character by character.\n"
 	"With no FILE, or when FILE is -, read standard input.\n"
-	"\n"
-	"  -f, --from=NAME          input locale or codeset (default: the environment's)\n"
-	"  -t, --to=NAME            output locale or codeset (default: FROM)\n"
-	"                           (UTF-16 and UTF-32: byte order from a leading mark\n"
-	"                           when reading, a mark written first when writing)\n"
-	"  -o, --output=FILE        write to FILE, replacing it only when all went well\n"
-	"      --invalid=POLICY     for bytes that form no character (default: replace)\n"
-	"      --unencodable=POLICY for characters TO cannot encode (default: replace)\n"
-	"  -r, --replace=RUNE       the replacement: U+XXXX, 0xXXXX or one character\n"
-	"                           (default: U+FFFD when TO can encode it, else '?')\n"
-	"  -s, --skip               drop bad bytes and unencodable characters\n"
-	"      --per-byte           one problem per bad byte, not per maximal subpart\n"
-	"      --max-errors=N       report at most N problems per file (default 20;\n"
-	"                           0: all)\n"
-	"      --bom                write U+FEFF first (a Unicode TO only)\n"
-	"  -l, --list               list the codesets, their aliases, and the forms\n"
-	"                           of locale name\n"
-	"  -h, --help               show this help\n"
-	"      --version            show the version\n"
-	"\n"
-	"Modes (default: convert):\n";
+	"\n";
 
 const char usage_end[] =
 	"\n"
@@ -84,31 +37,54 @@ struct written {
 	char text[32];
 };
 
-written as_written(const std::vector<option> &longopts, int longindex, int c)
+// A usage error: one line after "runeconv: ", exit status 2.  C's
+// variadic, so that the compiler checks the arguments against fmt.
+// NOLINTNEXTLINE(cert-dcl50-cpp)
+[[gnu::format(printf, 1, 2)]] verdict usageerror(const char *fmt, ...)
 {
-	written w{};
-	if (longindex >= 0)
-		std::snprintf(w.text, sizeof w.text, "--%s",
-		              longopts[static_cast<size_t>(longindex)].name);
-	else
-		std::snprintf(w.text, sizeof w.text, "-%c", c);
-	return w;
-}
-
-// A usage error about one option's value: one line, exit status 2.
-int badvalue(const char *opt, const char *value, const char *why)
-{
-	std::fprintf(stderr, "runeconv: %s %s: %s\n", opt, value, why);
-	return EXIT_TROUBLE;
-}
-
-int fail(const char *fmt, const char *a, const char *b)
-{
+	std::va_list ap;
+	va_start(ap, fmt);
 	std::fputs("runeconv: ", stderr);
-	std::fprintf(stderr, fmt, a, b);
+	std::vfprintf(stderr, fmt, ap);
 	std::fputs("\n", stderr);
-	return EXIT_TROUBLE;
+	va_end(ap);
+	return exitwith(EXIT_TROUBLE);
 }
+
+// A usage error about one option's value.
+verdict badvalue(const char *opt, const char *value, const char *why)
+{
+	return usageerror("%s %s: %s", opt, value, why);
+}
+
+// The command line as read so far.  The names in it are looked up once
+// it is all read (resolve), so that the last -f or -t given counts.
+struct given {
+	options &o;
+	FILE *out;                   // for --help, --list and --version
+	const char *from = "";       // -f NAME; "": the environment's
+	const char *to = nullptr;    // -t NAME; null: as FROM
+	const char *repl = nullptr;  // -r RUNE
+	written fromopt{}, toopt{}, replopt{}, skipopt{}, modeopt{};
+};
+
+// An option met on the command line: its long name, the option as
+// written, and its value (null for an option that takes none).
+struct met {
+	const char *name;
+	written as;
+	const char *value;
+};
+
+// A command-line option: its long name, its short form (0: none), its
+// value, its help, and what it does.
+struct optiondef {
+	const char *name;
+	char flag;
+	const char *value;  // its value's name in the help; null for none
+	const char *help;   // its lines in the help
+	verdict (*handle)(given &, const met &);
+};
 
 // One to six hex digits, not counting leading zeros.
 bool hexvalue(const char *s, unsigned long *v)
@@ -124,16 +100,15 @@ bool hexvalue(const char *s, unsigned long *v)
 	return true;
 }
 
-// U+XXXX, 0xXXXX, or exactly one character in the environment's encoding.
-bool replacement(const char *s, unsigned long *v)
+bool hexprefixed(const char *s)
 {
-	if ((s[0] == 'U' || s[0] == 'u') && s[1] == '+')
-		return hexvalue(s + 2, v);
-	if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
-		return hexvalue(s + 2, v);
-	const runelocale *rl = findrunelocale("");
-	if (rl == nullptr)
-		rl = findrunelocale("C");
+	return ((s[0] == 'U' || s[0] == 'u') && s[1] == '+') ||
+	       (s[0] == '0' && (s[1] == 'x' || s[1] == 'X'));
+}
+
+// Exactly one character in rl's encoding.
+bool character(const char *s, const runelocale *rl, unsigned long *v)
+{
 	size_t n = std::strlen(s);
 	if (n == 0)
 		return false;
@@ -158,12 +133,12 @@ bool encodes(const runelocale *rl, const char *text)
 	return true;
 }
 
-int policyvalue(const char *opt, const char *value, bool forinvalid, const policy **p)
+verdict policyvalue(const met &m, bool forinvalid, const policy **p)
 {
-	const policy *found = findpolicy(value);
+	const policy *found = findpolicy(m.value);
 	if (found != nullptr && (found->forinvalid || !forinvalid)) {
 		*p = found;
-		return -1;
+		return GO_ON;
 	}
 	std::string why = "unknown policy; give one of ";
 	const char *sep = "";
@@ -173,116 +148,279 @@ int policyvalue(const char *opt, const char *value, bool forinvalid, const polic
 			why += pn.name;
 			sep = ", ";
 		}
-	return badvalue(opt, value, why.c_str());
-}
-
-int countvalue(const char *opt, const char *value, unsigned long long *n)
-{
-	char *end = nullptr;
-	errno = 0;
-	if (std::strspn(value, "0123456789") == std::strlen(value) && *value != '\0') {
-		*n = std::strtoull(value, &end, 10);
-		if (errno == 0)
-			return -1;
-	}
-	return badvalue(opt, value, "give a number of problems, 0 for all");
+	return badvalue(m.as.text, m.value, why.c_str());
 }
 
 const char STATEFUL[] = "stateful encoding, not supported";
 
-// The records a -f or -t name chooses: for a name whose byte order a
-// byte-order mark chooses (UTF-16), the order read without a mark in *rl
-// and the other in *other; else the record, and null in *other.  A usage
-// error for a name the library refuses.
-int codesetvalue(const char *opt, const char *name, const runelocale **rl, const runelocale **other)
+// The environment's locale: the LC_CTYPE name the library reads, the
+// variable that gave it (null when none did), and its record (null when
+// the library refused the name, with errno's value in err).
+struct environment {
+	const char *name;
+	const char *var;
+	const runelocale *rl;
+	int err;
+};
+
+environment envlocale()
 {
-	*rl = findbomrunelocale(name, other);
-	if (*rl != nullptr)
-		return -1;
-	*other = nullptr;
-	*rl = findrunelocale(name);
-	if (*rl != nullptr)
-		return -1;
-	return badvalue(opt, name, errno == ENOTSUP ? STATEFUL : "unknown locale or codeset");
+	environment env{};
+	env.name = runelocalename(&env.var);
+	errno = 0;
+	env.rl = findrunelocale(env.name);
+	env.err = errno;
+	return env;
 }
 
-// The environment's locale, which findrunelocale refused with err, named
-// by the variable that gave it.
-int unknownenv(int err)
+// The environment's locale refused, named by the variable that gave it.
+verdict badenv(const environment &env)
 {
-	for (const char *var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-		const char *v = std::getenv(var);
-		if (v == nullptr || *v == '\0')
-			continue;
-		if (err == ENOTSUP) {
-			std::fprintf(stderr, "runeconv: %s=%s: %s\n", var, v, STATEFUL);
-			return EXIT_TROUBLE;
-		}
-		const char *dot = std::strchr(v, '.');
-		if (dot == nullptr)
-			return fail("%s=%s: unknown locale; name one with -f", var, v);
-		std::string codeset(dot + 1, std::strcspn(dot + 1, "@"));
-		std::fprintf(stderr, "runeconv: %s=%s: unknown codeset \"%s\"\n", var, v,
-		             codeset.c_str());
-		return EXIT_TROUBLE;
+	if (findbomrunelocale(env.name, nullptr) != nullptr)
+		return usageerror("%s=%s: no locale's codeset: a byte-order mark chooses its byte "
+		                  "order (name it with -f or -t)",
+		                  env.var, env.name);
+	if (env.err == ENOTSUP)
+		return usageerror("%s=%s: %s", env.var, env.name, STATEFUL);
+	const char *dot = std::strchr(env.name, '.');
+	if (dot == nullptr)
+		return usageerror("%s=%s: unknown locale; name a codeset with -f and -t", env.var,
+		                  env.name);
+	int len = static_cast<int>(std::strcspn(dot + 1, "@"));
+	return usageerror("%s=%s: unknown codeset \"%.*s\"", env.var, env.name, len, dot + 1);
+}
+
+// The records a -f or -t name chooses: for a name whose byte order a
+// byte-order mark chooses (UTF-16), the order read without a mark in *rl
+// and the other in *other; else the record, and null in *other.  ""
+// names the environment's.  A usage error for a name the library refuses.
+verdict codeset(const written &opt, const char *name, const environment &env, const runelocale **rl,
+                const runelocale **other)
+{
+	*other = nullptr;
+	if (*name == '\0') {
+		*rl = env.rl;
+		return *rl != nullptr ? GO_ON : badenv(env);
 	}
-	return fail("%s%s", "the environment's locale is unknown; name one with -f", "");
+	*rl = findbomrunelocale(name, other);
+	if (*rl == nullptr)
+		*rl = findrunelocale(name);
+	if (*rl != nullptr)
+		return GO_ON;
+	return badvalue(opt.text, name, errno == ENOTSUP ? STATEFUL : "unknown locale or codeset");
+}
+
+// The replacement -r names, or the default: U+FFFD where TO can encode
+// it, else '?'.
+verdict replacementvalue(given &g, const environment &env)
+{
+	options &o = g.o;
+	if (g.repl == nullptr) {
+		o.replacement = encodable(o.to, DEFAULT_REPLACEMENT) ? DEFAULT_REPLACEMENT
+		                                                     : FALLBACK_REPLACEMENT;
+		std::snprintf(g.replopt.text, sizeof g.replopt.text, "the replacement");
+		return GO_ON;
+	}
+	unsigned long v = 0;
+	bool hex = hexprefixed(g.repl);
+	if (!hex && env.rl == nullptr)
+		return badenv(env);
+	if (!(hex ? hexvalue(g.repl + 2, &v) : character(g.repl, env.rl, &v)))
+		return badvalue(g.replopt.text, g.repl,
+		                "give U+XXXX or 0xXXXX (one to six hex digits) or one character");
+	if (!scalar(v))
+		return badvalue(g.replopt.text, g.repl, "not a Unicode scalar value");
+	o.replacement = static_cast<rune>(v);
+	return GO_ON;
 }
 
 // Whether TO can write what each policy in use writes; a usage error if not.
-int policiesfit(const options &o, const written &repl)
+verdict policiesfit(const options &o, const written &repl)
 {
 	for (const policy *p : {o.invalid, o.unencodable}) {
 		if (!encodes(o.to, p->text))
-			return fail("%s cannot encode the text of policy %s", o.to->codeset,
-			            p->name);
-		if (p->replaces && !encodable(o.to, o.replacement)) {
-			char code[16];
-			std::snprintf(code, sizeof code, "U+%04X",
-			              static_cast<unsigned>(o.replacement));
-			std::fprintf(stderr, "runeconv: %s %s: %s cannot encode it\n", repl.text,
-			             code, o.to->codeset);
-			return EXIT_TROUBLE;
-		}
+			return usageerror("%s cannot encode the text of policy %s", o.to->codeset,
+			                  p->name);
+		if (p->replaces && !encodable(o.to, o.replacement))
+			return usageerror("%s U+%04X: %s cannot encode it", repl.text,
+			                  static_cast<unsigned>(o.replacement), o.to->codeset);
 	}
 	if (o.bom && !encodable(o.to, BYTE_ORDER_MARK))
-		return fail("--bom: %s cannot encode U+FEFF%s", o.to->codeset, "");
+		return usageerror("--bom: %s cannot encode U+FEFF", o.to->codeset);
 	if (o.bom && !encodable(o.to, RUNE_UNICODE_MAX))
-		return fail("--bom: %s is not a Unicode encoding%s", o.to->codeset, "");
-	return -1;
+		return usageerror("--bom: %s is not a Unicode encoding", o.to->codeset);
+	return GO_ON;
 }
 
-int output(const char *opt, const char *file)
+// The help's line for an option: the option, then its help at one
+// column, each line of it.
+void helpline(FILE *out, const char *opt, const char *help)
+{
+	constexpr int OPT_WIDTH = 24;
+	std::fprintf(out, "  %-*s ", OPT_WIDTH, opt);
+	for (const char *s = help; *s != '\0';) {
+		size_t n = std::strcspn(s, "\n");
+		std::fprintf(out, "%.*s\n", static_cast<int>(n), s);
+		s += n;
+		if (*s == '\n' && *++s != '\0')
+			std::fprintf(out, "  %-*s ", OPT_WIDTH, "");
+	}
+}
+
+verdict help(given &g, const met &);
+verdict list(given &g, const met &);
+
+verdict from(given &g, const met &m)
+{
+	g.from = m.value;
+	g.fromopt = m.as;
+	return GO_ON;
+}
+
+verdict to(given &g, const met &m)
+{
+	g.to = m.value;
+	g.toopt = m.as;
+	return GO_ON;
+}
+
+verdict replace(given &g, const met &m)
+{
+	g.repl = m.value;
+	g.replopt = m.as;
+	g.o.invalid = g.o.unencodable = findpolicy("replace");
+	return GO_ON;
+}
+
+verdict skip(given &g, const met &m)
+{
+	g.skipopt = m.as;
+	g.o.invalid = g.o.unencodable = findpolicy("skip");
+	return GO_ON;
+}
+
+verdict invalid(given &g, const met &m) { return policyvalue(m, true, &g.o.invalid); }
+
+verdict unencodable(given &g, const met &m) { return policyvalue(m, false, &g.o.unencodable); }
+
+verdict perbyte(given &g, const met &)
+{
+	g.o.perbyte = true;
+	return GO_ON;
+}
+
+verdict output(given &g, const met &m)
 {
 	struct stat st;
-	if (stat(file, &st) == 0 && S_ISDIR(st.st_mode))
-		return badvalue(opt, file, "Is a directory");
-	return -1;
+	if (stat(m.value, &st) == 0 && S_ISDIR(st.st_mode))
+		return badvalue(m.as.text, m.value, "Is a directory");
+	g.o.output = m.value;
+	return GO_ON;
 }
 
-int help(FILE *out)
+verdict maxerrors(given &g, const met &m)
 {
-	std::fputs(usage, out);
-	for (const mode &m : modes) {
-		char opt[48];
-		if (m.flag != 0)
-			std::snprintf(opt, sizeof opt, "-%c, --%s", m.flag, m.name);
-		else
-			std::snprintf(opt, sizeof opt, "    (none)");
-		std::fprintf(out, "  %-25s%s\n", opt, m.help);
+	const char *v = m.value;
+	if (*v != '\0' && std::strspn(v, "0123456789") == std::strlen(v)) {
+		errno = 0;
+		g.o.maxerrors = std::strtoull(v, nullptr, 10);
+		if (errno == 0)
+			return GO_ON;
 	}
-	std::fputs("\nPolicies:\n", out);
+	return badvalue(m.as.text, v, "give a number of problems, 0 for all");
+}
+
+verdict bom(given &g, const met &)
+{
+	g.o.bom = true;
+	return GO_ON;
+}
+
+verdict version(given &g, const met &)
+{
+	std::fputs("runeconv (runeio) " RUNEIO_VERSION_STRING "\n", g.out);
+	return exitwith(EXIT_CLEAN);
+}
+
+// A mode's option: its long name is the mode's.  Two modes exclude each
+// other; the same one twice is that mode.
+verdict choosemode(given &g, const met &m)
+{
+	for (const mode &md : modes) {
+		if (std::strcmp(md.name, m.name) != 0)
+			continue;
+		if (g.o.act != &modes[0] && g.o.act != &md)
+			return usageerror("%s and %s exclude each other", g.modeopt.text,
+			                  m.as.text);
+		g.o.act = &md;
+		g.modeopt = m.as;
+	}
+	return GO_ON;
+}
+
+// The options, in the order of the help; each mode but the default adds
+// its own after them.
+const optiondef table[] = {
+	{"from", 'f', "NAME", "input locale or codeset (default: the environment's)", from},
+	{"to", 't', "NAME",
+         "output locale or codeset (default: FROM)\n"
+         "(UTF-16 and UTF-32: byte order from a leading mark\n"
+         "when reading, a mark written first when writing)",
+         to},
+	{"output", 'o', "FILE", "write to FILE, replacing it only when all went well", output},
+	{"invalid", 0, "POLICY", "for bytes that form no character (default: replace)", invalid},
+	{"unencodable", 0, "POLICY", "for characters TO cannot encode (default: replace)",
+         unencodable},
+	{"replace", 'r', "RUNE",
+         "the replacement: U+XXXX, 0xXXXX or one character\n"
+         "(default: U+FFFD when TO can encode it, else '?')",
+         replace},
+	{"skip", 's', nullptr, "drop bad bytes and unencodable characters", skip},
+	{"per-byte", 0, nullptr, "one problem per bad byte, not per maximal subpart", perbyte},
+	{"max-errors", 0, "N", "report at most N problems per file (default 20;\n0: all)",
+         maxerrors},
+	{"bom", 0, nullptr, "write U+FEFF first (a Unicode TO only)", bom},
+	{"list", 'l', nullptr, "list the codesets, their aliases, and the forms\nof locale name",
+         list},
+	{"help", 'h', nullptr, "show this help", help},
+	{"version", 0, nullptr, "show the version", version},
+};
+
+// "-f, --from=NAME", "    --bom", or a mode's "-c, --check".
+std::string optionform(char flag, const char *name, const char *value)
+{
+	std::string s = flag != 0 ? std::string{'-', flag, ',', ' '} : "    ";
+	s += "--";
+	s += name;
+	if (value != nullptr)
+		s += std::string("=") + value;
+	return s;
+}
+
+verdict help(given &g, const met &)
+{
+	std::fputs(usage, g.out);
+	for (const optiondef &d : table)
+		helpline(g.out, optionform(d.flag, d.name, d.value).c_str(), d.help);
+	std::fputs("\nModes (default: convert):\n", g.out);
+	for (const mode &m : modes)
+		helpline(g.out,
+		         &m == &modes[0] ? "    (none)"
+		                         : optionform(m.flag, m.name, nullptr).c_str(),
+		         m.help);
+	std::fputs("\nPolicies:\n", g.out);
 	for (const policy &p : policies)
-		std::fprintf(out, "  %-25s%s\n", p.name, p.help);
-	std::fputs(usage_end, out);
-	return EXIT_CLEAN;
+		helpline(g.out, p.name, p.help);
+	std::fputs(usage_end, g.out);
+	return exitwith(EXIT_CLEAN);
 }
 
 // The library's records by codeset name, each with its aliases, and the
 // forms of locale name that choose one.
-int list(FILE *out)
+verdict list(given &g, const met &)
 {
 	constexpr int NAME_WIDTH = 12;
+	FILE *out = g.out;
 	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++) {
 		const char *const *alias = runealiases(*rl);
 		if (alias == nullptr || *alias == nullptr) {
@@ -297,147 +435,109 @@ int list(FILE *out)
 	std::fputs("LL_TT.CODESET[@MOD]   a locale name: the record of CODESET (C.UTF-8)\n"
 	           "\"\"                    the environment's locale: LC_ALL, LC_CTYPE or LANG\n",
 	           out);
-	return EXIT_CLEAN;
+	return exitwith(EXIT_CLEAN);
+}
+
+// The options of the table and of the modes, as getopt_long takes them:
+// the i-th answers FIRST_OPTION + i, and a short form its letter.
+constexpr int FIRST_OPTION = 256;
+
+struct optionset {
+	std::vector<optiondef> defs;
+	std::vector<option> longopts;
+	std::string shortopts;
+
+	optionset() : defs(std::begin(table), std::end(table))
+	{
+		for (const mode &m : modes.subspan(1))
+			defs.push_back({m.name, m.flag, nullptr, m.help, choosemode});
+		for (const optiondef &d : defs) {
+			int has = d.value != nullptr ? required_argument : no_argument;
+			longopts.push_back({d.name, has, nullptr,
+			                    FIRST_OPTION + static_cast<int>(longopts.size())});
+			if (d.flag != 0)
+				shortopts += d.value != nullptr ? std::string{d.flag, ':'}
+				                                : std::string{d.flag};
+		}
+		longopts.push_back({nullptr, 0, nullptr, 0});
+	}
+
+	// The option getopt_long answered c for, or null.
+	const optiondef *find(int c) const
+	{
+		if (c >= FIRST_OPTION && c < FIRST_OPTION + static_cast<int>(defs.size()))
+			return &defs[static_cast<size_t>(c - FIRST_OPTION)];
+		for (const optiondef &d : defs)
+			if (d.flag != 0 && d.flag == c)
+				return &d;
+		return nullptr;
+	}
+};
+
+// The names given looked up, the defaults filled in, and the whole
+// checked: what no single option can decide alone.
+verdict resolve(given &g)
+{
+	options &o = g.o;
+	if (g.repl != nullptr && g.skipopt.text[0] != '\0')
+		return usageerror("%s and %s exclude each other", g.replopt.text, g.skipopt.text);
+	const environment env = envlocale();
+	if (verdict v = codeset(g.fromopt, g.from, env, &o.from, &o.fromother); v.ends)
+		return v;
+	const runelocale *toother = o.fromother;
+	o.to = o.from;
+	if (g.to != nullptr)
+		if (verdict v = codeset(g.toopt, g.to, env, &o.to, &toother); v.ends)
+			return v;
+	// A TO whose byte order a mark would tell (UTF-16) is written with one.
+	o.bom = o.bom || toother != nullptr;
+	if (verdict v = replacementvalue(g, env); v.ends)
+		return v;
+	return policiesfit(o, g.replopt);
 }
 
 }  // namespace
 
-int parse(int argc, char **argv, options &o, FILE *out)
+verdict parse(int argc, char **argv, options &o, FILE *out)
 {
-	std::vector<option> longopts(std::begin(fixed), std::end(fixed));
-	std::string shortopts = fixedshort;
-	for (size_t i = 0; i < modes.size(); i++) {
-		if (modes[i].flag == 0)
-			continue;
-		longopts.push_back(
-			{modes[i].name, no_argument, nullptr, OPT_MODE + static_cast<int>(i)});
-		shortopts += modes[i].flag;
-	}
-	longopts.push_back({nullptr, 0, nullptr, 0});
+	static const optionset set;
 	// getopt_long reports its errors naming the program by argv[0].
 	std::vector<char *> args(argv, argv + argc);
 	std::string progname = "runeconv";
 	if (!args.empty())
 		args[0] = progname.data();
 
-	const char *from = "";
-	const char *to = nullptr;
-	const char *repl = nullptr;
-	written replopt{}, skipopt{}, modeopt{};
-	const runelocale *toother = nullptr;
-	unsigned long value = 0;
+	given g{o, out};
 	o.act = &modes[0];
 	o.invalid = o.unencodable = &policies[0];
-
 	opterr = 1;
 	optind = 0;
 	for (;;) {
 		int longindex = -1;
-		int c = getopt_long(argc, args.data(), shortopts.c_str(), longopts.data(),
+		int c = getopt_long(argc, args.data(), set.shortopts.c_str(), set.longopts.data(),
 		                    &longindex);
 		if (c == -1)
 			break;
-		written w = as_written(longopts, longindex, c);
-		for (size_t i = 0; i < modes.size() && longindex < 0; i++)
-			if (modes[i].flag != 0 && c == modes[i].flag)
-				c = OPT_MODE + static_cast<int>(i);
-		int status = -1;
-		switch (c) {
-		case 'f':
-			from = optarg;
-			if (*from != '\0')
-				status = codesetvalue(w.text, from, &o.from, &o.fromother);
-			break;
-		case 't':
-			to = optarg;
-			status = codesetvalue(w.text, to, &o.to, &toother);
-			break;
-		case 'r':
-			repl = optarg;
-			replopt = w;
-			o.invalid = o.unencodable = findpolicy("replace");
-			if (!replacement(repl, &value))
-				status = badvalue(w.text, repl,
-				                  "give U+XXXX or 0xXXXX (one to six hex digits) "
-				                  "or one character");
-			else if (!scalar(value))
-				status = badvalue(w.text, repl, "not a Unicode scalar value");
-			o.replacement = static_cast<rune>(value);
-			break;
-		case 's':
-			skipopt = w;
-			o.invalid = o.unencodable = findpolicy("skip");
-			break;
-		case OPT_INVALID:
-			status = policyvalue(w.text, optarg, true, &o.invalid);
-			break;
-		case OPT_UNENCODABLE:
-			status = policyvalue(w.text, optarg, false, &o.unencodable);
-			break;
-		case OPT_PERBYTE:
-			o.perbyte = true;
-			break;
-		case 'o':
-			o.output = optarg;
-			status = output(w.text, optarg);
-			break;
-		case OPT_MAXERRORS:
-			status = countvalue(w.text, optarg, &o.maxerrors);
-			break;
-		case OPT_BOM:
-			o.bom = true;
-			break;
-		case 'l':
-			return list(out);
-		case 'h':
-			return help(out);
-		case OPT_VERSION:
-			std::fputs("runeconv (runeio) " RUNEIO_VERSION_STRING "\n", out);
-			return EXIT_CLEAN;
-		default:
-			if (c >= OPT_MODE && c < OPT_MODE + static_cast<int>(modes.size())) {
-				const mode *m = &modes[static_cast<size_t>(c - OPT_MODE)];
-				if (o.act != &modes[0] && o.act != m)
-					return fail("%s and %s exclude each other", modeopt.text,
-					            w.text);
-				o.act = m;
-				modeopt = w;
-				break;
-			}
+		const optiondef *d = set.find(c);
+		if (d == nullptr) {
 			std::fputs("Try 'runeconv --help' for more information.\n", stderr);
-			return EXIT_TROUBLE;
+			return exitwith(EXIT_TROUBLE);
 		}
-		if (status >= 0)
-			return status;
+		met m{d->name, {}, optarg};
+		if (longindex >= 0)
+			std::snprintf(m.as.text, sizeof m.as.text, "--%s", d->name);
+		else
+			std::snprintf(m.as.text, sizeof m.as.text, "-%c", d->flag);
+		if (verdict v = d->handle(g, m); v.ends)
+			return v;
 	}
-	if (repl != nullptr && skipopt.text[0] != '\0')
-		return fail("%s and %s exclude each other", replopt.text, skipopt.text);
-
-	if (*from == '\0') {
-		o.fromother = nullptr;
-		o.from = findrunelocale(from);
-		if (o.from == nullptr)
-			return unknownenv(errno);
-	}
-	if (to == nullptr) {
-		o.to = o.from;
-		toother = o.fromother;
-	}
-	// A TO whose byte order a mark would tell (UTF-16) is written with one.
-	o.bom = o.bom || toother != nullptr;
-	if (repl == nullptr) {
-		o.replacement = encodable(o.to, DEFAULT_REPLACEMENT) ? DEFAULT_REPLACEMENT
-		                                                     : FALLBACK_REPLACEMENT;
-		std::snprintf(replopt.text, sizeof replopt.text, "the replacement");
-	}
-	if (int status = policiesfit(o, replopt); status >= 0)
-		return status;
-
+	if (verdict v = resolve(g); v.ends)
+		return v;
 	for (int i = optind; i < argc; i++)
 		o.files.push_back(args[static_cast<size_t>(i)]);
 	if (o.files.empty())
 		o.files.push_back("-");
-	return -1;
+	return GO_ON;
 }
 
 }  // namespace runeconv

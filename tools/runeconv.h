@@ -162,11 +162,6 @@ bool report(const run &rn, const item &it, FILE *f);
 enum class shown { plain, on_circle, code_only };
 shown appearance(rune r);
 
-// Fills o from the command line.  Returns -1 when the program should go on,
-// else the exit status (after --help, --version, --list or a usage error,
-// which it reports on standard error).
-int parse(int argc, char **argv, options &o, FILE *out);
-
 // U+FEFF: at the start of a text, its byte-order mark.
 constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 
@@ -174,6 +169,20 @@ constexpr rune BYTE_ORDER_MARK = 0xFEFF;
 constexpr int EXIT_CLEAN = 0;
 constexpr int EXIT_BAD_INPUT = 1;
 constexpr int EXIT_TROUBLE = 2;
+
+// What a step of the command line decided: that the program goes on, or
+// that it ends with an exit status.
+struct [[nodiscard]] verdict {
+	bool ends;
+	int status;
+};
+constexpr verdict GO_ON{false, EXIT_CLEAN};
+constexpr verdict exitwith(int status) { return {true, status}; }
+
+// Fills o from the command line; the program ends after --help,
+// --version, --list (written to out) or a usage error (reported on
+// standard error).
+verdict parse(int argc, char **argv, options &o, FILE *out);
 
 }  // namespace runeconv
 

@@ -69,18 +69,6 @@ const runelocale *findlocale(const char *name)
 	return nullptr;
 }
 
-// The LC_CTYPE locale name the environment gives, as setlocale sees it.
-const char *environmentname()
-{
-	static const char *const vars[] = {"LC_ALL", "LC_CTYPE", "LANG"};
-	for (const char *var : vars) {
-		const char *v = std::getenv(var);
-		if (v != nullptr && *v != '\0')
-			return v;
-	}
-	return "C";
-}
-
 // The codeset name a whole name or its codeset part spells, or null.
 const codesetname *codesetof(const char *name)
 {
@@ -104,7 +92,7 @@ extern "C" const runelocale *findrunelocale(const char *name)
 		return nullptr;
 	}
 	if (*name == '\0')
-		name = environmentname();
+		name = runelocalename(nullptr);
 	const codesetname *c = codesetof(name);
 	if (c != nullptr && c->kind == namekind::record)
 		return c->rl;
@@ -121,13 +109,29 @@ extern "C" const runelocale *findrunelocale(const char *name)
 extern "C" const runelocale *findrunecodec(const char *name)
 {
 	if (name != nullptr && *name == '\0')
-		name = environmentname();
+		name = runelocalename(nullptr);
 	const codesetname *c = name != nullptr ? codesetof(name) : nullptr;
 	if (c == nullptr || c->kind == namekind::record)
 		return findrunelocale(name);
 	if (c->codec == nullptr)
 		errno = ENOTSUP;
 	return c->codec;
+}
+
+extern "C" const char *runelocalename(const char **var)
+{
+	static const char *const vars[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+	for (const char *v : vars) {
+		const char *name = std::getenv(v);
+		if (name != nullptr && *name != '\0') {
+			if (var != nullptr)
+				*var = v;
+			return name;
+		}
+	}
+	if (var != nullptr)
+		*var = nullptr;
+	return "C";
 }
 
 extern "C" const runelocale *findbomrunelocale(const char *name, const runelocale **other)

@@ -1,0 +1,238 @@
+// Runes from and to byte buffers: the results freadrune reads, taken from
+// memory, through a record's one-call decoder (or its byte-at-a-time one)
+// and its encoder, or through its stateful codec with the caller's state.
+#include "runebuf.h"
+
+#include <cstring>
+
+namespace {
+
+// The first result of some bytes: a rune and its length; badrune and the
+// length of the rejected prefix; badrune and 0 when the bytes are a
+// proper prefix (more needed); or RUNE_NONE and the bytes that only
+// changed the state.
+struct result {
+	rune r;
+	size_t len;
+};
+
+constexpr size_t atmost(size_t n, size_t max) { return n < max ? n : max; }
+
+// A length a decoder answered, held to what it was offered: outside
+// 1..n it breaks the contract, and the bytes are taken as rejected at the
+// first.
+size_t within(size_t len, size_t n) { return len >= 1 && len <= n ? len : 1; }
+
+// For max bytes that are all a proper prefix: more are needed, or at
+// RUNE_MAX_BYTES the sequence is given up, all of it the rejected prefix.
+size_t unfinished(size_t max) { return max == RUNE_MAX_BYTES ? max : 0; }
+
+// The byte-at-a-time protocol of fgetrune over the n bytes at s (1 <= n):
+// 1, 2, ... bytes offered until they form a rune or are rejected, giving
+// up after RUNE_MAX_BYTES.
+result offer(const runelocale *rl, const unsigned char *s, size_t n)
+{
+	size_t max = atmost(n, RUNE_MAX_BYTES);
+	for (size_t k = 1; k <= max; k++) {
+		const unsigned char *end =
+			nullptr;  // a decoder that forgets to set it has rejected
+		rune r = rl->decoderune(s, k, &end);
+		if (r != rl->badrune)
+			return {r, k};
+		if (end != s)
+			return {r, end > s && end <= s + k ? static_cast<size_t>(end - s) : 1};
+	}
+	return {rl->badrune, unfinished(max)};
+}
+
+// The same answer in one call of the record's decodefirst.  It is offered
+// no more than RUNE_MAX_BYTES, so that a sequence longer than that is
+// given up as fgetrune gives it up.
+result first(const runelocale *rl, const unsigned char *s, size_t n)
+{
+	if (rl->decodefirst == nullptr)
+		return offer(rl, s, n);
+	size_t max = atmost(n, RUNE_MAX_BYTES);
+	size_t len = 0;
+	rune r = rl->decodefirst(s, max, &len);
+	if (r != rl->badrune)
+		return len >= 1 && len <= max ? result{r, len} : result{rl->badrune, 1};
+	if (len == 0)
+		return {r, unfinished(max)};
+	return {r, within(len, max)};
+}
+
+// The first result from the stateful codec; it takes no bytes only when
+// more are needed, or at the end of the text (n == 0).
+result shifted(const runeshift *sh, const unsigned char *s, size_t n, bool final, runestate *st,
+               rune bad)
+{
+	size_t max = atmost(n, RUNE_MAX_BYTES);
+	size_t len = 0;
+	rune r = sh->decode(s, n, final ? 1 : 0, &len, st);
+	if (r == RUNE_NONE && (n == 0 || (len >= 1 && len <= n)))
+		return {r, n == 0 ? 0 : len};
+	if (r != bad && r != RUNE_NONE && len >= 1 && len <= max)
+		return {r, len};
+	if (r == bad && len == 0)
+		return {bad, final || n >= RUNE_MAX_BYTES ? max : 0};
+	return {bad, within(len, max)};
+}
+
+void record(runeread *rd, const unsigned char *s, size_t prefix, size_t len)
+{
+	if (rd == nullptr)
+		return;
+	std::memcpy(rd->bytes, s, prefix);
+	rd->len = len;
+	rd->prefix = prefix;
+}
+
+// A rejection of the prefix bytes at s: one byte consumed, as fgetrune
+// consumes it.
+int reject(const unsigned char *&s, size_t prefix, runeread *rd)
+{
+	record(rd, s, prefix, prefix > 0 ? 1 : 0);
+	s += prefix > 0 ? 1 : 0;
+	return RUNE_INVALID;
+}
+
+int decodeplain(rune *&d, rune *dstend, const unsigned char *&s, const unsigned char *srcend,
+                bool final, runeread *rd, const runelocale *rl)
+{
+	for (; s < srcend; d++) {
+		if (d == dstend)
+			return RUNE_SHORTDST;
+		auto n = static_cast<size_t>(srcend - s);
+		result x = first(rl, s, n);
+		if (x.r == rl->badrune) {
+			if (x.len == 0 && !final)
+				return RUNE_SHORTSRC;
+			return reject(s, x.len == 0 ? n : x.len, rd);
+		}
+		*d = x.r;
+		s += x.len;
+	}
+	return RUNE_OK;
+}
+
+// As decodeplain, and a final call also asks the codec, with no bytes
+// left, whether its state may end the text.
+int decodeshifted(rune *&d, rune *dstend, const unsigned char *&s, const unsigned char *srcend,
+                  bool final, runeread *rd, runestate *st, const runelocale *rl)
+{
+	for (;;) {
+		auto n = static_cast<size_t>(srcend - s);
+		if (n == 0 && !final)
+			return RUNE_OK;
+		if (n > 0 && d == dstend)
+			return RUNE_SHORTDST;
+		result x = shifted(rl->stateful, s, n, final, st, rl->badrune);
+		if (x.r == RUNE_NONE && x.len == 0)
+			return RUNE_OK;
+		if (x.r == rl->badrune)
+			return x.len == 0 && !final ? RUNE_SHORTSRC : reject(s, x.len, rd);
+		if (x.r != RUNE_NONE)
+			*d++ = x.r;
+		s += x.len;
+	}
+}
+
+// The bytes of one encoded result, placed in a zeroed buffer so that an
+// encoder that claims bytes it did not write stores zeros.
+struct encoded {
+	unsigned char bytes[RUNESTATE_MAX_BYTES] = {};
+	int n = 0;
+};
+
+// Stores e at d when it fits before dstend.
+bool store(unsigned char *&d, unsigned char *dstend, const encoded &e)
+{
+	if (static_cast<size_t>(e.n) > static_cast<size_t>(dstend - d))
+		return false;
+	std::memcpy(d, e.bytes, static_cast<size_t>(e.n));
+	d += e.n;
+	return true;
+}
+
+int encodeplain(unsigned char *&d, unsigned char *dstend, const rune *&s, const rune *srcend,
+                const runelocale *rl)
+{
+	for (; s < srcend; s++) {
+		encoded e;
+		e.n = rl->encoderune(*s, e.bytes, RUNE_MAX_BYTES, nullptr);
+		if (e.n <= 0 || e.n > RUNE_MAX_BYTES) {
+			s++;
+			return RUNE_UNENCODABLE;
+		}
+		if (!store(d, dstend, e))
+			return RUNE_SHORTDST;
+	}
+	return RUNE_OK;
+}
+
+// The codec works on a copy of the state, which becomes the caller's only
+// when the bytes are stored.
+int encodeshifted(unsigned char *&d, unsigned char *dstend, const rune *&s, const rune *srcend,
+                  runestate *st, const runeshift *sh)
+{
+	for (; s < srcend; s++) {
+		runestate next = *st;
+		encoded e;
+		e.n = sh->encode(*s, e.bytes, RUNESTATE_MAX_BYTES, &next);
+		if (e.n <= 0 || e.n > RUNESTATE_MAX_BYTES) {
+			s++;
+			return RUNE_UNENCODABLE;
+		}
+		if (!store(d, dstend, e))
+			return RUNE_SHORTDST;
+		*st = next;
+	}
+	return RUNE_OK;
+}
+
+}  // namespace
+
+extern "C" {
+
+int runedecode(rune **dst, rune *dstend, const unsigned char **src, const unsigned char *srcend,
+               int flags, runeread *rd, runestate *st, const runelocale *rl)
+{
+	rune *d = *dst;
+	const unsigned char *s = *src;
+	bool final = (flags & RUNE_FINAL) != 0;
+	int res = rl->stateful != nullptr ? decodeshifted(d, dstend, s, srcend, final, rd, st, rl)
+	                                  : decodeplain(d, dstend, s, srcend, final, rd, rl);
+	*dst = d;
+	*src = s;
+	return res;
+}
+
+int runeencode(unsigned char **dst, unsigned char *dstend, const rune **src, const rune *srcend,
+               runestate *st, const runelocale *rl)
+{
+	unsigned char *d = *dst;
+	const rune *s = *src;
+	int res = rl->stateful != nullptr ? encodeshifted(d, dstend, s, srcend, st, rl->stateful)
+	                                  : encodeplain(d, dstend, s, srcend, rl);
+	*dst = d;
+	*src = s;
+	return res;
+}
+
+int runeflush(unsigned char **dst, unsigned char *dstend, runestate *st, const runelocale *rl)
+{
+	if (rl->stateful == nullptr)
+		return RUNE_OK;
+	runestate next = *st;
+	encoded e;
+	e.n = rl->stateful->reset(e.bytes, RUNESTATE_MAX_BYTES, &next);
+	if (e.n < 0 || e.n > RUNESTATE_MAX_BYTES)
+		e.n = 0;
+	if (!store(*dst, dstend, e))
+		return RUNE_SHORTDST;
+	*st = next;
+	return RUNE_OK;
+}
+
+}  // extern "C"
