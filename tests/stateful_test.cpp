@@ -1,0 +1,227 @@
+// The stateful encodings through the buffer calls: sample texts convert
+// byte for byte as the C library's converter converts them, both ways and
+// with the text cut anywhere; Python's codecs read back what is written;
+// bad escapes and shifts are reported and reading goes on after them.
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "converter.h"
+#include "runebuf.h"
+#include "support.h"
+
+namespace runeio::test {
+namespace {
+
+constexpr size_t ROOM = 64;
+
+// Every result of decoding text in two blocks cut at cut, as a block loop
+// does it: a rune for each rune, RUNE_BAD for each problem, whose rejected
+// prefix it steps over.
+std::vector<rune> decodeall(const runelocale *rl, const bytes &text, size_t cut)
+{
+	std::vector<rune> out;
+	runestate st{};
+	bytes pending;
+	for (int part = 0; part < 2; part++) {
+		pending += part == 0 ? text.substr(0, cut) : text.substr(cut);
+		const unsigned char *s = pending.data(), *end = s + pending.size();
+		for (int res = RUNE_SHORTDST; res == RUNE_SHORTDST || res == RUNE_INVALID;) {
+			rune buf[ROOM], *d = buf;
+			runeread rd{};
+			res = runedecode(&d, buf + ROOM, &s, end, part == 1 ? RUNE_FINAL : 0, &rd, &st,
+			                 rl);
+			out.insert(out.end(), buf, d);
+			if (res == RUNE_INVALID) {
+				out.push_back(RUNE_BAD);
+				s += rd.prefix - rd.len;
+			}
+		}
+		pending.erase(0, static_cast<size_t>(s - pending.data()));
+	}
+	return out;
+}
+
+// The bytes of runes encoded and the text ended, or nothing when one of
+// them cannot be encoded.
+std::optional<bytes> encodeall(const runelocale *rl, const std::vector<rune> &runes)
+{
+	bytes out;
+	runestate st{};
+	const rune *s = runes.data(), *end = s + runes.size();
+	for (int res = RUNE_SHORTDST; res == RUNE_SHORTDST;) {
+		unsigned char buf[ROOM], *d = buf;
+		res = runeencode(&d, buf + ROOM, &s, end, &st, rl);
+		out.append(buf, d);
+		if (res == RUNE_UNENCODABLE)
+			return std::nullopt;
+	}
+	unsigned char buf[RUNESTATE_MAX_BYTES], *d = buf;
+	if (runeflush(&d, buf + sizeof buf, &st, rl) != RUNE_OK)
+		return std::nullopt;
+	out.append(buf, d);
+	return out;
+}
+
+std::vector<rune> utf32(const std::string &utf8)
+{
+	bytes b(utf8.begin(), utf8.end());
+	return decodeall(findrunelocale("UTF-8"), b, b.size());
+}
+
+// What Python's codec of that name makes of bytes, in UTF-8; nothing when
+// Python or the codec is absent.
+std::optional<std::string> pythondecode(const char *codec, const bytes &b)
+{
+	char in[] = "/tmp/runeio-stateful-XXXXXX";
+	int fd = mkstemp(in);
+	if (fd < 0)
+		return std::nullopt;
+	FILE *f = fdopen(fd, "wb");
+	std::fwrite(b.data(), 1, b.size(), f);
+	std::fclose(f);
+	std::string out = std::string(in) + ".out";
+	std::string cmd = std::string("python3 -c 'import sys; sys.stdout.buffer.write(open(sys.argv[1], "
+	                              "\"rb\").read().decode(sys.argv[2]).encode(\"utf-8\"))' ") +
+	                  in + " " + codec + " >" + out + " 2>/dev/null";
+	int status = std::system(cmd.c_str());
+	std::ifstream r(out, std::ios::binary);
+	std::string got((std::istreambuf_iterator<char>(r)), std::istreambuf_iterator<char>());
+	std::remove(in);
+	std::remove(out.c_str());
+	if (status != 0)
+		return std::nullopt;
+	return got;
+}
+
+struct sample {
+	const char *codeset;
+	const char *python;  // Python's name of the codec, or nullptr
+	const char *text;    // UTF-8
+};
+
+const sample samples[] = {
+	{"UTF-16", "utf-16", "Grüße, Ελληνικά, 日本語, 한국어 and 𝄞 beyond the BMP.\n\uFEFF inside"},
+	{"UTF-32", "utf-32", "Grüße, Ελληνικά, 日本語, 한국어 and 𝄞 beyond the BMP.\n"},
+	{"UNICODE", "utf-16", "Grüße, Ελληνικά, 日本語, 한국어, all in the BMP.\n"},
+};
+
+class samples_test : public ::testing::TestWithParam<sample> {};
+
+TEST_P(samples_test, ConvertAsTheConverterDoes)
+{
+	const sample &c = GetParam();
+	const runelocale *rl = findrunecodec(c.codeset);
+	ASSERT_NE(rl, nullptr) << c.codeset;
+	converter to(c.codeset, "UTF-8");
+	if (!to.ok())
+		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
+	std::optional<std::string> want = to.text(c.text);
+	ASSERT_TRUE(want.has_value()) << "iconv cannot convert the sample to " << c.codeset;
+	bytes wantb(want->begin(), want->end());
+	std::vector<rune> runes = utf32(c.text);
+	EXPECT_EQ(encodeall(rl, runes), wantb);
+	for (size_t cut = 0; cut <= wantb.size(); cut++)
+		ASSERT_EQ(decodeall(rl, wantb, cut), runes) << "cut at " << cut;
+}
+
+TEST_P(samples_test, PythonReadsWhatIsWritten)
+{
+	const sample &c = GetParam();
+	if (c.python == nullptr)
+		GTEST_SKIP() << "Python has no codec for " << c.codeset;
+	std::optional<bytes> ours = encodeall(findrunecodec(c.codeset), utf32(c.text));
+	ASSERT_TRUE(ours.has_value());
+	std::optional<std::string> back = pythondecode(c.python, *ours);
+	if (!back.has_value())
+		GTEST_SKIP() << "python3 or its codec " << c.python << " is absent";
+	EXPECT_EQ(*back, c.text);
+}
+
+// Bytes and what they read as, each row checked against the converter
+// too: it converts a row without problems to the same runes, and fails on
+// a row with one.
+struct reading {
+	const char *what;
+	const char *codeset;
+	bytes text;
+	std::vector<rune> want;
+};
+
+const reading readings[] = {
+	{"no mark: the default order", "UTF-16", "A\0"_b, {'A'}},
+	{"big-endian mark", "UTF-16", "\xFE\xFF\0" "A"_b, {'A'}},
+	{"a second mark is a character", "UTF-16", "\xFF\xFE\xFF\xFE"_b, {0xFEFF}},
+	{"a mark alone", "UTF-16", "\xFF\xFE"_b, {}},
+	{"the text ends inside a unit", "UTF-16", "\xFF\xFE" "A"_b, {RUNE_BAD}},
+	{"a lone low surrogate", "UTF-16", "\x00\xDC" "A\x00"_b, {RUNE_BAD, 'A'}},
+	{"UCS-2 has no surrogate pairs", "UNICODE", "\x00\xD8\x00\xDC"_b, {RUNE_BAD, RUNE_BAD}},
+	{"big-endian mark", "UTF-32", "\0\0\xFE\xFF\0\0\0" "A"_b, {'A'}},
+	{"no mark: the default order", "UTF-32", "A\0\0\0"_b, {'A'}},
+};
+
+class readings_test : public ::testing::TestWithParam<reading> {};
+
+TEST_P(readings_test, ReadAsTheConverterReads)
+{
+	const reading &c = GetParam();
+	const runelocale *rl = findrunecodec(c.codeset);
+	ASSERT_NE(rl, nullptr);
+	for (size_t cut = 0; cut <= c.text.size(); cut++)
+		ASSERT_EQ(decodeall(rl, c.text, cut), c.want) << c.what << ", cut at " << cut;
+	converter from("UTF-8", c.codeset);
+	if (!from.ok())
+		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
+	std::optional<std::string> got = from.text(std::string(c.text.begin(), c.text.end()));
+	bool bad = std::find(c.want.begin(), c.want.end(), RUNE_BAD) != c.want.end();
+	if (bad)
+		EXPECT_FALSE(got.has_value()) << c.what << ": iconv reads it";
+	else
+		EXPECT_EQ(got.has_value() ? utf32(*got) : std::vector<rune>{RUNE_BAD}, c.want) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(stateful, readings_test, ::testing::ValuesIn(readings));
+
+// The stream calls keep no state: findrunelocale refuses the stateful
+// encodings, and their records read and write nothing through them.
+TEST(stateful, StreamCallsRefuseThem)
+{
+	for (const sample &c : samples) {
+		errno = 0;
+		EXPECT_EQ(findrunelocale(c.codeset), nullptr) << c.codeset;
+		EXPECT_EQ(errno, ENOTSUP) << c.codeset;
+		const runelocale *rl = findrunecodec(c.codeset);
+		ASSERT_NE(rl, nullptr) << c.codeset;
+		instream in("A"_b);
+		EXPECT_EQ(freadrune(nullptr, in, rl), rl->badrune) << c.codeset;
+		outstream out;
+		EXPECT_EQ(fputrune_l('A', out, rl), 0) << c.codeset;  // a rune with no encoding
+		EXPECT_EQ(out.str(), bytes()) << c.codeset;
+	}
+	EXPECT_EQ(findrunecodec("UTF-8"), findrunelocale("UTF-8"));
+	errno = 0;
+	EXPECT_EQ(findrunecodec("no such codeset"), nullptr);
+	EXPECT_EQ(errno, ENOENT);
+	errno = 0;
+	EXPECT_EQ(findrunecodec("HZ"), nullptr);  // known, no codec built
+	EXPECT_EQ(errno, ENOTSUP);
+}
+
+std::string samplename(const ::testing::TestParamInfo<sample> &p)
+{
+	std::string s = p.param.codeset;
+	for (char &ch : s)
+		if (std::isalnum(static_cast<unsigned char>(ch)) == 0)
+			ch = '_';
+	return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(stateful, samples_test, ::testing::ValuesIn(samples), samplename);
+
+}  // namespace
+}  // namespace runeio::test
