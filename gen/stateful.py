@@ -14,19 +14,43 @@ BOM = {
     "UNICODE": ("ucs2", 2),
 }
 
-# canonical name -> (codec in src/engines/, the records it reads through)
-CODECS = {
+# canonical name -> the sets of src/engines/iso2022.h it reads, ASCII
+# first, in the order the encoder chooses them: (set, the record it reads
+# through or None, whether the encoder writes it).  And the options:
+# the set in G1 from the start, whether the encoder announces G1 first,
+# whether a newline ends its designations.
+ISO2022 = {
+    "ISO-2022-JP": ([("ascii", None, True), ("jisroman", None, True),
+                     ("jisx0208", "EUC-JP", True), ("jisx0208_1978", "EUC-JP", False)],
+                    {}),
+    "ISO-2022-JP-2": ([("ascii", None, True), ("jisroman", None, True),
+                       ("jisx0208", "EUC-JP", True), ("jisx0212", "EUC-JP", True),
+                       ("gb2312g0", "GB2312", True), ("ksc5601g0", "EUC-KR", True),
+                       ("latin1g2", None, True), ("greekg2", "ISO-8859-7", True),
+                       ("jisx0208_1978", "EUC-JP", False)],
+                      {"lines": True}),
+    "ISO-2022-KR": ([("ascii", None, True), ("ksc5601g1", "EUC-KR", True)],
+                    {"g1": "ksc5601g1", "announce": True}),
+    "ISO-2022-CN": ([("ascii", None, True), ("gb2312g1", "GB2312", True),
+                     ("cns1g1", "EUC-TW", True), ("cns2g2", "EUC-TW", True)],
+                    {"lines": True}),
+    "ISO-2022-CN-EXT": ([("ascii", None, True), ("gb2312g1", "GB2312", True),
+                         ("cns1g1", "EUC-TW", True), ("cns2g2", "EUC-TW", True)]
+                        + [(f"cnsg3:{p}", "EUC-TW", True) for p in range(3, 8)],
+                        {"lines": True}),
 }
 
 ORDERS = ("little", "big")
 
 
-def needs(name):
-    return CODECS[name][1] if name in CODECS else []
-
-
 def built(name):
-    return name in BOM or name in CODECS
+    return name in BOM or name in ISO2022
+
+
+def needs(name):
+    if name in ISO2022:
+        return sorted({r for _, r, _ in ISO2022[name][0] if r})
+    return []
 
 
 def order_read(name, unit):
@@ -39,34 +63,57 @@ def order_written(name, unit):
     return "little" if out[:unit] == (0xFEFF).to_bytes(unit, "little") else "big"
 
 
+def bom(name, ident):
+    unit, width = BOM[name]
+    b = "b_" + ident(name)
+    fns = lambda kind: ", ".join(f"{unit}_{kind}<byteorder::{o}>" for o in ORDERS)
+    return [f"constexpr bom_codec {b} = {{{{{fns('decode')}}}, {{{fns('encode')}}}, {width}, "
+            f"byteorder::{order_read(name, width)}, byteorder::{order_written(name, width)}}};",
+            f"constexpr runeshift s_{ident(name)} = {{bom_decode<{b}>, bom_encode<{b}>, bom_reset}};"]
+
+
+def iso2022(name, ident, recordname):
+    sets, options = ISO2022[name]
+    i = ident(name)
+
+    def ref(s, record):
+        base, _, plane = s.partition(":")
+        args = ", ".join(a for a in (record and recordname(record), plane) if a)
+        return f"&iso2022_{base}" + (f"<{args}>" if args else "")
+    names = [s for s, _, _ in sets]
+    order = [str(k) for k, (_, _, enc) in enumerate(sets) if enc]
+    g1 = names.index(options["g1"]) + 1 if "g1" in options else 0
+    flag = lambda k: "true" if options.get(k) else "false"
+    c = "c_" + i
+    return [f"constexpr const charset *sets_{i}[] = {{{', '.join(ref(s, r) for s, r, _ in sets)}}};",
+            f"constexpr unsigned char order_{i}[] = {{{', '.join(order)}}};",
+            f"constexpr iso2022_codec {c} = {{sets_{i}, {len(sets)}, order_{i}, {len(order)}, "
+            f"{g1}, {flag('announce')}, {flag('lines')}}};",
+            f"constexpr runeshift s_{i} = {{iso2022_decode<{c}>, iso2022_encode<{c}>, "
+            f"iso2022_reset<{c}>}};"]
+
+
 def text(entries, header, ident, recordname, guard):
-    """src/tables/stateful.cpp: the records, and the byte-order-mark codecs."""
+    """src/tables/stateful.cpp: the records, and the codecs they name."""
     out = [header("The records of the stateful codesets.", "gen/codesets.py, gen/stateful.py"
                   " and iconv"), ""]
-    out.append('#include "../engines/bom.h"\n#include "runeio_codesets.h"\n')
+    out.append('#include "../engines/bom.h"\n#include "../engines/iso2022.h"\n'
+               '#include "runeio_codesets.h"\n')
     out.append("namespace runeio {\n")
+    used = sorted({r for e in entries if built(e[0]) for r in needs(e[0])})
+    for r in used:
+        out += [f"#if {guard(r)}", f"extern const runelocale {recordname(r)};", "#endif"]
+    out.append("")
     for entry in entries:
         name = entry[0]
         if not built(name):
             continue
-        if name in CODECS:
-            codec, records = CODECS[name]
-            out.append(f"extern const runeshift {codec};")
-            shift = codec
-        else:
-            unit, width = BOM[name]
-            b = "b_" + ident(name)
-            fns = lambda kind: ", ".join(f"{unit}_{kind}<byteorder::{o}>" for o in ORDERS)
-            out.append(f"constexpr bom_codec {b} = {{{{{fns('decode')}}}, {{{fns('encode')}}}, {width}, "
-                       f"byteorder::{order_read(name, width)}, byteorder::{order_written(name, width)}}};")
-            shift = "s_" + ident(name)
-            out.append(f"constexpr runeshift {shift} = {{bom_decode<{b}>, bom_encode<{b}>, bom_reset}};")
-            records = []
-        cond = " && ".join(guard(r) for r in records)
+        cond = " && ".join(guard(r) for r in needs(name))
         if cond:
             out.append(f"#if {cond}")
+        out += bom(name, ident) if name in BOM else iso2022(name, ident, recordname)
         out.append(f"extern const runelocale {recordname(name)} = {{{cstr(name)}, shift_decoderune, "
-                   f"shift_encoderune, RUNE_BAD, nullptr, &{shift}}};")
+                   f"shift_encoderune, RUNE_BAD, nullptr, &s_{ident(name)}}};")
         if cond:
             out.append("#endif")
         out.append("")

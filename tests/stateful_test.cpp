@@ -68,6 +68,20 @@ std::optional<bytes> encodeall(const runelocale *rl, const std::vector<rune> &ru
 	return out;
 }
 
+// Bytes in hexadecimal, for messages that show where two texts part.
+std::string hex(const std::optional<bytes> &b)
+{
+	if (!b.has_value())
+		return "(none)";
+	std::string out;
+	char buf[4];
+	for (unsigned char c : *b) {
+		std::snprintf(buf, sizeof buf, "%02X ", c);
+		out += buf;
+	}
+	return out;
+}
+
 std::vector<rune> utf32(const std::string &utf8)
 {
 	bytes b(utf8.begin(), utf8.end());
@@ -109,6 +123,15 @@ const sample samples[] = {
 	{"UTF-16", "utf-16", "Grüße, Ελληνικά, 日本語, 한국어 and 𝄞 beyond the BMP.\n\uFEFF inside"},
 	{"UTF-32", "utf-32", "Grüße, Ελληνικά, 日本語, 한국어 and 𝄞 beyond the BMP.\n"},
 	{"UNICODE", "utf-16", "Grüße, Ελληνικά, 日本語, 한국어, all in the BMP.\n"},
+	{"ISO-2022-JP", "iso2022_jp",
+	 "吾輩は猫である。名前はまだ無い。\nどこで生れたかとんと見当がつかぬ。"
+	 "ＡＢＣ full width, ABC half, ¥100 and ‾ in JIS Roman, \\ and ~ in ASCII.\n\t末尾"},
+	{"ISO-2022-JP-2", "iso2022_jp_2",
+	 "日本語、丂 (JIS X 0212), 한국어, 中文简体, Grüße à la française, ά ΅, \u00a0é\u00a0ά\u00a0."
+	 "\nÅngström ¥ ‾\n"},
+	{"ISO-2022-KR", "iso2022_kr", "대한민국의 수도는 서울이다.\nHangul 한글 and ASCII\n\n끝"},
+	{"ISO-2022-CN", nullptr, "中华人民共和国，简体中文。\n繁體中文：臺灣\nASCII 中 mixed\n"},
+	{"ISO-2022-CN-EXT", nullptr, "中华人民共和国。\n繁體 乂 丂\n"},
 };
 
 class samples_test : public ::testing::TestWithParam<sample> {};
@@ -125,7 +148,7 @@ TEST_P(samples_test, ConvertAsTheConverterDoes)
 	ASSERT_TRUE(want.has_value()) << "iconv cannot convert the sample to " << c.codeset;
 	bytes wantb(want->begin(), want->end());
 	std::vector<rune> runes = utf32(c.text);
-	EXPECT_EQ(encodeall(rl, runes), wantb);
+	EXPECT_EQ(hex(encodeall(rl, runes)), hex(wantb));
 	for (size_t cut = 0; cut <= wantb.size(); cut++)
 		ASSERT_EQ(decodeall(rl, wantb, cut), runes) << "cut at " << cut;
 }

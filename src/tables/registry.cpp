@@ -62,6 +62,11 @@ extern const runelocale rl_UTF_16LE;
 extern const runelocale rl_UTF_16BE;
 extern const runelocale rl_UTF_32LE;
 extern const runelocale rl_UTF_32BE;
+extern const runelocale rl_ISO_2022_JP;
+extern const runelocale rl_ISO_2022_JP_2;
+extern const runelocale rl_ISO_2022_KR;
+extern const runelocale rl_ISO_2022_CN;
+extern const runelocale rl_ISO_2022_CN_EXT;
 extern const runelocale rl_UNICODE;
 extern const runelocale rl_UTF_16;
 extern const runelocale rl_UTF_32;
@@ -178,10 +183,26 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_CP866
 	{"CSIBM866", namekind::record, &rl_CP866, nullptr},
 #endif
+#if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
+	{"CSISO2022CN", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_CN},
+#else
 	{"CSISO2022CN", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	{"CSISO2022JP", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_JP},
+#else
 	{"CSISO2022JP", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_JP && RUNEIO_CODESET_EUC_KR && RUNEIO_CODESET_GB2312 && RUNEIO_CODESET_ISO_8859_7
+	{"CSISO2022JP2", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_JP_2},
+#else
 	{"CSISO2022JP2", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"CSISO2022KR", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_KR},
+#else
 	{"CSISO2022KR", namekind::stateful, nullptr, nullptr},
+#endif
 #if RUNEIO_CODESET_KOI8_R
 	{"CSKOI8R", namekind::record, &rl_KOI8_R, nullptr},
 #endif
@@ -262,13 +283,33 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_CP932
 	{"IBM943", namekind::record, &rl_CP932, nullptr},
 #endif
+#if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
+	{"ISO2022CN", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_CN},
+#else
 	{"ISO2022CN", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
+	{"ISO2022CNEXT", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_CN_EXT},
+#else
 	{"ISO2022CNEXT", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	{"ISO2022JP", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_JP},
+#else
 	{"ISO2022JP", namekind::stateful, nullptr, nullptr},
+#endif
 	{"ISO2022JP1", namekind::stateful, nullptr, nullptr},
+#if RUNEIO_CODESET_EUC_JP && RUNEIO_CODESET_EUC_KR && RUNEIO_CODESET_GB2312 && RUNEIO_CODESET_ISO_8859_7
+	{"ISO2022JP2", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_JP_2},
+#else
 	{"ISO2022JP2", namekind::stateful, nullptr, nullptr},
+#endif
 	{"ISO2022JP3", namekind::stateful, nullptr, nullptr},
+#if RUNEIO_CODESET_EUC_KR
+	{"ISO2022KR", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_KR},
+#else
 	{"ISO2022KR", namekind::stateful, nullptr, nullptr},
+#endif
 #if RUNEIO_CODESET_ASCII
 	{"ISO646US", namekind::record, &rl_ASCII, nullptr},
 #endif
