@@ -16,28 +16,29 @@ BOM = {
 
 # canonical name -> the sets of src/engines/iso2022.h it reads, ASCII
 # first, in the order the encoder chooses them: (set, the record it reads
-# through or None, whether the encoder writes it).  And the options:
-# the set in G1 from the start, whether the encoder announces G1 first,
-# whether a newline ends its designations.
+# through or None, whether the encoder writes it).  And the options: the
+# sets the converter reads from G1 and G2 before any designation, whether
+# the encoder announces G1's first, whether a newline ends its
+# designations.
 ISO2022 = {
     "ISO-2022-JP": ([("ascii", None, True), ("jisroman", None, True),
                      ("jisx0208", "EUC-JP", True), ("jisx0208_1978", "EUC-JP", False)],
-                    {}),
+                    {"lookahead": 3}),
     "ISO-2022-JP-2": ([("ascii", None, True), ("jisroman", None, True),
                        ("jisx0208", "EUC-JP", True), ("jisx0212", "EUC-JP", True),
-                       ("gb2312g0", "GB2312", True), ("ksc5601g0", "EUC-KR", True),
-                       ("latin1g2", None, True), ("greekg2", "ISO-8859-7", True),
-                       ("jisx0208_1978", "EUC-JP", False)],
-                      {"lines": True}),
+                       ("gb2312g0", "GB2312", True), ("latin1g2", None, True),
+                       ("greekg2", "ISO-8859-7", True), ("ksc5601g0", "EUC-KR", True),
+                       ("jiskana", None, True), ("jisx0208_1978", "EUC-JP", False)],
+                      {"lines": True, "lookahead": 3}),
     "ISO-2022-KR": ([("ascii", None, True), ("ksc5601g1", "EUC-KR", True)],
-                    {"g1": "ksc5601g1", "announce": True}),
+                    {"G1": "ksc5601g1", "announce": True}),
     "ISO-2022-CN": ([("ascii", None, True), ("gb2312g1", "GB2312", True),
                      ("cns1g1", "EUC-TW", True), ("cns2g2", "EUC-TW", True)],
-                    {"lines": True}),
+                    {"G1": "gb2312g1", "G2": "cns2g2", "lines": True}),
     "ISO-2022-CN-EXT": ([("ascii", None, True), ("gb2312g1", "GB2312", True),
                          ("cns1g1", "EUC-TW", True), ("cns2g2", "EUC-TW", True)]
                         + [(f"cnsg3:{p}", "EUC-TW", True) for p in range(3, 8)],
-                        {"lines": True}),
+                        {"G2": "cns2g2", "lines": True}),
 }
 
 ORDERS = ("little", "big")
@@ -82,15 +83,17 @@ def iso2022(name, ident, recordname):
         return f"&iso2022_{base}" + (f"<{args}>" if args else "")
     names = [s for s, _, _ in sets]
     order = [str(k) for k, (_, _, enc) in enumerate(sets) if enc]
-    g1 = names.index(options["g1"]) + 1 if "g1" in options else 0
+    initial = [str(names.index(options[g]) + 1) if g in options else "0"
+               for g in ("G0", "G1", "G2", "G3")]
     flag = lambda k: "true" if options.get(k) else "false"
     c = "c_" + i
     return [f"constexpr const charset *sets_{i}[] = {{{', '.join(ref(s, r) for s, r, _ in sets)}}};",
             f"constexpr unsigned char order_{i}[] = {{{', '.join(order)}}};",
             f"constexpr iso2022_codec {c} = {{sets_{i}, {len(sets)}, order_{i}, {len(order)}, "
-            f"{g1}, {flag('announce')}, {flag('lines')}}};",
+            f"{{{', '.join(initial)}}}, {flag('announce')}, {flag('lines')}, "
+            f"{options.get('lookahead', 0)}}};",
             f"constexpr runeshift s_{i} = {{iso2022_decode<{c}>, iso2022_encode<{c}>, "
-            f"iso2022_reset<{c}>}};"]
+            "iso2022_reset};"]
 
 
 def text(entries, header, ident, recordname, guard):

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -66,6 +67,16 @@ std::optional<bytes> encodeall(const runelocale *rl, const std::vector<rune> &ru
 		return std::nullopt;
 	out.append(buf, d);
 	return out;
+}
+
+// A codeset name as a test name.
+std::string name(const char *codeset)
+{
+	std::string s = codeset;
+	for (char &ch : s)
+		if (std::isalnum(static_cast<unsigned char>(ch)) == 0)
+			ch = '_';
+	return s;
 }
 
 // Bytes in hexadecimal, for messages that show where two texts part.
@@ -186,6 +197,26 @@ const reading readings[] = {
 	{"UCS-2 has no surrogate pairs", "UNICODE", "\x00\xD8\x00\xDC"_b, {RUNE_BAD, RUNE_BAD}},
 	{"big-endian mark", "UTF-32", "\0\0\xFE\xFF\0\0\0" "A"_b, {'A'}},
 	{"no mark: the default order", "UTF-32", "A\0\0\0"_b, {'A'}},
+	{"JIS X 0208, and back to ASCII", "ISO-2022-JP", "\x1b$BF|\x1b(BA"_b, {0x65E5, 'A'}},
+	{"controls stay ASCII in a two-byte set", "ISO-2022-JP", "\x1b$BF|\nF|"_b,
+	 {0x65E5, '\n', 0x65E5}},
+	{"an ESC that begins no sequence is a character", "ISO-2022-JP", "\x1b$Zx"_b,
+	 {0x1B, '$', 'Z', 'x'}},
+	{"the text ends inside an escape", "ISO-2022-JP", "A\x1b$"_b, {'A', RUNE_BAD}},
+	{"the text ends inside a pair", "ISO-2022-JP", "\x1b$BF|F"_b, {0x65E5, RUNE_BAD}},
+	{"a bad trail byte: its lead alone is bad", "ISO-2022-JP", "\x1b$BF\x80" "F|"_b,
+	 {RUNE_BAD, RUNE_BAD, 0x65E5}},
+	{"an eight-bit byte", "ISO-2022-JP", "a\xA4\xA2" "b"_b, {'a', RUNE_BAD, RUNE_BAD, 'b'}},
+	{"an unmapped pair, then in step again", "ISO-2022-JP", "\x1b$B)!\x1b(BA"_b,
+	 {RUNE_BAD, RUNE_BAD, 'A'}},
+	{"a single shift with nothing in G2", "ISO-2022-JP-2", "\x1bNi"_b, {RUNE_BAD, 'N', 'i'}},
+	{"a single shift to ISO 8859-1", "ISO-2022-JP-2", "\x1b.A\x1bNiA"_b, {0xE9, 'A'}},
+	{"SO without the header reads KS X 1001", "ISO-2022-KR", "\x0eGQ\x0f" "A"_b, {0xD55C, 'A'}},
+	{"a space inside SO is bad", "ISO-2022-KR", "\x1b$)C\x0e GQ"_b, {RUNE_BAD, 0xD55C}},
+	{"a newline inside SO is bad", "ISO-2022-CN", "\x1b$)A\x0eVP\nVP"_b,
+	 {0x4E2D, RUNE_BAD, 0x4E2D}},
+	{"SS2 reads one character of CNS plane 2", "ISO-2022-CN", "\x1b$*H\x1bN!!A"_b, {0x4E42, 'A'}},
+	{"SS3 with nothing in G3", "ISO-2022-CN-EXT", "\x1bO!!"_b, {RUNE_BAD, 'O', '!', '!'}},
 };
 
 class readings_test : public ::testing::TestWithParam<reading> {};
@@ -235,16 +266,110 @@ TEST(stateful, StreamCallsRefuseThem)
 	EXPECT_EQ(errno, ENOTSUP);
 }
 
-std::string samplename(const ::testing::TestParamInfo<sample> &p)
+// What the converter reads from bytes, or nothing when it reports a
+// problem; and what the buffer calls read, or nothing when they do.
+std::optional<std::vector<rune>> iconvread(converter &from, const bytes &b)
 {
-	std::string s = p.param.codeset;
-	for (char &ch : s)
-		if (std::isalnum(static_cast<unsigned char>(ch)) == 0)
-			ch = '_';
-	return s;
+	std::optional<std::string> out = from.text(std::string(b.begin(), b.end()));
+	if (!out.has_value())
+		return std::nullopt;
+	std::vector<rune> runes(out->size() / sizeof(wchar_t));
+	std::memcpy(runes.data(), out->data(), runes.size() * sizeof(wchar_t));
+	return runes;
 }
 
-INSTANTIATE_TEST_SUITE_P(stateful, samples_test, ::testing::ValuesIn(samples), samplename);
+std::optional<std::vector<rune>> ourread(const runelocale *rl, const bytes &b)
+{
+	std::vector<rune> runes = decodeall(rl, b, b.size());
+	if (std::find(runes.begin(), runes.end(), RUNE_BAD) != runes.end())
+		return std::nullopt;
+	return runes;
+}
+
+// Each codeset with the sequences that put its character sets in force.
+// The converter keeps the byte order a mark chose after a reset: it is
+// opened afresh for each offer of the byte-order-mark codesets.  Its
+// ISO-2022-CN refuses to read DEL, which its encoder writes for U+007F;
+// the record reads it, and offers with DEL are not compared.
+struct designations {
+	const char *codeset;
+	std::vector<bytes> prefixes;
+	bool fresh = false;
+	bool del = true;
+};
+
+const designations tables[] = {
+	{"UTF-16", {""_b, "\xFE\xFF"_b}, true},
+	{"UTF-32", {""_b}, true},
+	{"UNICODE", {""_b, "\xFE\xFF"_b}, true},
+	{"ISO-2022-JP", {""_b, "\x1b(J"_b, "\x1b$@"_b, "\x1b$B"_b}},
+	{"ISO-2022-JP-2",
+	 {""_b, "\x1b(J"_b, "\x1b(I"_b, "\x1b$B"_b, "\x1b$(D"_b, "\x1b$A"_b, "\x1b$(C"_b, "\x1b.A\x1bN"_b,
+	  "\x1b.F\x1bN"_b}},
+	{"ISO-2022-KR", {""_b, "\x1b$)C\x0e"_b}},
+	{"ISO-2022-CN", {""_b, "\x1b$)A\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b}, false, false},
+	{"ISO-2022-CN-EXT",
+	 {"\x1b$)A\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b, "\x1b$+I\x1bO"_b, "\x1b$+J\x1bO"_b,
+	  "\x1b$+K\x1bO"_b, "\x1b$+L\x1bO"_b, "\x1b$+M\x1bO"_b}},
+};
+
+class tables_test : public ::testing::TestWithParam<designations> {};
+
+// Every one- and two-byte offer after each designation reads as the
+// converter reads it, or is a problem where the converter reports one.
+TEST_P(tables_test, DecodeAsTheConverter)
+{
+	const designations &c = GetParam();
+	const runelocale *rl = findrunecodec(c.codeset);
+	ASSERT_NE(rl, nullptr);
+	converter from(UNICODE_NAME, c.codeset);
+	if (!from.ok())
+		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
+	for (const bytes &prefix : c.prefixes)
+		for (unsigned a = 0; a < 256; a++)
+			for (unsigned b = 0; b <= 256; b++) {
+				bytes text = prefix;
+				text.push_back(static_cast<unsigned char>(a));
+				if (b < 256)
+					text.push_back(static_cast<unsigned char>(b));
+				if (!c.del && (a == 0x7F || b == 0x7F))
+					continue;
+				std::optional<std::vector<rune>> want;
+				if (c.fresh) {
+					converter once(UNICODE_NAME, c.codeset);
+					want = iconvread(once, text);
+				} else {
+					want = iconvread(from, text);
+				}
+				ASSERT_EQ(ourread(rl, text), want) << c.codeset << ": " << hex(text);
+			}
+}
+
+// Every code point up to plane 2 alone, the text ended after it, is
+// written as the converter writes it.
+TEST_P(tables_test, EncodeAsTheConverter)
+{
+	const designations &c = GetParam();
+	const runelocale *rl = findrunecodec(c.codeset);
+	ASSERT_NE(rl, nullptr);
+	converter to(c.codeset, UNICODE_NAME);
+	if (!to.ok())
+		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
+	if (std::string(c.codeset) == "ISO-2022-CN-EXT")
+		GTEST_SKIP() << "ISO-IR-165, which the converter writes first, is not built yet";
+	constexpr rune last = 0x2FFFF;
+	for (rune r = 0; r <= last; r++) {
+		if (r >= 0xD800 && r <= 0xDFFF)
+			continue;  // no scalar values
+		ASSERT_EQ(hex(encodeall(rl, {r})), hex(to.encode(r))) << std::hex << "U+" << r;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(stateful, tables_test, ::testing::ValuesIn(tables),
+                         [](const auto &p) { return name(p.param.codeset); });
+
+INSTANTIATE_TEST_SUITE_P(stateful, samples_test, ::testing::ValuesIn(samples),
+                         [](const auto &p) { return name(p.param.codeset); });
 
 }  // namespace
 }  // namespace runeio::test

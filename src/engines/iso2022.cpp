@@ -1,5 +1,6 @@
 #include "iso2022.h"
 
+#include <climits>
 #include <cstring>
 
 namespace runeio {
@@ -7,7 +8,7 @@ namespace {
 
 constexpr rune YEN = 0xA5, OVERLINE = 0x203E;
 constexpr unsigned char JIS_YEN = 0x5C, JIS_OVERLINE = 0x7E;
-constexpr rune LATIN1_UPPER = 0xA0, LATIN1_MAX = 0xFF;
+constexpr rune LATIN1_MAX = 0xFF;
 constexpr unsigned char NEWLINE = '\n';
 constexpr size_t NOSET = SIZE_MAX;
 
@@ -40,13 +41,30 @@ int roman_encode(rune r, unsigned char *b)
 	return 1;
 }
 
-// ISO 8859-1's upper half, read from any byte below 80 as the converter
-// reads it.
+// JIS X 0201 Katakana: the half-width katakana from 21 to 5F.
+constexpr rune KANA_FIRST = 0xFF61;
+constexpr unsigned char KANA_MAX = 0x5F;
+
+rune kana_decode(const unsigned char *b)
+{
+	return b[0] <= KANA_MAX ? KANA_FIRST + (b[0] - GL_MIN) : RUNE_BAD;
+}
+
+int kana_encode(rune r, unsigned char *b)
+{
+	if (r < KANA_FIRST || r > KANA_FIRST + (KANA_MAX - GL_MIN))
+		return 0;
+	b[0] = static_cast<unsigned char>(r - KANA_FIRST + GL_MIN);
+	return 1;
+}
+
+// ISO 8859-1's upper half, and its C1 controls, read from any byte with
+// the high bit set as the converter reads it.
 rune latin1_decode(const unsigned char *b) { return b[0] | HIGH; }
 
 int latin1_encode(rune r, unsigned char *b)
 {
-	if (r < LATIN1_UPPER || r > LATIN1_MAX)
+	if (r < HIGH || r > LATIN1_MAX)
 		return 0;
 	b[0] = static_cast<unsigned char>(r & ~HIGH);
 	return 1;
@@ -55,14 +73,22 @@ int latin1_encode(rune r, unsigned char *b)
 unsigned char &flags(runestate *st) { return st->carry[0]; }
 unsigned char flags(const runestate *st) { return st->carry[0]; }
 
-// The index of the set in slot g, or NOSET.
-size_t inslot(const iso2022_codec &c, const runestate *st, size_t g)
+// The index of the set designated into slot g, or NOSET; G0 holds ASCII
+// until another set is designated.
+size_t designated(const runestate *st, size_t g)
 {
 	if (st->shift[g] != 0)
 		return st->shift[g] - 1;
-	if (g == 0)
-		return 0;
-	return g == 1 && c.g1 != 0 ? c.g1 - 1 : NOSET;
+	return g == 0 ? 0 : NOSET;
+}
+
+// The set the decoder reads from slot g: the one designated, else the
+// one the codec takes to be there at the start.
+size_t inslot(const iso2022_codec &c, const runestate *st, size_t g)
+{
+	if (st->shift[g] != 0 || c.initial[g] == 0)
+		return designated(st, g);
+	return c.initial[g] - 1;
 }
 
 rune more(size_t n, int final, size_t *len)
@@ -77,13 +103,13 @@ rune rejected(size_t k, size_t *len)
 	return RUNE_BAD;
 }
 
-// One character of set cs at s: width bytes from cs->lo to DEL.
+// One character of set cs at s.
 rune character(const charset &cs, const unsigned char *s, size_t n, int final, size_t *len)
 {
 	for (size_t k = 0; k < cs.width; k++) {
 		if (k == n)
 			return more(n, final, len);
-		if (s[k] < cs.lo || s[k] > (cs.width == 1 ? DEL : GL_MAX))
+		if (s[k] < cs.lo || s[k] > cs.hi)
 			return rejected(k > 0 ? k : 1, len);
 	}
 	rune r = cs.decode(s);
@@ -108,17 +134,26 @@ rune singleshift(const iso2022_codec &c, const unsigned char *s, size_t n, int f
 	return *len == 0 ? more(n, final, len) : rejected(1, len);
 }
 
+// Whether the codec shifts with SO and SI: whether it has a set for G1.
+bool shifting(const iso2022_codec &c)
+{
+	for (size_t i = 0; i < c.nsets; i++)
+		if (c.sets[i]->slot == 1)
+			return true;
+	return false;
+}
+
 // The escape sequence at s, or false with *len 1 when ESC begins none.
 bool escape(const iso2022_codec &c, const unsigned char *s, size_t n, int final, size_t *len,
             rune *r, runestate *st)
 {
 	bool prefix = false;
-	bool shifts = false;
-	for (size_t i = 0; i < c.nsets; i++) {
+	bool slots[SLOTS] = {};
+	for (size_t i = shifting(c) ? 1 : 0; i < c.nsets; i++) {
 		const charset &cs = *c.sets[i];
 		size_t d = std::strlen(cs.designation);
 		size_t k = n < d ? n : d;
-		shifts = shifts || cs.slot >= 2;
+		slots[cs.slot] = true;
 		if (std::memcmp(s, cs.designation, k) != 0)
 			continue;
 		if (k < d) {
@@ -130,31 +165,25 @@ bool escape(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
 		*r = RUNE_NONE;
 		return true;
 	}
-	if (shifts && n >= 2 && (s[1] == SS2 || s[1] == SS3)) {
+	bool shifts = slots[2] || slots[3];
+	if (n >= 2 && ((s[1] == SS2 && slots[2]) || (s[1] == SS3 && slots[3]))) {
 		*r = singleshift(c, s, n, final, len, st);
 		return true;
 	}
-	if (prefix || (shifts && n == 1)) {
+	if (prefix || (shifts && n == 1) || n < c.lookahead) {
 		*r = more(n, final, len);
 		return true;
 	}
 	return false;
 }
 
-// Whether the codec shifts with SO and SI: whether it has a set for G1.
-bool shifting(const iso2022_codec &c)
-{
-	for (size_t i = 0; i < c.nsets; i++)
-		if (c.sets[i]->slot == 1)
-			return true;
-	return false;
-}
 
 }  // namespace
 
-extern const charset iso2022_ascii = {"\x1b(B", 0, 1, 0, ascii_decode, ascii_encode};
-extern const charset iso2022_jisroman = {"\x1b(J", 0, 1, GL_MIN, roman_decode, roman_encode};
-extern const charset iso2022_latin1g2 = {"\x1b.A", 2, 1, 0, latin1_decode, latin1_encode};
+extern const charset iso2022_ascii = {"\x1b(B", 0, 1, 0, DEL, ascii_decode, ascii_encode};
+extern const charset iso2022_jisroman = {"\x1b(J", 0, 1, GL_MIN, GL_MAX, roman_decode, roman_encode};
+extern const charset iso2022_jiskana = {"\x1b(I", 0, 1, GL_MIN, GL_MAX, kana_decode, kana_encode};
+extern const charset iso2022_latin1g2 = {"\x1b.A", 2, 1, 0, UCHAR_MAX, latin1_decode, latin1_encode};
 
 rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
                     size_t *len, runestate *st)
@@ -195,10 +224,10 @@ int tryset(const iso2022_codec &c, size_t i, rune r, unsigned char *b)
 // The set the encoder writes r in, and its bytes; NOSET when none has it.
 size_t choose(const iso2022_codec &c, rune r, const runestate *st, unsigned char *b, int *width)
 {
-	size_t current = inslot(c, st, (flags(st) & SHIFTED) != 0 ? 1 : 0);
+	size_t current = designated(st, (flags(st) & SHIFTED) != 0 ? 1 : 0);
 	if ((*width = tryset(c, current, r, b)) != 0)
 		return current;
-	size_t g2 = inslot(c, st, 2);
+	size_t g2 = designated(st, 2);
 	if ((*width = tryset(c, g2, r, b)) != 0)
 		return g2;
 	for (size_t k = 0; k < c.norder; k++)
@@ -216,7 +245,7 @@ size_t put(unsigned char *s, size_t at, const void *b, size_t n)
 size_t designate(const iso2022_codec &c, size_t set, unsigned char *s, size_t at, runestate *st)
 {
 	const charset &cs = *c.sets[set];
-	if (inslot(c, st, cs.slot) == set && (cs.slot != 1 || st->shift[1] != 0 || !c.announce))
+	if (designated(st, cs.slot) == set)
 		return at;
 	st->shift[cs.slot] = static_cast<uint32_t>(set + 1);
 	return put(s, at, cs.designation, std::strlen(cs.designation));
@@ -230,7 +259,7 @@ int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size
 	runestate next = *st;
 	size_t at = 0;
 	if (c.announce && (flags(&next) & ANNOUNCED) == 0) {
-		at = designate(c, c.g1 - 1, s, at, &next);
+		at = designate(c, c.initial[1] - 1, s, at, &next);
 		flags(&next) |= ANNOUNCED;
 	}
 	unsigned char b[SET_MAX_BYTES];
@@ -262,13 +291,13 @@ int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size
 	return static_cast<int>(at);
 }
 
-int iso2022_reset(const iso2022_codec &c, unsigned char *s, size_t size, runestate *st)
+int iso2022_reset(unsigned char *s, size_t size, runestate *st)
 {
 	(void)size;  // RUNESTATE_MAX_BYTES, more than SI and a designation
 	size_t at = 0;
 	if ((flags(st) & (SHIFTED | STRAY)) != 0)
 		s[at++] = SI;
-	if (inslot(c, st, 0) != 0)
+	if (designated(st, 0) != 0)
 		at = put(s, at, iso2022_ascii.designation, std::strlen(iso2022_ascii.designation));
 	*st = runestate{};
 	return static_cast<int>(at);

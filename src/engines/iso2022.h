@@ -35,8 +35,8 @@ struct charset {
 	const char *designation;  // the escape sequence, ESC first
 	unsigned char slot;       // 0..3 for G0..G3
 	unsigned char width;      // bytes per character
-	unsigned char lo;         // the lowest byte of a character
-	rune (*decode)(const unsigned char *b);   // width bytes lo..7E(7F)
+	unsigned char lo, hi;     // the bytes of a character
+	rune (*decode)(const unsigned char *b);   // width bytes lo..hi
 	int (*encode)(rune r, unsigned char *b);  // width bytes, or 0
 };
 
@@ -45,13 +45,16 @@ struct iso2022_codec {
 	size_t nsets;
 	const unsigned char *order;  // the sets the encoder may choose, in its order
 	size_t norder;
-	uint32_t g1;    // the set in G1 at the start: its index + 1, or 0
-	bool announce;  // the encoder designates G1's set before anything else
-	bool lines;     // a newline written ends the encoder's designations
+	uint32_t initial[SLOTS];  // the sets the decoder takes to be in G1..G3 at the start,
+	                          // index + 1, or 0 (G0 holds ASCII)
+	bool announce;     // the encoder designates G1's initial set before anything else
+	bool lines;        // a newline written ends the encoder's designations
+	size_t lookahead;  // the bytes from an ESC on the decoder needs before it may take
+	                   // ESC for a character (as the converter, which asks for them)
 };
 
 // The state:
-//   shift[g]  the set in slot g, index + 1; 0 for the set at the start
+//   shift[g]  the set designated into slot g, index + 1, or 0
 //   carry[0]  SHIFTED when SO is in force, ANNOUNCED once G1 is announced,
 //             STRAY after a single-shifted character written outside SO
 //
@@ -66,7 +69,7 @@ constexpr unsigned char SHIFTED = 1, ANNOUNCED = 2, STRAY = 4;
 rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
                     size_t *len, runestate *st);
 int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st);
-int iso2022_reset(const iso2022_codec &c, unsigned char *s, size_t size, runestate *st);
+int iso2022_reset(unsigned char *s, size_t size, runestate *st);
 
 template <const iso2022_codec &C>
 rune iso2022_decode(const unsigned char *s, size_t n, int final, size_t *len, runestate *st)
@@ -78,11 +81,6 @@ template <const iso2022_codec &C>
 int iso2022_encode(rune r, unsigned char *s, size_t size, runestate *st)
 {
 	return iso2022_encode(C, r, s, size, st);
-}
-
-template <const iso2022_codec &C> int iso2022_reset(unsigned char *s, size_t size, runestate *st)
-{
-	return iso2022_reset(C, s, size, st);
 }
 
 // The sets read through an EUC record: the character's bytes with the
@@ -129,41 +127,43 @@ template <const runelocale &R> int upper_encode(rune r, unsigned char *b)
 	return 1;
 }
 
-// The sets that need no record.
+// The sets that need no record.  The codecs that shift with SO keep
+// ASCII in G0, and ESC ( B is no sequence of theirs.
 extern const charset iso2022_ascii;      // ESC ( B
 extern const charset iso2022_jisroman;   // ESC ( J: JIS X 0201 Roman
+extern const charset iso2022_jiskana;    // ESC ( I: JIS X 0201 Katakana
 extern const charset iso2022_latin1g2;   // ESC . A: ISO 8859-1's upper half
 
 template <const runelocale &R>
-constexpr charset iso2022_jisx0208_1978 = {"\x1b$@", 0, 2, GL_MIN, euc_set_decode<R>,
+constexpr charset iso2022_jisx0208_1978 = {"\x1b$@", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                            euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_jisx0208 = {"\x1b$B", 0, 2, GL_MIN, euc_set_decode<R>, euc_set_encode<R>};
+constexpr charset iso2022_jisx0208 = {"\x1b$B", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_jisx0212 = {"\x1b$(D", 0, 2, GL_MIN, euc_set_decode<R, 0x8F>,
+constexpr charset iso2022_jisx0212 = {"\x1b$(D", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R, 0x8F>,
                                       euc_set_encode<R, 0x8F>};
 template <const runelocale &R>
-constexpr charset iso2022_gb2312g0 = {"\x1b$A", 0, 2, GL_MIN, euc_set_decode<R>, euc_set_encode<R>};
+constexpr charset iso2022_gb2312g0 = {"\x1b$A", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_ksc5601g0 = {"\x1b$(C", 0, 2, GL_MIN, euc_set_decode<R>,
+constexpr charset iso2022_ksc5601g0 = {"\x1b$(C", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                        euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_greekg2 = {"\x1b.F", 2, 1, 0, upper_decode<R>, upper_encode<R>};
+constexpr charset iso2022_greekg2 = {"\x1b.F", 2, 1, 0x20, DEL, upper_decode<R>, upper_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_ksc5601g1 = {"\x1b$)C", 1, 2, GL_MIN, euc_set_decode<R>,
+constexpr charset iso2022_ksc5601g1 = {"\x1b$)C", 1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                        euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_gb2312g1 = {"\x1b$)A", 1, 2, GL_MIN, euc_set_decode<R>, euc_set_encode<R>};
+constexpr charset iso2022_gb2312g1 = {"\x1b$)A", 1, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_cns1g1 = {"\x1b$)G", 1, 2, GL_MIN, euc_set_decode<R>, euc_set_encode<R>};
+constexpr charset iso2022_cns1g1 = {"\x1b$)G", 1, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_cns2g2 = {"\x1b$*H", 2, 2, GL_MIN, euc_set_decode<R, 0x8E, 0xA2>,
+constexpr charset iso2022_cns2g2 = {"\x1b$*H", 2, 2, GL_MIN, GL_MAX, euc_set_decode<R, 0x8E, 0xA2>,
                                     euc_set_encode<R, 0x8E, 0xA2>};
 // CNS 11643 planes 3 to 7 into G3: ESC $ + I to ESC $ + M.
 template <const runelocale &R, unsigned char P>
 constexpr charset iso2022_cnsg3 = {P == 3 ? "\x1b$+I" : P == 4 ? "\x1b$+J" : P == 5 ? "\x1b$+K"
                                             : P == 6 ? "\x1b$+L" : "\x1b$+M",
-                                   3, 2, GL_MIN, euc_set_decode<R, 0x8E, 0xA0 + P>,
+                                   3, 2, GL_MIN, GL_MAX, euc_set_decode<R, 0x8E, 0xA0 + P>,
                                    euc_set_encode<R, 0x8E, 0xA0 + P>};
 
 }  // namespace runeio
