@@ -89,6 +89,7 @@ CODESETS = [
     ("ISO-2022-CN-EXT", "stateful", None, []),
     ("HZ", "stateful", None, ["HZ-GB-2312"]),
     ("UTF-7", "stateful", None, []),
+    ("UTF-7-IMAP", "stateful", None, []),
     ("UNICODE", "stateful", None, []),
     ("UTF-16", "bom", ("UTF-16LE", "UTF-16BE"), []),
     ("UTF-32", "bom", ("UTF-32LE", "UTF-32BE"), []),

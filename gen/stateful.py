@@ -41,11 +41,17 @@ ISO2022 = {
                         {"G2": "cns2g2", "lines": True}),
 }
 
+# canonical name -> (the shift character, the digit of 63, whether IMAP's)
+UTF7 = {
+    "UTF-7": ("+", "/", False),
+    "UTF-7-IMAP": ("&", ",", True),
+}
+
 ORDERS = ("little", "big")
 
 
 def built(name):
-    return name in BOM or name in ISO2022
+    return name in BOM or name in ISO2022 or name in UTF7
 
 
 def needs(name):
@@ -96,12 +102,20 @@ def iso2022(name, ident, recordname):
             "iso2022_reset};"]
 
 
+def utf7(name, ident):
+    shift, slash, imap = UTF7[name]
+    c = "c_" + ident(name)
+    return [f"constexpr utf7_codec {c} = {{'{shift}', '{slash}', {'true' if imap else 'false'}}};",
+            f"constexpr runeshift s_{ident(name)} = {{utf7_decode<{c}>, utf7_encode<{c}>, "
+            f"utf7_reset<{c}>}};"]
+
+
 def text(entries, header, ident, recordname, guard):
     """src/tables/stateful.cpp: the records, and the codecs they name."""
     out = [header("The records of the stateful codesets.", "gen/codesets.py, gen/stateful.py"
                   " and iconv"), ""]
     out.append('#include "../engines/bom.h"\n#include "../engines/iso2022.h"\n'
-               '#include "runeio_codesets.h"\n')
+               '#include "../engines/utf7.h"\n#include "runeio_codesets.h"\n')
     out.append("namespace runeio {\n")
     used = sorted({r for e in entries if built(e[0]) for r in needs(e[0])})
     for r in used:
@@ -114,7 +128,12 @@ def text(entries, header, ident, recordname, guard):
         cond = " && ".join(guard(r) for r in needs(name))
         if cond:
             out.append(f"#if {cond}")
-        out += bom(name, ident) if name in BOM else iso2022(name, ident, recordname)
+        if name in BOM:
+            out += bom(name, ident)
+        elif name in UTF7:
+            out += utf7(name, ident)
+        else:
+            out += iso2022(name, ident, recordname)
         out.append(f"extern const runelocale {recordname(name)} = {{{cstr(name)}, shift_decoderune, "
                    f"shift_encoderune, RUNE_BAD, nullptr, &s_{ident(name)}}};")
         if cond:

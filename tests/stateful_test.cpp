@@ -143,6 +143,9 @@ const sample samples[] = {
 	{"ISO-2022-KR", "iso2022_kr", "대한민국의 수도는 서울이다.\nHangul 한글 and ASCII\n\n끝"},
 	{"ISO-2022-CN", nullptr, "中华人民共和国，简体中文。\n繁體中文：臺灣\nASCII 中 mixed\n"},
 	{"ISO-2022-CN-EXT", nullptr, "中华人民共和国。\n繁體 乂 丂\n"},
+	{"UTF-7", "utf-7",
+	 "Hi Mom -☺-! A≢Α. 日本語 1 + 1 = 2, ~ and \\, é-é.é a 𝄞\n\t\"quoted\" end é"},
+	{"UTF-7-IMAP", nullptr, "INBOX/Entwürfe & Gesendete/日本語 ~peter/mail/台北"},
 };
 
 class samples_test : public ::testing::TestWithParam<sample> {};
@@ -288,7 +291,11 @@ std::optional<std::vector<rune>> ourread(const runelocale *rl, const bytes &b)
 
 // Each codeset with the sequences that put its character sets in force.
 // The converter keeps the byte order a mark chose after a reset: it is
-// opened afresh for each offer of the byte-order-mark codesets.  Its
+// opened afresh for each offer of the byte-order-mark codesets.  Its UTF-7
+// converters check that a base64 run ends well only at the byte that
+// closes it; the record checks at the end of the text too, and a text it
+// refuses where the converter does not must be one the converter refuses
+// with the run closed.  Its
 // ISO-2022-CN refuses to read DEL, which its encoder writes for U+007F;
 // the record reads it, and offers with DEL are not compared.
 struct designations {
@@ -296,6 +303,7 @@ struct designations {
 	std::vector<bytes> prefixes;
 	bool fresh = false;
 	bool del = true;
+	bool closed = false;
 };
 
 const designations tables[] = {
@@ -308,6 +316,8 @@ const designations tables[] = {
 	  "\x1b.F\x1bN"_b}},
 	{"ISO-2022-KR", {""_b, "\x1b$)C\x0e"_b}},
 	{"ISO-2022-CN", {""_b, "\x1b$)A\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b}, false, false},
+	{"UTF-7", {""_b, "+"_b, "+AOk"_b, "+AO"_b, "+2D"_b}, false, true, true},
+	{"UTF-7-IMAP", {""_b, "&"_b, "&AOk"_b, "&AO"_b}, false, true, true},
 	{"ISO-2022-CN-EXT",
 	 {"\x1b$)A\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b, "\x1b$+I\x1bO"_b, "\x1b$+J\x1bO"_b,
 	  "\x1b$+K\x1bO"_b, "\x1b$+L\x1bO"_b, "\x1b$+M\x1bO"_b}},
@@ -341,7 +351,10 @@ TEST_P(tables_test, DecodeAsTheConverter)
 				} else {
 					want = iconvread(from, text);
 				}
-				ASSERT_EQ(ourread(rl, text), want) << c.codeset << ": " << hex(text);
+				std::optional<std::vector<rune>> ours = ourread(rl, text);
+				if (c.closed && !ours.has_value() && want.has_value())
+					want = iconvread(from, text + "-"_b);
+				ASSERT_EQ(ours, want) << c.codeset << ": " << hex(text);
 			}
 }
 

@@ -67,6 +67,8 @@ extern const runelocale rl_ISO_2022_JP_2;
 extern const runelocale rl_ISO_2022_KR;
 extern const runelocale rl_ISO_2022_CN;
 extern const runelocale rl_ISO_2022_CN_EXT;
+extern const runelocale rl_UTF_7;
+extern const runelocale rl_UTF_7_IMAP;
 extern const runelocale rl_UNICODE;
 extern const runelocale rl_UTF_16;
 extern const runelocale rl_UTF_32;
@@ -575,7 +577,8 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_UTF_32LE
 	{"UTF32LE", namekind::record, &rl_UTF_32LE, nullptr},
 #endif
-	{"UTF7", namekind::stateful, nullptr, nullptr},
+	{"UTF7", namekind::stateful, nullptr, nullptr, &rl_UTF_7},
+	{"UTF7IMAP", namekind::stateful, nullptr, nullptr, &rl_UTF_7_IMAP},
 #if RUNEIO_CODESET_UTF_8
 	{"UTF8", namekind::record, &rl_UTF_8, nullptr},
 #endif

@@ -4,6 +4,7 @@
 
 #include "../engines/bom.h"
 #include "../engines/iso2022.h"
+#include "../engines/utf7.h"
 #include "runeio_codesets.h"
 
 namespace runeio {
@@ -63,6 +64,14 @@ constexpr iso2022_codec c_ISO_2022_CN_EXT = {sets_ISO_2022_CN_EXT, 9, order_ISO_
 constexpr runeshift s_ISO_2022_CN_EXT = {iso2022_decode<c_ISO_2022_CN_EXT>, iso2022_encode<c_ISO_2022_CN_EXT>, iso2022_reset};
 extern const runelocale rl_ISO_2022_CN_EXT = {"ISO-2022-CN-EXT", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_ISO_2022_CN_EXT};
 #endif
+
+constexpr utf7_codec c_UTF_7 = {'+', '/', false};
+constexpr runeshift s_UTF_7 = {utf7_decode<c_UTF_7>, utf7_encode<c_UTF_7>, utf7_reset<c_UTF_7>};
+extern const runelocale rl_UTF_7 = {"UTF-7", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_UTF_7};
+
+constexpr utf7_codec c_UTF_7_IMAP = {'&', ',', true};
+constexpr runeshift s_UTF_7_IMAP = {utf7_decode<c_UTF_7_IMAP>, utf7_encode<c_UTF_7_IMAP>, utf7_reset<c_UTF_7_IMAP>};
+extern const runelocale rl_UTF_7_IMAP = {"UTF-7-IMAP", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_UTF_7_IMAP};
 
 constexpr bom_codec b_UNICODE = {{ucs2_decode<byteorder::little>, ucs2_decode<byteorder::big>}, {ucs2_encode<byteorder::little>, ucs2_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
 constexpr runeshift s_UNICODE = {bom_decode<b_UNICODE>, bom_encode<b_UNICODE>, bom_reset};
