@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,11 +49,40 @@ decoded decode(const runelocale *rl, const void *s, size_t n)
 	return d;
 }
 
+// One run of the loop over the n bytes at data, begin to finish.
+struct ran {
+	runeconv::run rn;
+	std::string text, msgs;
+
+	ran(const runeconv::options &o, const uint8_t *data, size_t n,
+	    runeconv::outcome (*loop)(runeconv::run &, FILE *, const char *))
+	    : rn(o, nullptr, nullptr)
+	{
+		FILE *in = fmemopen(const_cast<uint8_t *>(data), n, "r");
+		char *t = nullptr, *m = nullptr;
+		size_t len = 0, mlen = 0;
+		rn.out = open_memstream(&t, &len);
+		rn.err = open_memstream(&m, &mlen);
+		FUZZ_CHECK(in != nullptr && rn.out != nullptr && rn.err != nullptr);
+		FUZZ_CHECK(runeconv::begin(rn));
+		FUZZ_CHECK(loop(rn, in, "fuzz") == runeconv::outcome::done);
+		FUZZ_CHECK(runeconv::finish(rn));
+		std::fclose(in);
+		std::fclose(rn.out);
+		std::fclose(rn.err);
+		text.assign(t, len);
+		msgs.assign(m, mlen);
+		std::free(t);
+		std::free(m);
+	}
+};
+
 }  // namespace
 
 // The input: a byte of choices (bit 0: a FROM whose byte order a leading
 // mark chooses, bit 1: --bom, bits 2-3: the mode, bit 4: skip, bit 5:
-// --per-byte), the records FROM, TO and FROM's other order, then the text.
+// --per-byte, bits 6-7: the size of a block read), the records FROM, TO
+// and FROM's other order, then the text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	constexpr size_t HEADER = 4;
@@ -70,23 +100,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	o.maxerrors = 0;
 	o.replacement = '?';
 	o.files.push_back("fuzz");
+	constexpr size_t blocks[] = {1, 3, 7, 4096};
+	o.block = blocks[data[0] >> 6];
 	data += HEADER, size -= HEADER;
 
-	FILE *in = fmemopen(const_cast<uint8_t *>(data), size, "r");
-	char *text = nullptr, *msgs = nullptr;
-	size_t len = 0, msglen = 0;
-	FILE *out = open_memstream(&text, &len);
-	FILE *err = open_memstream(&msgs, &msglen);
-	FUZZ_CHECK(in != nullptr && out != nullptr && err != nullptr);
-	run rn(o, out, err);
-	FUZZ_CHECK(begin(rn));
-	FUZZ_CHECK(runfile(rn, in, "fuzz") == outcome::done);
-	FUZZ_CHECK(finish(rn));
-	std::fclose(in);
-	std::fclose(out);
-	std::fclose(err);
+	ran byblocks(o, data, size, runfile);
+	// The block loop's plain twin gives the same answers.
+	ran byresult(o, data, size, runfile_byresult);
+	FUZZ_CHECK(byblocks.text == byresult.text && byblocks.msgs == byresult.msgs);
+	FUZZ_CHECK(byblocks.rn.problems == byresult.rn.problems);
+	const counts &c = byblocks.rn.file;
+	const counts &d = byresult.rn.file;
+	FUZZ_CHECK(c.lines == d.lines && c.runes == d.runes && c.bytes == d.bytes &&
+	           c.invalid == d.invalid && c.unencodable == d.unencodable);
 
-	const counts &c = rn.file;
+	const run &rn = byblocks.rn;
+	const char *text = byblocks.text.data();
+	size_t len = byblocks.text.size();
 	FUZZ_CHECK(c.bytes == size);
 	// A dropped mark is the chosen record's U+FEFF, at the start.
 	if (o.fromother == nullptr)
@@ -130,7 +160,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 				           std::memcmp(copy, data + rn.marklen, body) == 0);
 		}
 	}
-	std::free(text);
-	std::free(msgs);
 	return 0;
 }

@@ -95,5 +95,16 @@ CODESETS = [
     ("UTF-32", "bom", ("UTF-32LE", "UTF-32BE"), []),
 ]
 
+# The shifted forms of the euc codesets: after the single shift byte, a
+# plane byte choosing one of several tables (None: no plane byte), then a
+# lead and a trail byte.  Each is the range of bytes (lo, hi) the
+# generator asks the converter about; the converter's mapped forms must
+# have this shape.
+EUC_FORMS = {
+    "EUC-JP": {"shift": 0x8F, "plane": None, "lead": (0x00, 0xFF), "trail": (0x00, 0xFF)},  # JIS X 0212
+    "EUC-TW": {"shift": 0x8E, "plane": (0xA1, 0xB0), "lead": (0x80, 0xFF),  # CNS 11643, plane PP - 0xA0
+               "trail": (0x80, 0xFF)},
+}
+
 # Locale names that are not in the C library's list of supported locales.
 LOCALES = [("C", "C"), ("POSIX", "C")]

@@ -93,9 +93,11 @@ struct runeread {
 	/*
 	 * For a bad result, the length of the rejected prefix, 1 to
 	 * RUNE_MAX_BYTES: the bytes up to where the decoder's end pointer
-	 * stopped (for the built-in records, the maximal subpart: the longest
-	 * prefix that some valid sequence begins with), or all the bytes read
-	 * when the input ended, or RUNE_MAX_BYTES were read, inside a sequence.
+	 * stopped (for the built-in records, the longest prefix that some
+	 * valid sequence begins with, ended before any later byte that begins
+	 * a sequence itself: for UTF-8 the maximal subpart), or all the bytes
+	 * read when the input ended, or RUNE_MAX_BYTES were read, inside a
+	 * sequence.
 	 * Its bytes after the first are the next bytes on the stream.  For a
 	 * rune, len; at EOF, 0.
 	 */

@@ -104,7 +104,8 @@ RUNEIO_API int runedecode(rune **dst, rune *dstend, const unsigned char **src,
  * Bytes stored are exactly the encoder's bytes: an encoder that claims more
  * bytes than it wrote stores zeros, never what the destination held, and
  * one that claims more than RUNE_MAX_BYTES has broken its contract: its
- * rune is taken as unencodable.
+ * rune is taken as unencodable.  The bytes from the final *dst up to
+ * dstend are the call's scratch: it may have overwritten them.
  */
 RUNEIO_API int runeencode(unsigned char **dst, unsigned char *dstend, const rune **src,
                           const rune *srcend, runestate *st, const runelocale *rl);

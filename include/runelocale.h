@@ -99,8 +99,13 @@ typedef struct runelocale {
 	 * sequence.  Returns the rune when the n bytes are exactly its encoding.
 	 * Otherwise returns badrune and sets *end: to s when the n bytes are a
 	 * proper prefix of a valid sequence that more bytes could complete, and
-	 * to a later point otherwise (the built-in decoders: past the longest
-	 * prefix that a valid sequence begins with, at least s + 1).  Never
+	 * to a later point otherwise, past the rejected prefix.  The built-in
+	 * decoders reject the longest prefix that a valid sequence begins with,
+	 * at least s[0], but stop before the first later byte of it that begins
+	 * a sequence itself (a lead byte, or a character of one byte), where
+	 * reading resumes: a rejected prefix spans only bytes that begin
+	 * nothing, so that for UTF-8 it is the maximal subpart.  UTF-16 and
+	 * UTF-32 reject whole units instead.  Never
 	 * returns EOF, which would end the caller's reading.  Keeps no state
 	 * between calls.  fgetrune resets *end before each call, so a decoder
 	 * that fails to set it is taken to have rejected the bytes.

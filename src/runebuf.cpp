@@ -45,21 +45,15 @@ result offer(const runelocale *rl, const unsigned char *s, size_t n)
 	return {rl->badrune, unfinished(max)};
 }
 
-// The same answer in one call of the record's decodefirst.  It is offered
-// no more than RUNE_MAX_BYTES, so that a sequence longer than that is
-// given up as fgetrune gives it up.
-result first(const runelocale *rl, const unsigned char *s, size_t n)
+// The answer of the record's decodefirst, r and len, for the n bytes it
+// was offered, held to the contract: a length outside 1..n is a rejection
+// at the first byte, and all n bytes a proper prefix are, at
+// RUNE_MAX_BYTES, a sequence given up.
+result held(const runelocale *rl, rune r, size_t len, size_t n)
 {
-	if (rl->decodefirst == nullptr)
-		return offer(rl, s, n);
-	size_t max = atmost(n, RUNE_MAX_BYTES);
-	size_t len = 0;
-	rune r = rl->decodefirst(s, max, &len);
 	if (r != rl->badrune)
-		return len >= 1 && len <= max ? result{r, len} : result{rl->badrune, 1};
-	if (len == 0)
-		return {r, unfinished(max)};
-	return {r, within(len, max)};
+		return len >= 1 && len <= n ? result{r, len} : result{rl->badrune, 1};
+	return {r, len == 0 ? unfinished(n) : within(len, n)};
 }
 
 // The first result from the stateful codec; it takes no bytes only when
@@ -104,7 +98,7 @@ int decodeplain(rune *&d, rune *dstend, const unsigned char *&s, const unsigned 
 		if (d == dstend)
 			return RUNE_SHORTDST;
 		auto n = static_cast<size_t>(srcend - s);
-		result x = first(rl, s, n);
+		result x = offer(rl, s, n);
 		if (x.r == rl->badrune) {
 			if (x.len == 0 && !final)
 				return RUNE_SHORTSRC;
@@ -112,6 +106,30 @@ int decodeplain(rune *&d, rune *dstend, const unsigned char *&s, const unsigned 
 		}
 		*d = x.r;
 		s += x.len;
+	}
+	return RUNE_OK;
+}
+
+// decodeplain for a record with decodefirst, with each rune's answer
+// taken as it comes and only the others held to the contract.
+int decodeby(rune *&d, rune *dstend, const unsigned char *&s, const unsigned char *srcend,
+             bool final, runeread *rd, const runelocale *rl)
+{
+	const rune bad = rl->badrune;
+	for (; s < srcend; d++) {
+		if (d == dstend)
+			return RUNE_SHORTDST;
+		size_t max = atmost(static_cast<size_t>(srcend - s), RUNE_MAX_BYTES);
+		size_t len = 0;
+		rune r = rl->decodefirst(s, max, &len);
+		if (r == bad || len - 1 >= max) {
+			result x = held(rl, r, len, max);  // a rejection, or more needed
+			if (x.len == 0 && !final)
+				return RUNE_SHORTSRC;
+			return reject(s, x.len == 0 ? max : x.len, rd);
+		}
+		*d = r;
+		s += len;
 	}
 	return RUNE_OK;
 }
@@ -155,18 +173,30 @@ bool store(unsigned char *&d, unsigned char *dstend, const encoded &e)
 	return true;
 }
 
+// With room for the longest encoding the encoder writes in place, over
+// zeros, and otherwise into a buffer whose bytes are copied when they fit.
 int encodeplain(unsigned char *&d, unsigned char *dstend, const rune *&s, const rune *srcend,
                 const runelocale *rl)
 {
 	for (; s < srcend; s++) {
-		encoded e;
-		e.n = rl->encoderune(*s, e.bytes, RUNE_MAX_BYTES, nullptr);
-		if (e.n <= 0 || e.n > RUNE_MAX_BYTES) {
+		int n = 0;
+		if (static_cast<size_t>(dstend - d) >= RUNE_MAX_BYTES) {
+			std::memset(d, 0, RUNE_MAX_BYTES);
+			n = rl->encoderune(*s, d, RUNE_MAX_BYTES, nullptr);
+			if (n > 0 && n <= RUNE_MAX_BYTES) {
+				d += n;
+				continue;
+			}
+		} else {
+			encoded e;
+			e.n = n = rl->encoderune(*s, e.bytes, RUNE_MAX_BYTES, nullptr);
+			if (n > 0 && n <= RUNE_MAX_BYTES && !store(d, dstend, e))
+				return RUNE_SHORTDST;
+		}
+		if (n <= 0 || n > RUNE_MAX_BYTES) {
 			s++;
 			return RUNE_UNENCODABLE;
 		}
-		if (!store(d, dstend, e))
-			return RUNE_SHORTDST;
 	}
 	return RUNE_OK;
 }
@@ -202,7 +232,8 @@ int runedecode(rune **dst, rune *dstend, const unsigned char **src, const unsign
 	const unsigned char *s = *src;
 	bool final = (flags & RUNE_FINAL) != 0;
 	int res = rl->stateful != nullptr ? decodeshifted(d, dstend, s, srcend, final, rd, st, rl)
-	                                  : decodeplain(d, dstend, s, srcend, final, rd, rl);
+	          : rl->decodefirst != nullptr ? decodeby(d, dstend, s, srcend, final, rd, rl)
+	                                       : decodeplain(d, dstend, s, srcend, final, rd, rl);
 	*dst = d;
 	*src = s;
 	return res;

@@ -44,6 +44,7 @@ int main(void)
 	static const unsigned char text[] = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xFF";
 	FILE *f = tmpfile();
 	rune r;
+	size_t len = 0;
 
 	expect(f != NULL, "tmpfile");
 	if (f == NULL)
@@ -60,7 +61,8 @@ int main(void)
 	r = fgetrune(f);
 	expect(r == _CurrentRuneLocale->badrune && r == RUNE_BAD, "bad byte");
 	expect(fgetrune(f) == EOF, "EOF");
-	expect(RUNE_MAX_BYTES == 6, "RUNE_MAX_BYTES");
+	r = _CurrentRuneLocale->decodefirst(text + 1, sizeof text - 2, &len);
+	expect(r == 0xE9 && len == 2, "decodefirst");
 	fclose(f);
 	expect(decodeblocks(), "runedecode across two blocks");
 	return failures != 0;

@@ -1,8 +1,8 @@
 // The built-in codecs, called directly as the module calls them.
 #include <random>
 
+#include "decoding.h"
 #include "reference.h"
-#include "support.h"
 
 namespace runeio::test {
 namespace {
@@ -10,30 +10,11 @@ namespace {
 const runelocale &utf8 = *findrunelocale("UTF-8");
 const runelocale &c = *findrunelocale("C");
 
-// What the decoder says of bytes offered all at once: the rune, or BAD
-// with the end offset (0 meaning "a prefix, more could complete it").
-struct answer {
-	rune r;
-	ptrdiff_t end;
-	bool operator==(const answer &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &os, const answer &a) { return os << a.r << "@" << a.end; }
-
-answer decode(const runelocale &rl, const bytes &s)
-{
-	const unsigned char *end = nullptr;
-	rune r = rl.decoderune(s.data(), s.size(), &end);
-	return {r, r == rl.badrune ? end - s.data() : -1};
-}
-
 struct decodecase {
 	const char *row;
 	bytes input;
 	answer want;
 };
-
-constexpr rune B = RUNE_BAD;
 
 // The rows of the well-formed byte-sequence table, with the first byte
 // that breaks each one.  A rejection's end is past the maximal subpart.
@@ -187,16 +168,6 @@ TEST(CCodec, EveryByteIsItsOwnRuneAndBack)
 		EXPECT_EQ(c.encoderune(r, buf, sizeof buf, nullptr), 0) << r;
 	EXPECT_EQ(c.encoderune('a', buf, 0, nullptr), 0);
 	EXPECT_EQ(decode(c, "ab"_b), (answer{B, 1}));
-}
-
-TEST(Badrune, IsNeverAValidResultNorEof)
-{
-	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++) {
-		EXPECT_NE((*rl)->badrune, EOF) << (*rl)->codeset;
-		EXPECT_NE((*rl)->badrune, 0xFFFD) << (*rl)->codeset;
-		unsigned char buf[RUNE_MAX_BYTES];
-		EXPECT_EQ((*rl)->encoderune((*rl)->badrune, buf, sizeof buf, nullptr), 0);
-	}
 }
 
 }  // namespace

@@ -8,39 +8,22 @@
 #include <vector>
 
 #include "converter.h"
+#include "decoding.h"
 
 namespace runeio::test {
 namespace {
 
-// What a decoder says of bytes offered all at once: the rune, or BAD with
-// the end offset (0: a proper prefix, more bytes could complete it).
-struct answer {
-	rune r;
-	ptrdiff_t end;
-	bool operator==(const answer &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &os, const answer &a) { return os << a.r << "@" << a.end; }
-
-constexpr rune B = RUNE_BAD;
-
-answer decode(const runelocale &rl, const bytes &s)
+// The results of reading s with freadrune, stepping over each bad
+// result's rejected prefix, or with perbyte over its first byte alone, as
+// runeconv does by default and with --per-byte.
+std::vector<rune> readstepping(const runelocale &rl, const bytes &s, bool perbyte)
 {
-	const unsigned char *end = nullptr;
-	rune r = rl.decoderune(s.data(), s.size(), &end);
-	return {r, r == rl.badrune ? end - s.data() : -1};
-}
-
-std::string hex(const bytes &s)
-{
-	static const char digits[] = "0123456789ABCDEF";
-	std::string out;
-	for (unsigned char c : s) {
-		if (!out.empty())
-			out += ' ';
-		out += digits[c >> 4];
-		out += digits[c & 0xF];
-	}
+	instream in(s);
+	std::vector<rune> out;
+	runeread rd{};
+	for (rune r; (r = freadrune(&rd, in, &rl)) != EOF; out.push_back(r))
+		for (size_t i = 1; r == rl.badrune && !perbyte && i < rd.prefix; i++)
+			std::getc(in);
 	return out;
 }
 
@@ -51,7 +34,6 @@ INSTANTIATE_TEST_SUITE_P(Builtin, Record, ::testing::ValuesIn(builtins()), recor
 TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 {
 	const runelocale &rl = *GetParam();
-	EXPECT_EQ(rl.badrune, RUNE_BAD);
 	for (unsigned a = 0; a < 256; a++) {
 		bytes one(1, static_cast<unsigned char>(a));
 		answer first = decode(rl, one);
@@ -89,6 +71,9 @@ TEST_P(Record, EncoderRoundTripsEveryScalarValueItEncodes)
 		ASSERT_EQ(decode(rl, bytes(buf, len)), (answer{r, -1})) << r;
 		for (size_t k = 1; k < len; k++)
 			ASSERT_EQ(decode(rl, bytes(buf, k)), (answer{B, 0})) << r;
+		// A whole rune and more bytes: rejected past the rune, which a
+		// caller offering bytes one at a time never asks about.
+		ASSERT_EQ(decode(rl, bytes(buf, len) + "\x41"_b), (answer{B, n})) << r;
 		if (r % 7 != 0)
 			continue;  // the rest on a sample
 		unsigned char small[RUNE_MAX_BYTES] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
@@ -211,13 +196,23 @@ TEST_P(Record, DecoderAgreesWithTheConverter)
 		} else if (o.st == status::dead) {
 			// Past the longest run of whole units that a mapped sequence
 			// extends, and at least one unit; a proper prefix until the
-			// unit is complete.
+			// unit is complete.  In a record of one-byte units, it ends
+			// before any byte after the first that begins a sequence.
 			size_t k = (s.size() - 1) / u * u;
 			for (; k > 0 && seen.at(s.substr(0, k)).st == status::dead; k -= u) {
 			}
 			if (k > 0 && seen.at(s.substr(0, k)).st == status::unknown)
 				continue;
 			size_t e = std::max(k, u);
+			for (size_t i = 1; u == 1 && i < e; i++) {
+				status begins = seen.at(s.substr(i, 1)).st;
+				if (begins != status::dead) {
+					e = begins == status::extendable ? i : 0;
+					break;
+				}
+			}
+			if (e == 0)
+				continue;  // whether a byte begins a sequence is unknown
 			if (e <= s.size())
 				want = {B, static_cast<ptrdiff_t>(e)};
 		}
@@ -225,6 +220,59 @@ TEST_P(Record, DecoderAgreesWithTheConverter)
 		checked++;
 	}
 	EXPECT_GE(checked, 256U);
+}
+
+// Whole sequences of the record, sequences cut short, and stray bytes, in
+// a fixed-seed mix, ending with a newline so that no sequence is cut
+// short by the end of the input (there the rest is one problem however
+// it is stepped over).
+bytes mixture(const runelocale &rl, size_t pieces)
+{
+	std::vector<bytes> seqs;
+	for (rune r = 0; r <= 0x2FFFF; r++) {
+		unsigned char buf[RUNE_MAX_BYTES];
+		int n = rl.encoderune(r, buf, sizeof buf, nullptr);
+		if (n > 0)
+			seqs.emplace_back(buf, static_cast<size_t>(n));
+	}
+	std::mt19937 gen(11);
+	std::uniform_int_distribution<size_t> pick(0, seqs.size() - 1), kind(0, 9);
+	std::uniform_int_distribution<unsigned> byte(0, 255);
+	bytes out;
+	for (size_t i = 0; i < pieces; i++) {
+		const bytes &seq = seqs[pick(gen)];
+		size_t k = kind(gen);
+		if (k < 5)
+			out += seq;
+		else if (k < 8)
+			out += seq.substr(
+				0, std::uniform_int_distribution<size_t>(1, seq.size())(gen) - 1);
+		else
+			out += static_cast<unsigned char>(byte(gen));
+	}
+	return out + "\n"_b;
+}
+
+TEST_P(Record, SteppingOverARejectedPrefixKeepsWhatSteppingByBytesReads)
+{
+	const runelocale &rl = *GetParam();
+	if (unitof(rl) > 1)
+		GTEST_SKIP() << rl.codeset << " is stepped over by whole units";
+	bytes s = mixture(rl, 20000);
+	std::vector<rune> byprefix = readstepping(rl, s, false), bybyte = readstepping(rl, s, true);
+	auto bothbad = [](rune x, rune y) { return x == B && y == B; };
+	byprefix.erase(std::unique(byprefix.begin(), byprefix.end(), bothbad), byprefix.end());
+	bybyte.erase(std::unique(bybyte.begin(), bybyte.end(), bothbad), bybyte.end());
+	auto [a, b] = std::mismatch(byprefix.begin(), byprefix.end(), bybyte.begin(), bybyte.end());
+	if (a != byprefix.end() || b != bybyte.end()) {
+		auto at = static_cast<size_t>(a - byprefix.begin());
+		auto from = static_cast<ptrdiff_t>(at < 3 ? 0 : at - 3);
+		FAIL() << "result " << at << ": by prefix "
+		       << ::testing::PrintToString(
+				  std::vector<rune>(byprefix.begin() + from, a + 1))
+		       << ", by byte "
+		       << ::testing::PrintToString(std::vector<rune>(bybyte.begin() + from, b + 1));
+	}
 }
 
 TEST_P(Record, EncoderAgreesWithTheConverter)
@@ -359,6 +407,35 @@ TEST(Codesets, ReadingResynchronisesAfterBadBytes)
 		instream in(bytes(text.begin(), text.end()));
 		EXPECT_EQ(readall(in), want)
 			<< t.codeset << ": " << hex(bytes(text.begin(), text.end()));
+	}
+}
+
+// A rejected prefix ends before a byte that begins a sequence, which is
+// read next: a cut-short sequence swallows no character after it.
+TEST(Codesets, ARejectedPrefixEndsBeforeALeadByte)
+{
+	struct {
+		const char *codeset;
+		bytes input;
+		std::vector<rune> want;
+	} cases[] = {
+		{"GB18030",
+	         "\xE2\x80\x9C"
+	         "3 "_b,
+	         {0x9225, B, '3', ' '}},
+		{"GB18030", "\x81\x36\x81\x41"_b, {B, '6', 0x4E04}},
+		{"GB18030", "\x81\x30\x81\x30"_b, {0x80}},
+		{"EUC-JP", "\x8F\xA2\xA1\n"_b, {B, 0x25C6, '\n'}},
+		{"EUC-TW", "\x8E\xA4\xA1\x41"_b, {B, 0xFF10, 'A'}},
+		{"EUC-TW", "\x8E\xA2\xA1\xA1"_b, {0x4E42}},
+		// UTF-8 rejects its maximal subpart, whose later bytes begin nothing.
+		{"UTF-8", "\xF0\x90\x80\x41"_b, {B, 'A'}},
+	};
+	for (const auto &t : cases) {
+		const runelocale *rl = findrunelocale(t.codeset);
+		ASSERT_NE(rl, nullptr) << t.codeset;
+		EXPECT_EQ(readstepping(*rl, t.input, false), t.want)
+			<< t.codeset << ": " << hex(t.input);
 	}
 }
 

@@ -125,14 +125,18 @@ bytes sample(const runelocale *rl)
 
 class Record : public testing::TestWithParam<const runelocale *> {};
 
-// One span, a destination of one rune and of many: freadrune's results.
+// One span, a destination of one rune and of many: freadrune's results,
+// through the record's decodefirst and through its decoderune alone.
 TEST_P(Record, OneSpanReadsAsFreadrune)
 {
-	const runelocale *rl = GetParam();
-	bytes text = sample(rl);
-	std::vector<result> want = byfreadrune(rl, text);
-	EXPECT_EQ(byrunedecode(rl, text, {text.size()}, 1), want);
-	EXPECT_EQ(byrunedecode(rl, text, {text.size()}, 64), runesonly(want, rl));
+	runelocale bytewise = *GetParam();
+	bytewise.decodefirst = nullptr;
+	for (const runelocale *rl : {GetParam(), static_cast<const runelocale *>(&bytewise)}) {
+		bytes text = sample(rl);
+		std::vector<result> want = byfreadrune(rl, text);
+		EXPECT_EQ(byrunedecode(rl, text, {text.size()}, 1), want);
+		EXPECT_EQ(byrunedecode(rl, text, {text.size()}, 64), runesonly(want, rl));
+	}
 }
 
 // Two blocks cut at every position, bad sequences and the cut-short end

@@ -134,6 +134,8 @@ int runinput(run &rn, const char *file)
 		complain(file, errno);
 		return EXIT_TROUBLE;
 	}
+	if (!isstdin)
+		prepareinput(in);
 	int status = EXIT_TROUBLE;
 	if (sameregular(in, rn.out)) {
 		std::fprintf(stderr, "runeconv: %s: input file is output file\n", file);
@@ -160,6 +162,7 @@ int main(int argc, char **argv)
 	output out;
 	if (!out.open(o.output))
 		return EXIT_TROUBLE;
+	prepareinput(stdin);  // before anything reads it
 	run rn(o, out.f, stderr);
 	int status = begin(rn) ? EXIT_CLEAN : EXIT_TROUBLE;
 	for (const char *file : o.files) {

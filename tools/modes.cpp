@@ -243,14 +243,14 @@ bool count_endfile(run &rn) { return putcounts(rn, rn.file, rn.name); }
 bool count_end(run &rn) { return rn.o.files.size() < 2 || putcounts(rn, rn.total, "total"); }
 
 const mode table[] = {
-	{"convert", 0, "write the text in TO, each problem as its policy says", convert_start,
-         nullptr, convert_step, convert_endfile, nullptr},
-	{"check", 'c', "write no text; report FILE:LINE:COLUMN: PROBLEM per problem", nullptr,
-         nullptr, check_step, check_endfile, nullptr},
-	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", dump_start,
-         dump_startfile, dump_step, nullptr, nullptr},
-	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", nullptr,
-         nullptr, nullptr, count_endfile, count_end},
+	{"convert", 0, "write the text in TO, each problem as its policy says", bulk::written,
+         convert_start, nullptr, convert_step, convert_endfile, nullptr},
+	{"check", 'c', "write no text; report FILE:LINE:COLUMN: PROBLEM per problem", bulk::ignored,
+         nullptr, nullptr, check_step, check_endfile, nullptr},
+	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", bulk::stepped,
+         dump_start, dump_startfile, dump_step, nullptr, nullptr},
+	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", bulk::ignored,
+         nullptr, nullptr, nullptr, count_endfile, count_end},
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ struct options {
 	unsigned long long maxerrors = 20;  // problem lines per file in reports; 0: all
 	const char *output = nullptr;       // -o FILE, or standard output
 	std::vector<const char *> files;
+	size_t block = size_t{1} << 16;  // bytes read at a time (tests make it small)
 };
 
 // What one input held.
@@ -104,10 +105,16 @@ struct run {
 // the start of each input, per result, at the end of each input and at the
 // very end (any of them may be null).  Each returns false when a
 // write to out failed.
+// What a mode does with a character it can encode (a clean result):
+// nothing, or write it in TO, so that a run of them is done in bulk; or,
+// for a mode that shows each one, hand it to step.
+enum class bulk { ignored, written, stepped };
+
 struct mode {
 	const char *name;  // long option, and the name in messages
 	char flag;         // short option; 0 for the default mode
 	const char *help;
+	bulk goods;
 	bool (*start)(run &);
 	bool (*startfile)(run &);
 	bool (*step)(run &, const item &);
@@ -123,8 +130,26 @@ enum class outcome { done, stopped, read_error, write_error };
 // Reads in to its end (or to a stop policy's problem), handing each
 // result to the run's mode, between the mode's startfile and, unless a
 // read or write failed, its endfile.  name is the input as the user wrote
-// it ("-" for standard input).
+// it ("-" for standard input).  It reads blocks of o.block bytes with
+// fread and does runs of clean results in bulk; a pipe or a terminal is
+// read as far as it holds bytes, and the output flushed before waiting.
 outcome runfile(run &rn, FILE *in, const char *name);
+
+// The same, one result at a time with freadrune: the plain twin of
+// runfile, with the same output, reports, counts and outcome.
+outcome runfile_byresult(run &rn, FILE *in, const char *name);
+
+// The loops' common parts.  The stream reads whole blocks without waiting
+// on what is not there yet (a regular file, or memory); else it should be
+// unbuffered, as prepareinput makes it, so that what it holds is counted.
+bool readswhole(FILE *in);
+void prepareinput(FILE *in);
+// Hands it to the mode and counts it in here; false when the input ends
+// there, with res the reason (a failed write, or a stop policy).
+bool take(run &rn, item &it, counts &here, outcome &res);
+// Counts a clean result of len bytes that is the character r.
+void passgood(counts &c, item &it, rune r, size_t len);
+outcome byblocks(run &rn, FILE *in, item &it, counts &here);
 
 // The mode's start and end of the whole run; false on a write error.
 bool begin(run &rn);

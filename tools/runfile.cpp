@@ -65,25 +65,36 @@ bool next(run &rn, FILE *in, item &it)
 	return true;
 }
 
-// Counts it in c and moves it on to the position of the next result.
-void pass(counts &c, item &it)
+}  // namespace
+
+void passgood(counts &c, item &it, rune r, size_t len)
 {
-	c.bytes += it.len;
-	it.offset += it.len;
-	if (it.what == item::invalid) {
-		c.invalid += it.len;
-		it.column += it.len;
-		return;
-	}
+	c.bytes += len;
+	it.offset += len;
 	c.runes++;
-	c.unencodable += it.what == item::unencodable ? 1 : 0;
-	if (it.r == '\n') {
+	if (r == '\n') {
 		c.lines++;
 		it.line++;
 		it.column = 1;
 	} else {
 		it.column++;
 	}
+}
+
+namespace {
+
+// Counts it in c and moves it on to the position of the next result.
+void pass(counts &c, item &it)
+{
+	if (it.what != item::invalid) {
+		c.unencodable += it.what == item::unencodable ? 1 : 0;
+		passgood(c, it, it.r, it.len);
+		return;
+	}
+	c.bytes += it.len;
+	it.offset += it.len;
+	c.invalid += it.len;
+	it.column += it.len;
 }
 
 // rl's byte-order mark (U+FEFF as rl encodes it) at m; its length, 0 for
@@ -139,7 +150,38 @@ bool begin(run &rn) { return rn.o.act->start == nullptr || rn.o.act->start(rn); 
 
 bool finish(run &rn) { return rn.o.act->end == nullptr || rn.o.act->end(rn); }
 
-outcome runfile(run &rn, FILE *in, const char *name)
+bool take(run &rn, item &it, counts &here, outcome &res)
+{
+	bool problem = it.what != item::good;
+	rn.problems += problem ? 1 : 0;
+	if (rn.o.act->step != nullptr && !rn.o.act->step(rn, it)) {
+		pass(here, it);
+		res = outcome::write_error;
+		return false;
+	}
+	pass(here, it);
+	if (problem && policyof(rn.o, it)->stops) {
+		rn.stopped = true;
+		res = outcome::stopped;
+		return false;
+	}
+	return true;
+}
+
+namespace {
+
+outcome byresults(run &rn, FILE *in, item &it, counts &here)
+{
+	outcome res = outcome::done;
+	while (next(rn, in, it))
+		if (!take(rn, it, here, res))
+			break;
+	return res;
+}
+
+// One input, between the mode's startfile and endfile, read by loop.
+outcome runinput(run &rn, FILE *in, const char *name,
+                 outcome (*loop)(run &, FILE *, item &, counts &))
 {
 	const mode &m = *rn.o.act;
 	rn.name = name;
@@ -150,7 +192,6 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	if (m.startfile != nullptr && !m.startfile(rn))
 		return outcome::write_error;
 
-	outcome res = outcome::done;
 	item it{};
 	it.line = 1;
 	it.column = 1;
@@ -161,22 +202,7 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	here.bytes = rn.marklen;
 	flockfile(in);
 	flockfile(rn.out);
-	auto *const step = m.step;
-	while (next(rn, in, it)) {
-		bool problem = it.what != item::good;
-		rn.problems += problem ? 1 : 0;
-		if (step != nullptr && !step(rn, it)) {
-			pass(here, it);
-			res = outcome::write_error;
-			break;
-		}
-		pass(here, it);
-		if (problem && policyof(rn.o, it)->stops) {
-			rn.stopped = true;
-			res = outcome::stopped;
-			break;
-		}
-	}
+	outcome res = loop(rn, in, it, here);
 	rn.file = here;
 	// fwrite and putc can hide a failed write from their caller; ferror
 	// keeps it.
@@ -194,6 +220,15 @@ outcome runfile(run &rn, FILE *in, const char *name)
 	if (m.endfile != nullptr && !m.endfile(rn))
 		return outcome::write_error;
 	return res;
+}
+
+}  // namespace
+
+outcome runfile(run &rn, FILE *in, const char *name) { return runinput(rn, in, name, byblocks); }
+
+outcome runfile_byresult(run &rn, FILE *in, const char *name)
+{
+	return runinput(rn, in, name, byresults);
 }
 
 }  // namespace runeconv

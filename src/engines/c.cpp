@@ -10,10 +10,7 @@ constexpr rune BYTE_MAX = 0xFF;
 
 namespace runeio {
 
-rune c_decode(const unsigned char *s, size_t n, const unsigned char **end)
-{
-	return n == 1 ? s[0] : reject(s, 1, end);  // a rune is one byte, never more
-}
+rune c_first(const unsigned char *s, size_t, size_t *len) { return accept(s[0], 1, len); }
 
 int c_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 {

@@ -1,10 +1,9 @@
 // The double-byte engine: a sequence is one byte with a code point of its
 // own, or a lead byte and one trail byte from the lead's row.
 //
-// Rejection points (the maximal subpart): a byte that is neither mapped
-// nor a lead is rejected alone; a lead whose trail is outside its row or
-// whose cell is unmapped is rejected alone too, so that the trail byte is
-// read again; a whole sequence followed by more bytes ends after it.
+// Rejection points: a byte that is neither mapped nor a lead is rejected
+// alone; a lead whose trail is outside its row or whose cell is unmapped
+// is rejected alone too, so that the trail byte is read again.
 #ifndef RUNEIO_SRC_ENGINES_DBCS_H
 #define RUNEIO_SRC_ENGINES_DBCS_H
 
@@ -22,27 +21,31 @@ struct dbcs_table {
 
 constexpr size_t DBCS_MAX = 2;
 
-inline rune dbcs_lookup(const dbcs_table &t, const unsigned char *s, size_t n,
-                        const unsigned char **end)
+// Whether some sequence begins with byte b.
+inline bool dbcs_begins(const dbcs_table &t, unsigned char b)
 {
-	uint16_t c = t.single[s[0]];
-	if (c != NOCHAR)
-		return n == 1 ? c : reject(s, 1, end);
-	const row &w = t.rows[s[0]];
-	if (!leads(w))
-		return reject(s, 1, end);
-	if (n == 1)  // a lead: a trail byte could complete it
-		return reject(s, 0, end);
-	uint16_t pair = cell(w, t.cells, s[1]);
-	if (pair == 0)
-		return reject(s, 1, end);
-	return n == DBCS_MAX ? widen(pair, t.wide) : reject(s, DBCS_MAX, end);
+	return t.single[b] != NOCHAR || leads(t.rows[b]);
 }
 
-template <const auto &T>
-rune dbcs_decode(const unsigned char *s, size_t n, const unsigned char **end)
+inline rune dbcs_lookup(const dbcs_table &t, const unsigned char *s, size_t n, size_t *len)
 {
-	return dbcs_lookup(T, s, n, end);
+	uint16_t c = t.single[s[0]];
+	if (c != NOCHAR)  // most text
+		return accept(c, 1, len);
+	const row &w = t.rows[s[0]];
+	if (!leads(w))
+		return reject(1, len);
+	if (n == 1)  // a lead: a trail byte could complete it
+		return reject(0, len);
+	uint16_t pair = cell(w, t.cells, s[1]);
+	if (pair == 0)
+		return reject(1, len);
+	return accept(widen(pair, t.wide), DBCS_MAX, len);
+}
+
+template <const auto &T> rune dbcs_first(const unsigned char *s, size_t n, size_t *len)
+{
+	return dbcs_lookup(T, s, n, len);
 }
 
 template <const auto &T> int dbcs_encode(rune r, unsigned char *s, size_t size, unsigned char **end)

@@ -6,8 +6,10 @@
 //   EUC-JP   8F LL TT       JIS X 0212
 //   EUC-TW   8E PP LL TT    CNS 11643 plane PP - 0xA0
 //
-// Each byte is checked as it comes, so a rejection ends past the longest
-// prefix that a mapped sequence extends, as in the double-byte engine.
+// Each byte is checked as it comes.  A rejection ends past the longest
+// prefix that a mapped sequence extends, but before any byte of it after
+// the shift that begins a sequence of its own (EUC-JP 8F A2 A1 0A is
+// rejected as 8F alone, and A2 A1 read next).
 #ifndef RUNEIO_SRC_ENGINES_EUC_H
 #define RUNEIO_SRC_ENGINES_EUC_H
 
@@ -32,42 +34,45 @@ template <typename Cell> struct euc_table {
 inline rune cellrune(uint16_t c, const uint32_t *wide) { return widen(c, wide); }
 inline rune cellrune(uint32_t c, const uint32_t *) { return static_cast<rune>(c); }
 
-template <typename Cell>
-rune euc_shifted(const euc_table<Cell> &t, const unsigned char *s, size_t n,
-                 const unsigned char **end)
+// Whether some sequence begins with byte b.
+template <typename Cell> bool euc_begins(const euc_table<Cell> &t, unsigned char b)
 {
+	return b == t.shift || dbcs_begins(t.two, b);
+}
+
+template <typename Cell>
+rune euc_shifted(const euc_table<Cell> &t, const unsigned char *s, size_t n, size_t *len)
+{
+	auto begins = [&t](unsigned char b) { return euc_begins(t, b); };
 	const row *rows = t.shifted;
 	size_t k = 1;  // the bytes accepted so far
 	if (t.planed) {
 		if (n == k)
-			return reject(s, 0, end);
+			return reject(0, len);
 		uint8_t plane = cell(t.planes, t.planecells, s[k]);
 		if (plane == 0)
-			return reject(s, k, end);
+			return rejectbefore(s, k, begins, len);
 		rows += ROWS * (plane - 1U);
 		k++;
 	}
 	if (n == k)
-		return reject(s, 0, end);
+		return reject(0, len);
 	const row &w = rows[s[k]];
 	if (!leads(w))
-		return reject(s, k, end);
+		return rejectbefore(s, k, begins, len);
 	if (n == ++k)
-		return reject(s, 0, end);
+		return reject(0, len);
 	Cell c = cell(w, t.cells, s[k]);
 	if (c == 0)
-		return reject(s, k, end);
-	if (n > ++k)
-		return reject(s, k, end);
-	return cellrune(c, t.two.wide);
+		return rejectbefore(s, k, begins, len);
+	return accept(cellrune(c, t.two.wide), k + 1, len);
 }
 
-template <const auto &T>
-rune euc_decode(const unsigned char *s, size_t n, const unsigned char **end)
+template <const auto &T> rune euc_first(const unsigned char *s, size_t n, size_t *len)
 {
 	if (s[0] == T.shift)
-		return euc_shifted(T, s, n, end);
-	return dbcs_lookup(T.two, s, n, end);
+		return euc_shifted(T, s, n, len);
+	return dbcs_lookup(T.two, s, n, len);
 }
 
 template <const auto &T> int euc_encode(rune r, unsigned char *s, size_t size, unsigned char **end)

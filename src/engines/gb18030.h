@@ -6,7 +6,10 @@
 // numbered in order from 0 (81 30 81 30); runs of consecutive numbers map
 // to runs of consecutive code points.  Each byte is checked as it comes:
 // a prefix is accepted only when some run holds a number it can still
-// become.
+// become.  A rejection ends before any byte after the first that begins
+// a sequence of its own; as the digits 30..39 are characters, a rejected
+// four-byte prefix is its first byte alone (81 36 81 41 reads as a bad
+// 81, '6' and 81 41).
 #ifndef RUNEIO_SRC_ENGINES_GB18030_H
 #define RUNEIO_SRC_ENGINES_GB18030_H
 
@@ -65,36 +68,55 @@ inline const gbrun *gbfind(const gb18030_table &t, uint32_t lo, uint32_t hi)
 	return a < t.nruns && t.bylinear[a].linear <= hi ? &t.bylinear[a] : nullptr;
 }
 
-inline rune gb_four(const gb18030_table &t, const unsigned char *s, size_t n,
-                    const unsigned char **end)
+// The number of four-byte forms that share the first i bytes.
+constexpr uint32_t gbspan(size_t i)
 {
-	uint32_t linear = 0, span = 1;
-	for (size_t i = 0; i < GB_FOUR; i++)
+	uint32_t span = 1;
+	for (; i < GB_FOUR; i++)
 		span *= gbradix(i);
+	return span;
+}
+
+// Whether some sequence begins with byte b.
+inline bool gb_begins(const gb18030_table &t, unsigned char b)
+{
+	if (dbcs_begins(t.two, b))
+		return true;
+	if (!gbbyte(0, b))
+		return false;
+	uint32_t first = static_cast<uint32_t>(b - gbbase(0)) * gbspan(1);
+	return gbfind(t, first, first + gbspan(1) - 1) != nullptr;
+}
+
+inline rune gb_four(const gb18030_table &t, const unsigned char *s, size_t n, size_t *len)
+{
+	auto begins = [&t](unsigned char b) { return gb_begins(t, b); };
+	uint32_t linear = 0;
 	const gbrun *w = nullptr;
 	for (size_t i = 0; i < GB_FOUR; i++) {
 		if (i == n)
-			return reject(s, 0, end);
-		span /= gbradix(i);
+			return reject(0, len);
+		uint32_t span = gbspan(i + 1);
 		size_t k = i > 0 ? i : 1;  // a rejection consumes one byte at least
 		if (!gbbyte(i, s[i]))
-			return reject(s, k, end);
+			return rejectbefore(s, k, begins, len);
 		linear = linear * gbradix(i) + static_cast<uint32_t>(s[i] - gbbase(i));
 		w = gbfind(t, linear * span, linear * span + span - 1);
 		if (w == nullptr)
-			return reject(s, k, end);
+			return rejectbefore(s, k, begins, len);
 	}
-	if (n > GB_FOUR)
-		return reject(s, GB_FOUR, end);
-	return static_cast<rune>(w->first + (linear - w->linear));
+	return accept(static_cast<rune>(w->first + (linear - w->linear)), GB_FOUR, len);
 }
 
-template <const auto &T>
-rune gb18030_decode(const unsigned char *s, size_t n, const unsigned char **end)
+// A byte with a code point of its own never leads a four-byte form.
+template <const auto &T> rune gb18030_first(const unsigned char *s, size_t n, size_t *len)
 {
+	uint16_t c = T.two.single[s[0]];
+	if (c != NOCHAR)  // most text
+		return accept(c, 1, len);
 	if (n >= 2 && gbbyte(1, s[1]))
-		return gb_four(T, s, n, end);
-	return dbcs_lookup(T.two, s, n, end);
+		return gb_four(T, s, n, len);
+	return dbcs_lookup(T.two, s, n, len);
 }
 
 // The four-byte form of r, packed, or 0.

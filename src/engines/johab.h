@@ -46,17 +46,16 @@ template <const johab_table &T> constexpr bool johab_lead(unsigned char a)
 	return (a & HANGUL_BIT) != 0 && T.initial[a >> (2 * JAMO_BITS - 8) & (JAMO_CODES - 1)] >= 0;
 }
 
-template <const johab_table &T>
-rune johab_decode(const unsigned char *s, size_t n, const unsigned char **end)
+template <const johab_table &T> rune johab_first(const unsigned char *s, size_t n, size_t *len)
 {
 	if (johab_lead<T>(s[0])) {
 		if (n == 1)
-			return reject(s, 0, end);
+			return reject(0, len);
 		rune h = johab_syllable<T>(s[0], s[1]);
 		if (h != 0)
-			return n == DBCS_MAX ? h : reject(s, DBCS_MAX, end);
+			return accept(h, DBCS_MAX, len);
 	}
-	return dbcs_lookup(T.two, s, n, end);
+	return dbcs_lookup(T.two, s, n, len);
 }
 
 // The code of a jamo index in one field's table.

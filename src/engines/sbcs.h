@@ -1,6 +1,5 @@
 // The single-byte engine: each mapped byte is one rune, by a table of 256
-// code points; every other byte, and every offer of more than one byte,
-// is rejected at its first byte.
+// code points; every other byte is rejected alone.
 #ifndef RUNEIO_SRC_ENGINES_SBCS_H
 #define RUNEIO_SRC_ENGINES_SBCS_H
 
@@ -13,11 +12,10 @@ struct sbcs_table {
 	encodemap<uint16_t> encode;
 };
 
-template <const sbcs_table &T>
-rune sbcs_decode(const unsigned char *s, size_t n, const unsigned char **end)
+template <const sbcs_table &T> rune sbcs_first(const unsigned char *s, size_t, size_t *len)
 {
 	uint16_t c = T.decode[s[0]];
-	return c != NOCHAR && n == 1 ? c : reject(s, 1, end);
+	return c != NOCHAR ? accept(c, 1, len) : reject(1, len);
 }
 
 template <const sbcs_table &T>

@@ -45,11 +45,50 @@ constexpr rune widen(uint16_t c, const uint32_t *wide)
 // Whether any sequence continues after a byte whose row is w.
 constexpr bool leads(const row &w) { return w.lo <= w.hi; }
 
-// Sets *end to s + k and returns RUNE_BAD: a rejection, or with k == 0 a
-// proper prefix.
-inline rune reject(const unsigned char *s, size_t k, const unsigned char **end)
+// The engines decode by the one-call protocol (decodefirst): each sets
+// *len and returns through one of these two.
+
+// Sets *len to k and returns RUNE_BAD: a rejected prefix of k bytes, or
+// with k == 0 a proper prefix of all the bytes offered.
+inline rune reject(size_t k, size_t *len)
 {
-	*end = s + k;
+	*len = k;
+	return RUNE_BAD;
+}
+
+// Sets *len to k and returns r, the rune of the first k bytes.
+inline rune accept(rune r, size_t k, size_t *len)
+{
+	*len = k;
+	return r;
+}
+
+// The rejected prefix of the k bytes at s, stopped before the first byte
+// after s[0] that begins a sequence (begins(b): some sequence begins with
+// byte b), so that reading resumes there: a rejected prefix spans only
+// bytes that no sequence begins with.
+template <typename Begins>
+rune rejectbefore(const unsigned char *s, size_t k, Begins begins, size_t *len)
+{
+	size_t i = 1;
+	while (i < k && !begins(s[i]))
+		i++;
+	return reject(i, len);
+}
+
+using firstfn = rune (*)(const unsigned char *s, size_t n, size_t *len);
+
+// The byte-at-a-time decoder (decoderune) of a one-call decoder: the rune
+// when the n bytes are exactly its sequence, else RUNE_BAD with *end past
+// the rejected prefix, at s for a proper prefix, and past the rune when
+// more bytes follow a whole one.
+template <firstfn First> rune decodeby(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	size_t len = 0;
+	rune r = First(s, n, &len);
+	if (r != RUNE_BAD && len == n)
+		return r;
+	*end = s + len;
 	return RUNE_BAD;
 }
 

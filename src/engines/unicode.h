@@ -1,5 +1,6 @@
 // The engines that need no table: "C", UTF-8, and UTF-16 and UTF-32 in a
-// fixed byte order.
+// fixed byte order.  Each decodes by the one-call protocol; its
+// byte-at-a-time decoder is decodeby<its first>.
 #ifndef RUNEIO_SRC_ENGINES_UNICODE_H
 #define RUNEIO_SRC_ENGINES_UNICODE_H
 
@@ -8,36 +9,30 @@
 namespace runeio {
 
 // "C": every byte is the rune of the same value.
-rune c_decode(const unsigned char *s, size_t n, const unsigned char **end);
+rune c_first(const unsigned char *s, size_t n, size_t *len);
 int c_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
 
 // UTF-8, strict by the Unicode well-formed byte-sequence table.
-rune utf8_decode(const unsigned char *s, size_t n, const unsigned char **end);
+rune utf8_first(const unsigned char *s, size_t n, size_t *len);
 int utf8_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
 
 enum class byteorder { little, big };
 
 // UTF-16: one 16-bit unit, or a high and a low surrogate.
-template <byteorder O>
-rune utf16_decode(const unsigned char *s, size_t n, const unsigned char **end);
+template <byteorder O> rune utf16_first(const unsigned char *s, size_t n, size_t *len);
 template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
 
 // UTF-32: one 32-bit unit holding a Unicode scalar value.
-template <byteorder O>
-rune utf32_decode(const unsigned char *s, size_t n, const unsigned char **end);
+template <byteorder O> rune utf32_first(const unsigned char *s, size_t n, size_t *len);
 template <byteorder O> int utf32_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
 
-extern template rune utf16_decode<byteorder::little>(const unsigned char *, size_t,
-                                                     const unsigned char **);
-extern template rune utf16_decode<byteorder::big>(const unsigned char *, size_t,
-                                                  const unsigned char **);
+extern template rune utf16_first<byteorder::little>(const unsigned char *, size_t, size_t *);
+extern template rune utf16_first<byteorder::big>(const unsigned char *, size_t, size_t *);
 extern template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t,
                                                     unsigned char **);
 extern template int utf16_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
-extern template rune utf32_decode<byteorder::little>(const unsigned char *, size_t,
-                                                     const unsigned char **);
-extern template rune utf32_decode<byteorder::big>(const unsigned char *, size_t,
-                                                  const unsigned char **);
+extern template rune utf32_first<byteorder::little>(const unsigned char *, size_t, size_t *);
+extern template rune utf32_first<byteorder::big>(const unsigned char *, size_t, size_t *);
 extern template int utf32_encode<byteorder::little>(rune, unsigned char *, size_t,
                                                     unsigned char **);
 extern template int utf32_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);

@@ -43,29 +43,28 @@ void putunit(uint32_t u, unsigned char *s, size_t hi)
 
 namespace runeio {
 
-template <byteorder O>
-rune utf16_decode(const unsigned char *s, size_t n, const unsigned char **end)
+template <byteorder O> rune utf16_first(const unsigned char *s, size_t n, size_t *len)
 {
 	if (n < UNIT)
-		return reject(s, 0, end);
+		return reject(0, len);
 	uint32_t u = unit<O>(s);
 	if (!surrogate(u))
-		return n == UNIT ? static_cast<rune>(u) : reject(s, UNIT, end);
+		return accept(static_cast<rune>(u), UNIT, len);
 	if (low(u))
-		return reject(s, UNIT, end);
+		return reject(UNIT, len);
 	if (n == UNIT)
-		return reject(s, 0, end);
+		return reject(0, len);
 	// The second unit's more significant byte must begin a low surrogate.
 	if (high<O> == 0 && (s[UNIT] < LOW_LEAD_MIN || s[UNIT] > LOW_LEAD_MAX))
-		return reject(s, UNIT, end);
+		return reject(UNIT, len);
 	if (n == UNIT + 1)
-		return reject(s, 0, end);
+		return reject(0, len);
 	uint32_t v = unit<O>(s + UNIT);
 	if (!low(v))
-		return reject(s, UNIT, end);
-	if (n > PAIR)
-		return reject(s, PAIR, end);
-	return static_cast<rune>(PLANE_1 + ((u - HIGH_MIN) << SURROGATE_BITS) + (v - LOW_MIN));
+		return reject(UNIT, len);
+	return accept(
+		static_cast<rune>(PLANE_1 + ((u - HIGH_MIN) << SURROGATE_BITS) + (v - LOW_MIN)),
+		PAIR, len);
 }
 
 template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
@@ -90,9 +89,8 @@ template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, u
 	return static_cast<int>(len);
 }
 
-template rune utf16_decode<byteorder::little>(const unsigned char *, size_t,
-                                              const unsigned char **);
-template rune utf16_decode<byteorder::big>(const unsigned char *, size_t, const unsigned char **);
+template rune utf16_first<byteorder::little>(const unsigned char *, size_t, size_t *);
+template rune utf16_first<byteorder::big>(const unsigned char *, size_t, size_t *);
 template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
 template int utf16_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
 

@@ -29,15 +29,14 @@ constexpr bool scalar(uint32_t v)
 
 namespace runeio {
 
-template <byteorder O>
-rune utf32_decode(const unsigned char *s, size_t n, const unsigned char **end)
+template <byteorder O> rune utf32_first(const unsigned char *s, size_t n, size_t *len)
 {
 	if (n < UNIT)
-		return reject(s, 0, end);
+		return reject(0, len);
 	uint32_t value = 0;
 	for (size_t i = 0; i < UNIT; i++)
 		value |= uint32_t{s[i]} << shift<O>(i);
-	return n == UNIT && scalar(value) ? static_cast<rune>(value) : reject(s, UNIT, end);
+	return scalar(value) ? accept(static_cast<rune>(value), UNIT, len) : reject(UNIT, len);
 }
 
 template <byteorder O> int utf32_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
@@ -53,9 +52,8 @@ template <byteorder O> int utf32_encode(rune r, unsigned char *s, size_t size, u
 	return static_cast<int>(len);
 }
 
-template rune utf32_decode<byteorder::little>(const unsigned char *, size_t,
-                                              const unsigned char **);
-template rune utf32_decode<byteorder::big>(const unsigned char *, size_t, const unsigned char **);
+template rune utf32_first<byteorder::little>(const unsigned char *, size_t, size_t *);
+template rune utf32_first<byteorder::big>(const unsigned char *, size_t, size_t *);
 template int utf32_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
 template int utf32_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
 

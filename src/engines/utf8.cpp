@@ -116,26 +116,24 @@ constexpr size_t runelen(rune r)
 	return r <= lastrune(3) ? 3 : UTF8_MAX;
 }
 
-// Rejections set *end past the maximal subpart: the longest prefix of a
+// A rejected prefix is the maximal subpart: the longest prefix of a
 // well-formed sequence, or the first byte alone when it leads none.
-[[gnu::noinline]] rune decodelong(const unsigned char *s, size_t n, const unsigned char **end)
+[[gnu::noinline]] rune firstlong(const unsigned char *s, size_t n, size_t *len)
 {
 	unsigned state = utf8.next[START][s[0]];
 	if (state == REJECT)
-		return runeio::reject(s, 1, end);
+		return runeio::reject(1, len);
 	rune r = s[0] & utf8.leadmask[s[0]];
 	size_t i = 1;
-	for (; i < n && state != START; i++) {
+	for (; state != START; i++) {
+		if (i == n)  // a proper prefix: more bytes could complete it
+			return runeio::reject(0, len);
 		state = utf8.next[state][s[i]];
 		if (state == REJECT)
-			return runeio::reject(s, i, end);
+			return runeio::reject(i, len);
 		r = r << TAIL_BITS | (s[i] & TAIL_MASK);
 	}
-	if (state != START)  // a proper prefix: more bytes could complete it
-		return runeio::reject(s, 0, end);
-	if (i < n)  // a whole sequence, and bytes after it
-		return runeio::reject(s, i, end);
-	return r;
+	return runeio::accept(r, i, len);
 }
 
 int encodelong(rune r, unsigned char *s, size_t size, unsigned char **end)
@@ -169,11 +167,11 @@ static_assert(utf8.next[START][0xC1] == REJECT && utf8.next[START][0xF5] == REJE
 
 namespace runeio {
 
-rune utf8_decode(const unsigned char *s, size_t n, const unsigned char **end)
+rune utf8_first(const unsigned char *s, size_t n, size_t *len)
 {
-	if (n == 1 && s[0] <= lastrune(1))  // most text
-		return s[0];
-	return decodelong(s, n, end);
+	if (s[0] <= lastrune(1))  // most text
+		return accept(s[0], 1, len);
+	return firstlong(s, n, len);
 }
 
 int utf8_encode(rune r, unsigned char *s, size_t size, unsigned char **end)

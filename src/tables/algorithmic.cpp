@@ -7,21 +7,63 @@
 
 namespace runeio {
 
-extern const runelocale rl_C = {"C", c_decode, c_encode, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_C = {
+	.codeset = "C",
+	.decoderune = decodeby<c_first>,
+	.encoderune = c_encode,
+	.badrune = RUNE_BAD,
+	.decodefirst = c_first,
+	.stateful = nullptr,
+};
 #if RUNEIO_CODESET_UTF_8
-extern const runelocale rl_UTF_8 = {"UTF-8", utf8_decode, utf8_encode, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_UTF_8 = {
+	.codeset = "UTF-8",
+	.decoderune = decodeby<utf8_first>,
+	.encoderune = utf8_encode,
+	.badrune = RUNE_BAD,
+	.decodefirst = utf8_first,
+	.stateful = nullptr,
+};
 #endif
 #if RUNEIO_CODESET_UTF_16LE
-extern const runelocale rl_UTF_16LE = {"UTF-16LE", utf16_decode<byteorder::little>, utf16_encode<byteorder::little>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_UTF_16LE = {
+	.codeset = "UTF-16LE",
+	.decoderune = decodeby<utf16_first<byteorder::little>>,
+	.encoderune = utf16_encode<byteorder::little>,
+	.badrune = RUNE_BAD,
+	.decodefirst = utf16_first<byteorder::little>,
+	.stateful = nullptr,
+};
 #endif
 #if RUNEIO_CODESET_UTF_16BE
-extern const runelocale rl_UTF_16BE = {"UTF-16BE", utf16_decode<byteorder::big>, utf16_encode<byteorder::big>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_UTF_16BE = {
+	.codeset = "UTF-16BE",
+	.decoderune = decodeby<utf16_first<byteorder::big>>,
+	.encoderune = utf16_encode<byteorder::big>,
+	.badrune = RUNE_BAD,
+	.decodefirst = utf16_first<byteorder::big>,
+	.stateful = nullptr,
+};
 #endif
 #if RUNEIO_CODESET_UTF_32LE
-extern const runelocale rl_UTF_32LE = {"UTF-32LE", utf32_decode<byteorder::little>, utf32_encode<byteorder::little>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_UTF_32LE = {
+	.codeset = "UTF-32LE",
+	.decoderune = decodeby<utf32_first<byteorder::little>>,
+	.encoderune = utf32_encode<byteorder::little>,
+	.badrune = RUNE_BAD,
+	.decodefirst = utf32_first<byteorder::little>,
+	.stateful = nullptr,
+};
 #endif
 #if RUNEIO_CODESET_UTF_32BE
-extern const runelocale rl_UTF_32BE = {"UTF-32BE", utf32_decode<byteorder::big>, utf32_encode<byteorder::big>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_UTF_32BE = {
+	.codeset = "UTF-32BE",
+	.decoderune = decodeby<utf32_first<byteorder::big>>,
+	.encoderune = utf32_encode<byteorder::big>,
+	.badrune = RUNE_BAD,
+	.decodefirst = utf32_first<byteorder::big>,
+	.stateful = nullptr,
+};
 #endif
 
 }  // namespace runeio

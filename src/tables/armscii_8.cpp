@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ARMSCII_8
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -108,11 +115,18 @@ constexpr uint16_t t_ARMSCII_8_blocks[] = {
 	0, 0, 0, 0, 11, 12,
 };
 
-constexpr sbcs_table t_ARMSCII_8 = {t_ARMSCII_8_single, {t_ARMSCII_8_blocks, 258, enc16}};
+constexpr sbcs_table t_ARMSCII_8 = {.decode = t_ARMSCII_8_single, .encode = {.blocks = t_ARMSCII_8_blocks, .nblocks = 258, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ARMSCII_8 = {"ARMSCII-8", sbcs_decode<t_ARMSCII_8>, sbcs_encode<t_ARMSCII_8>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ARMSCII_8 = {
+	.codeset = "ARMSCII-8",
+	.decoderune = decodeby<sbcs_first<t_ARMSCII_8>>,
+	.encoderune = sbcs_encode<t_ARMSCII_8>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ARMSCII_8>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

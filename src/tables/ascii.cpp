@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ASCII
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -66,11 +73,18 @@ constexpr uint16_t t_ASCII_blocks[] = {
 	1, 2, 3, 4,
 };
 
-constexpr sbcs_table t_ASCII = {t_ASCII_single, {t_ASCII_blocks, 4, enc16}};
+constexpr sbcs_table t_ASCII = {.decode = t_ASCII_single, .encode = {.blocks = t_ASCII_blocks, .nblocks = 4, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ASCII = {"ASCII", sbcs_decode<t_ASCII>, sbcs_encode<t_ASCII>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ASCII = {
+	.codeset = "ASCII",
+	.decoderune = decodeby<sbcs_first<t_ASCII>>,
+	.encoderune = sbcs_encode<t_ASCII>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ASCII>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_CP1250
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -120,11 +127,18 @@ constexpr uint16_t t_CP1250_blocks[] = {
 	0, 16,
 };
 
-constexpr sbcs_table t_CP1250 = {t_CP1250_single, {t_CP1250_blocks, 266, enc16}};
+constexpr sbcs_table t_CP1250 = {.decode = t_CP1250_single, .encode = {.blocks = t_CP1250_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP1250 = {"CP1250", sbcs_decode<t_CP1250>, sbcs_encode<t_CP1250>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_CP1250 = {
+	.codeset = "CP1250",
+	.decoderune = decodeby<sbcs_first<t_CP1250>>,
+	.encoderune = sbcs_encode<t_CP1250>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1250>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_CP1252
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -117,11 +124,18 @@ constexpr uint16_t t_CP1252_blocks[] = {
 	0, 15,
 };
 
-constexpr sbcs_table t_CP1252 = {t_CP1252_single, {t_CP1252_blocks, 266, enc16}};
+constexpr sbcs_table t_CP1252 = {.decode = t_CP1252_single, .encode = {.blocks = t_CP1252_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP1252 = {"CP1252", sbcs_decode<t_CP1252>, sbcs_encode<t_CP1252>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_CP1252 = {
+	.codeset = "CP1252",
+	.decoderune = decodeby<sbcs_first<t_CP1252>>,
+	.encoderune = sbcs_encode<t_CP1252>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1252>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_CP1253
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -112,11 +119,18 @@ constexpr uint16_t t_CP1253_blocks[] = {
 	0, 13,
 };
 
-constexpr sbcs_table t_CP1253 = {t_CP1253_single, {t_CP1253_blocks, 266, enc16}};
+constexpr sbcs_table t_CP1253 = {.decode = t_CP1253_single, .encode = {.blocks = t_CP1253_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP1253 = {"CP1253", sbcs_decode<t_CP1253>, sbcs_encode<t_CP1253>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_CP1253 = {
+	.codeset = "CP1253",
+	.decoderune = decodeby<sbcs_first<t_CP1253>>,
+	.encoderune = sbcs_encode<t_CP1253>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1253>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

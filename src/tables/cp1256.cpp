@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_CP1256
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -133,11 +140,18 @@ constexpr uint16_t t_CP1256_blocks[] = {
 	0, 21,
 };
 
-constexpr sbcs_table t_CP1256 = {t_CP1256_single, {t_CP1256_blocks, 266, enc16}};
+constexpr sbcs_table t_CP1256 = {.decode = t_CP1256_single, .encode = {.blocks = t_CP1256_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP1256 = {"CP1256", sbcs_decode<t_CP1256>, sbcs_encode<t_CP1256>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_CP1256 = {
+	.codeset = "CP1256",
+	.decoderune = decodeby<sbcs_first<t_CP1256>>,
+	.encoderune = sbcs_encode<t_CP1256>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1256>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

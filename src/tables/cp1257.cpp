@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_CP1257
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -120,11 +127,18 @@ constexpr uint16_t t_CP1257_blocks[] = {
 	0, 16,
 };
 
-constexpr sbcs_table t_CP1257 = {t_CP1257_single, {t_CP1257_blocks, 266, enc16}};
+constexpr sbcs_table t_CP1257 = {.decode = t_CP1257_single, .encode = {.blocks = t_CP1257_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP1257 = {"CP1257", sbcs_decode<t_CP1257>, sbcs_encode<t_CP1257>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_CP1257 = {
+	.codeset = "CP1257",
+	.decoderune = decodeby<sbcs_first<t_CP1257>>,
+	.encoderune = sbcs_encode<t_CP1257>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP1257>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_CP437
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -147,11 +154,18 @@ constexpr uint16_t t_CP437_blocks[] = {
 	24, 25,
 };
 
-constexpr sbcs_table t_CP437 = {t_CP437_single, {t_CP437_blocks, 302, enc16}};
+constexpr sbcs_table t_CP437 = {.decode = t_CP437_single, .encode = {.blocks = t_CP437_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_CP437 = {"CP437", sbcs_decode<t_CP437>, sbcs_encode<t_CP437>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_CP437 = {
+	.codeset = "CP437",
+	.decoderune = decodeby<sbcs_first<t_CP437>>,
+	.encoderune = sbcs_encode<t_CP437>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_CP437>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_GEORGIAN_PS
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -120,11 +127,18 @@ constexpr uint16_t t_GEORGIAN_PS_blocks[] = {
 	0, 16,
 };
 
-constexpr sbcs_table t_GEORGIAN_PS = {t_GEORGIAN_PS_single, {t_GEORGIAN_PS_blocks, 266, enc16}};
+constexpr sbcs_table t_GEORGIAN_PS = {.decode = t_GEORGIAN_PS_single, .encode = {.blocks = t_GEORGIAN_PS_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_GEORGIAN_PS = {"GEORGIAN-PS", sbcs_decode<t_GEORGIAN_PS>, sbcs_encode<t_GEORGIAN_PS>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_GEORGIAN_PS = {
+	.codeset = "GEORGIAN-PS",
+	.decoderune = decodeby<sbcs_first<t_GEORGIAN_PS>>,
+	.encoderune = sbcs_encode<t_GEORGIAN_PS>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_GEORGIAN_PS>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

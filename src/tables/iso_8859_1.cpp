@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ISO_8859_1
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -76,11 +83,18 @@ constexpr uint16_t t_ISO_8859_1_blocks[] = {
 	1, 2, 3, 4, 5, 6, 7, 8,
 };
 
-constexpr sbcs_table t_ISO_8859_1 = {t_ISO_8859_1_single, {t_ISO_8859_1_blocks, 8, enc16}};
+constexpr sbcs_table t_ISO_8859_1 = {.decode = t_ISO_8859_1_single, .encode = {.blocks = t_ISO_8859_1_blocks, .nblocks = 8, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_1 = {"ISO-8859-1", sbcs_decode<t_ISO_8859_1>, sbcs_encode<t_ISO_8859_1>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ISO_8859_1 = {
+	.codeset = "ISO-8859-1",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_1>>,
+	.encoderune = sbcs_encode<t_ISO_8859_1>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_1>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

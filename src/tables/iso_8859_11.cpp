@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ISO_8859_11
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -88,11 +95,18 @@ constexpr uint16_t t_ISO_8859_11_blocks[] = {
 	0, 0, 0, 0, 7, 8, 9,
 };
 
-constexpr sbcs_table t_ISO_8859_11 = {t_ISO_8859_11_single, {t_ISO_8859_11_blocks, 115, enc16}};
+constexpr sbcs_table t_ISO_8859_11 = {.decode = t_ISO_8859_11_single, .encode = {.blocks = t_ISO_8859_11_blocks, .nblocks = 115, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_11 = {"ISO-8859-11", sbcs_decode<t_ISO_8859_11>, sbcs_encode<t_ISO_8859_11>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ISO_8859_11 = {
+	.codeset = "ISO-8859-11",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_11>>,
+	.encoderune = sbcs_encode<t_ISO_8859_11>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_11>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

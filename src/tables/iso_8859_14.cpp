@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ISO_8859_14
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -118,11 +125,18 @@ constexpr uint16_t t_ISO_8859_14_blocks[] = {
 	12, 0, 13, 14, 15, 0, 0, 16,
 };
 
-constexpr sbcs_table t_ISO_8859_14 = {t_ISO_8859_14_single, {t_ISO_8859_14_blocks, 248, enc16}};
+constexpr sbcs_table t_ISO_8859_14 = {.decode = t_ISO_8859_14_single, .encode = {.blocks = t_ISO_8859_14_blocks, .nblocks = 248, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_14 = {"ISO-8859-14", sbcs_decode<t_ISO_8859_14>, sbcs_encode<t_ISO_8859_14>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ISO_8859_14 = {
+	.codeset = "ISO-8859-14",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_14>>,
+	.encoderune = sbcs_encode<t_ISO_8859_14>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_14>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ISO_8859_2
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -91,11 +98,18 @@ constexpr uint16_t t_ISO_8859_2_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table t_ISO_8859_2 = {t_ISO_8859_2_single, {t_ISO_8859_2_blocks, 23, enc16}};
+constexpr sbcs_table t_ISO_8859_2 = {.decode = t_ISO_8859_2_single, .encode = {.blocks = t_ISO_8859_2_blocks, .nblocks = 23, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_2 = {"ISO-8859-2", sbcs_decode<t_ISO_8859_2>, sbcs_encode<t_ISO_8859_2>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ISO_8859_2 = {
+	.codeset = "ISO-8859-2",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_2>>,
+	.encoderune = sbcs_encode<t_ISO_8859_2>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_2>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

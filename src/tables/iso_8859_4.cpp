@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ISO_8859_4
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -91,11 +98,18 @@ constexpr uint16_t t_ISO_8859_4_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13,
 };
 
-constexpr sbcs_table t_ISO_8859_4 = {t_ISO_8859_4_single, {t_ISO_8859_4_blocks, 23, enc16}};
+constexpr sbcs_table t_ISO_8859_4 = {.decode = t_ISO_8859_4_single, .encode = {.blocks = t_ISO_8859_4_blocks, .nblocks = 23, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_4 = {"ISO-8859-4", sbcs_decode<t_ISO_8859_4>, sbcs_encode<t_ISO_8859_4>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ISO_8859_4 = {
+	.codeset = "ISO-8859-4",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_4>>,
+	.encoderune = sbcs_encode<t_ISO_8859_4>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_4>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

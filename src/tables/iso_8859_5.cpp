@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ISO_8859_5
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -104,11 +111,18 @@ constexpr uint16_t t_ISO_8859_5_blocks[] = {
 	10,
 };
 
-constexpr sbcs_table t_ISO_8859_5 = {t_ISO_8859_5_single, {t_ISO_8859_5_blocks, 265, enc16}};
+constexpr sbcs_table t_ISO_8859_5 = {.decode = t_ISO_8859_5_single, .encode = {.blocks = t_ISO_8859_5_blocks, .nblocks = 265, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_5 = {"ISO-8859-5", sbcs_decode<t_ISO_8859_5>, sbcs_encode<t_ISO_8859_5>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ISO_8859_5 = {
+	.codeset = "ISO-8859-5",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_5>>,
+	.encoderune = sbcs_encode<t_ISO_8859_5>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_5>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ISO_8859_7
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -108,11 +115,18 @@ constexpr uint16_t t_ISO_8859_7_blocks[] = {
 	0, 0, 0, 0, 11, 0, 0, 0, 0, 12,
 };
 
-constexpr sbcs_table t_ISO_8859_7 = {t_ISO_8859_7_single, {t_ISO_8859_7_blocks, 262, enc16}};
+constexpr sbcs_table t_ISO_8859_7 = {.decode = t_ISO_8859_7_single, .encode = {.blocks = t_ISO_8859_7_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_7 = {"ISO-8859-7", sbcs_decode<t_ISO_8859_7>, sbcs_encode<t_ISO_8859_7>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ISO_8859_7 = {
+	.codeset = "ISO-8859-7",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_7>>,
+	.encoderune = sbcs_encode<t_ISO_8859_7>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_7>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ISO_8859_8
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -105,11 +112,18 @@ constexpr uint16_t t_ISO_8859_8_blocks[] = {
 	0, 0, 0, 0, 11,
 };
 
-constexpr sbcs_table t_ISO_8859_8 = {t_ISO_8859_8_single, {t_ISO_8859_8_blocks, 257, enc16}};
+constexpr sbcs_table t_ISO_8859_8 = {.decode = t_ISO_8859_8_single, .encode = {.blocks = t_ISO_8859_8_blocks, .nblocks = 257, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_8 = {"ISO-8859-8", sbcs_decode<t_ISO_8859_8>, sbcs_encode<t_ISO_8859_8>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ISO_8859_8 = {
+	.codeset = "ISO-8859-8",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_8>>,
+	.encoderune = sbcs_encode<t_ISO_8859_8>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_8>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ISO_8859_9
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -84,11 +91,18 @@ constexpr uint16_t t_ISO_8859_9_blocks[] = {
 	1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
 };
 
-constexpr sbcs_table t_ISO_8859_9 = {t_ISO_8859_9_single, {t_ISO_8859_9_blocks, 11, enc16}};
+constexpr sbcs_table t_ISO_8859_9 = {.decode = t_ISO_8859_9_single, .encode = {.blocks = t_ISO_8859_9_blocks, .nblocks = 11, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_9 = {"ISO-8859-9", sbcs_decode<t_ISO_8859_9>, sbcs_encode<t_ISO_8859_9>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ISO_8859_9 = {
+	.codeset = "ISO-8859-9",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_9>>,
+	.encoderune = sbcs_encode<t_ISO_8859_9>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_9>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_ISO_8859_9E
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -124,11 +131,18 @@ constexpr uint16_t t_ISO_8859_9E_blocks[] = {
 	0, 0, 0, 0, 0, 0, 0, 0, 0, 18,
 };
 
-constexpr sbcs_table t_ISO_8859_9E = {t_ISO_8859_9E_single, {t_ISO_8859_9E_blocks, 262, enc16}};
+constexpr sbcs_table t_ISO_8859_9E = {.decode = t_ISO_8859_9E_single, .encode = {.blocks = t_ISO_8859_9E_blocks, .nblocks = 262, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_ISO_8859_9E = {"ISO-8859-9E", sbcs_decode<t_ISO_8859_9E>, sbcs_encode<t_ISO_8859_9E>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_ISO_8859_9E = {
+	.codeset = "ISO-8859-9E",
+	.decoderune = decodeby<sbcs_first<t_ISO_8859_9E>>,
+	.encoderune = sbcs_encode<t_ISO_8859_9E>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_ISO_8859_9E>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_KOI8_R
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -131,11 +138,18 @@ constexpr uint16_t t_KOI8_R_blocks[] = {
 	18, 19,
 };
 
-constexpr sbcs_table t_KOI8_R = {t_KOI8_R_single, {t_KOI8_R_blocks, 302, enc16}};
+constexpr sbcs_table t_KOI8_R = {.decode = t_KOI8_R_single, .encode = {.blocks = t_KOI8_R_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_KOI8_R = {"KOI8-R", sbcs_decode<t_KOI8_R>, sbcs_encode<t_KOI8_R>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_KOI8_R = {
+	.codeset = "KOI8-R",
+	.decoderune = decodeby<sbcs_first<t_KOI8_R>>,
+	.encoderune = sbcs_encode<t_KOI8_R>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_KOI8_R>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_KOI8_T
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -117,11 +124,18 @@ constexpr uint16_t t_KOI8_T_blocks[] = {
 	14, 15,
 };
 
-constexpr sbcs_table t_KOI8_T = {t_KOI8_T_single, {t_KOI8_T_blocks, 266, enc16}};
+constexpr sbcs_table t_KOI8_T = {.decode = t_KOI8_T_single, .encode = {.blocks = t_KOI8_T_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_KOI8_T = {"KOI8-T", sbcs_decode<t_KOI8_T>, sbcs_encode<t_KOI8_T>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_KOI8_T = {
+	.codeset = "KOI8-T",
+	.decoderune = decodeby<sbcs_first<t_KOI8_T>>,
+	.encoderune = sbcs_encode<t_KOI8_T>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_KOI8_T>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

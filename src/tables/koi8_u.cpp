@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_KOI8_U
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -133,11 +140,18 @@ constexpr uint16_t t_KOI8_U_blocks[] = {
 	19, 20,
 };
 
-constexpr sbcs_table t_KOI8_U = {t_KOI8_U_single, {t_KOI8_U_blocks, 302, enc16}};
+constexpr sbcs_table t_KOI8_U = {.decode = t_KOI8_U_single, .encode = {.blocks = t_KOI8_U_blocks, .nblocks = 302, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_KOI8_U = {"KOI8-U", sbcs_decode<t_KOI8_U>, sbcs_encode<t_KOI8_U>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_KOI8_U = {
+	.codeset = "KOI8-U",
+	.decoderune = decodeby<sbcs_first<t_KOI8_U>>,
+	.encoderune = sbcs_encode<t_KOI8_U>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_KOI8_U>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_MACINTOSH
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -294,11 +301,18 @@ constexpr uint16_t t_MACINTOSH_blocks[] = {
 	0, 0, 0, 0, 27,
 };
 
-constexpr sbcs_table t_MACINTOSH = {t_MACINTOSH_single, {t_MACINTOSH_blocks, 2009, enc16}};
+constexpr sbcs_table t_MACINTOSH = {.decode = t_MACINTOSH_single, .encode = {.blocks = t_MACINTOSH_blocks, .nblocks = 2009, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_MACINTOSH = {"MACINTOSH", sbcs_decode<t_MACINTOSH>, sbcs_encode<t_MACINTOSH>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_MACINTOSH = {
+	.codeset = "MACINTOSH",
+	.decoderune = decodeby<sbcs_first<t_MACINTOSH>>,
+	.encoderune = sbcs_encode<t_MACINTOSH>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_MACINTOSH>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

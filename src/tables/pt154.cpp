@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_PT154
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -117,11 +124,18 @@ constexpr uint16_t t_PT154_blocks[] = {
 	15,
 };
 
-constexpr sbcs_table t_PT154 = {t_PT154_single, {t_PT154_blocks, 265, enc16}};
+constexpr sbcs_table t_PT154 = {.decode = t_PT154_single, .encode = {.blocks = t_PT154_blocks, .nblocks = 265, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_PT154 = {"PT154", sbcs_decode<t_PT154>, sbcs_encode<t_PT154>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_PT154 = {
+	.codeset = "PT154",
+	.decoderune = decodeby<sbcs_first<t_PT154>>,
+	.encoderune = sbcs_encode<t_PT154>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_PT154>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

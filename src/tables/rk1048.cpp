@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_RK1048
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -122,11 +129,18 @@ constexpr uint16_t t_RK1048_blocks[] = {
 	16, 17,
 };
 
-constexpr sbcs_table t_RK1048 = {t_RK1048_single, {t_RK1048_blocks, 266, enc16}};
+constexpr sbcs_table t_RK1048 = {.decode = t_RK1048_single, .encode = {.blocks = t_RK1048_blocks, .nblocks = 266, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_RK1048 = {"RK1048", sbcs_decode<t_RK1048>, sbcs_encode<t_RK1048>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_RK1048 = {
+	.codeset = "RK1048",
+	.decoderune = decodeby<sbcs_first<t_RK1048>>,
+	.encoderune = sbcs_encode<t_RK1048>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_RK1048>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

@@ -8,6 +8,13 @@
 #if RUNEIO_CODESET_TIS_620
 
 namespace runeio {
+
+static_assert(BLOCK_BITS == 5, "the engine is not what gen/generate.py built for");
+static_assert(NOCHAR == 0xFFFF, "the engine is not what gen/generate.py built for");
+static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for");
+static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
+static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
+
 namespace {
 
 constexpr uint16_t enc16[] = {
@@ -83,11 +90,18 @@ constexpr uint16_t t_TIS_620_blocks[] = {
 	0, 0, 0, 0, 5, 6, 7,
 };
 
-constexpr sbcs_table t_TIS_620 = {t_TIS_620_single, {t_TIS_620_blocks, 115, enc16}};
+constexpr sbcs_table t_TIS_620 = {.decode = t_TIS_620_single, .encode = {.blocks = t_TIS_620_blocks, .nblocks = 115, .cells = enc16}};
 
 }  // namespace
 
-extern const runelocale rl_TIS_620 = {"TIS-620", sbcs_decode<t_TIS_620>, sbcs_encode<t_TIS_620>, RUNE_BAD, nullptr, nullptr};
+extern const runelocale rl_TIS_620 = {
+	.codeset = "TIS-620",
+	.decoderune = decodeby<sbcs_first<t_TIS_620>>,
+	.encoderune = sbcs_encode<t_TIS_620>,
+	.badrune = RUNE_BAD,
+	.decodefirst = sbcs_first<t_TIS_620>,
+	.stateful = nullptr,
+};
 
 }  // namespace runeio
 

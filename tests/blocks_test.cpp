@@ -1,0 +1,147 @@
+// runeconv's block loop against its plain twin, the per-result loop: the
+// same output, messages, counts, problems and outcome, in every mode and
+// policy, on text with bad bytes and unencodable characters, with blocks
+// cut at every size.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "runeconv.h"
+
+namespace {
+
+using namespace runeconv;
+
+struct outcomeof {
+	outcome how;
+	std::string out, err;
+	counts c;
+	unsigned long long problems;
+	bool operator==(const outcomeof &o) const
+	{
+		return how == o.how && out == o.out && err == o.err && c.lines == o.c.lines &&
+		       c.runes == o.c.runes && c.bytes == o.c.bytes && c.invalid == o.c.invalid &&
+		       c.unencodable == o.c.unencodable && problems == o.problems;
+	}
+};
+
+std::ostream &operator<<(std::ostream &os, const outcomeof &r)
+{
+	return os << "outcome " << static_cast<int>(r.how) << ", " << r.c.lines << " lines, "
+	          << r.c.runes << " runes, " << r.c.bytes << " bytes, " << r.c.invalid
+	          << " invalid, " << r.c.unencodable << " unencodable, " << r.problems
+	          << " problems\nout: " << testing::PrintToString(r.out)
+	          << "\nerr: " << testing::PrintToString(r.err);
+}
+
+using loop = outcome (*)(run &, FILE *, const char *);
+
+// Runs one input through the loop as runeconv's main does, begin to finish.
+outcomeof runon(loop l, options o, const std::string &input)
+{
+	char *text = nullptr, *msgs = nullptr;
+	size_t len = 0, msglen = 0;
+	FILE *out = open_memstream(&text, &len);
+	FILE *err = open_memstream(&msgs, &msglen);
+	FILE *in = fmemopen(const_cast<char *>(input.data()), input.size(), "r");
+	if (out == nullptr || err == nullptr || in == nullptr)
+		throw std::runtime_error("memory streams");
+	o.files = {"t"};
+	run rn(o, out, err);
+	outcomeof r{};
+	r.how = begin(rn) ? l(rn, in, "t") : outcome::write_error;
+	if (!finish(rn))
+		r.how = outcome::write_error;
+	r.c = rn.file;
+	r.problems = rn.problems;
+	std::fclose(in);
+	std::fclose(out);
+	std::fclose(err);
+	r.out.assign(text, len);
+	r.err.assign(msgs, msglen);
+	std::free(text);
+	std::free(msgs);
+	return r;
+}
+
+struct conversion {
+	const char *from, *to;
+	std::string input;
+};
+
+// Lines of clean text with, between them, every kind of problem: bad
+// bytes, a sequence cut short, characters TO cannot encode, and the end
+// of the input inside a sequence.
+const conversion conversions[] = {
+	{"UTF-8", "UTF-8",
+         "plain ASCII line\nd\xC3\xA9j\xC3\xA0 \xE2\x82\xAC \xF0\x9F\x98\x80\n\xFF\xC3("
+         "\xE2\x82\n\xED\xA0\x80 tail\xF0\x9F\x98"},
+	{"UTF-8", "ISO-8859-1", "caf\xC3\xA9 \xE2\x82\xAC\n\xFF\xE6\x97\xA5 end\n\xC3"},
+	{"ISO-8859-1", "UTF-8", "caf\xE9 \xFF\n\x80\x9F\n"},
+	{"EUC-JP", "UTF-8", "ab\xC6\xFC\xCB\xDC\n\x8E\xB1\xFF\xA1\n\x8F\xB0\xA1 \xC6"},
+	{"SHIFT_JIS", "ISO-8859-1", "ab\x93\xFA\x96\x7B\n\xB1\x80\xA0 \x81"},
+	{"UTF-16LE", "UTF-8", std::string("a\0\n\0\xE9\0=\xD8\0\xDE\0\xD8z\0\x0A", 17)},
+	{"UTF-8", "UTF-16LE", "a\xC3\xA9\n\xF0\x9F\x98\x80\xFF"},
+	{"UTF-16", "UTF-8", std::string("\xFE\xFF\0a\0\n\xD8\0\0b", 10)},
+};
+
+options optionsfor(const conversion &c, const mode &m, const policy &p)
+{
+	options o;
+	o.from = findbomrunelocale(c.from, &o.fromother);
+	if (o.from == nullptr)
+		o.from = findrunelocale(c.from);
+	o.to = findrunelocale(c.to);
+	o.act = &m;
+	o.invalid = p.forinvalid ? &p : findpolicy("replace");
+	o.unencodable = &p;
+	o.replacement = encodable(o.to, 0xFFFD) ? 0xFFFD : '?';
+	o.maxerrors = 3;
+	return o;
+}
+
+TEST(Blocks, ReadAsTheResultsReadOneByOne)
+{
+	for (const conversion &c : conversions)
+		for (const mode &m : modes)
+			for (const policy &p : policies)
+				for (bool perbyte : {false, true}) {
+					options o = optionsfor(c, m, p);
+					ASSERT_NE(o.from, nullptr) << c.from;
+					ASSERT_NE(o.to, nullptr) << c.to;
+					o.perbyte = perbyte;
+					outcomeof want = runon(runfile_byresult, o, c.input);
+					for (size_t block = 1; block <= c.input.size() + 1;
+					     block++) {
+						o.block = block;
+						ASSERT_EQ(runon(runfile, o, c.input), want)
+							<< c.from << " to " << c.to << ", "
+							<< m.name << ", " << p.name
+							<< (perbyte ? ", per byte" : "")
+							<< ", blocks of " << block;
+					}
+				}
+}
+
+// Longer than a block and than a chunk of runes, with a problem in each.
+TEST(Blocks, LongRunsReadAsTheResultsReadOneByOne)
+{
+	std::string text;
+	for (int i = 0; i < 3000; i++)
+		text += i % 97 == 0 ? "\xFF" : i % 13 == 0 ? "\xE6\x97\xA5\n" : "ab\xC3\xA9 ";
+	for (const char *to : {"UTF-8", "ISO-8859-1", "UTF-16BE", "EUC-JP"})
+		for (const mode &m : modes) {
+			options o = optionsfor({"UTF-8", to, text}, m, *findpolicy("escape"));
+			o.maxerrors = 0;
+			outcomeof want = runon(runfile_byresult, o, text);
+			for (size_t block : {size_t{100}, size_t{4096}, size_t{65536}}) {
+				o.block = block;
+				EXPECT_EQ(runon(runfile, o, text), want)
+					<< to << ", " << m.name << ", " << block;
+			}
+		}
+}
+
+}  // namespace
