@@ -74,7 +74,7 @@ def bom(name, ident):
     unit, width = BOM[name]
     b = "b_" + ident(name)
     fns = lambda kind: ", ".join(f"{unit}_{kind}<byteorder::{o}>" for o in ORDERS)
-    return [f"constexpr bom_codec {b} = {{{{{fns('decode')}}}, {{{fns('encode')}}}, {width}, "
+    return [f"constexpr bom_codec {b} = {{{{{fns('first')}}}, {{{fns('encode')}}}, {width}, "
             f"byteorder::{order_read(name, width)}, byteorder::{order_written(name, width)}}};",
             f"constexpr runeshift s_{ident(name)} = {{bom_decode<{b}>, bom_encode<{b}>, bom_reset}};"]
 
@@ -134,8 +134,14 @@ def text(entries, header, ident, recordname, guard):
             out += utf7(name, ident)
         else:
             out += iso2022(name, ident, recordname)
-        out.append(f"extern const runelocale {recordname(name)} = {{{cstr(name)}, shift_decoderune, "
-                   f"shift_encoderune, RUNE_BAD, nullptr, &s_{ident(name)}}};")
+        out.append(f"extern const runelocale {recordname(name)} = {{\n"
+                   f"\t.codeset = {cstr(name)},\n"
+                   f"\t.decoderune = decodeby<shift_first>,\n"
+                   f"\t.encoderune = shift_encoderune,\n"
+                   f"\t.badrune = RUNE_BAD,\n"
+                   f"\t.decodefirst = shift_first,\n"
+                   f"\t.stateful = &s_{ident(name)},\n"
+                   f"}};")
         if cond:
             out.append("#endif")
         out.append("")

@@ -17,7 +17,7 @@
 namespace runeio {
 
 struct bom_codec {
-	decodefn decode[2];  // by byteorder
+	firstfn decode[2];   // by byteorder
 	encodefn encode[2];
 	size_t unit;         // the bytes of a unit, and of the mark
 	byteorder read;      // the order of a text without a mark
@@ -91,11 +91,11 @@ inline int bom_reset(unsigned char *, size_t, runestate *st)
 constexpr size_t UCS2_UNIT = 2;
 constexpr rune UCS2_MAX = 0xFFFF;
 
-template <byteorder O> rune ucs2_decode(const unsigned char *s, size_t n, const unsigned char **end)
+template <byteorder O> rune ucs2_first(const unsigned char *s, size_t n, size_t *len)
 {
-	rune r = utf16_decode<O>(s, n, end);
-	if (r == RUNE_BAD && *end == s && n >= UCS2_UNIT)  // a high surrogate is no prefix here
-		return reject(s, UCS2_UNIT, end);
+	rune r = utf16_first<O>(s, n, len);
+	if (r > UCS2_MAX || (r == RUNE_BAD && *len == 0 && n >= UCS2_UNIT))  // no surrogate pairs
+		return reject(UCS2_UNIT, len);
 	return r;
 }
 

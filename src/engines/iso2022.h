@@ -89,7 +89,7 @@ template <const runelocale &R, unsigned char... Prefix> rune euc_set_decode(cons
 {
 	const unsigned char e[] = {Prefix..., static_cast<unsigned char>(b[0] | HIGH),
 	                           static_cast<unsigned char>(b[1] | HIGH)};
-	return decodeexactly(R.decoderune, e, sizeof e);
+	return decodeexactly(R.decodefirst, e, sizeof e);
 }
 
 template <const runelocale &R, unsigned char... Prefix>
@@ -115,7 +115,7 @@ int euc_set_encode(rune r, unsigned char *b)
 template <const runelocale &R> rune upper_decode(const unsigned char *b)
 {
 	const unsigned char e = static_cast<unsigned char>(b[0] | HIGH);
-	return decodeexactly(R.decoderune, &e, 1);
+	return decodeexactly(R.decodefirst, &e, 1);
 }
 
 template <const runelocale &R> int upper_encode(rune r, unsigned char *b)

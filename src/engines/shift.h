@@ -9,21 +9,21 @@
 
 namespace runeio {
 
-// The stream members of a stateful record.
-rune shift_decoderune(const unsigned char *s, size_t n, const unsigned char **end);
+// The stream members of a stateful record: its one-call decoder rejects
+// every byte (decodeby makes its byte-at-a-time decoder), its encoder
+// every rune.
+rune shift_first(const unsigned char *s, size_t n, size_t *len);
 int shift_encoderune(rune r, unsigned char *s, size_t size, unsigned char **end);
 
-using decodefn = rune (*)(const unsigned char *, size_t, const unsigned char **);
 using encodefn = int (*)(rune, unsigned char *, size_t, unsigned char **);
 
-// The first result of the n bytes at s under a stateless decoder, as a
-// runeshift answers it: the rune and its length in *len; or RUNE_BAD with
-// *len 0 when all n bytes are a proper prefix (never with final set, when
-// they are rejected whole instead), or with *len the rejected prefix.
-rune firstrune(decodefn decode, const unsigned char *s, size_t n, int final, size_t *len);
+// The first result of the n bytes at s under a stateless one-call decoder,
+// as a runeshift answers it: a proper prefix of bytes that are final is
+// rejected whole.
+rune firstrune(firstfn first, const unsigned char *s, size_t n, int final, size_t *len);
 
-// The rune the n bytes at s are exactly under decode, or RUNE_BAD.
-rune decodeexactly(decodefn decode, const unsigned char *s, size_t n);
+// The rune the n bytes at s are exactly under first, or RUNE_BAD.
+rune decodeexactly(firstfn first, const unsigned char *s, size_t n);
 
 }  // namespace runeio
 

@@ -30,7 +30,14 @@ constexpr const charset *sets_ISO_2022_JP[] = {&iso2022_ascii, &iso2022_jisroman
 constexpr unsigned char order_ISO_2022_JP[] = {0, 1, 2};
 constexpr iso2022_codec c_ISO_2022_JP = {sets_ISO_2022_JP, 4, order_ISO_2022_JP, 3, {0, 0, 0, 0}, false, false, 3};
 constexpr runeshift s_ISO_2022_JP = {iso2022_decode<c_ISO_2022_JP>, iso2022_encode<c_ISO_2022_JP>, iso2022_reset};
-extern const runelocale rl_ISO_2022_JP = {"ISO-2022-JP", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_ISO_2022_JP};
+extern const runelocale rl_ISO_2022_JP = {
+	.codeset = "ISO-2022-JP",
+	.decoderune = decodeby<shift_first>,
+	.encoderune = shift_encoderune,
+	.badrune = RUNE_BAD,
+	.decodefirst = shift_first,
+	.stateful = &s_ISO_2022_JP,
+};
 #endif
 
 #if RUNEIO_CODESET_EUC_JP && RUNEIO_CODESET_EUC_KR && RUNEIO_CODESET_GB2312 && RUNEIO_CODESET_ISO_8859_7
@@ -38,7 +45,14 @@ constexpr const charset *sets_ISO_2022_JP_2[] = {&iso2022_ascii, &iso2022_jisrom
 constexpr unsigned char order_ISO_2022_JP_2[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 constexpr iso2022_codec c_ISO_2022_JP_2 = {sets_ISO_2022_JP_2, 10, order_ISO_2022_JP_2, 9, {0, 0, 0, 0}, false, true, 3};
 constexpr runeshift s_ISO_2022_JP_2 = {iso2022_decode<c_ISO_2022_JP_2>, iso2022_encode<c_ISO_2022_JP_2>, iso2022_reset};
-extern const runelocale rl_ISO_2022_JP_2 = {"ISO-2022-JP-2", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_ISO_2022_JP_2};
+extern const runelocale rl_ISO_2022_JP_2 = {
+	.codeset = "ISO-2022-JP-2",
+	.decoderune = decodeby<shift_first>,
+	.encoderune = shift_encoderune,
+	.badrune = RUNE_BAD,
+	.decodefirst = shift_first,
+	.stateful = &s_ISO_2022_JP_2,
+};
 #endif
 
 #if RUNEIO_CODESET_EUC_KR
@@ -46,7 +60,14 @@ constexpr const charset *sets_ISO_2022_KR[] = {&iso2022_ascii, &iso2022_ksc5601g
 constexpr unsigned char order_ISO_2022_KR[] = {0, 1};
 constexpr iso2022_codec c_ISO_2022_KR = {sets_ISO_2022_KR, 2, order_ISO_2022_KR, 2, {0, 2, 0, 0}, true, false, 0};
 constexpr runeshift s_ISO_2022_KR = {iso2022_decode<c_ISO_2022_KR>, iso2022_encode<c_ISO_2022_KR>, iso2022_reset};
-extern const runelocale rl_ISO_2022_KR = {"ISO-2022-KR", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_ISO_2022_KR};
+extern const runelocale rl_ISO_2022_KR = {
+	.codeset = "ISO-2022-KR",
+	.decoderune = decodeby<shift_first>,
+	.encoderune = shift_encoderune,
+	.badrune = RUNE_BAD,
+	.decodefirst = shift_first,
+	.stateful = &s_ISO_2022_KR,
+};
 #endif
 
 #if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
@@ -54,7 +75,14 @@ constexpr const charset *sets_ISO_2022_CN[] = {&iso2022_ascii, &iso2022_gb2312g1
 constexpr unsigned char order_ISO_2022_CN[] = {0, 1, 2, 3};
 constexpr iso2022_codec c_ISO_2022_CN = {sets_ISO_2022_CN, 4, order_ISO_2022_CN, 4, {0, 2, 4, 0}, false, true, 0};
 constexpr runeshift s_ISO_2022_CN = {iso2022_decode<c_ISO_2022_CN>, iso2022_encode<c_ISO_2022_CN>, iso2022_reset};
-extern const runelocale rl_ISO_2022_CN = {"ISO-2022-CN", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_ISO_2022_CN};
+extern const runelocale rl_ISO_2022_CN = {
+	.codeset = "ISO-2022-CN",
+	.decoderune = decodeby<shift_first>,
+	.encoderune = shift_encoderune,
+	.badrune = RUNE_BAD,
+	.decodefirst = shift_first,
+	.stateful = &s_ISO_2022_CN,
+};
 #endif
 
 #if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
@@ -62,27 +90,69 @@ constexpr const charset *sets_ISO_2022_CN_EXT[] = {&iso2022_ascii, &iso2022_gb23
 constexpr unsigned char order_ISO_2022_CN_EXT[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 constexpr iso2022_codec c_ISO_2022_CN_EXT = {sets_ISO_2022_CN_EXT, 9, order_ISO_2022_CN_EXT, 9, {0, 0, 4, 0}, false, true, 0};
 constexpr runeshift s_ISO_2022_CN_EXT = {iso2022_decode<c_ISO_2022_CN_EXT>, iso2022_encode<c_ISO_2022_CN_EXT>, iso2022_reset};
-extern const runelocale rl_ISO_2022_CN_EXT = {"ISO-2022-CN-EXT", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_ISO_2022_CN_EXT};
+extern const runelocale rl_ISO_2022_CN_EXT = {
+	.codeset = "ISO-2022-CN-EXT",
+	.decoderune = decodeby<shift_first>,
+	.encoderune = shift_encoderune,
+	.badrune = RUNE_BAD,
+	.decodefirst = shift_first,
+	.stateful = &s_ISO_2022_CN_EXT,
+};
 #endif
 
 constexpr utf7_codec c_UTF_7 = {'+', '/', false};
 constexpr runeshift s_UTF_7 = {utf7_decode<c_UTF_7>, utf7_encode<c_UTF_7>, utf7_reset<c_UTF_7>};
-extern const runelocale rl_UTF_7 = {"UTF-7", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_UTF_7};
+extern const runelocale rl_UTF_7 = {
+	.codeset = "UTF-7",
+	.decoderune = decodeby<shift_first>,
+	.encoderune = shift_encoderune,
+	.badrune = RUNE_BAD,
+	.decodefirst = shift_first,
+	.stateful = &s_UTF_7,
+};
 
 constexpr utf7_codec c_UTF_7_IMAP = {'&', ',', true};
 constexpr runeshift s_UTF_7_IMAP = {utf7_decode<c_UTF_7_IMAP>, utf7_encode<c_UTF_7_IMAP>, utf7_reset<c_UTF_7_IMAP>};
-extern const runelocale rl_UTF_7_IMAP = {"UTF-7-IMAP", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_UTF_7_IMAP};
+extern const runelocale rl_UTF_7_IMAP = {
+	.codeset = "UTF-7-IMAP",
+	.decoderune = decodeby<shift_first>,
+	.encoderune = shift_encoderune,
+	.badrune = RUNE_BAD,
+	.decodefirst = shift_first,
+	.stateful = &s_UTF_7_IMAP,
+};
 
-constexpr bom_codec b_UNICODE = {{ucs2_decode<byteorder::little>, ucs2_decode<byteorder::big>}, {ucs2_encode<byteorder::little>, ucs2_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
+constexpr bom_codec b_UNICODE = {{ucs2_first<byteorder::little>, ucs2_first<byteorder::big>}, {ucs2_encode<byteorder::little>, ucs2_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
 constexpr runeshift s_UNICODE = {bom_decode<b_UNICODE>, bom_encode<b_UNICODE>, bom_reset};
-extern const runelocale rl_UNICODE = {"UNICODE", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_UNICODE};
+extern const runelocale rl_UNICODE = {
+	.codeset = "UNICODE",
+	.decoderune = decodeby<shift_first>,
+	.encoderune = shift_encoderune,
+	.badrune = RUNE_BAD,
+	.decodefirst = shift_first,
+	.stateful = &s_UNICODE,
+};
 
-constexpr bom_codec b_UTF_16 = {{utf16_decode<byteorder::little>, utf16_decode<byteorder::big>}, {utf16_encode<byteorder::little>, utf16_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
+constexpr bom_codec b_UTF_16 = {{utf16_first<byteorder::little>, utf16_first<byteorder::big>}, {utf16_encode<byteorder::little>, utf16_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
 constexpr runeshift s_UTF_16 = {bom_decode<b_UTF_16>, bom_encode<b_UTF_16>, bom_reset};
-extern const runelocale rl_UTF_16 = {"UTF-16", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_UTF_16};
+extern const runelocale rl_UTF_16 = {
+	.codeset = "UTF-16",
+	.decoderune = decodeby<shift_first>,
+	.encoderune = shift_encoderune,
+	.badrune = RUNE_BAD,
+	.decodefirst = shift_first,
+	.stateful = &s_UTF_16,
+};
 
-constexpr bom_codec b_UTF_32 = {{utf32_decode<byteorder::little>, utf32_decode<byteorder::big>}, {utf32_encode<byteorder::little>, utf32_encode<byteorder::big>}, 4, byteorder::little, byteorder::little};
+constexpr bom_codec b_UTF_32 = {{utf32_first<byteorder::little>, utf32_first<byteorder::big>}, {utf32_encode<byteorder::little>, utf32_encode<byteorder::big>}, 4, byteorder::little, byteorder::little};
 constexpr runeshift s_UTF_32 = {bom_decode<b_UTF_32>, bom_encode<b_UTF_32>, bom_reset};
-extern const runelocale rl_UTF_32 = {"UTF-32", shift_decoderune, shift_encoderune, RUNE_BAD, nullptr, &s_UTF_32};
+extern const runelocale rl_UTF_32 = {
+	.codeset = "UTF-32",
+	.decoderune = decodeby<shift_first>,
+	.encoderune = shift_encoderune,
+	.badrune = RUNE_BAD,
+	.decodefirst = shift_first,
+	.stateful = &s_UTF_32,
+};
 
 }  // namespace runeio
