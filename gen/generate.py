@@ -444,17 +444,9 @@ class group:
             f"\t.two = {twotable(t, enc)},\n"
             f"\t.bylinear = {t}_bylinear,\n\t.byrune = {t}_byrune,\n\t.nruns = {len(runs)},\n}};\n")
 
-    def text(self, title):
-        out = [header(title, ", ".join(self.sources)), ""]
-        engines = sorted({e[1] for e, _, _ in self.records})
-        for e in engines:
-            out.append(f'#include "../engines/{e}.h"')
-        out.append('#include "runeio_codesets.h"\n')
-        out.append(f"#if {' || '.join(guard(e[0]) for e, _, _ in self.records)}\n")
-        out.append("namespace runeio {\n")
-        for check in ENGINE_CHECKS["table"] + [c for e in engines for c in ENGINE_CHECKS.get(e, [])]:
-            out.append(f'static_assert({check}, "the engine is not what gen/generate.py built for");')
-        out.append("\nnamespace {\n")
+    def tables(self):
+        """The pools and the tables, in a namespace of their own."""
+        out = ["\nnamespace {\n"]
         if self.dec.data:
             out.append(f"constexpr uint16_t cells[] = {{\n{numbers(self.dec.cells())}\n}};\n")
             wide = sorted(self.wide, key=self.wide.get) or [0]
@@ -467,6 +459,19 @@ class group:
                            f"{numbers(self.enc[width].cells())}\n}};\n")
         out += self.parts
         out.append("}  // namespace\n")
+        return out
+
+    def text(self, title):
+        out = [header(title, ", ".join(self.sources)), ""]
+        engines = sorted({e[1] for e, _, _ in self.records})
+        for e in engines:
+            out.append(f'#include "../engines/{e}.h"')
+        out.append('#include "runeio_codesets.h"\n')
+        out.append(f"#if {' || '.join(guard(e[0]) for e, _, _ in self.records)}\n")
+        out.append("namespace runeio {\n")
+        for check in ENGINE_CHECKS["table"] + [c for e in engines for c in ENGINE_CHECKS.get(e, [])]:
+            out.append(f'static_assert({check}, "the engine is not what gen/generate.py built for");')
+        out += self.tables()
         several = len(self.records) > 1  # else the file's own #if is the record's
         for entry, first, enc in self.records:
             if several:
@@ -707,6 +712,7 @@ def main():
             f"The tables and records of {', '.join(e[0] for e, _, _ in g.records)}.")
     files["algorithmic.cpp"] = algorithmic([e for e in entries if e[1] in ALGORITHMIC])
     files["stateful.cpp"] = stateful.text(entries, header, ident, recordname, guard)
+    files["ebcdic.cpp"] = stateful.ebcdic(sys.modules[__name__])
     fixed = {loc for loc, _ in codesets.LOCALES}
     locales = codesets.LOCALES + [d for d in defaults(args.supported, names) if d[0] not in fixed]
     files["registry.cpp"] = registry(entries, locales)

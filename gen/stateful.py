@@ -5,6 +5,8 @@ the choices the host's converter makes (the order of a text without a
 mark, the order it writes).  A stateful codeset not named here stays
 known and refused.
 """
+import sys
+
 import iconvdata
 
 # canonical name -> (unit engine, bytes per unit)
@@ -47,11 +49,18 @@ UTF7 = {
     "UTF-7-IMAP": ("&", ",", True),
 }
 
+# The EBCDIC code pages that mix single and double bytes, read by the
+# ebcdic engine from one double-byte table each, generated together.
+EBCDIC = ["IBM930", "IBM939", "IBM933", "IBM1364", "IBM935", "IBM1388", "IBM937", "IBM1371",
+          "IBM1390", "IBM1399"]
+SO, SI = 0x0E, 0x0F
+TRAIL_LO = 0x40  # the lowest lead and trail byte of a pair
+
 ORDERS = ("little", "big")
 
 
 def built(name):
-    return name in BOM or name in ISO2022 or name in UTF7
+    return name in BOM or name in ISO2022 or name in UTF7 or name in EBCDIC
 
 
 def needs(name):
@@ -102,6 +111,81 @@ def iso2022(name, ident, recordname):
             "iso2022_reset};"]
 
 
+def one(conv, data):
+    """The code points conv reads from data, or None on any problem."""
+    out, used, err = conv.run(data)
+    if err or used != len(data):
+        return None
+    return [int.from_bytes(out[i:i + 4], "little") for i in range(0, len(out), 4)]
+
+
+def ebcdic_mapping(name):
+    """The single bytes read after SI and the pairs after SO that decode
+    to one code point, and the form the converter writes each in."""
+    dec = iconvdata._converter("UTF-32LE", name)
+    decoded = {}
+    for b in range(256):
+        got = one(dec, bytes([b])) if b not in (SO, SI) else None
+        if got and len(got) == 1:
+            decoded[bytes([b])] = got[0]
+    for a in range(TRAIL_LO, 256):
+        for b in range(TRAIL_LO, 256):
+            got = one(dec, bytes([SO, a, b, SI]))
+            if got and len(got) == 1:
+                decoded[bytes([a, b])] = got[0]
+    dec.close()
+    enc = iconvdata._converter(name, "UTF-32LE")
+    encoded = {}
+    for s, cp in sorted(decoded.items(), key=lambda x: (len(x[0]), x[0])):
+        if cp in encoded:
+            continue
+        out, _, err = enc.run(cp.to_bytes(4, "little"))
+        form = out.strip(bytes([SO, SI])) if not err else b""
+        encoded[cp] = form if decoded.get(form) == cp else s
+    enc.close()
+    return decoded, encoded
+
+
+def ebcdic(gen):
+    """src/tables/ebcdic.cpp: the tables and records of the EBCDIC code
+    pages, through generate.py's pools (gen is that module)."""
+    g = gen.group("ebcdic")
+    for name in EBCDIC:
+        decoded, encoded = ebcdic_mapping(name)
+        g.sources.append(f'iconv "{name}"')
+        t = "t_" + gen.ident(name)
+        g.single(t, decoded)
+        pairs = g.narrow({(s[0], s[1]): cp for s, cp in decoded.items() if len(s) == 2})
+        rows = gen.rows_of(pairs, g.dec)
+        g.parts.append(f"constexpr row {t}_rows[ROWS] = {{\n{gen.rows_text(rows)}\n}};\n")
+        enc = g.encoding(t, 2, encoded)
+        g.parts.append(f"constexpr dbcs_table {t} = {gen.twotable(t, enc)};\n")
+        g.parts.append(f"constexpr runeshift s_{gen.ident(name)} = {{ebcdic_decode<{t}>, "
+                       f"ebcdic_encode<{t}>, ebcdic_reset}};\n")
+        print(f"{name}: {len(decoded)} sequences", file=sys.stderr)
+    out = [gen.header("The tables and records of the EBCDIC code pages with SO and SI.",
+                      ", ".join(g.sources)), ""]
+    out.append('#include "../engines/ebcdic.h"\n')
+    out.append("namespace runeio {\n")
+    for check in gen.ENGINE_CHECKS["table"]:
+        out.append(f'static_assert({check}, "the engine is not what gen/generate.py built for");')
+    out += g.tables()
+    out += [record(name, gen.ident, gen.recordname) for name in EBCDIC]
+    out.append("\n}  // namespace runeio")
+    return "\n".join(out) + "\n"
+
+
+def record(name, ident, recordname):
+    return (f"extern const runelocale {recordname(name)} = {{\n"
+            f"\t.codeset = {cstr(name)},\n"
+            f"\t.decoderune = decodeby<shift_first>,\n"
+            f"\t.encoderune = shift_encoderune,\n"
+            f"\t.badrune = RUNE_BAD,\n"
+            f"\t.decodefirst = shift_first,\n"
+            f"\t.stateful = &s_{ident(name)},\n"
+            f"}};")
+
+
 def utf7(name, ident):
     shift, slash, imap = UTF7[name]
     c = "c_" + ident(name)
@@ -123,7 +207,7 @@ def text(entries, header, ident, recordname, guard):
     out.append("")
     for entry in entries:
         name = entry[0]
-        if not built(name):
+        if not built(name) or name in EBCDIC:
             continue
         cond = " && ".join(guard(r) for r in needs(name))
         if cond:
@@ -134,14 +218,7 @@ def text(entries, header, ident, recordname, guard):
             out += utf7(name, ident)
         else:
             out += iso2022(name, ident, recordname)
-        out.append(f"extern const runelocale {recordname(name)} = {{\n"
-                   f"\t.codeset = {cstr(name)},\n"
-                   f"\t.decoderune = decodeby<shift_first>,\n"
-                   f"\t.encoderune = shift_encoderune,\n"
-                   f"\t.badrune = RUNE_BAD,\n"
-                   f"\t.decodefirst = shift_first,\n"
-                   f"\t.stateful = &s_{ident(name)},\n"
-                   f"}};")
+        out.append(record(name, ident, recordname))
         if cond:
             out.append("#endif")
         out.append("")

@@ -146,6 +146,16 @@ const sample samples[] = {
 	{"UTF-7", "utf-7",
 	 "Hi Mom -☺-! A≢Α. 日本語 1 + 1 = 2, ~ and \\, é-é.é a 𝄞\n\t\"quoted\" end é"},
 	{"UTF-7-IMAP", nullptr, "INBOX/Entwürfe & Gesendete/日本語 ~peter/mail/台北"},
+	{"IBM930", "cp930", "ﾆﾎﾝｺﾞ 日本語のテキスト、ABC 123.\n次の行"},
+	{"IBM939", nullptr, "日本語のテキスト、abc xyz 123.\n次の行"},
+	{"IBM1390", nullptr, "ﾆﾎﾝｺﾞ 日本語のテキスト、ABC 123.\n次の行"},
+	{"IBM1399", nullptr, "日本語のテキスト、abc xyz 123.\n次の行"},
+	{"IBM933", nullptr, "대한민국의 수도는 서울이다.\nHangul 한글"},
+	{"IBM1364", nullptr, "대한민국의 수도는 서울이다.\nHangul 한글"},
+	{"IBM935", nullptr, "中华人民共和国，简体中文。\nASCII 中"},
+	{"IBM1388", nullptr, "中华人民共和国，简体中文。\nASCII 中"},
+	{"IBM937", nullptr, "繁體中文：臺灣。\nASCII 中"},
+	{"IBM1371", nullptr, "繁體中文：臺灣。\nASCII 中"},
 };
 
 class samples_test : public ::testing::TestWithParam<sample> {};
@@ -295,7 +305,9 @@ std::optional<std::vector<rune>> ourread(const runelocale *rl, const bytes &b)
 // converters check that a base64 run ends well only at the byte that
 // closes it; the record checks at the end of the text too, and a text it
 // refuses where the converter does not must be one the converter refuses
-// with the run closed.  Its
+// with the run closed.  A pair that the converter reads as two code
+// points (a kana and a combining mark in IBM1390 and IBM1399) is bad input
+// to the record, as no rune holds it.  Its
 // ISO-2022-CN refuses to read DEL, which its encoder writes for U+007F;
 // the record reads it, and offers with DEL are not compared.
 struct designations {
@@ -304,6 +316,7 @@ struct designations {
 	bool fresh = false;
 	bool del = true;
 	bool closed = false;
+	bool twocp = false;
 };
 
 const designations tables[] = {
@@ -318,6 +331,16 @@ const designations tables[] = {
 	{"ISO-2022-CN", {""_b, "\x1b$)A\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b}, false, false},
 	{"UTF-7", {""_b, "+"_b, "+AOk"_b, "+AO"_b, "+2D"_b}, false, true, true},
 	{"UTF-7-IMAP", {""_b, "&"_b, "&AOk"_b, "&AO"_b}, false, true, true},
+	{"IBM930", {""_b, "\x0e"_b}},
+	{"IBM939", {""_b, "\x0e"_b}},
+	{"IBM933", {""_b, "\x0e"_b}},
+	{"IBM1364", {""_b, "\x0e"_b}},
+	{"IBM935", {""_b, "\x0e"_b}},
+	{"IBM1388", {""_b, "\x0e"_b}},
+	{"IBM937", {""_b, "\x0e"_b}},
+	{"IBM1371", {""_b, "\x0e"_b}},
+	{"IBM1390", {""_b, "\x0e"_b}, false, true, false, true},
+	{"IBM1399", {""_b, "\x0e"_b}, false, true, false, true},
 	{"ISO-2022-CN-EXT",
 	 {"\x1b$)A\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b, "\x1b$+I\x1bO"_b, "\x1b$+J\x1bO"_b,
 	  "\x1b$+K\x1bO"_b, "\x1b$+L\x1bO"_b, "\x1b$+M\x1bO"_b}},
@@ -354,18 +377,23 @@ TEST_P(tables_test, DecodeAsTheConverter)
 				std::optional<std::vector<rune>> ours = ourread(rl, text);
 				if (c.closed && !ours.has_value() && want.has_value())
 					want = iconvread(from, text + "-"_b);
+				if (c.twocp && !ours.has_value() && want.has_value() && want->size() == 2 &&
+				    text.size() == prefix.size() + 2)
+					continue;
 				ASSERT_EQ(ours, want) << c.codeset << ": " << hex(text);
 			}
 }
 
 // Every code point up to plane 2 alone, the text ended after it, is
-// written as the converter writes it.
+// written as the converter writes it, where the converter's bytes read
+// back as it; where they do not (a substitute byte), or where it writes
+// nothing, what the record writes reads back as the code point.
 TEST_P(tables_test, EncodeAsTheConverter)
 {
 	const designations &c = GetParam();
 	const runelocale *rl = findrunecodec(c.codeset);
 	ASSERT_NE(rl, nullptr);
-	converter to(c.codeset, UNICODE_NAME);
+	converter to(c.codeset, UNICODE_NAME), from(UNICODE_NAME, c.codeset);
 	if (!to.ok())
 		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
 	if (std::string(c.codeset) == "ISO-2022-CN-EXT")
@@ -374,7 +402,13 @@ TEST_P(tables_test, EncodeAsTheConverter)
 	for (rune r = 0; r <= last; r++) {
 		if (r >= 0xD800 && r <= 0xDFFF)
 			continue;  // no scalar values
-		ASSERT_EQ(hex(encodeall(rl, {r})), hex(to.encode(r))) << std::hex << "U+" << r;
+		std::optional<bytes> ours = encodeall(rl, {r}), theirs = to.encode(r);
+		std::optional<std::vector<rune>> back = theirs ? iconvread(from, *theirs) : std::nullopt;
+		if (back == std::vector<rune>{r}) {
+			ASSERT_EQ(hex(ours), hex(theirs)) << std::hex << "U+" << r;
+		} else if (ours.has_value()) {
+			ASSERT_EQ(ourread(rl, *ours), std::vector<rune>{r}) << std::hex << "U+" << r;
+		}
 	}
 }
 

@@ -256,6 +256,8 @@ size_t designate(const iso2022_codec &c, size_t set, unsigned char *s, size_t at
 int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st)
 {
 	(void)size;  // RUNESTATE_MAX_BYTES, more than the longest result
+	if (r == ESC || (shifting(c) && (r == SO || r == SI)))
+		return 0;  // written as themselves they would read as escapes and shifts
 	runestate next = *st;
 	size_t at = 0;
 	if (c.announce && (flags(&next) & ANNOUNCED) == 0) {

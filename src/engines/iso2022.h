@@ -16,7 +16,9 @@
 //
 // The encoder writes a rune in the set in force if it can, else in the
 // set G2 holds, else in the first of the codec's sets that has it,
-// designating and shifting as needed; reset returns to ASCII in G0.
+// designating and shifting as needed; reset returns to ASCII in G0.  It
+// refuses the controls ESC, and SO and SI where they shift, which would
+// read back as escapes and shifts (the C library's encoder writes them).
 #ifndef RUNEIO_SRC_ENGINES_ISO2022_H
 #define RUNEIO_SRC_ENGINES_ISO2022_H
 

@@ -76,6 +76,7 @@ set(RUNEIO_TABLE_SOURCES
 	src/tables/cp437.cpp
 	src/tables/cp850.cpp
 	src/tables/cp866.cpp
+	src/tables/ebcdic.cpp
 	src/tables/gb.cpp
 	src/tables/georgian_ps.cpp
 	src/tables/iso_8859_1.cpp

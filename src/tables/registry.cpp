@@ -69,6 +69,16 @@ extern const runelocale rl_ISO_2022_CN;
 extern const runelocale rl_ISO_2022_CN_EXT;
 extern const runelocale rl_UTF_7;
 extern const runelocale rl_UTF_7_IMAP;
+extern const runelocale rl_IBM930;
+extern const runelocale rl_IBM933;
+extern const runelocale rl_IBM935;
+extern const runelocale rl_IBM937;
+extern const runelocale rl_IBM939;
+extern const runelocale rl_IBM1364;
+extern const runelocale rl_IBM1371;
+extern const runelocale rl_IBM1388;
+extern const runelocale rl_IBM1390;
+extern const runelocale rl_IBM1399;
 extern const runelocale rl_UNICODE;
 extern const runelocale rl_UTF_16;
 extern const runelocale rl_UTF_32;
@@ -182,9 +192,19 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_GB2312
 	{"CSGB2312", namekind::record, &rl_GB2312, nullptr},
 #endif
+	{"CSIBM1364", namekind::stateful, nullptr, nullptr, &rl_IBM1364},
+	{"CSIBM1371", namekind::stateful, nullptr, nullptr, &rl_IBM1371},
+	{"CSIBM1388", namekind::stateful, nullptr, nullptr, &rl_IBM1388},
+	{"CSIBM1390", namekind::stateful, nullptr, nullptr, &rl_IBM1390},
+	{"CSIBM1399", namekind::stateful, nullptr, nullptr, &rl_IBM1399},
 #if RUNEIO_CODESET_CP866
 	{"CSIBM866", namekind::record, &rl_CP866, nullptr},
 #endif
+	{"CSIBM930", namekind::stateful, nullptr, nullptr, &rl_IBM930},
+	{"CSIBM933", namekind::stateful, nullptr, nullptr, &rl_IBM933},
+	{"CSIBM935", namekind::stateful, nullptr, nullptr, &rl_IBM935},
+	{"CSIBM937", namekind::stateful, nullptr, nullptr, &rl_IBM937},
+	{"CSIBM939", namekind::stateful, nullptr, nullptr, &rl_IBM939},
 #if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
 	{"CSISO2022CN", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_CN},
 #else
@@ -270,6 +290,11 @@ const codesetname codesetnames[] = {
 #endif
 	{"HZ", namekind::stateful, nullptr, nullptr},
 	{"HZGB2312", namekind::stateful, nullptr, nullptr},
+	{"IBM1364", namekind::stateful, nullptr, nullptr, &rl_IBM1364},
+	{"IBM1371", namekind::stateful, nullptr, nullptr, &rl_IBM1371},
+	{"IBM1388", namekind::stateful, nullptr, nullptr, &rl_IBM1388},
+	{"IBM1390", namekind::stateful, nullptr, nullptr, &rl_IBM1390},
+	{"IBM1399", namekind::stateful, nullptr, nullptr, &rl_IBM1399},
 #if RUNEIO_CODESET_CP437
 	{"IBM437", namekind::record, &rl_CP437, nullptr},
 #endif
@@ -282,6 +307,11 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_CP866
 	{"IBM866", namekind::record, &rl_CP866, nullptr},
 #endif
+	{"IBM930", namekind::stateful, nullptr, nullptr, &rl_IBM930},
+	{"IBM933", namekind::stateful, nullptr, nullptr, &rl_IBM933},
+	{"IBM935", namekind::stateful, nullptr, nullptr, &rl_IBM935},
+	{"IBM937", namekind::stateful, nullptr, nullptr, &rl_IBM937},
+	{"IBM939", namekind::stateful, nullptr, nullptr, &rl_IBM939},
 #if RUNEIO_CODESET_CP932
 	{"IBM943", namekind::record, &rl_CP932, nullptr},
 #endif
