@@ -662,12 +662,7 @@ def readme_table(entries):
             if e[1] == "c":
                 aliases = "locale names `C`, `POSIX`"
             lines.append(f"| `{e[0]}` | {aliases} | {kinds[e[1]]} |")
-    lines += ["", "Known and refused (`findrunelocale` fails with `ENOTSUP`):", ""]
-    for kind, why in (("stateful", "shift-state encodings"),
-                      ("bom", "byte order chosen by a byte-order mark")):
-        names = ", ".join(f"`{e[0]}`" + (f" ({', '.join('`' + a + '`' for a in e[3])})" if e[3] else "")
-                          for e in entries if e[1] == kind)
-        lines.append(f"- {why}: {names}")
+    lines += stateful.readme(entries)
     lines += ["", README_END]
     return "\n".join(lines)
 

@@ -245,3 +245,34 @@ def names(entry, line, guard, recordname):
     if not cond:
         return [with_record]
     return [f"#if {cond}", with_record, "#else", line + "},", "#endif"]
+
+
+KINDS = {
+    "bom": "byte order chosen by a byte-order mark",
+    "iso2022": "ISO-2022 designations and shifts",
+    "utf7": "UTF-7 base64 runs",
+    "ebcdic": "EBCDIC with SO and SI",
+}
+
+
+def kind(name):
+    for k, table in (("bom", BOM), ("iso2022", ISO2022), ("utf7", UTF7), ("ebcdic", EBCDIC)):
+        if name in table:
+            return k
+    return None
+
+
+def readme(entries):
+    """The README's lines on the stateful codesets: those the buffer calls
+    read and write, and those known and refused."""
+    def named(e):
+        return f"`{e[0]}`" + (f" ({', '.join('`' + a + '`' for a in e[3])})" if e[3] else "")
+    stateful = [e for e in entries if e[1] in ("stateful", "bom")]
+    lines = ["", "Stateful: `findrunelocale` refuses them (`ENOTSUP`), `findrunecodec` gives "
+             "the buffer calls of `runebuf.h` their records:", ""]
+    for k, why in KINDS.items():
+        names = ", ".join(named(e) for e in stateful if kind(e[0]) == k)
+        lines.append(f"- {why}: {names}")
+    refused = ", ".join(named(e) for e in stateful if not built(e[0]))
+    lines += ["", f"Known and refused by both (`ENOTSUP`): {refused}"]
+    return lines
