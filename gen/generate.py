@@ -708,6 +708,7 @@ def main():
     files["algorithmic.cpp"] = algorithmic([e for e in entries if e[1] in ALGORITHMIC])
     files["stateful.cpp"] = stateful.text(entries, header, ident, recordname, guard)
     files["ebcdic.cpp"] = stateful.ebcdic(sys.modules[__name__])
+    files["hidden.cpp"] = stateful.hidden(sys.modules[__name__])
     fixed = {loc for loc, _ in codesets.LOCALES}
     locales = codesets.LOCALES + [d for d in defaults(args.supported, names) if d[0] not in fixed]
     files["registry.cpp"] = registry(entries, locales)

@@ -38,7 +38,8 @@ ISO2022 = {
                      ("cns1g1", "EUC-TW", True), ("cns2g2", "EUC-TW", True)],
                     {"G1": "gb2312g1", "G2": "cns2g2", "lines": True}),
     "ISO-2022-CN-EXT": ([("ascii", None, True), ("gb2312g1", "GB2312", True),
-                         ("cns1g1", "EUC-TW", True), ("cns2g2", "EUC-TW", True)]
+                         ("cns2g2", "EUC-TW", True), ("isoir165g1", "ISO-IR-165", True),
+                         ("cns1g1", "EUC-TW", True)]
                         + [(f"cnsg3:{p}", "EUC-TW", True) for p in range(3, 8)],
                         {"G2": "cns2g2", "lines": True}),
 }
@@ -63,9 +64,20 @@ def built(name):
     return name in BOM or name in ISO2022 or name in UTF7 or name in EBCDIC
 
 
+# The sets no codeset of their own holds, generated here as hidden
+# records in EUC form (each byte with the high bit set), always built:
+# name -> (the codeset whose converter reads them, its designation, and a
+# character the converter writes in no other set: after it, what the
+# converter writes in the set without a new designation is the set's).
+HIDDEN = {
+    "ISO-IR-165": ("ISO-2022-CN-EXT", b"\x1b$)E", 0xA2),
+}
+
+
 def needs(name):
+    """The built-in records the record of name reads through."""
     if name in ISO2022:
-        return sorted({r for _, r, _ in ISO2022[name][0] if r})
+        return sorted({r for _, r, _ in ISO2022[name][0] if r and r not in HIDDEN})
     return []
 
 
@@ -175,6 +187,44 @@ def ebcdic(gen):
     return "\n".join(out) + "\n"
 
 
+def hidden(gen):
+    """src/tables/hidden.cpp: the sets of HIDDEN, from the SO pairs their
+    codeset's converter reads after their designation."""
+    g = gen.group("hidden")
+    out_records = []
+    for name, (codeset, designation, only) in HIDDEN.items():
+        dec = iconvdata._converter("UTF-32LE", codeset)
+        decoded = {}
+        for a in range(0x21, 0x7F):
+            for b in range(0x21, 0x7F):
+                got = one(dec, designation + bytes([SO, a, b, SI]))
+                if got and len(got) == 1:
+                    decoded[bytes([a | 0x80, b | 0x80])] = got[0]
+        dec.close()
+        enc = iconvdata._converter(codeset, "UTF-32LE")
+        lead = enc.run(only.to_bytes(4, "little"))[0][:-1]  # without the closing SI
+        encoded = {}
+        for cp in sorted(set(decoded.values())):
+            out, _, err = enc.run(only.to_bytes(4, "little") + cp.to_bytes(4, "little"))
+            pair = out[len(lead):-1]
+            if not err and out.startswith(lead) and out.endswith(bytes([SI])) and len(pair) == 2:
+                encoded[cp] = bytes([pair[0] | 0x80, pair[1] | 0x80])
+        enc.close()
+        t = "t_" + gen.ident(name)
+        g.sources.append(f'iconv "{codeset}"')
+        g.dbcs(t, decoded, encoded)
+        out_records.append(gen.record((name,), f"dbcs_first<{t}>", f"dbcs_encode<{t}>"))
+        print(f"{name}: {len(decoded)} sequences", file=sys.stderr)
+    out = [gen.header("The character sets no codeset of their own holds, for the ISO-2022 "
+                      "codecs.", ", ".join(g.sources)), ""]
+    out.append('#include "../engines/dbcs.h"\n')
+    out.append("namespace runeio {\n")
+    out += g.tables()
+    out += out_records
+    out.append("\n}  // namespace runeio")
+    return "\n".join(out) + "\n"
+
+
 def record(name, ident, recordname):
     return (f"extern const runelocale {recordname(name)} = {{\n"
             f"\t.codeset = {cstr(name)},\n"
@@ -204,6 +254,7 @@ def text(entries, header, ident, recordname, guard):
     used = sorted({r for e in entries if built(e[0]) for r in needs(e[0])})
     for r in used:
         out += [f"#if {guard(r)}", f"extern const runelocale {recordname(r)};", "#endif"]
+    out += [f"extern const runelocale {recordname(r)};" for r in HIDDEN]
     out.append("")
     for entry in entries:
         name = entry[0]

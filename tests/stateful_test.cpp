@@ -35,8 +35,8 @@ std::vector<rune> decodeall(const runelocale *rl, const bytes &text, size_t cut)
 		for (int res = RUNE_SHORTDST; res == RUNE_SHORTDST || res == RUNE_INVALID;) {
 			rune buf[ROOM], *d = buf;
 			runeread rd{};
-			res = runedecode(&d, buf + ROOM, &s, end, part == 1 ? RUNE_FINAL : 0, &rd, &st,
-			                 rl);
+			res = runedecode(&d, buf + ROOM, &s, end, part == 1 ? RUNE_FINAL : 0, &rd,
+			                 &st, rl);
 			out.insert(out.end(), buf, d);
 			if (res == RUNE_INVALID) {
 				out.push_back(RUNE_BAD);
@@ -111,9 +111,10 @@ std::optional<std::string> pythondecode(const char *codec, const bytes &b)
 	std::fwrite(b.data(), 1, b.size(), f);
 	std::fclose(f);
 	std::string out = std::string(in) + ".out";
-	std::string cmd = std::string("python3 -c 'import sys; sys.stdout.buffer.write(open(sys.argv[1], "
-	                              "\"rb\").read().decode(sys.argv[2]).encode(\"utf-8\"))' ") +
-	                  in + " " + codec + " >" + out + " 2>/dev/null";
+	std::string cmd =
+		std::string("python3 -c 'import sys; sys.stdout.buffer.write(open(sys.argv[1], "
+	                    "\"rb\").read().decode(sys.argv[2]).encode(\"utf-8\"))' ") +
+		in + " " + codec + " >" + out + " 2>/dev/null";
 	int status = std::system(cmd.c_str());
 	std::ifstream r(out, std::ios::binary);
 	std::string got((std::istreambuf_iterator<char>(r)), std::istreambuf_iterator<char>());
@@ -131,20 +132,22 @@ struct sample {
 };
 
 const sample samples[] = {
-	{"UTF-16", "utf-16", "Grüße, Ελληνικά, 日本語, 한국어 and 𝄞 beyond the BMP.\n\uFEFF inside"},
+	{"UTF-16", "utf-16",
+         "Grüße, Ελληνικά, 日本語, 한국어 and 𝄞 beyond the BMP.\n\uFEFF inside"},
 	{"UTF-32", "utf-32", "Grüße, Ελληνικά, 日本語, 한국어 and 𝄞 beyond the BMP.\n"},
 	{"UNICODE", "utf-16", "Grüße, Ελληνικά, 日本語, 한국어, all in the BMP.\n"},
 	{"ISO-2022-JP", "iso2022_jp",
-	 "吾輩は猫である。名前はまだ無い。\nどこで生れたかとんと見当がつかぬ。"
-	 "ＡＢＣ full width, ABC half, ¥100 and ‾ in JIS Roman, \\ and ~ in ASCII.\n\t末尾"},
+         "吾輩は猫である。名前はまだ無い。\nどこで生れたかとんと見当がつかぬ。"
+         "ＡＢＣ full width, ABC half, ¥100 and ‾ in JIS Roman, \\ and ~ in ASCII.\n\t末尾"},
 	{"ISO-2022-JP-2", "iso2022_jp_2",
-	 "日本語、丂 (JIS X 0212), 한국어, 中文简体, Grüße à la française, ά ΅, \u00a0é\u00a0ά\u00a0."
-	 "\nÅngström ¥ ‾\n"},
+         "日本語、丂 (JIS X 0212), 한국어, 中文简体, Grüße à la française, ά ΅, "
+         "\u00a0é\u00a0ά\u00a0."
+         "\nÅngström ¥ ‾\n"},
 	{"ISO-2022-KR", "iso2022_kr", "대한민국의 수도는 서울이다.\nHangul 한글 and ASCII\n\n끝"},
 	{"ISO-2022-CN", nullptr, "中华人民共和国，简体中文。\n繁體中文：臺灣\nASCII 中 mixed\n"},
 	{"ISO-2022-CN-EXT", nullptr, "中华人民共和国。\n繁體 乂 丂\n"},
 	{"UTF-7", "utf-7",
-	 "Hi Mom -☺-! A≢Α. 日本語 1 + 1 = 2, ~ and \\, é-é.é a 𝄞\n\t\"quoted\" end é"},
+         "Hi Mom -☺-! A≢Α. 日本語 1 + 1 = 2, ~ and \\, é-é.é a 𝄞\n\t\"quoted\" end é"},
 	{"UTF-7-IMAP", nullptr, "INBOX/Entwürfe & Gesendete/日本語 ~peter/mail/台北"},
 	{"IBM930", "cp930", "ﾆﾎﾝｺﾞ 日本語のテキスト、ABC 123.\n次の行"},
 	{"IBM939", nullptr, "日本語のテキスト、abc xyz 123.\n次の行"},
@@ -202,33 +205,71 @@ struct reading {
 
 const reading readings[] = {
 	{"no mark: the default order", "UTF-16", "A\0"_b, {'A'}},
-	{"big-endian mark", "UTF-16", "\xFE\xFF\0" "A"_b, {'A'}},
+	{"big-endian mark",
+         "UTF-16",
+         "\xFE\xFF\0"
+         "A"_b,
+         {'A'}},
 	{"a second mark is a character", "UTF-16", "\xFF\xFE\xFF\xFE"_b, {0xFEFF}},
 	{"a mark alone", "UTF-16", "\xFF\xFE"_b, {}},
-	{"the text ends inside a unit", "UTF-16", "\xFF\xFE" "A"_b, {RUNE_BAD}},
-	{"a lone low surrogate", "UTF-16", "\x00\xDC" "A\x00"_b, {RUNE_BAD, 'A'}},
+	{"the text ends inside a unit",
+         "UTF-16",
+         "\xFF\xFE"
+         "A"_b,
+         {RUNE_BAD}},
+	{"a lone low surrogate",
+         "UTF-16",
+         "\x00\xDC"
+         "A\x00"_b,
+         {RUNE_BAD, 'A'}},
 	{"UCS-2 has no surrogate pairs", "UNICODE", "\x00\xD8\x00\xDC"_b, {RUNE_BAD, RUNE_BAD}},
-	{"big-endian mark", "UTF-32", "\0\0\xFE\xFF\0\0\0" "A"_b, {'A'}},
+	{"big-endian mark",
+         "UTF-32",
+         "\0\0\xFE\xFF\0\0\0"
+         "A"_b,
+         {'A'}},
 	{"no mark: the default order", "UTF-32", "A\0\0\0"_b, {'A'}},
 	{"JIS X 0208, and back to ASCII", "ISO-2022-JP", "\x1b$BF|\x1b(BA"_b, {0x65E5, 'A'}},
-	{"controls stay ASCII in a two-byte set", "ISO-2022-JP", "\x1b$BF|\nF|"_b,
-	 {0x65E5, '\n', 0x65E5}},
-	{"an ESC that begins no sequence is a character", "ISO-2022-JP", "\x1b$Zx"_b,
-	 {0x1B, '$', 'Z', 'x'}},
+	{"controls stay ASCII in a two-byte set",
+         "ISO-2022-JP",
+         "\x1b$BF|\nF|"_b,
+         {0x65E5, '\n', 0x65E5}},
+	{"an ESC that begins no sequence is a character",
+         "ISO-2022-JP",
+         "\x1b$Zx"_b,
+         {0x1B, '$', 'Z', 'x'}},
 	{"the text ends inside an escape", "ISO-2022-JP", "A\x1b$"_b, {'A', RUNE_BAD}},
 	{"the text ends inside a pair", "ISO-2022-JP", "\x1b$BF|F"_b, {0x65E5, RUNE_BAD}},
-	{"a bad trail byte: its lead alone is bad", "ISO-2022-JP", "\x1b$BF\x80" "F|"_b,
-	 {RUNE_BAD, RUNE_BAD, 0x65E5}},
-	{"an eight-bit byte", "ISO-2022-JP", "a\xA4\xA2" "b"_b, {'a', RUNE_BAD, RUNE_BAD, 'b'}},
-	{"an unmapped pair, then in step again", "ISO-2022-JP", "\x1b$B)!\x1b(BA"_b,
-	 {RUNE_BAD, RUNE_BAD, 'A'}},
+	{"a bad trail byte: its lead alone is bad",
+         "ISO-2022-JP",
+         "\x1b$BF\x80"
+         "F|"_b,
+         {RUNE_BAD, RUNE_BAD, 0x65E5}},
+	{"an eight-bit byte",
+         "ISO-2022-JP",
+         "a\xA4\xA2"
+         "b"_b,
+         {'a', RUNE_BAD, RUNE_BAD, 'b'}},
+	{"an unmapped pair, then in step again",
+         "ISO-2022-JP",
+         "\x1b$B)!\x1b(BA"_b,
+         {RUNE_BAD, RUNE_BAD, 'A'}},
 	{"a single shift with nothing in G2", "ISO-2022-JP-2", "\x1bNi"_b, {RUNE_BAD, 'N', 'i'}},
 	{"a single shift to ISO 8859-1", "ISO-2022-JP-2", "\x1b.A\x1bNiA"_b, {0xE9, 'A'}},
-	{"SO without the header reads KS X 1001", "ISO-2022-KR", "\x0eGQ\x0f" "A"_b, {0xD55C, 'A'}},
+	{"SO without the header reads KS X 1001",
+         "ISO-2022-KR",
+         "\x0eGQ\x0f"
+         "A"_b,
+         {0xD55C, 'A'}},
 	{"a space inside SO is bad", "ISO-2022-KR", "\x1b$)C\x0e GQ"_b, {RUNE_BAD, 0xD55C}},
-	{"a newline inside SO is bad", "ISO-2022-CN", "\x1b$)A\x0eVP\nVP"_b,
-	 {0x4E2D, RUNE_BAD, 0x4E2D}},
-	{"SS2 reads one character of CNS plane 2", "ISO-2022-CN", "\x1b$*H\x1bN!!A"_b, {0x4E42, 'A'}},
+	{"a newline inside SO is bad",
+         "ISO-2022-CN",
+         "\x1b$)A\x0eVP\nVP"_b,
+         {0x4E2D, RUNE_BAD, 0x4E2D}},
+	{"SS2 reads one character of CNS plane 2",
+         "ISO-2022-CN",
+         "\x1b$*H\x1bN!!A"_b,
+         {0x4E42, 'A'}},
 	{"SS3 with nothing in G3", "ISO-2022-CN-EXT", "\x1bO!!"_b, {RUNE_BAD, 'O', '!', '!'}},
 };
 
@@ -249,7 +290,8 @@ TEST_P(readings_test, ReadAsTheConverterReads)
 	if (bad)
 		EXPECT_FALSE(got.has_value()) << c.what << ": iconv reads it";
 	else
-		EXPECT_EQ(got.has_value() ? utf32(*got) : std::vector<rune>{RUNE_BAD}, c.want) << c.what;
+		EXPECT_EQ(got.has_value() ? utf32(*got) : std::vector<rune>{RUNE_BAD}, c.want)
+			<< c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(stateful, readings_test, ::testing::ValuesIn(readings));
@@ -325,8 +367,8 @@ const designations tables[] = {
 	{"UNICODE", {""_b, "\xFE\xFF"_b}, true},
 	{"ISO-2022-JP", {""_b, "\x1b(J"_b, "\x1b$@"_b, "\x1b$B"_b}},
 	{"ISO-2022-JP-2",
-	 {""_b, "\x1b(J"_b, "\x1b(I"_b, "\x1b$B"_b, "\x1b$(D"_b, "\x1b$A"_b, "\x1b$(C"_b, "\x1b.A\x1bN"_b,
-	  "\x1b.F\x1bN"_b}},
+         {""_b, "\x1b(J"_b, "\x1b(I"_b, "\x1b$B"_b, "\x1b$(D"_b, "\x1b$A"_b, "\x1b$(C"_b,
+          "\x1b.A\x1bN"_b, "\x1b.F\x1bN"_b}},
 	{"ISO-2022-KR", {""_b, "\x1b$)C\x0e"_b}},
 	{"ISO-2022-CN", {""_b, "\x1b$)A\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b}, false, false},
 	{"UTF-7", {""_b, "+"_b, "+AOk"_b, "+AO"_b, "+2D"_b}, false, true, true},
@@ -342,8 +384,8 @@ const designations tables[] = {
 	{"IBM1390", {""_b, "\x0e"_b}, false, true, false, true},
 	{"IBM1399", {""_b, "\x0e"_b}, false, true, false, true},
 	{"ISO-2022-CN-EXT",
-	 {"\x1b$)A\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b, "\x1b$+I\x1bO"_b, "\x1b$+J\x1bO"_b,
-	  "\x1b$+K\x1bO"_b, "\x1b$+L\x1bO"_b, "\x1b$+M\x1bO"_b}},
+         {"\x1b$)A\x0e"_b, "\x1b$)E\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b, "\x1b$+I\x1bO"_b,
+          "\x1b$+J\x1bO"_b, "\x1b$+K\x1bO"_b, "\x1b$+L\x1bO"_b, "\x1b$+M\x1bO"_b}},
 };
 
 class tables_test : public ::testing::TestWithParam<designations> {};
@@ -377,8 +419,8 @@ TEST_P(tables_test, DecodeAsTheConverter)
 				std::optional<std::vector<rune>> ours = ourread(rl, text);
 				if (c.closed && !ours.has_value() && want.has_value())
 					want = iconvread(from, text + "-"_b);
-				if (c.twocp && !ours.has_value() && want.has_value() && want->size() == 2 &&
-				    text.size() == prefix.size() + 2)
+				if (c.twocp && !ours.has_value() && want.has_value() &&
+				    want->size() == 2 && text.size() == prefix.size() + 2)
 					continue;
 				ASSERT_EQ(ours, want) << c.codeset << ": " << hex(text);
 			}
@@ -396,18 +438,18 @@ TEST_P(tables_test, EncodeAsTheConverter)
 	converter to(c.codeset, UNICODE_NAME), from(UNICODE_NAME, c.codeset);
 	if (!to.ok())
 		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
-	if (std::string(c.codeset) == "ISO-2022-CN-EXT")
-		GTEST_SKIP() << "ISO-IR-165, which the converter writes first, is not built yet";
 	constexpr rune last = 0x2FFFF;
 	for (rune r = 0; r <= last; r++) {
 		if (r >= 0xD800 && r <= 0xDFFF)
 			continue;  // no scalar values
 		std::optional<bytes> ours = encodeall(rl, {r}), theirs = to.encode(r);
-		std::optional<std::vector<rune>> back = theirs ? iconvread(from, *theirs) : std::nullopt;
+		std::optional<std::vector<rune>> back =
+			theirs ? iconvread(from, *theirs) : std::nullopt;
 		if (back == std::vector<rune>{r}) {
 			ASSERT_EQ(hex(ours), hex(theirs)) << std::hex << "U+" << r;
 		} else if (ours.has_value()) {
-			ASSERT_EQ(ourread(rl, *ours), std::vector<rune>{r}) << std::hex << "U+" << r;
+			ASSERT_EQ(ourread(rl, *ours), std::vector<rune>{r})
+				<< std::hex << "U+" << r;
 		}
 	}
 }

@@ -17,11 +17,11 @@
 namespace runeio {
 
 struct bom_codec {
-	firstfn decode[2];   // by byteorder
+	firstfn decode[2];  // by byteorder
 	encodefn encode[2];
-	size_t unit;         // the bytes of a unit, and of the mark
-	byteorder read;      // the order of a text without a mark
-	byteorder write;     // the order the encoder writes
+	size_t unit;      // the bytes of a unit, and of the mark
+	byteorder read;   // the order of a text without a mark
+	byteorder write;  // the order the encoder writes
 };
 
 constexpr rune BYTE_ORDER_MARK = 0xFEFF;

@@ -177,13 +177,14 @@ bool escape(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
 	return false;
 }
 
-
 }  // namespace
 
 extern const charset iso2022_ascii = {"\x1b(B", 0, 1, 0, DEL, ascii_decode, ascii_encode};
-extern const charset iso2022_jisroman = {"\x1b(J", 0, 1, GL_MIN, GL_MAX, roman_decode, roman_encode};
+extern const charset iso2022_jisroman = {"\x1b(J",     0,           1, GL_MIN, GL_MAX,
+                                         roman_decode, roman_encode};
 extern const charset iso2022_jiskana = {"\x1b(I", 0, 1, GL_MIN, GL_MAX, kana_decode, kana_encode};
-extern const charset iso2022_latin1g2 = {"\x1b.A", 2, 1, 0, UCHAR_MAX, latin1_decode, latin1_encode};
+extern const charset iso2022_latin1g2 = {"\x1b.A",     2, 1, 0, UCHAR_MAX, latin1_decode,
+                                         latin1_encode};
 
 rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
                     size_t *len, runestate *st)
@@ -196,7 +197,7 @@ rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, in
 		return r;
 	if ((s[0] == SO || s[0] == SI) && shifting(c)) {
 		flags(st) = static_cast<unsigned char>(s[0] == SO ? flags(st) | SHIFTED
-		                                                   : flags(st) & ~SHIFTED);
+		                                                  : flags(st) & ~SHIFTED);
 		*len = 1;
 		return RUNE_NONE;
 	}

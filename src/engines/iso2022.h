@@ -34,10 +34,10 @@ constexpr size_t SLOTS = 4;
 constexpr size_t SET_MAX_BYTES = 2;
 
 struct charset {
-	const char *designation;  // the escape sequence, ESC first
-	unsigned char slot;       // 0..3 for G0..G3
-	unsigned char width;      // bytes per character
-	unsigned char lo, hi;     // the bytes of a character
+	const char *designation;                  // the escape sequence, ESC first
+	unsigned char slot;                       // 0..3 for G0..G3
+	unsigned char width;                      // bytes per character
+	unsigned char lo, hi;                     // the bytes of a character
 	rune (*decode)(const unsigned char *b);   // width bytes lo..hi
 	int (*encode)(rune r, unsigned char *b);  // width bytes, or 0
 };
@@ -49,10 +49,10 @@ struct iso2022_codec {
 	size_t norder;
 	uint32_t initial[SLOTS];  // the sets the decoder takes to be in G1..G3 at the start,
 	                          // index + 1, or 0 (G0 holds ASCII)
-	bool announce;     // the encoder designates G1's initial set before anything else
-	bool lines;        // a newline written ends the encoder's designations
-	size_t lookahead;  // the bytes from an ESC on the decoder needs before it may take
-	                   // ESC for a character (as the converter, which asks for them)
+	bool announce;            // the encoder designates G1's initial set before anything else
+	bool lines;               // a newline written ends the encoder's designations
+	size_t lookahead;         // the bytes from an ESC on the decoder needs before it may take
+	                          // ESC for a character (as the converter, which asks for them)
 };
 
 // The state:
@@ -94,8 +94,7 @@ template <const runelocale &R, unsigned char... Prefix> rune euc_set_decode(cons
 	return decodeexactly(R.decodefirst, e, sizeof e);
 }
 
-template <const runelocale &R, unsigned char... Prefix>
-int euc_set_encode(rune r, unsigned char *b)
+template <const runelocale &R, unsigned char... Prefix> int euc_set_encode(rune r, unsigned char *b)
 {
 	constexpr unsigned char prefix[] = {Prefix..., 0};
 	constexpr size_t np = sizeof...(Prefix);
@@ -131,41 +130,60 @@ template <const runelocale &R> int upper_encode(rune r, unsigned char *b)
 
 // The sets that need no record.  The codecs that shift with SO keep
 // ASCII in G0, and ESC ( B is no sequence of theirs.
-extern const charset iso2022_ascii;      // ESC ( B
-extern const charset iso2022_jisroman;   // ESC ( J: JIS X 0201 Roman
-extern const charset iso2022_jiskana;    // ESC ( I: JIS X 0201 Katakana
-extern const charset iso2022_latin1g2;   // ESC . A: ISO 8859-1's upper half
+extern const charset iso2022_ascii;     // ESC ( B
+extern const charset iso2022_jisroman;  // ESC ( J: JIS X 0201 Roman
+extern const charset iso2022_jiskana;   // ESC ( I: JIS X 0201 Katakana
+extern const charset iso2022_latin1g2;  // ESC . A: ISO 8859-1's upper half
 
 template <const runelocale &R>
-constexpr charset iso2022_jisx0208_1978 = {"\x1b$@", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
-                                           euc_set_encode<R>};
+constexpr charset iso2022_jisx0208_1978 = {
+	"\x1b$@", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_jisx0208 = {"\x1b$B", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
+constexpr charset iso2022_jisx0208 = {"\x1b$B",         0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+                                      euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_jisx0212 = {"\x1b$(D", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R, 0x8F>,
-                                      euc_set_encode<R, 0x8F>};
+constexpr charset iso2022_jisx0212 = {
+	"\x1b$(D", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R, 0x8F>, euc_set_encode<R, 0x8F>};
 template <const runelocale &R>
-constexpr charset iso2022_gb2312g0 = {"\x1b$A", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
+constexpr charset iso2022_gb2312g0 = {"\x1b$A",         0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+                                      euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_ksc5601g0 = {"\x1b$(C", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+constexpr charset iso2022_ksc5601g0 = {"\x1b$(C",        0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                        euc_set_encode<R>};
 template <const runelocale &R>
 constexpr charset iso2022_greekg2 = {"\x1b.F", 2, 1, 0x20, DEL, upper_decode<R>, upper_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_ksc5601g1 = {"\x1b$)C", 1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+constexpr charset iso2022_ksc5601g1 = {"\x1b$)C",        1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                        euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_gb2312g1 = {"\x1b$)A", 1, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
+constexpr charset iso2022_gb2312g1 = {"\x1b$)A",        1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+                                      euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_cns1g1 = {"\x1b$)G", 1, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
+constexpr charset iso2022_isoir165g1 = {"\x1b$)E",        1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+                                        euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_cns2g2 = {"\x1b$*H", 2, 2, GL_MIN, GL_MAX, euc_set_decode<R, 0x8E, 0xA2>,
+constexpr charset iso2022_cns1g1 = {"\x1b$)G",        1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+                                    euc_set_encode<R>};
+template <const runelocale &R>
+constexpr charset iso2022_cns2g2 = {"\x1b$*H",
+                                    2,
+                                    2,
+                                    GL_MIN,
+                                    GL_MAX,
+                                    euc_set_decode<R, 0x8E, 0xA2>,
                                     euc_set_encode<R, 0x8E, 0xA2>};
 // CNS 11643 planes 3 to 7 into G3: ESC $ + I to ESC $ + M.
 template <const runelocale &R, unsigned char P>
-constexpr charset iso2022_cnsg3 = {P == 3 ? "\x1b$+I" : P == 4 ? "\x1b$+J" : P == 5 ? "\x1b$+K"
-                                            : P == 6 ? "\x1b$+L" : "\x1b$+M",
-                                   3, 2, GL_MIN, GL_MAX, euc_set_decode<R, 0x8E, 0xA0 + P>,
+constexpr charset iso2022_cnsg3 = {P == 3   ? "\x1b$+I"
+                                   : P == 4 ? "\x1b$+J"
+                                   : P == 5 ? "\x1b$+K"
+                                   : P == 6 ? "\x1b$+L"
+                                            : "\x1b$+M",
+                                   3,
+                                   2,
+                                   GL_MIN,
+                                   GL_MAX,
+                                   euc_set_decode<R, 0x8E, 0xA0 + P>,
                                    euc_set_encode<R, 0x8E, 0xA0 + P>};
 
 }  // namespace runeio

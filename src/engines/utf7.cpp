@@ -21,8 +21,7 @@ constexpr rune PLANE_1 = 0x10000;
 constexpr unsigned char PRINTABLE_MIN = 0x20, PRINTABLE_MAX = 0x7E;
 constexpr size_t NDIGITS = 64;
 
-const char digits[NDIGITS + 1] =
-	"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+const char digits[NDIGITS + 1] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // The value of base64 digit b, or -1.
 int digit(const utf7_codec &c, unsigned char b)
@@ -57,7 +56,8 @@ bool writedirect(const utf7_codec &c, rune r)
 	if (c.imap)
 		return printable(r) && r != c.open;
 	return (r >= 'A' && r <= 'Z') || (r >= 'a' && r <= 'z') || (r >= '0' && r <= '9') ||
-	       (r > 0 && r < PRINTABLE_MAX && std::strchr("'(),-./:? \t\r\n", static_cast<int>(r)) != nullptr);
+	       (r > 0 && r < PRINTABLE_MAX &&
+	        std::strchr("'(),-./:? \t\r\n", static_cast<int>(r)) != nullptr);
 }
 
 // Whether a run may end here: fewer than six bits left, all zero, and no
@@ -128,7 +128,7 @@ rune utf7_decode(const utf7_codec &c, const unsigned char *s, size_t n, int fina
 		*st = runestate{};
 		return result(clean ? RUNE_NONE : RUNE_BAD, 0, len);
 	}
-	(void)final;  // every answer takes one byte
+	(void) final;  // every answer takes one byte
 	if (st->shift[0] == DIRECT) {
 		if (s[0] == c.open) {
 			st->shift[0] = OPENED;
@@ -169,8 +169,8 @@ size_t putunit(const utf7_codec &c, uint32_t unit, unsigned char *s, size_t at, 
 
 int utf7_encode(const utf7_codec &c, rune r, unsigned char *s, size_t, runestate *st)
 {
-	if (r < 0 || r > RUNE_UNICODE_MAX || (r >= static_cast<rune>(HIGH_MIN) &&
-	                                      r <= static_cast<rune>(LOW_MAX)))
+	if (r < 0 || r > RUNE_UNICODE_MAX ||
+	    (r >= static_cast<rune>(HIGH_MIN) && r <= static_cast<rune>(LOW_MAX)))
 		return 0;
 	size_t at = 0;
 	bool run = st->shift[0] != DIRECT;

@@ -79,6 +79,7 @@ set(RUNEIO_TABLE_SOURCES
 	src/tables/ebcdic.cpp
 	src/tables/gb.cpp
 	src/tables/georgian_ps.cpp
+	src/tables/hidden.cpp
 	src/tables/iso_8859_1.cpp
 	src/tables/iso_8859_10.cpp
 	src/tables/iso_8859_11.cpp

@@ -24,6 +24,7 @@ extern const runelocale rl_GB2312;
 #if RUNEIO_CODESET_ISO_8859_7
 extern const runelocale rl_ISO_8859_7;
 #endif
+extern const runelocale rl_ISO_IR_165;
 
 #if RUNEIO_CODESET_EUC_JP
 constexpr const charset *sets_ISO_2022_JP[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0208_1978<rl_EUC_JP>};
@@ -86,9 +87,9 @@ extern const runelocale rl_ISO_2022_CN = {
 #endif
 
 #if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
-constexpr const charset *sets_ISO_2022_CN_EXT[] = {&iso2022_ascii, &iso2022_gb2312g1<rl_GB2312>, &iso2022_cns1g1<rl_EUC_TW>, &iso2022_cns2g2<rl_EUC_TW>, &iso2022_cnsg3<rl_EUC_TW, 3>, &iso2022_cnsg3<rl_EUC_TW, 4>, &iso2022_cnsg3<rl_EUC_TW, 5>, &iso2022_cnsg3<rl_EUC_TW, 6>, &iso2022_cnsg3<rl_EUC_TW, 7>};
-constexpr unsigned char order_ISO_2022_CN_EXT[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-constexpr iso2022_codec c_ISO_2022_CN_EXT = {sets_ISO_2022_CN_EXT, 9, order_ISO_2022_CN_EXT, 9, {0, 0, 4, 0}, false, true, 0};
+constexpr const charset *sets_ISO_2022_CN_EXT[] = {&iso2022_ascii, &iso2022_gb2312g1<rl_GB2312>, &iso2022_cns2g2<rl_EUC_TW>, &iso2022_isoir165g1<rl_ISO_IR_165>, &iso2022_cns1g1<rl_EUC_TW>, &iso2022_cnsg3<rl_EUC_TW, 3>, &iso2022_cnsg3<rl_EUC_TW, 4>, &iso2022_cnsg3<rl_EUC_TW, 5>, &iso2022_cnsg3<rl_EUC_TW, 6>, &iso2022_cnsg3<rl_EUC_TW, 7>};
+constexpr unsigned char order_ISO_2022_CN_EXT[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+constexpr iso2022_codec c_ISO_2022_CN_EXT = {sets_ISO_2022_CN_EXT, 10, order_ISO_2022_CN_EXT, 10, {0, 0, 3, 0}, false, true, 0};
 constexpr runeshift s_ISO_2022_CN_EXT = {iso2022_decode<c_ISO_2022_CN_EXT>, iso2022_encode<c_ISO_2022_CN_EXT>, iso2022_reset};
 extern const runelocale rl_ISO_2022_CN_EXT = {
 	.codeset = "ISO-2022-CN-EXT",
