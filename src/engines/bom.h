@@ -45,7 +45,7 @@ rune bom_decode(const unsigned char *s, size_t n, int final, size_t *len, runest
 {
 	uint32_t order = st->shift[0];
 	if (order == 0) {
-		if (n < C.unit && !final) {
+		if (n < C.unit && final == 0) {
 			*len = 0;
 			return RUNE_BAD;
 		}

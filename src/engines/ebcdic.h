@@ -34,7 +34,7 @@ rune ebcdic_decode(const unsigned char *s, size_t n, int final, size_t *len, run
 	if (!leads(w))
 		return reject(1, len);
 	if (n == 1)
-		return reject(final ? 1 : 0, len);
+		return reject(final != 0 ? 1 : 0, len);
 	uint16_t pair = cell(w, T.cells, s[1]);
 	return pair != 0 ? accept(widen(pair, T.wide), DBCS_MAX, len) : reject(1, len);
 }

@@ -93,7 +93,7 @@ size_t inslot(const iso2022_codec &c, const runestate *st, size_t g)
 
 rune more(size_t n, int final, size_t *len)
 {
-	*len = final ? n : 0;
+	*len = final != 0 ? n : 0;
 	return RUNE_BAD;
 }
 

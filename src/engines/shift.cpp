@@ -14,7 +14,7 @@ int shift_encoderune(rune, unsigned char *s, size_t, unsigned char **end)
 rune firstrune(firstfn first, const unsigned char *s, size_t n, int final, size_t *len)
 {
 	rune r = first(s, n, len);
-	if (r == RUNE_BAD && *len == 0 && final)
+	if (r == RUNE_BAD && *len == 0 && final != 0)
 		*len = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
 	return r;
 }
