@@ -483,16 +483,16 @@ class group:
         return "\n".join(out) + "\n"
 
 
-def record(entry, first, encode):
+def record(entry, first, encode, shift="nullptr"):
     """A record whose decoder is first, the one-call decoder, and the
-    byte-at-a-time decoder made of it."""
+    byte-at-a-time decoder made of it; shift its stateful codec."""
     return (f"extern const runelocale {recordname(entry[0])} = {{\n"
             f"\t.codeset = {cstr(entry[0])},\n"
             f"\t.decoderune = decodeby<{first}>,\n"
             f"\t.encoderune = {encode},\n"
             f"\t.badrune = RUNE_BAD,\n"
             f"\t.decodefirst = {first},\n"
-            f"\t.stateful = nullptr,\n"
+            f"\t.stateful = {shift},\n"
             f"}};")
 
 
@@ -706,7 +706,7 @@ def main():
         files[ident(gname).lower() + ".cpp"] = g.text(
             f"The tables and records of {', '.join(e[0] for e, _, _ in g.records)}.")
     files["algorithmic.cpp"] = algorithmic([e for e in entries if e[1] in ALGORITHMIC])
-    files["stateful.cpp"] = stateful.text(entries, header, ident, recordname, guard)
+    files["stateful.cpp"] = stateful.text(entries, sys.modules[__name__])
     files["ebcdic.cpp"] = stateful.ebcdic(sys.modules[__name__])
     files["hidden.cpp"] = stateful.hidden(sys.modules[__name__])
     fixed = {loc for loc, _ in codesets.LOCALES}

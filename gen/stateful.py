@@ -182,7 +182,7 @@ def ebcdic(gen):
     for check in gen.ENGINE_CHECKS["table"]:
         out.append(f'static_assert({check}, "the engine is not what gen/generate.py built for");')
     out += g.tables()
-    out += [record(name, gen.ident, gen.recordname) for name in EBCDIC]
+    out += [record(gen, name) for name in EBCDIC]
     out.append("\n}  // namespace runeio")
     return "\n".join(out) + "\n"
 
@@ -225,15 +225,10 @@ def hidden(gen):
     return "\n".join(out) + "\n"
 
 
-def record(name, ident, recordname):
-    return (f"extern const runelocale {recordname(name)} = {{\n"
-            f"\t.codeset = {cstr(name)},\n"
-            f"\t.decoderune = decodeby<shift_first>,\n"
-            f"\t.encoderune = shift_encoderune,\n"
-            f"\t.badrune = RUNE_BAD,\n"
-            f"\t.decodefirst = shift_first,\n"
-            f"\t.stateful = &s_{ident(name)},\n"
-            f"}};")
+def record(gen, name):
+    """The record of a stateful codeset: its stream members refuse every
+    byte and rune, its codec is s_NAME."""
+    return gen.record((name,), "shift_first", "shift_encoderune", f"&s_{gen.ident(name)}")
 
 
 def utf7(name, ident):
@@ -244,8 +239,10 @@ def utf7(name, ident):
             f"utf7_reset<{c}>}};"]
 
 
-def text(entries, header, ident, recordname, guard):
-    """src/tables/stateful.cpp: the records, and the codecs they name."""
+def text(entries, gen):
+    """src/tables/stateful.cpp: the records, and the codecs they name
+    (gen is generate.py)."""
+    header, ident, recordname, guard = gen.header, gen.ident, gen.recordname, gen.guard
     out = [header("The records of the stateful codesets.", "gen/codesets.py, gen/stateful.py"
                   " and iconv"), ""]
     out.append('#include "../engines/bom.h"\n#include "../engines/iso2022.h"\n'
@@ -269,16 +266,12 @@ def text(entries, header, ident, recordname, guard):
             out += utf7(name, ident)
         else:
             out += iso2022(name, ident, recordname)
-        out.append(record(name, ident, recordname))
+        out.append(record(gen, name))
         if cond:
             out.append("#endif")
         out.append("")
     out.append("}  // namespace runeio")
     return "\n".join(out) + "\n"
-
-
-def cstr(s):
-    return '"' + s + '"'
 
 
 def declarations(entries, recordname):
