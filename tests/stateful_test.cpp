@@ -48,6 +48,55 @@ std::vector<rune> decodeall(const runelocale *rl, const bytes &text, size_t cut)
 	return out;
 }
 
+// Every result of decoding text handed over one byte at a time.
+std::vector<rune> decodebytes(const runelocale *rl, const bytes &text)
+{
+	std::vector<rune> out;
+	runestate st{};
+	bytes pending;
+	for (size_t at = 0; at <= text.size(); at++) {
+		bool final = at == text.size();
+		if (!final)
+			pending.push_back(text[at]);
+		const unsigned char *s = pending.data(), *end = s + pending.size();
+		for (int res = RUNE_INVALID; res == RUNE_INVALID;) {
+			rune r, *d = &r;
+			runeread rd{};
+			res = runedecode(&d, &r + 1, &s, end, final ? RUNE_FINAL : 0, &rd, &st, rl);
+			if (d != &r)
+				out.push_back(r);
+			if (res == RUNE_INVALID) {
+				out.push_back(RUNE_BAD);
+				s += rd.prefix - rd.len;
+			}
+			if (res == RUNE_SHORTDST)
+				res = RUNE_INVALID;  // room for one rune: call again
+		}
+		pending.erase(0, static_cast<size_t>(s - pending.data()));
+	}
+	return out;
+}
+
+// The bytes of runes encoded one call each into the least room a rune
+// may need, and the text ended.
+std::optional<bytes> encoderunes(const runelocale *rl, const std::vector<rune> &runes)
+{
+	bytes out;
+	runestate st{};
+	for (rune r : runes) {
+		unsigned char buf[RUNESTATE_MAX_BYTES], *d = buf;
+		const rune *s = &r;
+		if (runeencode(&d, buf + sizeof buf, &s, &r + 1, &st, rl) != RUNE_OK)
+			return std::nullopt;
+		out.append(buf, d);
+	}
+	unsigned char buf[RUNESTATE_MAX_BYTES], *d = buf;
+	if (runeflush(&d, buf + sizeof buf, &st, rl) != RUNE_OK)
+		return std::nullopt;
+	out.append(buf, d);
+	return out;
+}
+
 // The bytes of runes encoded and the text ended, or nothing when one of
 // them cannot be encoded.
 std::optional<bytes> encodeall(const runelocale *rl, const std::vector<rune> &runes)
@@ -176,8 +225,10 @@ TEST_P(samples_test, ConvertAsTheConverterDoes)
 	bytes wantb(want->begin(), want->end());
 	std::vector<rune> runes = utf32(c.text);
 	EXPECT_EQ(hex(encodeall(rl, runes)), hex(wantb));
+	EXPECT_EQ(hex(encoderunes(rl, runes)), hex(wantb)) << "a rune at a time";
 	for (size_t cut = 0; cut <= wantb.size(); cut++)
 		ASSERT_EQ(decodeall(rl, wantb, cut), runes) << "cut at " << cut;
+	EXPECT_EQ(decodebytes(rl, wantb), runes) << "a byte at a time";
 }
 
 TEST_P(samples_test, PythonReadsWhatIsWritten)
@@ -195,12 +246,15 @@ TEST_P(samples_test, PythonReadsWhatIsWritten)
 
 // Bytes and what they read as, each row checked against the converter
 // too: it converts a row without problems to the same runes, and fails on
-// a row with one.
+// a row with one.  The converter checks what a UTF-7 run leaves over only
+// where the run is closed, and drops it silently at the end of the text:
+// it is asked about such a row with close appended.
 struct reading {
 	const char *what;
 	const char *codeset;
 	bytes text;
 	std::vector<rune> want;
+	bytes close = {};
 };
 
 const reading readings[] = {
@@ -271,6 +325,28 @@ const reading readings[] = {
          "\x1b$*H\x1bN!!A"_b,
          {0x4E42, 'A'}},
 	{"SS3 with nothing in G3", "ISO-2022-CN-EXT", "\x1bO!!"_b, {RUNE_BAD, 'O', '!', '!'}},
+	{"UTF-7: \"+-\" is '+', '-' closes a run", "UTF-7", "+-+AOk-x"_b, {'+', 0xE9, 'x'}},
+	{"UTF-7: a run closed by a character", "UTF-7", "+AOk."_b, {0xE9, '.'}},
+	{"UTF-7: bits left over at the close", "UTF-7", "+AOl-x"_b, {0xE9, RUNE_BAD, 'x'}},
+	{"UTF-7: a byte the decoder does not take directly",
+         "UTF-7",
+         "a~b"_b,
+         {'a', RUNE_BAD, 'b'}},
+	{"UTF-7: a lone low surrogate", "UTF-7", "+3AA-"_b, {RUNE_BAD}},
+	{"UTF-7: the text ends inside a run with a character half read",
+         "UTF-7",
+         "+2DTd"_b,
+         {RUNE_BAD},
+         "-"_b},
+	{"UTF-7: the text ends after the shift", "UTF-7", "a+"_b, {'a', RUNE_BAD}},
+	{"UTF-7-IMAP: '&-' is '&', ',' is a digit",
+         "UTF-7-IMAP",
+         "&-&AOkA,A-"_b,
+         {'&', 0xE9, 0xFC}},
+	{"UTF-7-IMAP: only '-' closes a run", "UTF-7-IMAP", "&AOk."_b, {0xE9, RUNE_BAD}},
+	{"EBCDIC: SO and SI", "IBM930", "\xC1\x0e\x45\x41\x0f\xC1"_b, {'A', 0x4E00, 'A'}},
+	{"EBCDIC: a byte after SO is a lead", "IBM930", "\x0e\x25\x45\x41"_b, {RUNE_BAD, 0x4E00}},
+	{"EBCDIC: the text ends inside a pair", "IBM930", "\x0e\x45"_b, {RUNE_BAD}},
 };
 
 class readings_test : public ::testing::TestWithParam<reading> {};
@@ -282,10 +358,12 @@ TEST_P(readings_test, ReadAsTheConverterReads)
 	ASSERT_NE(rl, nullptr);
 	for (size_t cut = 0; cut <= c.text.size(); cut++)
 		ASSERT_EQ(decodeall(rl, c.text, cut), c.want) << c.what << ", cut at " << cut;
+	EXPECT_EQ(decodebytes(rl, c.text), c.want) << c.what << ", a byte at a time";
 	converter from("UTF-8", c.codeset);
 	if (!from.ok())
 		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
-	std::optional<std::string> got = from.text(std::string(c.text.begin(), c.text.end()));
+	bytes asked = c.text + c.close;
+	std::optional<std::string> got = from.text(std::string(asked.begin(), asked.end()));
 	bool bad = std::find(c.want.begin(), c.want.end(), RUNE_BAD) != c.want.end();
 	if (bad)
 		EXPECT_FALSE(got.has_value()) << c.what << ": iconv reads it";
@@ -329,7 +407,8 @@ std::optional<std::vector<rune>> iconvread(converter &from, const bytes &b)
 	if (!out.has_value())
 		return std::nullopt;
 	std::vector<rune> runes(out->size() / sizeof(wchar_t));
-	std::memcpy(runes.data(), out->data(), runes.size() * sizeof(wchar_t));
+	if (!runes.empty())
+		std::memcpy(runes.data(), out->data(), runes.size() * sizeof(wchar_t));
 	return runes;
 }
 
