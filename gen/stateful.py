@@ -246,12 +246,13 @@ def text(entries, gen):
     out = [header("The records of the stateful codesets.", "gen/codesets.py, gen/stateful.py"
                   " and iconv"), ""]
     out.append('#include "../engines/bom.h"\n#include "../engines/iso2022.h"\n'
-               '#include "../engines/utf7.h"\n#include "runeio_codesets.h"\n')
+               '#include "../engines/utf7.h"\n#include "runebuf.h"\n#include "runeio_codesets.h"\n')
     out.append("namespace runeio {\n")
     used = sorted({r for e in entries if built(e[0]) for r in needs(e[0])})
     for r in used:
         out += [f"#if {guard(r)}", f"extern const runelocale {recordname(r)};", "#endif"]
     out += [f"extern const runelocale {recordname(r)};" for r in HIDDEN]
+    out += [f"extern const runelocale {recordname(r)};" for r in EBCDIC]
     out.append("")
     for entry in entries:
         name = entry[0]
@@ -270,7 +271,16 @@ def text(entries, gen):
         if cond:
             out.append("#endif")
         out.append("")
-    out.append("}  // namespace runeio")
+    out.append("}  // namespace runeio\n")
+    out.append("// The built-in records of the stateful encodings.")
+    out.append("const runelocale *const runecodecs[] = {")
+    for entry in entries:
+        if not built(entry[0]):
+            continue
+        cond = " && ".join(guard(r) for r in needs(entry[0]))
+        line = f"\t&runeio::{recordname(entry[0])},"
+        out += [f"#if {cond}", line, "#endif"] if cond else [line]
+    out.append("\tnullptr,\n};")
     return "\n".join(out) + "\n"
 
 

@@ -132,6 +132,9 @@ RUNEIO_API int runeflush(unsigned char **dst, unsigned char *dstend, runestate *
  */
 RUNEIO_API const runelocale *findrunecodec(const char *name);
 
+/* The built-in records of the stateful encodings, ending with NULL. */
+RUNEIO_API extern const runelocale *const runecodecs[];
+
 #ifdef __cplusplus
 }
 #endif

@@ -5,6 +5,7 @@
 #include "../engines/bom.h"
 #include "../engines/iso2022.h"
 #include "../engines/utf7.h"
+#include "runebuf.h"
 #include "runeio_codesets.h"
 
 namespace runeio {
@@ -25,6 +26,16 @@ extern const runelocale rl_GB2312;
 extern const runelocale rl_ISO_8859_7;
 #endif
 extern const runelocale rl_ISO_IR_165;
+extern const runelocale rl_IBM930;
+extern const runelocale rl_IBM939;
+extern const runelocale rl_IBM933;
+extern const runelocale rl_IBM1364;
+extern const runelocale rl_IBM935;
+extern const runelocale rl_IBM1388;
+extern const runelocale rl_IBM937;
+extern const runelocale rl_IBM1371;
+extern const runelocale rl_IBM1390;
+extern const runelocale rl_IBM1399;
 
 #if RUNEIO_CODESET_EUC_JP
 constexpr const charset *sets_ISO_2022_JP[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0208_1978<rl_EUC_JP>};
@@ -157,3 +168,38 @@ extern const runelocale rl_UTF_32 = {
 };
 
 }  // namespace runeio
+
+// The built-in records of the stateful encodings.
+const runelocale *const runecodecs[] = {
+#if RUNEIO_CODESET_EUC_JP
+	&runeio::rl_ISO_2022_JP,
+#endif
+#if RUNEIO_CODESET_EUC_JP && RUNEIO_CODESET_EUC_KR && RUNEIO_CODESET_GB2312 && RUNEIO_CODESET_ISO_8859_7
+	&runeio::rl_ISO_2022_JP_2,
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	&runeio::rl_ISO_2022_KR,
+#endif
+#if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
+	&runeio::rl_ISO_2022_CN,
+#endif
+#if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
+	&runeio::rl_ISO_2022_CN_EXT,
+#endif
+	&runeio::rl_UTF_7,
+	&runeio::rl_UTF_7_IMAP,
+	&runeio::rl_IBM930,
+	&runeio::rl_IBM933,
+	&runeio::rl_IBM935,
+	&runeio::rl_IBM937,
+	&runeio::rl_IBM939,
+	&runeio::rl_IBM1364,
+	&runeio::rl_IBM1371,
+	&runeio::rl_IBM1388,
+	&runeio::rl_IBM1390,
+	&runeio::rl_IBM1399,
+	&runeio::rl_UNICODE,
+	&runeio::rl_UTF_16,
+	&runeio::rl_UTF_32,
+	nullptr,
+};
