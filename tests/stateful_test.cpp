@@ -376,19 +376,24 @@ INSTANTIATE_TEST_SUITE_P(stateful, readings_test, ::testing::ValuesIn(readings))
 
 // The stream calls keep no state: findrunelocale refuses the stateful
 // encodings, and their records read and write nothing through them.
+// Every record of runecodecs[] has a sample text.
 TEST(stateful, StreamCallsRefuseThem)
 {
-	for (const sample &c : samples) {
+	for (const runelocale *const *p = runecodecs; *p != nullptr; p++) {
+		const runelocale *rl = *p;
 		errno = 0;
-		EXPECT_EQ(findrunelocale(c.codeset), nullptr) << c.codeset;
-		EXPECT_EQ(errno, ENOTSUP) << c.codeset;
-		const runelocale *rl = findrunecodec(c.codeset);
-		ASSERT_NE(rl, nullptr) << c.codeset;
+		EXPECT_EQ(findrunelocale(rl->codeset), nullptr) << rl->codeset;
+		EXPECT_EQ(errno, ENOTSUP) << rl->codeset;
+		EXPECT_EQ(findrunecodec(rl->codeset), rl) << rl->codeset;
 		instream in("A"_b);
-		EXPECT_EQ(freadrune(nullptr, in, rl), rl->badrune) << c.codeset;
+		EXPECT_EQ(freadrune(nullptr, in, rl), rl->badrune) << rl->codeset;
 		outstream out;
-		EXPECT_EQ(fputrune_l('A', out, rl), 0) << c.codeset;  // a rune with no encoding
-		EXPECT_EQ(out.str(), bytes()) << c.codeset;
+		EXPECT_EQ(fputrune_l('A', out, rl), 0) << rl->codeset;  // a rune with no encoding
+		EXPECT_EQ(out.str(), bytes()) << rl->codeset;
+		EXPECT_TRUE(std::any_of(
+			std::begin(samples), std::end(samples),
+			[rl](const sample &c) { return findrunecodec(c.codeset) == rl; }))
+			<< rl->codeset << " has no sample";
 	}
 	EXPECT_EQ(findrunecodec("UTF-8"), findrunelocale("UTF-8"));
 	errno = 0;
