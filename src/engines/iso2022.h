@@ -29,6 +29,7 @@ namespace runeio {
 constexpr unsigned char ESC = 0x1B, SO = 0x0E, SI = 0x0F;
 constexpr unsigned char SS2 = 'N', SS3 = 'O';  // after ESC
 constexpr unsigned char GL_MIN = 0x21, GL_MAX = 0x7E, DEL = 0x7F;
+constexpr unsigned char G96_MIN = 0x20;  // a 96-character set's first byte
 constexpr unsigned char HIGH = 0x80;  // the bit the EUC form sets on each byte
 constexpr size_t SLOTS = 4;
 constexpr size_t SET_MAX_BYTES = 2;
@@ -122,7 +123,7 @@ template <const runelocale &R> rune upper_decode(const unsigned char *b)
 template <const runelocale &R> int upper_encode(rune r, unsigned char *b)
 {
 	unsigned char e[RUNE_MAX_BYTES];
-	if (r < HIGH || R.encoderune(r, e, sizeof e, nullptr) != 1 || e[0] < HIGH)
+	if (r < HIGH || R.encoderune(r, e, sizeof e, nullptr) != 1 || e[0] < (HIGH | G96_MIN))
 		return 0;
 	b[0] = static_cast<unsigned char>(e[0] & ~HIGH);
 	return 1;
@@ -151,7 +152,7 @@ template <const runelocale &R>
 constexpr charset iso2022_ksc5601g0 = {"\x1b$(C",        0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                        euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_greekg2 = {"\x1b.F", 2, 1, 0x20, DEL, upper_decode<R>, upper_encode<R>};
+constexpr charset iso2022_greekg2 = {"\x1b.F", 2, 1, G96_MIN, DEL, upper_decode<R>, upper_encode<R>};
 template <const runelocale &R>
 constexpr charset iso2022_ksc5601g1 = {"\x1b$)C",        1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                        euc_set_encode<R>};
