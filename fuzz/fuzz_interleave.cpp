@@ -68,7 +68,8 @@ int reference_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 	return 0;
 }
 
-const runelocale reference = {"reference UTF-8", reference_decode, reference_encode, RUNE_BAD, nullptr, nullptr};
+const runelocale reference = {"reference UTF-8", reference_decode, reference_encode,
+                              RUNE_BAD,          nullptr,          nullptr};
 
 // Bytes pushed back beyond this many are not tried: stdio guarantees one,
 // the C library grows its backup area for more.

@@ -138,11 +138,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	if (o.perbyte)
 		FUZZ_CHECK(bad == c.invalid);
 	if (o.act->name == std::string_view("convert") && rn.from == o.to) {
-		// The text after the mark, after a mark of its own: the same
+		// The text after the mark, after a mark of its own (before the
+		// first rune written, so none in an empty output): the same
 		// runes, each problem replaced or dropped, and a byte copy of a
 		// clean input whose every rune is as its encoder writes it.
 		size_t marked = 0;
-		if (o.bom) {
+		if (o.bom && len > 0) {
 			int n = o.to->encoderune(BYTE_ORDER_MARK, mark, sizeof mark, nullptr);
 			marked = static_cast<size_t>(n);
 			FUZZ_CHECK(len >= marked && std::memcmp(text, mark, marked) == 0);

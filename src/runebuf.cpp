@@ -91,7 +91,7 @@ int reject(const unsigned char *&s, size_t prefix, runeread *rd)
 	return RUNE_INVALID;
 }
 
-int decodeplain(rune *&d, rune *dstend, const unsigned char *&s, const unsigned char *srcend,
+int decodeplain(rune *&d, const rune *dstend, const unsigned char *&s, const unsigned char *srcend,
                 bool final, runeread *rd, const runelocale *rl)
 {
 	for (; s < srcend; d++) {
@@ -112,7 +112,7 @@ int decodeplain(rune *&d, rune *dstend, const unsigned char *&s, const unsigned 
 
 // decodeplain for a record with decodefirst, with each rune's answer
 // taken as it comes and only the others held to the contract.
-int decodeby(rune *&d, rune *dstend, const unsigned char *&s, const unsigned char *srcend,
+int decodeby(rune *&d, const rune *dstend, const unsigned char *&s, const unsigned char *srcend,
              bool final, runeread *rd, const runelocale *rl)
 {
 	const rune bad = rl->badrune;
@@ -136,8 +136,9 @@ int decodeby(rune *&d, rune *dstend, const unsigned char *&s, const unsigned cha
 
 // As decodeplain, and a final call also asks the codec, with no bytes
 // left, whether its state may end the text.
-int decodeshifted(rune *&d, rune *dstend, const unsigned char *&s, const unsigned char *srcend,
-                  bool final, runeread *rd, runestate *st, const runelocale *rl)
+int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
+                  const unsigned char *srcend, bool final, runeread *rd, runestate *st,
+                  const runelocale *rl)
 {
 	for (;;) {
 		auto n = static_cast<size_t>(srcend - s);
@@ -164,7 +165,7 @@ struct encoded {
 };
 
 // Stores e at d when it fits before dstend.
-bool store(unsigned char *&d, unsigned char *dstend, const encoded &e)
+bool store(unsigned char *&d, const unsigned char *dstend, const encoded &e)
 {
 	if (static_cast<size_t>(e.n) > static_cast<size_t>(dstend - d))
 		return false;

@@ -66,6 +66,9 @@ outcomeof runon(loop l, options o, const std::string &input)
 	return r;
 }
 
+// A string literal with its NULs, without the terminating one.
+template <size_t N> std::string raw(const char (&s)[N]) { return {s, N - 1}; }
+
 struct conversion {
 	const char *from, *to;
 	std::string input;
@@ -82,9 +85,12 @@ const conversion conversions[] = {
 	{"ISO-8859-1", "UTF-8", "caf\xE9 \xFF\n\x80\x9F\n"},
 	{"EUC-JP", "UTF-8", "ab\xC6\xFC\xCB\xDC\n\x8E\xB1\xFF\xA1\n\x8F\xB0\xA1 \xC6"},
 	{"SHIFT_JIS", "ISO-8859-1", "ab\x93\xFA\x96\x7B\n\xB1\x80\xA0 \x81"},
-	{"UTF-16LE", "UTF-8", std::string("a\0\n\0\xE9\0=\xD8\0\xDE\0\xD8z\0\x0A", 17)},
+	{"UTF-16LE", "UTF-8", raw("a\0\n\0\xE9\0=\xD8\0\xDE\0\xD8z\0\x0A")},
 	{"UTF-8", "UTF-16LE", "a\xC3\xA9\n\xF0\x9F\x98\x80\xFF"},
-	{"UTF-16", "UTF-8", std::string("\xFE\xFF\0a\0\n\xD8\0\0b", 10)},
+	{"UTF-16", "UTF-8", raw("\xFE\xFF\0a\0\n\xD8\0\0b")},
+	{"UTF-16", "UTF-16", raw("\xFF\xFEz\0\n\0\xD8\0b\0")},
+	{"UTF-8", "UTF-16", "\xFF\xFE\xE2\x82\xAC\nplain text\n"},
+	{"UTF-8", "UTF-16", "\xFF"},
 };
 
 options optionsfor(const conversion &c, const mode &m, const policy &p)
@@ -93,7 +99,10 @@ options optionsfor(const conversion &c, const mode &m, const policy &p)
 	o.from = findbomrunelocale(c.from, &o.fromother);
 	if (o.from == nullptr)
 		o.from = findrunelocale(c.from);
-	o.to = findrunelocale(c.to);
+	o.to = findbomrunelocale(c.to, nullptr);
+	o.bom = o.to != nullptr;  // a TO like UTF-16: its mark first
+	if (o.to == nullptr)
+		o.to = findrunelocale(c.to);
 	o.act = &m;
 	o.invalid = p.forinvalid ? &p : findpolicy("replace");
 	o.unencodable = &p;
@@ -125,23 +134,34 @@ TEST(Blocks, ReadAsTheResultsReadOneByOne)
 				}
 }
 
-// Longer than a block and than a chunk of runes, with a problem in each.
+// Longer than a block, than a chunk of runes and than the text held
+// before a write: with a problem now and then, clean throughout, and
+// filling the text held to the brim.
 TEST(Blocks, LongRunsReadAsTheResultsReadOneByOne)
 {
-	std::string text;
+	std::string spotted, clean;
 	for (int i = 0; i < 3000; i++)
-		text += i % 97 == 0 ? "\xFF" : i % 13 == 0 ? "\xE6\x97\xA5\n" : "ab\xC3\xA9 ";
-	for (const char *to : {"UTF-8", "ISO-8859-1", "UTF-16BE", "EUC-JP"})
-		for (const mode &m : modes) {
-			options o = optionsfor({"UTF-8", to, text}, m, *findpolicy("escape"));
-			o.maxerrors = 0;
-			outcomeof want = runon(runfile_byresult, o, text);
-			for (size_t block : {size_t{100}, size_t{4096}, size_t{65536}}) {
-				o.block = block;
-				EXPECT_EQ(runon(runfile, o, text), want)
-					<< to << ", " << m.name << ", " << block;
+		spotted += i % 97 == 0 ? "\xFF" : i % 13 == 0 ? "\xE6\x97\xA5\n" : "ab\xC3\xA9 ";
+	for (int i = 0; i < 20000; i++)
+		for (int k = i % 7 == 0 ? i % 5 + 1 : 0; k >= 0; k--)
+			clean += k == 0 ? "plain words\n" : "\xE6\x97\xA5";
+	// In UTF-16, ASCII that fills the held text to its last 8 bytes, four
+	// letters that fill those, then more ASCII.
+	std::string brim = std::string(32764, 'a') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" +
+	                   std::string(100, 'b');
+	for (const std::string &text : {spotted, clean, brim})
+		for (const char *to : {"UTF-8", "ISO-8859-1", "UTF-16BE", "UTF-32LE", "EUC-JP"})
+			for (const mode &m : modes) {
+				options o =
+					optionsfor({"UTF-8", to, text}, m, *findpolicy("escape"));
+				o.maxerrors = 0;
+				outcomeof want = runon(runfile_byresult, o, text);
+				for (size_t block : {size_t{100}, size_t{4096}, size_t{65536}}) {
+					o.block = block;
+					EXPECT_EQ(runon(runfile, o, text), want)
+						<< to << ", " << m.name << ", " << block;
+				}
 			}
-		}
 }
 
 }  // namespace

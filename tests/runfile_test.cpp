@@ -3,6 +3,7 @@
 // and streams that fail on reading or writing.
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,29 @@ TEST(Runfile, ARuneTheSameRecordCannotEncodeIsReportedInEveryMode)
 	EXPECT_EQ(count.out, "         0          3          4          1          1 t\n");
 	for (const result *r : {&conv, &check, &dump, &count})
 		EXPECT_EQ(r->how, outcome::done);
+}
+
+// The kept answers grow with the runes asked about: whatever the order,
+// each is the encoder's, also past the end of what was kept before and
+// for values no record encodes.
+TEST(Encodings, AnswerAsTheEncoderInAnyOrder)
+{
+	const rune probes[] = {0x10FFFF, 'A',      0xFF,       0x100,  0x20AC, 0x3042, 0x1F600, -1,
+	                       RUNE_BAD, 0x110000, 0x7FFFFFFF, 0xD800, 0xFFFD, 0x80,   0};
+	for (const char *name : {"ISO-8859-1", "SHIFT_JIS", "UTF-8"}) {
+		const runelocale *rl = findrunelocale(name);
+		ASSERT_NE(rl, nullptr) << name;
+		for (bool reversed : {false, true}) {
+			encodings e(rl);
+			for (size_t i = 0; i < std::size(probes); i++) {
+				rune r = probes[reversed ? std::size(probes) - 1 - i : i];
+				EXPECT_EQ(e.can(r), encodable(rl, r))
+					<< name << " U+" << std::hex << r;
+				EXPECT_EQ(e.can(r), encodable(rl, r))
+					<< name << " again, U+" << std::hex << r;
+			}
+		}
+	}
 }
 
 // A stream whose device gives "AB" and then fails, or refuses every write.

@@ -81,8 +81,8 @@ struct scripted {
 	}
 };
 
-inline const runelocale scripted_locale = {"scripted", scripted::decoderune, scripted::encoderune,
-                                           scripted::BAD, nullptr, nullptr};
+inline const runelocale scripted_locale = {
+	"scripted", scripted::decoderune, scripted::encoderune, scripted::BAD, nullptr, nullptr};
 
 }  // namespace runeio::test
 

@@ -18,9 +18,12 @@ namespace {
 constexpr size_t RUNES = 1024;  // runes decoded at a time in a clean run
 constexpr unsigned char ASCII_END = 0x80;
 
-// Whether rl reads each ASCII byte alone as that character.
+// Whether rl reads each ASCII byte alone as that character, in whatever
+// state: a stateful record's bytes mean what its state says.
 bool readsascii(const runelocale *rl)
 {
+	if (rl->stateful != nullptr)
+		return false;
 	for (unsigned char b = 0; b < ASCII_END; b++) {
 		rune r = 0;
 		rune *d = &r;
@@ -41,9 +44,12 @@ struct asciicodes {
 	unsigned char bytes[ASCII_END][ASCII_WIDEST] = {};
 };
 
+// (None for a stateful record, whose bytes depend on its state.)
 asciicodes asciiof(const runelocale *rl)
 {
 	asciicodes a;
+	if (rl->stateful != nullptr)
+		return a;
 	bool self = true;
 	for (rune r = 0; r < ASCII_END; r++) {
 		unsigned char *b = a.bytes[r];
@@ -86,17 +92,18 @@ const unsigned char *asciirun(const unsigned char *p, const unsigned char *end)
 	return p;
 }
 
-// The end of the run of bytes from 0x80 at p, eight at a time.
-const unsigned char *highrun(const unsigned char *p, const unsigned char *end)
+// Where the text at p, which does not begin with ASCII, turns to ASCII
+// for long enough to be worth the ASCII path: the first of eight ASCII
+// bytes in a row, counted eight at a time from p.  (A single ASCII byte
+// between words is decoded with them.)
+const unsigned char *stretch(const unsigned char *p, const unsigned char *end)
 {
 	for (uint64_t w; end - p >= 8; p += 8) {
 		std::memcpy(&w, p, 8);
-		if ((w & HIGH) != HIGH)
-			break;
+		if ((w & HIGH) == 0)
+			return p;
 	}
-	while (p < end && *p >= ASCII_END)
-		p++;
-	return p;
+	return end;
 }
 
 constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before a write
@@ -109,11 +116,15 @@ struct reader {
 	bool ascii = false;  // FROM reads ASCII as ASCII, and TO writes it as toascii says
 	asciicodes toascii;
 	size_t batch = RUNES;  // runes decoded at a time: fewer after a problem
-	bool copy = false;     // FROM and TO are one Unicode form: the bytes are the text
-	bool write = false;    // the mode writes clean text
-	runestate from = {};   // of the input's decoding
-	runestate to = {};     // of the output's encoding
-	size_t held = 0;       // bytes of text in out
+	// A character TO cannot encode is done in bulk too, when all its
+	// problem asks is that the same be written for each (or nothing).
+	bool substitutes = false;
+	const rune *substitute = nullptr;  // what is written for it, if anything
+	bool copy = false;    // FROM and TO are one Unicode form: the bytes are the text
+	bool write = false;   // the mode writes clean text
+	runestate from = {};  // of the input's decoding
+	runestate to = {};    // of the output's encoding
+	size_t held = 0;      // bytes of text in out
 	rune runes[RUNES] = {};
 	unsigned char out[OUT] = {};
 
@@ -147,13 +158,13 @@ bool hold(reader &r, const unsigned char *p, size_t n)
 	return true;
 }
 
-// Holds the first n runes decoded, encoded in TO.
-bool holdrunes(reader &r, size_t n)
+// Holds the runes from s to end encoded in TO; false when a write failed
+// or a rune has no encoding.
+bool holdencoded(reader &r, const rune *s, const rune *end)
 {
-	const rune *s = r.runes;
 	for (;;) {
 		unsigned char *d = r.out + r.held;
-		int res = runeencode(&d, r.out + OUT, &s, r.runes + n, &r.to, r.rn.o.to);
+		int res = runeencode(&d, r.out + OUT, &s, end, &r.to, r.rn.o.to);
 		r.held = static_cast<size_t>(d - r.out);
 		if (res != RUNE_SHORTDST)
 			return res == RUNE_OK;
@@ -162,14 +173,47 @@ bool holdrunes(reader &r, size_t n)
 	}
 }
 
+// Holds the first n runes decoded, encoded in TO, with the substitute for
+// those it cannot encode.
+bool holdrunes(reader &r, size_t n)
+{
+	const rune *s = r.runes;
+	const rune *end = r.runes + n;
+	for (;;) {
+		unsigned char *d = r.out + r.held;
+		int res = runeencode(&d, r.out + OUT, &s, end, &r.to, r.rn.o.to);
+		r.held = static_cast<size_t>(d - r.out);
+		if (res == RUNE_OK)
+			return true;
+		if (res == RUNE_SHORTDST && !drain(r))
+			return false;
+		if (res == RUNE_UNENCODABLE && r.substitute != nullptr &&
+		    !holdencoded(r, r.substitute, r.substitute + 1))
+			return false;
+	}
+}
+
+// Before the first character written, the byte-order mark when one is
+// due, as putrune writes it.
+bool begintext(reader &r)
+{
+	if (!r.rn.markdue)
+		return true;
+	r.rn.markdue = false;
+	return holdencoded(r, &BYTE_ORDER_MARK, &BYTE_ORDER_MARK + 1);
+}
+
 // Holds the ASCII characters from p to q, encoded in TO.
 bool holdascii(reader &r, const unsigned char *p, const unsigned char *q)
 {
+	if (!begintext(r))
+		return false;
 	const asciicodes &a = r.toascii;
 	if (a.self)
 		return hold(r, p, static_cast<size_t>(q - p));
 	while (p < q) {
-		size_t room = (OUT - ASCII_WIDEST - r.held) / a.width;
+		size_t free = OUT - r.held;
+		size_t room = free > ASCII_WIDEST ? (free - ASCII_WIDEST) / a.width : 0;
 		if (room == 0 && !drain(r))
 			return false;
 		size_t n = room < static_cast<size_t>(q - p) ? room : static_cast<size_t>(q - p);
@@ -219,14 +263,14 @@ void passrunes(reader &r, size_t n, size_t nbytes)
 }
 
 // Decodes the clean results at p, at most RUNES of them, and with an
-// ASCII fast path only up to the next ASCII byte (or past it, when it is
-// a later byte of a sequence): returns where they end, p when the result
-// at p is not clean.
+// ASCII fast path only up to the next stretch of ASCII (or past its
+// start, when that is a later byte of a sequence): returns where they
+// end, p when the result at p is not clean.
 const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigned char *end,
                                 bool &ok)
 {
 	const runelocale *from = r.rn.from;
-	const unsigned char *stop = r.ascii ? highrun(p, end) : end;
+	const unsigned char *stop = r.ascii ? stretch(p, end) : end;
 	runestate start = r.from;
 	rune *d = r.runes;
 	const unsigned char *s = p;
@@ -235,8 +279,13 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 		res = runedecode(&d, r.runes + r.batch, &s, end, 0, nullptr, &r.from, from);
 	auto n = static_cast<size_t>(d - r.runes);
 	size_t k = 0;
-	while (k < n && r.rn.to.can(r.runes[k]))
-		k++;
+	size_t substituted = 0;
+	for (; k < n; k++)
+		if (!r.rn.to.can(r.runes[k])) {
+			if (!r.substitutes)
+				break;
+			substituted++;
+		}
 	// Problems come in runs (a word TO cannot encode): after one, runes
 	// are decoded a few at a time, then more as they come clean.
 	r.batch = k < n || res == RUNE_INVALID ? 1 : r.batch < RUNES ? 2 * r.batch : RUNES;
@@ -247,11 +296,15 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 		r.from = start;
 		d = r.runes;
 		s = p;
-		(void)runedecode(&d, r.runes + k, &s, end, 0, nullptr, &r.from, from);
+		if (k > 0)
+			(void)runedecode(&d, r.runes + k, &s, end, 0, nullptr, &r.from, from);
 	}
 	passrunes(r, k, static_cast<size_t>(s - p));
-	if (r.write && !r.copy)
-		ok = holdrunes(r, k);
+	r.here.unencodable += substituted;
+	r.rn.problems += substituted;
+	bool text = k > substituted || (k > 0 && r.substitute != nullptr);
+	if (r.write && !r.copy && text)
+		ok = begintext(r) && holdrunes(r, k);
 	return s;
 }
 
@@ -273,8 +326,10 @@ const unsigned char *cleanrun(reader &r, const unsigned char *p, const unsigned 
 			break;
 		p = q;
 	}
-	if (r.write && ok)
-		ok = r.copy ? put(r, start, static_cast<size_t>(p - start)) : drain(r);
+	if (r.write && ok && r.copy && p > start)
+		ok = begintext(r) && drain(r) && put(r, start, static_cast<size_t>(p - start));
+	else if (r.write && ok)
+		ok = drain(r);
 	return p;
 }
 
@@ -283,6 +338,13 @@ const unsigned char *cleanrun(reader &r, const unsigned char *p, const unsigned 
 bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int flags)
 {
 	item &it = r.it;
+	if (r.ascii && p < end && *p < ASCII_END) {
+		it.what = item::good;
+		it.r = *p;
+		it.len = it.read.len = it.read.prefix = 1;
+		it.read.bytes[0] = *p++;
+		return true;
+	}
 	rune c = 0;
 	rune *d = &c;
 	const unsigned char *s = p;
@@ -368,6 +430,9 @@ outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 	r->ascii = readsascii(rn.from) && r->toascii.width > 0;
 	r->copy = rn.from == o.to && shortestform(o.to);
 	r->write = o.act->goods == bulk::written;
+	const policy &u = *o.unencodable;
+	r->substitutes = o.act->goods != bulk::stepped && !o.act->reports && u.uniform && !u.stops;
+	r->substitute = u.replaces ? &o.replacement : nullptr;
 	bool whole = readswhole(in);
 	size_t size = o.block > 0 ? o.block : 1;
 	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);

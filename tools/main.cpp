@@ -1,113 +1,18 @@
 // runeconv: converts, checks and inspects text in a locale's encoding,
 // rune by rune, and never gets stuck on bad input.  This file opens the
-// inputs and the output and turns outcomes into the exit status; what is
-// done with the text is the modes'.
-#include <fcntl.h>
+// inputs and turns outcomes into the exit status; what is done with the
+// text is the modes'.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "runeconv.h"
 
 namespace {
 
 using namespace runeconv;
-
-void complain(const char *name, int err)
-{
-	std::fprintf(stderr, "runeconv: %s: %s\n", name, std::strerror(err != 0 ? err : EIO));
-}
-
-// The output: standard output (also for -o -), or for -o FILE a new file
-// beside FILE that replaces it only when the run ends well, with FILE's
-// permissions.  A FILE that exists and is not a regular file (a terminal,
-// /dev/null) is written directly.
-struct output {
-	std::string file;  // what is replaced: FILE, or what its symbolic link names
-	std::string temp;
-	FILE *f = stdout;
-
-	bool open(const char *path)
-	{
-		if (path == nullptr || std::strcmp(path, "-") == 0)
-			return true;
-		file = path;
-		struct stat st;
-		bool exists = stat(path, &st) == 0;
-		if (exists && !S_ISREG(st.st_mode)) {
-			f = std::fopen(path, "w");
-			if (f == nullptr)
-				complain(path, errno);
-			return f != nullptr;
-		}
-		if (char *real = exists ? realpath(path, nullptr) : nullptr; real != nullptr) {
-			file = real;
-			std::free(real);
-		}
-		temp = file + ".XXXXXX";
-		int fd = mkstemp(temp.data());
-		if (fd < 0) {
-			std::fprintf(stderr,
-			             "runeconv: -o %s: cannot create a file beside it: %s\n", path,
-			             std::strerror(errno));
-			temp.clear();
-			return false;
-		}
-		mode_t mode = exists ? st.st_mode & 07777 : newmode();
-		// The owner is kept where the system allows it (it takes root).
-		if (exists && fchown(fd, st.st_uid, st.st_gid) != 0)
-			errno = 0;  // not allowed: the new file is the caller's
-		if (fchmod(fd, mode) != 0 || (f = fdopen(fd, "w")) == nullptr) {
-			complain(path, errno);
-			::close(fd);
-			discard();
-			return false;
-		}
-		return true;
-	}
-
-	static mode_t newmode()
-	{
-		mode_t mask = umask(0);
-		umask(mask);
-		return 0666 & ~mask;
-	}
-
-	void discard()
-	{
-		if (!temp.empty())
-			unlink(temp.c_str());
-		temp.clear();
-	}
-
-	// Closes the output: status, or EXIT_TROUBLE when a write failed.
-	// The new file replaces FILE only when status is not EXIT_TROUBLE.
-	int close(int status)
-	{
-		int err = std::ferror(f) != 0 ? (errno != 0 ? errno : EIO) : 0;
-		if (std::fclose(f) != 0 && err == 0)
-			err = errno != 0 ? errno : EIO;
-		if (err != 0) {
-			std::fprintf(stderr, "runeconv: write error: %s\n", std::strerror(err));
-			status = EXIT_TROUBLE;
-		}
-		if (temp.empty())
-			return status;
-		if (status == EXIT_TROUBLE) {
-			discard();
-		} else if (rename(temp.c_str(), file.c_str()) != 0) {
-			complain(file.c_str(), errno);
-			discard();
-			status = EXIT_TROUBLE;
-		}
-		return status;
-	}
-};
 
 // Whether in is the regular file that out writes to (cat's check).
 bool sameregular(FILE *in, FILE *out)
@@ -157,7 +62,7 @@ int main(int argc, char **argv)
 {
 	options o;
 	if (verdict v = parse(argc, argv, o, stdout); v.ends)
-		return output{}.close(v.status);
+		return output{}.close(v.status, false);
 
 	output out;
 	if (!out.open(o.output))
@@ -172,5 +77,7 @@ int main(int argc, char **argv)
 	}
 	if (!finish(rn))
 		status = EXIT_TROUBLE;
-	return out.close(status);
+	// A stop leaves converted text short; a report, dump or count is
+	// complete up to the problem, as asked.
+	return out.close(status, rn.stopped && o.act == &modes[0]);
 }

@@ -101,13 +101,14 @@ struct line {
 
 bool convert_start(run &rn)
 {
-	return !rn.o.bom || fputrune_l(BYTE_ORDER_MARK, rn.out, rn.o.to) != EOF;
+	rn.markdue = rn.o.bom;
+	return true;
 }
 
 bool convert_step(run &rn, const item &it)
 {
 	if (it.what == item::good)
-		return fputrune_l_unlocked(it.r, rn.out, rn.o.to) != EOF;
+		return putrune(rn, it.r);
 	return (it.what == item::invalid ? rn.o.invalid : rn.o.unencodable)->apply(rn, it);
 }
 
@@ -244,18 +245,28 @@ bool count_end(run &rn) { return rn.o.files.size() < 2 || putcounts(rn, rn.total
 
 const mode table[] = {
 	{"convert", 0, "write the text in TO, each problem as its policy says", bulk::written,
-         convert_start, nullptr, convert_step, convert_endfile, nullptr},
+         false, convert_start, nullptr, convert_step, convert_endfile, nullptr},
 	{"check", 'c', "write no text; report FILE:LINE:COLUMN: PROBLEM per problem", bulk::ignored,
-         nullptr, nullptr, check_step, check_endfile, nullptr},
-	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", bulk::stepped,
+         true, nullptr, nullptr, check_step, check_endfile, nullptr},
+	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", bulk::stepped, true,
          dump_start, dump_startfile, dump_step, nullptr, nullptr},
 	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", bulk::ignored,
-         nullptr, nullptr, nullptr, count_endfile, count_end},
+         false, nullptr, nullptr, nullptr, count_endfile, count_end},
 };
 
 }  // namespace
 
 const std::span<const mode> modes{table};
+
+bool putrune(run &rn, rune r)
+{
+	if (rn.markdue) {
+		rn.markdue = false;
+		if (fputrune_l_unlocked(BYTE_ORDER_MARK, rn.out, rn.o.to) == EOF)
+			return false;
+	}
+	return fputrune_l_unlocked(r, rn.out, rn.o.to) != EOF;
+}
 
 bool report(const run &rn, const item &it, FILE *f)
 {

@@ -28,6 +28,13 @@ const char usage[] =
 
 const char usage_end[] =
 	"\n"
+	"Examples:\n"
+	"  runeconv -f SHIFT_JIS notes.sjis     show Shift_JIS text in the terminal's codeset\n"
+	"  LANG=en_US.CP1252 runeconv -f UTF-8 -c notes.txt\n"
+	"                                       report what CP1252 cannot encode\n"
+	"  runeconv -f UTF-8 -t CP1252 -o notes.txt notes.txt\n"
+	"                                       convert in place\n"
+	"\n"
 	"Exit status: 0 clean, 1 bad input seen (or stopped at it), 2 trouble (usage,\n"
 	"unknown or stateful locale, unreadable file, input that is the output, write\n"
 	"error).\n";
@@ -63,7 +70,7 @@ struct given {
 	options &o;
 	FILE *out;                   // for --help, --list and --version
 	const char *from = "";       // -f NAME; "": the environment's
-	const char *to = nullptr;    // -t NAME; null: as FROM
+	const char *to = "";         // -t NAME; "": the environment's
 	const char *repl = nullptr;  // -r RUNE
 	written fromopt{}, toopt{}, replopt{}, skipopt{}, modeopt{};
 };
@@ -163,12 +170,19 @@ struct environment {
 	int err;
 };
 
+// The tool's codeset where the environment names no locale, or C or
+// POSIX: text today is UTF-8, and so modern tools read the C locale.
+// (-f C still names the byte-transparent record.)
+constexpr char PLAIN_CODESET[] = "UTF-8";
+
 environment envlocale()
 {
 	environment env{};
 	env.name = runelocalename(&env.var);
+	bool plain = env.var == nullptr || std::strcmp(env.name, "C") == 0 ||
+	             std::strcmp(env.name, "POSIX") == 0;
 	errno = 0;
-	env.rl = findrunelocale(env.name);
+	env.rl = findrunelocale(plain ? PLAIN_CODESET : env.name);
 	env.err = errno;
 	return env;
 }
@@ -361,13 +375,20 @@ verdict choosemode(given &g, const met &m)
 // The options, in the order of the help; each mode but the default adds
 // its own after them.
 const optiondef table[] = {
-	{"from", 'f', "NAME", "input locale or codeset (default: the environment's)", from},
+	{"from", 'f', "NAME",
+         "input locale or codeset (default: the environment's;\n"
+         "UTF-8 when it names none, or C or POSIX)",
+         from},
 	{"to", 't', "NAME",
-         "output locale or codeset (default: FROM)\n"
-         "(UTF-16 and UTF-32: byte order from a leading mark\n"
-         "when reading, a mark written first when writing)",
+         "output locale or codeset (default: the environment's,\n"
+         "as for iconv; UTF-16 and UTF-32: byte order from a\n"
+         "leading mark when reading, a mark written before the\n"
+         "first character when writing)",
          to},
-	{"output", 'o', "FILE", "write to FILE, replacing it only when all went well", output},
+	{"output", 'o', "FILE",
+         "write to FILE, replacing it only when all went well\n"
+         "(no stop, no trouble); else FILE is left as it was",
+         output},
 	{"invalid", 0, "POLICY", "for bytes that form no character (default: replace)", invalid},
 	{"unencodable", 0, "POLICY", "for characters TO cannot encode (default: replace)",
          unencodable},
@@ -484,11 +505,9 @@ verdict resolve(given &g)
 	const environment env = envlocale();
 	if (verdict v = codeset(g.fromopt, g.from, env, &o.from, &o.fromother); v.ends)
 		return v;
-	const runelocale *toother = o.fromother;
-	o.to = o.from;
-	if (g.to != nullptr)
-		if (verdict v = codeset(g.toopt, g.to, env, &o.to, &toother); v.ends)
-			return v;
+	const runelocale *toother = nullptr;
+	if (verdict v = codeset(g.toopt, g.to, env, &o.to, &toother); v.ends)
+		return v;
 	// A TO whose byte order a mark would tell (UTF-16) is written with one.
 	o.bom = o.bom || toother != nullptr;
 	if (verdict v = replacementvalue(g, env); v.ends)

@@ -7,10 +7,10 @@ namespace runeconv {
 namespace {
 
 // Writes ASCII text s in the output's encoding.
-bool puttext(const run &rn, const char *s)
+bool puttext(run &rn, const char *s)
 {
 	for (; *s != '\0'; s++)
-		if (fputrune_l_unlocked(static_cast<unsigned char>(*s), rn.out, rn.o.to) == EOF)
+		if (!putrune(rn, static_cast<unsigned char>(*s)))
 			return false;
 	return true;
 }
@@ -24,10 +24,7 @@ size_t hex(char *text, size_t n, unsigned long v, int digits)
 	return n;
 }
 
-bool replace(run &rn, const item &)
-{
-	return fputrune_l_unlocked(rn.o.replacement, rn.out, rn.o.to) != EOF;
-}
+bool replace(run &rn, const item &) { return putrune(rn, rn.o.replacement); }
 
 bool skip(run &, const item &) { return true; }
 
@@ -69,12 +66,14 @@ bool stop(run &rn, const item &it)
 }
 
 const policy table[] = {
-	{"replace", true, true, false, "", "the replacement rune (-r)", replace},
-	{"skip", true, false, false, "", "nothing", skip},
-	{"escape", true, false, false, "\\xuU0123456789abcdef",
+	{"replace", true, true, false, true, "", "the replacement rune (-r)", replace},
+	{"skip", true, false, false, true, "", "nothing", skip},
+	{"escape", true, false, false, false, "\\xuU0123456789abcdef",
          "\\xff for each bad byte; \\xe9, \\u20ac, \\U0001f600", escape},
-	{"xml", false, false, false, "&#;0123456789", "&#233; (unencodable characters only)", xml},
-	{"stop", true, false, true, "", "end the output there, report the problem, exit 1", stop},
+	{"xml", false, false, false, false, "&#;0123456789", "&#233; (unencodable characters only)",
+         xml},
+	{"stop", true, false, true, false, "", "end the output there, report the problem, exit 1",
+         stop},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "frune.h"
@@ -57,7 +58,8 @@ struct item {
 
 // Whether a record can encode each rune: its encoder's answer, asked once
 // per rune and kept (a record's encoder keeps no state, so the answer
-// never changes).
+// never changes).  The answers kept reach the largest rune asked about,
+// growing as larger ones come.
 class encodings {
 public:
 	explicit encodings(const runelocale *rl);
@@ -72,10 +74,11 @@ private:
 	static constexpr unsigned char UNKNOWN = 0;
 	static constexpr unsigned char NO = 1;
 	static constexpr unsigned char YES = 2;
+	static constexpr size_t FIRST_KNOWN = 256;  // answers kept at the first
 	bool ask(rune r);
 
 	const runelocale *rl_;
-	std::vector<unsigned char> known_;  // one answer per scalar value
+	std::vector<unsigned char> known_;  // one answer per rune from 0
 };
 
 // A run over all the inputs, as the modes see it.
@@ -92,6 +95,7 @@ struct run {
 	unsigned long long problems = 0;   // problems in this input
 	bool stopped = false;              // a stop policy met its problem
 	bool showchars = true;             // dump: TO writes ASCII as ASCII, as the lines are
+	bool markdue = false;              // convert: U+FEFF goes before the first rune written
 	// The byte-order mark dropped from the start of the input (0 bytes:
 	// none).
 	unsigned char mark[RUNE_MAX_BYTES] = {};
@@ -115,6 +119,7 @@ struct mode {
 	char flag;         // short option; 0 for the default mode
 	const char *help;
 	bulk goods;
+	bool reports;  // writes something of each problem beyond its policy's text
 	bool (*start)(run &);
 	bool (*startfile)(run &);
 	bool (*step)(run &, const item &);
@@ -147,9 +152,12 @@ void prepareinput(FILE *in);
 // Hands it to the mode and counts it in here; false when the input ends
 // there, with res the reason (a failed write, or a stop policy).
 bool take(run &rn, item &it, counts &here, outcome &res);
-// Counts a clean result of len bytes that is the character r.
-void passgood(counts &c, item &it, rune r, size_t len);
 outcome byblocks(run &rn, FILE *in, item &it, counts &here);
+
+// Writes r to the output in TO, the byte-order mark first when one is due
+// (so an empty output gets none, as iconv writes it); false on a write
+// error.  The caller holds the output's lock.
+bool putrune(run &rn, rune r);
 
 // The mode's start and end of the whole run; false on a write error.
 bool begin(run &rn);
@@ -166,6 +174,7 @@ struct policy {
 	bool forinvalid;   // applies to bad bytes, not only to characters
 	bool replaces;     // writes the replacement rune, which TO must encode
 	bool stops;        // ends the run at the problem
+	bool uniform;      // writes the same for every problem: the replacement, or nothing
 	const char *text;  // the characters it writes, which TO must encode
 	const char *help;
 	// Writes what stands for the problem; false on a write error.
@@ -186,6 +195,37 @@ bool report(const run &rn, const item &it, FILE *f);
 // stands beside them).
 enum class shown { plain, on_circle, code_only };
 shown appearance(rune r);
+
+// The run's output: standard output (for no -o, for -o -, and for an -o
+// FILE that is standard output's file), FILE itself when it exists and
+// is not a regular file (a FIFO, a terminal), else a new file beside FILE
+// (beside the file its symbolic links lead to, existing or not) that
+// replaces it, with its permissions, only when the run ended well.
+// SIGINT, SIGTERM and SIGHUP remove the new file, then end the program as
+// they would have.
+class output {
+public:
+	FILE *f = stdout;
+	const char *name = nullptr;  // -o FILE as given; null for standard output
+
+	// Opens the output for -o path (null: none); false, reported on
+	// standard error, when it cannot.
+	bool open(const char *path);
+	// Closes f: status, or EXIT_TROUBLE after a failed write.  The new
+	// file replaces FILE only when status is not EXIT_TROUBLE and what
+	// was written is not short; else FILE is left as it was, and a
+	// message says so.
+	int close(int status, bool isshort);
+
+private:
+	void discard();
+	std::string file;  // what is replaced: FILE, or where its links lead
+	std::string temp;  // the new file; empty when there is none
+	bool existed = false;
+};
+
+// "runeconv: NAME: " and the message of err (EIO for 0) on standard error.
+void complain(const char *name, int err);
 
 // U+FEFF: at the start of a text, its byte-order mark.
 constexpr rune BYTE_ORDER_MARK = 0xFEFF;

@@ -1,5 +1,6 @@
 // runeconv's per-input loop: each result read under the input record,
 // classed against the output record, then handed to the mode.
+#include <algorithm>
 #include <cstring>
 
 #include "runeconv.h"
@@ -23,15 +24,20 @@ bool encodable(const runelocale *rl, rune r)
 	return n > 0 && n <= RUNE_MAX_BYTES;
 }
 
-encodings::encodings(const runelocale *rl)
-    : rl_(rl), known_(rl != nullptr ? RUNE_UNICODE_MAX + 1 : 0, UNKNOWN)
-{}
+encodings::encodings(const runelocale *rl) : rl_(rl) {}
 
 bool encodings::ask(rune r)
 {
 	bool yes = encodable(rl_, r);
-	if (auto i = static_cast<size_t>(r); i < known_.size())
-		known_[i] = yes ? YES : NO;
+	auto i = static_cast<size_t>(r);
+	if (r < 0 || i > RUNE_UNICODE_MAX)
+		return yes;
+	if (i >= known_.size()) {
+		size_t n = std::max({i + 1, 2 * known_.size(), FIRST_KNOWN});
+		n = std::min(n, size_t{RUNE_UNICODE_MAX} + 1);
+		known_.resize(n, UNKNOWN);
+	}
+	known_[i] = yes ? YES : NO;
 	return yes;
 }
 
@@ -65,8 +71,7 @@ bool next(run &rn, FILE *in, item &it)
 	return true;
 }
 
-}  // namespace
-
+// Counts a result of len bytes that is the character r.
 void passgood(counts &c, item &it, rune r, size_t len)
 {
 	c.bytes += len;
@@ -80,8 +85,6 @@ void passgood(counts &c, item &it, rune r, size_t len)
 		it.column++;
 	}
 }
-
-namespace {
 
 // Counts it in c and moves it on to the position of the next result.
 void pass(counts &c, item &it)

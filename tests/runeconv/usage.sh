@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The command line: bad values of options (one line naming the option as
+# written, exit 2, nothing written), getopt_long's own errors, names the
+# library refuses, --help, --version and --list.
+. "$(dirname "$0")/lib.sh"
+
+usage "replacement TO cannot encode" "runeconv: -r U+20AC: C cannot encode it" \
+	"$tool" -f UTF-8 -t C -r U+20AC mixed.txt
+while IFS='|' read -r value why; do
+	usage "replacement '$value'" "runeconv: -r $value: $why" "$tool" -f UTF-8 -r "$value" mixed.txt
+done <<'CASES'
+U+ 43|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+0x0x42|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+U+0x41|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+U+ZZ|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+U+|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+U+1000041|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+ab|give U+XXXX or 0xXXXX (one to six hex digits) or one character
+U+D800|not a Unicode scalar value
+U+DFFF|not a Unicode scalar value
+U+110000|not a Unicode scalar value
+CASES
+usage "replacement as a long option" "runeconv: --replace U+110000: not a Unicode scalar value" \
+	"$tool" --replace=U+110000 mixed.txt
+usage "unknown policy" \
+	"runeconv: --invalid ignore: unknown policy; give one of replace, skip, escape, stop" \
+	"$tool" --invalid=ignore mixed.txt
+usage "xml is for characters only" \
+	"runeconv: --invalid xml: unknown policy; give one of replace, skip, escape, stop" \
+	"$tool" --invalid=xml mixed.txt
+usage "unknown unencodable policy" \
+	"runeconv: --unencodable nope: unknown policy; give one of replace, skip, escape, xml, stop" \
+	"$tool" --unencodable=nope mixed.txt
+for value in -1 x '' 1e3 99999999999999999999999; do
+	usage "--max-errors=$value" "runeconv: --max-errors $value: give a number of problems, 0 for all" \
+		"$tool" -c --max-errors="$value" mixed.txt
+done
+usage "-o onto a folder" "runeconv: -o folder: Is a directory" "$tool" -o folder mixed.txt
+usage "--bom where TO has no U+FEFF" "runeconv: --bom: C cannot encode U+FEFF" "$tool" -t C --bom mixed.txt
+usage "--bom where TO cannot encode U+FEFF" "runeconv: --bom: EUC-JP cannot encode U+FEFF" \
+	"$tool" -t EUC-JP --bom mixed.txt
+usage "-r and -s" "runeconv: -r and -s exclude each other" "$tool" -s -r '?' mixed.txt
+usage "-c and -x" "runeconv: -c and --dump exclude each other" "$tool" -c --dump mixed.txt
+expect "-c -c is -c" 1 - - -- "$tool" -f UTF-8 -c -c mixed.txt
+expect "the last -t counts" 1 "$(want 'a\xe9??')" - -- "$tool" -f UTF-8 -t klingon -t C mixed.txt
+
+# Option errors as getopt_long words them, naming the option as written.
+while IFS='|' read -r arg line; do
+	usage "option $arg" "$line" "$tool" "$arg" mixed.txt
+done <<'CASES'
+--check=yes|runeconv: option '--check' doesn't allow an argument
+--skip=1|runeconv: option '--skip' doesn't allow an argument
+--c|runeconv: option '--c' is ambiguous; possibilities: '--check' '--count'
+--frobnicate|runeconv: unrecognized option '--frobnicate'
+-q|runeconv: invalid option -- 'q'
+CASES
+usage "option without its value" "runeconv: option requires an argument -- 'f'" "$tool" -f
+
+# Names the library refuses, and why.
+usage "unknown locale" "runeconv: -f klingon: unknown locale or codeset" "$tool" -f klingon mixed.txt
+usage "unknown output locale" "runeconv: --to klingon-8: unknown locale or codeset" "$tool" --to=klingon-8 mixed.txt
+while IFS='|' read -r opt name; do
+	usage "$opt $name is stateful" "runeconv: $opt $name: stateful encoding, not supported" \
+		"$tool" "$opt" "$name" mixed.txt
+done <<'CASES'
+-f|ISO-2022-JP
+-f|csISO2022KR
+-t|HZ
+-t|UTF-7
+-f|ja_JP.ISO-2022-JP
+CASES
+usage "a near name is unknown" "runeconv: -f ISO-2022-XX: unknown locale or codeset" "$tool" -f ISO-2022-XX mixed.txt
+
+expect "version from the project" 0 "$(want 'runeconv (runeio) %s\n' "$version")" "$empty" -- "$tool" --version
+expect "help" 0 - "$empty" -- "$tool" --help
+for word in '^Usage: runeconv' '--check' '--dump' '--count' '^  escape' '^  xml' '^  stop' \
+	"--to=NAME  *output locale or codeset (default: the environment's,"; do
+	grep -q -e "$word" got.out && ok "help has $word" || fail "help lacks $word"
+done
+
+# --list: a line per codeset, its aliases after it, each a name that -f and
+# -t take for that codeset's record (a record that cannot encode U+FEFF
+# names itself in --bom's refusal).
+"$tool" --list >list.out
+grep -v '^LL_TT\|^""' list.out | while read -r codeset aliases; do
+	for name in "$codeset" $(printf '%s' "$aliases" | tr -d ,); do
+		"$tool" -f "$name" -c </dev/null || echo "FAIL listed name $name: not taken by -f"
+		said=$("$tool" -t "$name" --bom </dev/null 2>&1 >/dev/null)
+		case $said in
+		"" | "runeconv: --bom: $codeset "*) ;;
+		*) echo "FAIL listed name $name (of $codeset): $said" ;;
+		esac
+	done
+done >list.fails
+if [ -s list.fails ]; then cat list.fails; fail "--list"; else ok "--list: each alias is its codeset's"; fi
+for line in '^EUC-JP  *UJIS' '^SHIFT_JIS  *SJIS, ' '^CP1252  *WINDOWS-1252' '^ISO-8859-1  *LATIN1' '^UTF-8$'; do
+	grep -q -e "$line" list.out && ok "--list has $line" || fail "--list has no line $line"
+done
+finish

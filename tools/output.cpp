@@ -1,0 +1,202 @@
+// runeconv's output: standard output, a file written through, or a
+// regular file replaced by a new one only when the run ended well.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "runeconv.h"
+
+namespace runeconv {
+namespace {
+
+// The signals that end a run from outside it, as the user sends them.
+constexpr int DEADLY[] = {SIGINT, SIGTERM, SIGHUP};
+// Symbolic links followed from -o FILE to the file replaced, at most.
+constexpr int MAX_LINKS = 40;
+
+// The temporary file a deadly signal removes; null when there is none.
+// Set and cleared with the deadly signals blocked.
+const char *volatile doomed = nullptr;
+
+extern "C" void removeanddie(int sig)
+{
+	if (const char *t = doomed; t != nullptr)
+		unlink(t);
+	std::signal(sig, SIG_DFL);
+	std::raise(sig);  // delivered, by the default action, once this returns
+}
+
+// The deadly signals held back while it lives.
+class blocked {
+public:
+	blocked()
+	{
+		sigset_t set;
+		sigemptyset(&set);
+		for (int sig : DEADLY)
+			sigaddset(&set, sig);
+		sigprocmask(SIG_BLOCK, &set, &old_);
+	}
+	~blocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+	blocked(const blocked &) = delete;
+	blocked &operator=(const blocked &) = delete;
+
+private:
+	sigset_t old_;
+};
+
+// Each deadly signal the program was not started ignoring (nohup) now
+// removes the temporary file first.
+void armsignals()
+{
+	for (int sig : DEADLY) {
+		struct sigaction sa = {}, old = {};
+		if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
+			continue;
+		sa.sa_handler = removeanddie;
+		sigemptyset(&sa.sa_mask);
+		sigaction(sig, &sa, nullptr);
+	}
+}
+
+// The file that path names once its symbolic links are followed, to a
+// target that may not exist yet; false, with errno set, for a loop or a
+// target too long to read.
+bool followlinks(const char *path, std::string &file)
+{
+	file = path;
+	char to[PATH_MAX];
+	for (int i = 0; i < MAX_LINKS; i++) {
+		ssize_t n = readlink(file.c_str(), to, sizeof to);
+		if (n < 0)
+			return true;
+		if (static_cast<size_t>(n) == sizeof to) {
+			errno = ENAMETOOLONG;
+			return false;
+		}
+		// A relative target is relative to the link's folder.
+		size_t slash = to[0] == '/' ? std::string::npos : file.rfind('/');
+		file.erase(slash == std::string::npos ? 0 : slash + 1);
+		file.append(to, static_cast<size_t>(n));
+	}
+	errno = ELOOP;
+	return false;
+}
+
+// Whether st is the file that standard output writes to.
+bool isstdout(const struct stat &st)
+{
+	struct stat so;
+	return fstat(STDOUT_FILENO, &so) == 0 && so.st_dev == st.st_dev && so.st_ino == st.st_ino;
+}
+
+mode_t newmode()
+{
+	mode_t mask = umask(0);
+	umask(mask);
+	return 0666 & ~mask;
+}
+
+}  // namespace
+
+void complain(const char *name, int err)
+{
+	std::fprintf(stderr, "runeconv: %s: %s\n", name, std::strerror(err != 0 ? err : EIO));
+}
+
+bool output::open(const char *path)
+{
+	if (path == nullptr || std::strcmp(path, "-") == 0)
+		return true;
+	struct stat st;
+	bool exists = stat(path, &st) == 0;
+	if (exists && isstdout(st))
+		return true;
+	name = path;
+	if (exists && !S_ISREG(st.st_mode)) {
+		f = std::fopen(path, "w");
+		if (f == nullptr)
+			complain(path, errno);
+		return f != nullptr;
+	}
+	if (!followlinks(path, file)) {
+		complain(path, errno);
+		return false;
+	}
+	existed = exists;
+	armsignals();
+	int fd = -1;
+	{
+		blocked b;
+		temp = file + ".XXXXXX";
+		fd = mkstemp(temp.data());
+		if (fd >= 0)
+			doomed = temp.c_str();
+	}
+	if (fd < 0) {
+		std::fprintf(stderr, "runeconv: -o %s: cannot create a file beside it: %s\n", path,
+		             std::strerror(errno));
+		temp.clear();
+		return false;
+	}
+	// The owner is kept where the system allows it (it takes root).
+	if (exists && fchown(fd, st.st_uid, st.st_gid) != 0)
+		errno = 0;  // not allowed: the new file is the caller's
+	if (fchmod(fd, exists ? st.st_mode & 07777 : newmode()) != 0 ||
+	    (f = fdopen(fd, "w")) == nullptr) {
+		complain(path, errno);
+		::close(fd);
+		discard();
+		return false;
+	}
+	return true;
+}
+
+void output::discard()
+{
+	blocked b;
+	if (!temp.empty())
+		unlink(temp.c_str());
+	doomed = nullptr;
+	temp.clear();
+}
+
+int output::close(int status, bool isshort)
+{
+	int err = std::ferror(f) != 0 ? (errno != 0 ? errno : EIO) : 0;
+	if (std::fclose(f) != 0 && err == 0)
+		err = errno != 0 ? errno : EIO;
+	if (err != 0) {
+		if (name != nullptr)
+			std::fprintf(stderr, "runeconv: %s: write error: %s\n", name,
+			             std::strerror(err));
+		else
+			std::fprintf(stderr, "runeconv: write error: %s\n", std::strerror(err));
+		status = EXIT_TROUBLE;
+	}
+	if (temp.empty())
+		return status;
+	if (status == EXIT_TROUBLE || isshort) {
+		discard();
+		std::fprintf(stderr, "runeconv: %s: %s: the conversion did not finish\n", name,
+		             existed ? "left as it was" : "not written");
+		return status;
+	}
+	blocked b;
+	if (rename(temp.c_str(), file.c_str()) != 0) {
+		complain(file.c_str(), errno);
+		unlink(temp.c_str());
+		status = EXIT_TROUBLE;
+	}
+	doomed = nullptr;
+	temp.clear();
+	return status;
+}
+
+}  // namespace runeconv
