@@ -32,6 +32,11 @@ ISO2022 = {
                        ("greekg2", "ISO-8859-7", True), ("ksc5601g0", "EUC-KR", True),
                        ("jiskana", None, True), ("jisx0208_1978", "EUC-JP", False)],
                       {"lines": True, "lookahead": 3}),
+    "ISO-2022-JP-3": ([("ascii", None, True), ("jisroman", None, True),
+                       ("jisx0208", "EUC-JP", True), ("jisx0213p1_2000", "JISX0213-1-2000", True),
+                       ("jisx0213p1", "JISX0213-1", True), ("jisx0213p2", "JISX0213-2", True),
+                       ("jiskana", None, True), ("jisx0208_1978", "EUC-JP", False)],
+                      {"lookahead": 3}),
     "ISO-2022-KR": ([("ascii", None, True), ("ksc5601g1", "EUC-KR", True)],
                     {"G1": "ksc5601g1", "announce": True}),
     "ISO-2022-CN": ([("ascii", None, True), ("gb2312g1", "GB2312", True),
@@ -66,11 +71,15 @@ def built(name):
 
 # The sets no codeset of their own holds, generated here as hidden
 # records in EUC form (each byte with the high bit set), always built:
-# name -> (the codeset whose converter reads them, its designation, and a
-# character the converter writes in no other set: after it, what the
-# converter writes in the set without a new designation is the set's).
+# name -> (the codeset whose converter reads them, the bytes that put the
+# set in force and those that end the text after it, and a character the
+# converter writes in no other set: after it, what the converter writes
+# in the set without a new designation is the set's).
 HIDDEN = {
-    "ISO-IR-165": ("ISO-2022-CN-EXT", b"\x1b$)E", 0xA2),
+    "ISO-IR-165": ("ISO-2022-CN-EXT", b"\x1b$)E\x0e", b"\x0f", 0xA2),
+    "JISX0213-1-2000": ("ISO-2022-JP-3", b"\x1b$(O", b"\x1b(B", 0xE9),
+    "JISX0213-1": ("ISO-2022-JP-3", b"\x1b$(Q", b"\x1b(B", 0x4FF1),
+    "JISX0213-2": ("ISO-2022-JP-3", b"\x1b$(P", b"\x1b(B", 0x4E02),
 }
 
 
@@ -188,26 +197,30 @@ def ebcdic(gen):
 
 
 def hidden(gen):
-    """src/tables/hidden.cpp: the sets of HIDDEN, from the SO pairs their
-    codeset's converter reads after their designation."""
+    """src/tables/hidden.cpp: the sets of HIDDEN, from the pairs their
+    codeset's converter reads with them in force (a pair it reads as two
+    code points is bad input) and writes in them."""
     g = gen.group("hidden")
     out_records = []
-    for name, (codeset, designation, only) in HIDDEN.items():
+    for name, (codeset, start, end, only) in HIDDEN.items():
         dec = iconvdata._converter("UTF-32LE", codeset)
         decoded = {}
         for a in range(0x21, 0x7F):
             for b in range(0x21, 0x7F):
-                got = one(dec, designation + bytes([SO, a, b, SI]))
+                got = one(dec, start + bytes([a, b]) + end)
                 if got and len(got) == 1:
                     decoded[bytes([a | 0x80, b | 0x80])] = got[0]
         dec.close()
         enc = iconvdata._converter(codeset, "UTF-32LE")
-        lead = enc.run(only.to_bytes(4, "little"))[0][:-1]  # without the closing SI
+        lead, err = enc.run(only.to_bytes(4, "little"))[::2]
+        if err or not lead.startswith(start) or not lead.endswith(end):
+            raise RuntimeError(f"{name}: U+{only:04X} is not written in it alone")
+        lead = lead[:len(lead) - len(end)]
         encoded = {}
         for cp in sorted(set(decoded.values())):
             out, _, err = enc.run(only.to_bytes(4, "little") + cp.to_bytes(4, "little"))
-            pair = out[len(lead):-1]
-            if not err and out.startswith(lead) and out.endswith(bytes([SI])) and len(pair) == 2:
+            pair = out[len(lead):len(out) - len(end)]
+            if not err and out.startswith(lead) and out.endswith(end) and len(pair) == 2:
                 encoded[cp] = bytes([pair[0] | 0x80, pair[1] | 0x80])
         enc.close()
         t = "t_" + gen.ident(name)

@@ -3,6 +3,8 @@
 // with the text cut anywhere; Python's codecs read back what is written;
 // bad escapes and shifts are reported and reading goes on after them.
 #include <algorithm>
+#include <sys/wait.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -148,8 +150,8 @@ std::vector<rune> utf32(const std::string &utf8)
 	return decodeall(findrunelocale("UTF-8"), b, b.size());
 }
 
-// What Python's codec of that name makes of bytes, in UTF-8; nothing when
-// Python or the codec is absent.
+// What Python's codec of that name makes of bytes, in UTF-8, or a note
+// that it refuses them; nothing when Python or the codec is absent.
 std::optional<std::string> pythondecode(const char *codec, const bytes &b)
 {
 	char in[] = "/tmp/runeio-stateful-XXXXXX";
@@ -161,14 +163,21 @@ std::optional<std::string> pythondecode(const char *codec, const bytes &b)
 	std::fclose(f);
 	std::string out = std::string(in) + ".out";
 	std::string cmd =
-		std::string("python3 -c 'import sys; sys.stdout.buffer.write(open(sys.argv[1], "
-	                    "\"rb\").read().decode(sys.argv[2]).encode(\"utf-8\"))' ") +
+		std::string("python3 -c 'import codecs, sys\n"
+	                    "try: codecs.lookup(sys.argv[2])\n"
+	                    "except LookupError: sys.exit(3)\n"
+	                    "try: t = open(sys.argv[1], \"rb\").read().decode(sys.argv[2])\n"
+	                    "except UnicodeError: sys.exit(4)\n"
+	                    "sys.stdout.buffer.write(t.encode(\"utf-8\"))' ") +
 		in + " " + codec + " >" + out + " 2>/dev/null";
 	int status = std::system(cmd.c_str());
+	constexpr int REFUSED = 4;
 	std::ifstream r(out, std::ios::binary);
 	std::string got((std::istreambuf_iterator<char>(r)), std::istreambuf_iterator<char>());
 	std::remove(in);
 	std::remove(out.c_str());
+	if (WIFEXITED(status) && WEXITSTATUS(status) == REFUSED)
+		return "(Python's codec refuses the bytes)";
 	if (status != 0)
 		return std::nullopt;
 	return got;
@@ -176,7 +185,7 @@ std::optional<std::string> pythondecode(const char *codec, const bytes &b)
 
 struct sample {
 	const char *codeset;
-	const char *python;  // Python's name of the codec, or nullptr
+	const char *python;  // Python's codec that reads it as the converter writes it, or nullptr
 	const char *text;    // UTF-8
 };
 
@@ -192,6 +201,8 @@ const sample samples[] = {
          "日本語、丂 (JIS X 0212), 한국어, 中文简体, Grüße à la française, ά ΅, "
          "\u00a0é\u00a0ά\u00a0."
          "\nÅngström ¥ ‾\n"},
+	// Python's iso2022_jp_3 and iso2022_jp_2004 refuse some of what iconv writes.
+	{"ISO-2022-JP-3", nullptr, "日本語のテキスト、丂 𠂉 俱 é ｱｲｳ ¥ ‾\n次の行 俱日 ABC\n"},
 	{"ISO-2022-KR", "iso2022_kr", "대한민국의 수도는 서울이다.\nHangul 한글 and ASCII\n\n끝"},
 	{"ISO-2022-CN", nullptr, "中华人民共和国，简体中文。\n繁體中文：臺灣\nASCII 中 mixed\n"},
 	{"ISO-2022-CN-EXT", nullptr, "中华人民共和国。\n繁體 乂 丂\n"},
@@ -235,7 +246,8 @@ TEST_P(samples_test, PythonReadsWhatIsWritten)
 {
 	const sample &c = GetParam();
 	if (c.python == nullptr)
-		GTEST_SKIP() << "Python has no codec for " << c.codeset;
+		GTEST_SKIP() << "Python has no codec that reads " << c.codeset
+			     << " as iconv writes it";
 	std::optional<bytes> ours = encodeall(findrunecodec(c.codeset), utf32(c.text));
 	ASSERT_TRUE(ours.has_value());
 	std::optional<std::string> back = pythondecode(c.python, *ours);
@@ -453,6 +465,12 @@ const designations tables[] = {
 	{"ISO-2022-JP-2",
          {""_b, "\x1b(J"_b, "\x1b(I"_b, "\x1b$B"_b, "\x1b$(D"_b, "\x1b$A"_b, "\x1b$(C"_b,
           "\x1b.A\x1bN"_b, "\x1b.F\x1bN"_b}},
+	{"ISO-2022-JP-3",
+         {""_b, "\x1b(J"_b, "\x1b(I"_b, "\x1b$B"_b, "\x1b$(O"_b, "\x1b$(Q"_b, "\x1b$(P"_b},
+         false,
+         true,
+         false,
+         true},
 	{"ISO-2022-KR", {""_b, "\x1b$)C\x0e"_b}},
 	{"ISO-2022-CN", {""_b, "\x1b$)A\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b}, false, false},
 	{"UTF-7", {""_b, "+"_b, "+AOk"_b, "+AO"_b, "+2D"_b}, false, true, true},

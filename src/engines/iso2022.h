@@ -145,6 +145,16 @@ constexpr charset iso2022_jisx0208 = {"\x1b$B",         0, 2, GL_MIN, GL_MAX, eu
 template <const runelocale &R>
 constexpr charset iso2022_jisx0212 = {
 	"\x1b$(D", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R, 0x8F>, euc_set_encode<R, 0x8F>};
+// JIS X 0213: plane 1 as of 2000 and of 2004, and plane 2.
+template <const runelocale &R>
+constexpr charset iso2022_jisx0213p1_2000 = {"\x1b$(O", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+                                             euc_set_encode<R>};
+template <const runelocale &R>
+constexpr charset iso2022_jisx0213p1 = {"\x1b$(Q", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+                                        euc_set_encode<R>};
+template <const runelocale &R>
+constexpr charset iso2022_jisx0213p2 = {"\x1b$(P", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+                                        euc_set_encode<R>};
 template <const runelocale &R>
 constexpr charset iso2022_gb2312g0 = {"\x1b$A",         0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                       euc_set_encode<R>};

@@ -64,6 +64,7 @@ extern const runelocale rl_UTF_32LE;
 extern const runelocale rl_UTF_32BE;
 extern const runelocale rl_ISO_2022_JP;
 extern const runelocale rl_ISO_2022_JP_2;
+extern const runelocale rl_ISO_2022_JP_3;
 extern const runelocale rl_ISO_2022_KR;
 extern const runelocale rl_ISO_2022_CN;
 extern const runelocale rl_ISO_2022_CN_EXT;
@@ -336,7 +337,11 @@ const codesetname codesetnames[] = {
 #else
 	{"ISO2022JP2", namekind::stateful, nullptr, nullptr},
 #endif
+#if RUNEIO_CODESET_EUC_JP
+	{"ISO2022JP3", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_JP_3},
+#else
 	{"ISO2022JP3", namekind::stateful, nullptr, nullptr},
+#endif
 #if RUNEIO_CODESET_EUC_KR
 	{"ISO2022KR", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_KR},
 #else

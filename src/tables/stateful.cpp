@@ -26,6 +26,9 @@ extern const runelocale rl_GB2312;
 extern const runelocale rl_ISO_8859_7;
 #endif
 extern const runelocale rl_ISO_IR_165;
+extern const runelocale rl_JISX0213_1_2000;
+extern const runelocale rl_JISX0213_1;
+extern const runelocale rl_JISX0213_2;
 extern const runelocale rl_IBM930;
 extern const runelocale rl_IBM939;
 extern const runelocale rl_IBM933;
@@ -64,6 +67,21 @@ extern const runelocale rl_ISO_2022_JP_2 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_JP_2,
+};
+#endif
+
+#if RUNEIO_CODESET_EUC_JP
+constexpr const charset *sets_ISO_2022_JP_3[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0213p1_2000<rl_JISX0213_1_2000>, &iso2022_jisx0213p1<rl_JISX0213_1>, &iso2022_jisx0213p2<rl_JISX0213_2>, &iso2022_jiskana, &iso2022_jisx0208_1978<rl_EUC_JP>};
+constexpr unsigned char order_ISO_2022_JP_3[] = {0, 1, 2, 3, 4, 5, 6};
+constexpr iso2022_codec c_ISO_2022_JP_3 = {sets_ISO_2022_JP_3, 8, order_ISO_2022_JP_3, 7, {0, 0, 0, 0}, false, false, 3};
+constexpr runeshift s_ISO_2022_JP_3 = {iso2022_decode<c_ISO_2022_JP_3>, iso2022_encode<c_ISO_2022_JP_3>, iso2022_reset};
+extern const runelocale rl_ISO_2022_JP_3 = {
+	.codeset = "ISO-2022-JP-3",
+	.decoderune = decodeby<shift_first>,
+	.encoderune = shift_encoderune,
+	.badrune = RUNE_BAD,
+	.decodefirst = shift_first,
+	.stateful = &s_ISO_2022_JP_3,
 };
 #endif
 
@@ -176,6 +194,9 @@ const runelocale *const runecodecs[] = {
 #endif
 #if RUNEIO_CODESET_EUC_JP && RUNEIO_CODESET_EUC_KR && RUNEIO_CODESET_GB2312 && RUNEIO_CODESET_ISO_8859_7
 	&runeio::rl_ISO_2022_JP_2,
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	&runeio::rl_ISO_2022_JP_3,
 #endif
 #if RUNEIO_CODESET_EUC_KR
 	&runeio::rl_ISO_2022_KR,
