@@ -30,7 +30,7 @@ constexpr unsigned char ESC = 0x1B, SO = 0x0E, SI = 0x0F;
 constexpr unsigned char SS2 = 'N', SS3 = 'O';  // after ESC
 constexpr unsigned char GL_MIN = 0x21, GL_MAX = 0x7E, DEL = 0x7F;
 constexpr unsigned char G96_MIN = 0x20;  // a 96-character set's first byte
-constexpr unsigned char HIGH = 0x80;  // the bit the EUC form sets on each byte
+constexpr unsigned char HIGH = 0x80;     // the bit the EUC form sets on each byte
 constexpr size_t SLOTS = 4;
 constexpr size_t SET_MAX_BYTES = 2;
 
@@ -147,13 +147,13 @@ constexpr charset iso2022_jisx0212 = {
 	"\x1b$(D", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R, 0x8F>, euc_set_encode<R, 0x8F>};
 // JIS X 0213: plane 1 as of 2000 and of 2004, and plane 2.
 template <const runelocale &R>
-constexpr charset iso2022_jisx0213p1_2000 = {"\x1b$(O", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
-                                             euc_set_encode<R>};
+constexpr charset iso2022_jisx0213p1_2000 = {
+	"\x1b$(O", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_jisx0213p1 = {"\x1b$(Q", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+constexpr charset iso2022_jisx0213p1 = {"\x1b$(Q",        0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                         euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_jisx0213p2 = {"\x1b$(P", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
+constexpr charset iso2022_jisx0213p2 = {"\x1b$(P",        0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                         euc_set_encode<R>};
 template <const runelocale &R>
 constexpr charset iso2022_gb2312g0 = {"\x1b$A",         0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
@@ -162,7 +162,8 @@ template <const runelocale &R>
 constexpr charset iso2022_ksc5601g0 = {"\x1b$(C",        0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                        euc_set_encode<R>};
 template <const runelocale &R>
-constexpr charset iso2022_greekg2 = {"\x1b.F", 2, 1, G96_MIN, DEL, upper_decode<R>, upper_encode<R>};
+constexpr charset iso2022_greekg2 = {"\x1b.F",       2, 1, G96_MIN, DEL, upper_decode<R>,
+                                     upper_encode<R>};
 template <const runelocale &R>
 constexpr charset iso2022_ksc5601g1 = {"\x1b$)C",        1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
                                        euc_set_encode<R>};
