@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frune.h"
+#include "runebuf.h"
 
 namespace runeconv {
 
@@ -101,6 +102,9 @@ struct run {
 	unsigned char mark[RUNE_MAX_BYTES] = {};
 	size_t marklen = 0;
 	encodings to;  // what o.to can encode
+	// The state of the text written in TO, which every writer shares; the
+	// convert mode returns it to the initial state at the end.
+	runestate tostate = {};
 
 	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
 };
