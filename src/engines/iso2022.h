@@ -136,67 +136,50 @@ extern const charset iso2022_jisroman;  // ESC ( J: JIS X 0201 Roman
 extern const charset iso2022_jiskana;   // ESC ( I: JIS X 0201 Katakana
 extern const charset iso2022_latin1g2;  // ESC . A: ISO 8859-1's upper half
 
+// A set of 94 x 94 characters read through an EUC record, designated by
+// the escape sequence d into slot g: the pairs, with the high bit set,
+// after the bytes Prefix.
+template <const runelocale &R, unsigned char... Prefix>
+constexpr charset euc_set(const char *d, unsigned char g)
+{
+	return {d,
+	        g,
+	        SET_MAX_BYTES,
+	        GL_MIN,
+	        GL_MAX,
+	        euc_set_decode<R, Prefix...>,
+	        euc_set_encode<R, Prefix...>};
+}
+
+constexpr unsigned char EUC_SS2 = 0x8E, EUC_SS3 = 0x8F;  // EUC's single shifts
+constexpr unsigned char CNS_PLANE = 0xA0;                // + a plane: EUC-TW's plane byte
+
+template <const runelocale &R> constexpr charset iso2022_jisx0208_1978 = euc_set<R>("\x1b$@", 0);
+template <const runelocale &R> constexpr charset iso2022_jisx0208 = euc_set<R>("\x1b$B", 0);
 template <const runelocale &R>
-constexpr charset iso2022_jisx0208_1978 = {
-	"\x1b$@", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
-template <const runelocale &R>
-constexpr charset iso2022_jisx0208 = {"\x1b$B",         0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
-                                      euc_set_encode<R>};
-template <const runelocale &R>
-constexpr charset iso2022_jisx0212 = {
-	"\x1b$(D", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R, 0x8F>, euc_set_encode<R, 0x8F>};
+constexpr charset iso2022_jisx0212 = euc_set<R, EUC_SS3>("\x1b$(D", 0);
 // JIS X 0213: plane 1 as of 2000 and of 2004, and plane 2.
+template <const runelocale &R> constexpr charset iso2022_jisx0213p1_2000 = euc_set<R>("\x1b$(O", 0);
+template <const runelocale &R> constexpr charset iso2022_jisx0213p1 = euc_set<R>("\x1b$(Q", 0);
+template <const runelocale &R> constexpr charset iso2022_jisx0213p2 = euc_set<R>("\x1b$(P", 0);
+template <const runelocale &R> constexpr charset iso2022_gb2312g0 = euc_set<R>("\x1b$A", 0);
+template <const runelocale &R> constexpr charset iso2022_ksc5601g0 = euc_set<R>("\x1b$(C", 0);
+template <const runelocale &R> constexpr charset iso2022_ksc5601g1 = euc_set<R>("\x1b$)C", 1);
+template <const runelocale &R> constexpr charset iso2022_gb2312g1 = euc_set<R>("\x1b$)A", 1);
+template <const runelocale &R> constexpr charset iso2022_isoir165g1 = euc_set<R>("\x1b$)E", 1);
+template <const runelocale &R> constexpr charset iso2022_cns1g1 = euc_set<R>("\x1b$)G", 1);
 template <const runelocale &R>
-constexpr charset iso2022_jisx0213p1_2000 = {
-	"\x1b$(O", 0, 2, GL_MIN, GL_MAX, euc_set_decode<R>, euc_set_encode<R>};
-template <const runelocale &R>
-constexpr charset iso2022_jisx0213p1 = {"\x1b$(Q",        0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
-                                        euc_set_encode<R>};
-template <const runelocale &R>
-constexpr charset iso2022_jisx0213p2 = {"\x1b$(P",        0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
-                                        euc_set_encode<R>};
-template <const runelocale &R>
-constexpr charset iso2022_gb2312g0 = {"\x1b$A",         0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
-                                      euc_set_encode<R>};
-template <const runelocale &R>
-constexpr charset iso2022_ksc5601g0 = {"\x1b$(C",        0, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
-                                       euc_set_encode<R>};
+constexpr charset iso2022_cns2g2 = euc_set<R, EUC_SS2, CNS_PLANE + 2>("\x1b$*H", 2);
+// CNS 11643 planes 3 to 7 into G3: ESC $ + I to ESC $ + M.
+constexpr const char *cnsg3[] = {"\x1b$+I", "\x1b$+J", "\x1b$+K", "\x1b$+L", "\x1b$+M"};
+constexpr unsigned char CNS_G3_FIRST = 3;
+template <const runelocale &R, unsigned char P>
+constexpr charset iso2022_cnsg3 = euc_set<R, EUC_SS2, CNS_PLANE + P>(cnsg3[P - CNS_G3_FIRST], 3);
+
+// A 96-character set into G2.
 template <const runelocale &R>
 constexpr charset iso2022_greekg2 = {"\x1b.F",       2, 1, G96_MIN, DEL, upper_decode<R>,
                                      upper_encode<R>};
-template <const runelocale &R>
-constexpr charset iso2022_ksc5601g1 = {"\x1b$)C",        1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
-                                       euc_set_encode<R>};
-template <const runelocale &R>
-constexpr charset iso2022_gb2312g1 = {"\x1b$)A",        1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
-                                      euc_set_encode<R>};
-template <const runelocale &R>
-constexpr charset iso2022_isoir165g1 = {"\x1b$)E",        1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
-                                        euc_set_encode<R>};
-template <const runelocale &R>
-constexpr charset iso2022_cns1g1 = {"\x1b$)G",        1, 2, GL_MIN, GL_MAX, euc_set_decode<R>,
-                                    euc_set_encode<R>};
-template <const runelocale &R>
-constexpr charset iso2022_cns2g2 = {"\x1b$*H",
-                                    2,
-                                    2,
-                                    GL_MIN,
-                                    GL_MAX,
-                                    euc_set_decode<R, 0x8E, 0xA2>,
-                                    euc_set_encode<R, 0x8E, 0xA2>};
-// CNS 11643 planes 3 to 7 into G3: ESC $ + I to ESC $ + M.
-template <const runelocale &R, unsigned char P>
-constexpr charset iso2022_cnsg3 = {P == 3   ? "\x1b$+I"
-                                   : P == 4 ? "\x1b$+J"
-                                   : P == 5 ? "\x1b$+K"
-                                   : P == 6 ? "\x1b$+L"
-                                            : "\x1b$+M",
-                                   3,
-                                   2,
-                                   GL_MIN,
-                                   GL_MAX,
-                                   euc_set_decode<R, 0x8E, 0xA0 + P>,
-                                   euc_set_encode<R, 0x8E, 0xA0 + P>};
 
 }  // namespace runeio
 
