@@ -221,6 +221,8 @@ const sample samples[] = {
 	{"IBM1371", nullptr, "繁體中文：臺灣。\nASCII 中"},
 };
 
+void PrintTo(const sample &c, std::ostream *os) { *os << c.codeset; }
+
 class samples_test : public ::testing::TestWithParam<sample> {};
 
 TEST_P(samples_test, ConvertAsTheConverterDoes)
@@ -361,6 +363,8 @@ const reading readings[] = {
 	{"EBCDIC: the text ends inside a pair", "IBM930", "\x0e\x45"_b, {RUNE_BAD}},
 };
 
+void PrintTo(const reading &c, std::ostream *os) { *os << c.codeset << ": " << c.what; }
+
 class readings_test : public ::testing::TestWithParam<reading> {};
 
 TEST_P(readings_test, ReadAsTheConverterReads)
@@ -489,6 +493,8 @@ const designations tables[] = {
          {"\x1b$)A\x0e"_b, "\x1b$)E\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b, "\x1b$+I\x1bO"_b,
           "\x1b$+J\x1bO"_b, "\x1b$+K\x1bO"_b, "\x1b$+L\x1bO"_b, "\x1b$+M\x1bO"_b}},
 };
+
+void PrintTo(const designations &c, std::ostream *os) { *os << c.codeset; }
 
 class tables_test : public ::testing::TestWithParam<designations> {};
 
