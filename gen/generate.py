@@ -17,6 +17,7 @@ import codesets
 import iconvdata
 import translit
 import names as namelist
+import stateful
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -467,17 +468,9 @@ class group:
             f"\t.two = {twotable(t, enc)},\n"
             f"\t.bylinear = {t}_bylinear,\n\t.byrune = {t}_byrune,\n\t.nruns = {len(runs)},\n}};\n")
 
-    def text(self, title):
-        out = [header(title, ", ".join(self.sources)), ""]
-        engines = sorted({e[1] for e, _, _ in self.records})
-        for e in engines:
-            out.append(f'#include "../engines/{e}.h"')
-        out.append('#include "runeio_codesets.h"\n')
-        out.append(f"#if {' || '.join(guard(e[0]) for e, _, _ in self.records)}\n")
-        out.append("namespace runeio {\n")
-        for check in ENGINE_CHECKS["table"] + [c for e in engines for c in ENGINE_CHECKS.get(e, [])]:
-            out.append(f'static_assert({check}, "the engine is not what gen/generate.py built for");')
-        out.append("\nnamespace {\n")
+    def tables(self):
+        """The pools and the tables, in a namespace of their own."""
+        out = ["\nnamespace {\n"]
         if self.dec.data:
             out.append(f"constexpr uint16_t cells[] = {{\n{numbers(self.dec.cells())}\n}};\n")
             wide = sorted(self.wide, key=self.wide.get) or [0]
@@ -490,6 +483,19 @@ class group:
                            f"{numbers(self.enc[width].cells())}\n}};\n")
         out += self.parts
         out.append("}  // namespace\n")
+        return out
+
+    def text(self, title):
+        out = [header(title, ", ".join(self.sources)), ""]
+        engines = sorted({e[1] for e, _, _ in self.records})
+        for e in engines:
+            out.append(f'#include "../engines/{e}.h"')
+        out.append('#include "runeio_codesets.h"\n')
+        out.append(f"#if {' || '.join(guard(e[0]) for e, _, _ in self.records)}\n")
+        out.append("namespace runeio {\n")
+        for check in ENGINE_CHECKS["table"] + [c for e in engines for c in ENGINE_CHECKS.get(e, [])]:
+            out.append(f'static_assert({check}, "the engine is not what gen/generate.py built for");')
+        out += self.tables()
         several = len(self.records) > 1  # else the file's own #if is the record's
         for entry, first, enc in self.records:
             if several:
@@ -501,16 +507,17 @@ class group:
         return "\n".join(out) + "\n"
 
 
-def record(entry, decode, first, encode):
+def record(entry, decode, first, encode, shift="nullptr"):
     """A record whose decoder is first, the one-call decoder, and decode,
-    the byte-at-a-time decoder made of it (None: decodeby<first>)."""
+    the byte-at-a-time decoder made of it (None: decodeby<first>); shift
+    its stateful codec."""
     return (f"extern const runelocale {recordname(entry[0])} = {{\n"
             f"\t.codeset = {cstr(entry[0])},\n"
             f"\t.decoderune = {decode or f'decodeby<{first}>'},\n"
             f"\t.encoderune = {encode},\n"
             f"\t.badrune = RUNE_BAD,\n"
             f"\t.decodefirst = {first},\n"
-            f"\t.stateful = nullptr,\n"
+            f"\t.stateful = {shift},\n"
             f"}};")
 
 
@@ -603,14 +610,17 @@ def registry(entries, locales):
     for e in built:
         if e[1] != "c":  # declared in registry.h
             out.append(f"extern const runelocale {recordname(e[0])};")
+    out += stateful.declarations(entries, recordname)
     out.append("\nconst codesetname codesetnames[] = {")
     for k, e in names:
         if e[1] == "stateful":
-            out.append(f"\t{{{cstr(k)}, namekind::stateful, nullptr, nullptr}},")
+            out += stateful.names(e, f"\t{{{cstr(k)}, namekind::stateful, nullptr, nullptr",
+                                  guard, recordname)
         elif e[1] == "bom":
             a, b = bomorder(e)
             out.append(f"#if {guard(a)}" + (f" && {guard(b)}" if b != a else ""))
-            out.append(f"\t{{{cstr(k)}, namekind::bom, &{recordname(a)}, &{recordname(b)}}},")
+            out += stateful.names(e, f"\t{{{cstr(k)}, namekind::bom, &{recordname(a)}, &{recordname(b)}",
+                                  guard, recordname)
             out.append("#endif")
         else:
             out.append(f"#if {guard(e[0])}")
@@ -681,12 +691,7 @@ def readme_table(entries, conflicts, size):
             if e[1] == "c":
                 aliases = "locale names `C`, `POSIX`"
             lines.append(f"| `{e[0]}` | {aliases} | {kinds[e[1]]} |")
-    lines += ["", "Known and refused (`findrunelocale` fails with `ENOTSUP`):", ""]
-    for kind, why in (("stateful", "shift-state encodings"),
-                      ("bom", "byte order chosen by a byte-order mark, or a mark read and written as a signature")):
-        names = ", ".join(f"`{e[0]}`" + (f" ({', '.join('`' + a + '`' for a in e[3])})" if e[3] else "")
-                          for e in entries if e[1] == kind)
-        lines.append(f"- {why}: {names}")
+    lines += stateful.readme(entries)
     sources = {"web": "the web's registry", "python": "Python's codecs"}
     lines += ["", "Names another source gives another encoding, which here name what an "
               "earlier source (the C library's converter, then the web's registry) names:", ""]
@@ -772,6 +777,9 @@ def main():
     files["translit.cpp"] = translit.source(
         header("The C library's transliterations.", f"the {translit.LOCALE} locale's LC_CTYPE"),
         numbers)
+    files["stateful.cpp"] = stateful.text(entries, sys.modules[__name__])
+    files["ebcdic.cpp"] = stateful.ebcdic(sys.modules[__name__])
+    files["hidden.cpp"] = stateful.hidden(sys.modules[__name__])
     fixed = {loc for loc, _ in codesets.LOCALES}
     locales = codesets.LOCALES + [d for d in defaults(args.supported, names) if d[0] not in fixed]
     known = {loc for loc, _ in locales}

@@ -188,7 +188,9 @@ RUNEIO_API extern const runelocale *const runelocales[];
  * Returns NULL with errno set to ENOTSUP for a known encoding that a
  * stateless record cannot read (shift-state encodings such as ISO-2022-JP,
  * HZ, UTF-7, the byte-order-mark-driven UTF-16 and UTF-32, and UTF-8-SIG;
- * see findbomrunelocale), and with errno set to ENOENT for any other name.
+ * see findbomrunelocale, and findrunecodec in runebuf.h, which gives the
+ * buffer calls the records of those they read), and with errno set to
+ * ENOENT for any other name.
  */
 RUNEIO_API const runelocale *findrunelocale(const char *name);
 

@@ -123,13 +123,13 @@ struct reader {
 	bool copy = false;    // FROM and TO are one Unicode form: the bytes are the text
 	bool write = false;   // the mode writes clean text
 	runestate from = {};  // of the input's decoding
-	runestate to = {};    // of the output's encoding
+	runestate &to;        // of the output's encoding: the run's, which putrune shares
 	size_t held = 0;      // bytes of text in out
 	rune runes[RUNES] = {};
 	unsigned char out[OUT] = {};
 
 	reader(run &rn_, FILE *in_, item &it_, counts &here_)
-	    : rn(rn_), in(in_), it(it_), here(here_)
+	    : rn(rn_), in(in_), it(it_), here(here_), to(rn_.tostate)
 	{}
 };
 

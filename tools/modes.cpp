@@ -123,6 +123,17 @@ bool convert_endfile(run &rn)
 	return true;
 }
 
+// The bytes that return TO to its initial state, after all the text.
+bool convert_end(run &rn)
+{
+	unsigned char buf[RUNESTATE_MAX_BYTES];
+	unsigned char *d = buf;
+	if (runeflush(&d, buf + sizeof buf, &rn.tostate, rn.o.to) != RUNE_OK)
+		return false;
+	auto n = static_cast<size_t>(d - buf);
+	return fwrite_unlocked(buf, 1, n, rn.out) == n;
+}
+
 bool check_step(run &rn, const item &it)
 {
 	if (it.what == item::good || (rn.o.maxerrors != 0 && rn.reported >= rn.o.maxerrors))
@@ -256,7 +267,7 @@ bool detect_startfile(run &rn)
 
 const mode table[] = {
 	{"convert", 0, "write the text in TO, each problem as its policy says", bulk::written,
-         false, convert_start, nullptr, convert_step, convert_endfile, nullptr},
+         false, convert_start, nullptr, convert_step, convert_endfile, convert_end},
 	{"check", 'c', "write no text; report FILE:LINE:COLUMN: PROBLEM per problem", bulk::ignored,
          true, nullptr, nullptr, check_step, check_endfile, nullptr},
 	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", bulk::stepped, true,
@@ -272,14 +283,29 @@ const mode table[] = {
 const std::span<const mode> modes{table};
 const mode *const detectmode = &table[std::size(table) - 1];
 
+// Writes r in TO, through the run's state for a stateful TO; a rune with
+// no encoding writes nothing, as fputrune_l.
+bool writerune(run &rn, rune r)
+{
+	if (rn.o.to->stateful == nullptr)
+		return fputrune_l_unlocked(r, rn.out, rn.o.to) != EOF;
+	unsigned char buf[RUNESTATE_MAX_BYTES];
+	unsigned char *d = buf;
+	const rune *s = &r;
+	if (runeencode(&d, buf + sizeof buf, &s, s + 1, &rn.tostate, rn.o.to) != RUNE_OK)
+		return true;
+	auto n = static_cast<size_t>(d - buf);
+	return fwrite_unlocked(buf, 1, n, rn.out) == n;
+}
+
 bool putrune(run &rn, rune r)
 {
 	if (rn.markdue) {
 		rn.markdue = false;
-		if (fputrune_l_unlocked(BYTE_ORDER_MARK, rn.out, rn.o.to) == EOF)
+		if (!writerune(rn, BYTE_ORDER_MARK))
 			return false;
 	}
-	return fputrune_l_unlocked(r, rn.out, rn.o.to) != EOF;
+	return writerune(rn, r);
 }
 
 bool report(const run &rn, const item &it, FILE *f)

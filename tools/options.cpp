@@ -38,8 +38,8 @@ const char usage_end[] =
 	"                                       convert in place\n"
 	"\n"
 	"Exit status: 0 clean, 1 bad input seen (or stopped at it), 2 trouble (usage,\n"
-	"unknown or stateful locale, unreadable file, input that is the output, -f auto\n"
-	"could not tell, write error).\n";
+	"unknown or refused stateful locale, unreadable file, input that is the output,\n"
+	"-f auto could not tell, write error).\n";
 
 // An option as the user wrote it: "--name" or "-c".
 struct written {
@@ -222,7 +222,7 @@ verdict codeset(const written &opt, const char *name, const environment &env, co
 	}
 	*rl = findbomrunelocale(name, other);
 	if (*rl == nullptr)
-		*rl = findrunelocale(name);
+		*rl = findrunecodec(name);
 	if (*rl != nullptr)
 		return GO_ON;
 	return badvalue(opt.text, name, errno == ENOTSUP ? STATEFUL : "unknown locale or codeset");
@@ -479,13 +479,12 @@ verdict help(given &g, const met &)
 	return exitwith(EXIT_CLEAN);
 }
 
-// The library's records by codeset name, each with its aliases, and the
-// forms of locale name that choose one.
-verdict list(given &g, const met &)
+// A line for each record of the NULL-ended list: its codeset name and
+// its aliases.
+void listrecords(FILE *out, const runelocale *const *rl)
 {
 	constexpr int NAME_WIDTH = 12;
-	FILE *out = g.out;
-	for (const runelocale *const *rl = runelocales; *rl != nullptr; rl++) {
+	for (; *rl != nullptr; rl++) {
 		const char *const *alias = runealiases(*rl);
 		if (alias == nullptr || *alias == nullptr) {
 			std::fprintf(out, "%s\n", (*rl)->codeset);
@@ -496,6 +495,15 @@ verdict list(given &g, const met &)
 			std::fprintf(out, ", %s", *alias);
 		std::fputs("\n", out);
 	}
+}
+
+// The library's records by codeset name, each with its aliases, the
+// stateful ones after them, and the forms of locale name that choose one.
+verdict list(given &g, const met &)
+{
+	FILE *out = g.out;
+	listrecords(out, runelocales);
+	listrecords(out, runecodecs);
 	std::fputs("LL_TT.CODESET[@MOD]   a locale name: the record of CODESET (C.UTF-8)\n"
 	           "\"\"                    the environment's locale: LC_ALL, LC_CTYPE or LANG\n",
 	           out);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frune.h"
+#include "runebuf.h"
 
 namespace runeconv {
 
@@ -104,6 +105,9 @@ struct run {
 	size_t marklen = 0;
 	const detection *detected = nullptr;  // with -f auto, what was detected of the input
 	encodings to;                         // what o.to can encode
+	// The state of the text written in TO, which every writer shares; the
+	// convert mode returns it to the initial state at the end.
+	runestate tostate = {};
 
 	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
 };

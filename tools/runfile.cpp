@@ -21,6 +21,12 @@ counts &counts::operator+=(const counts &o)
 
 bool encodable(const runelocale *rl, rune r)
 {
+	if (rl->stateful != nullptr) {  // whose encodings do not depend on the state
+		unsigned char buf[RUNESTATE_MAX_BYTES];
+		runestate st{};
+		int n = rl->stateful->encode(r, buf, sizeof buf, &st);
+		return n > 0 && n <= RUNESTATE_MAX_BYTES;
+	}
 	unsigned char buf[RUNE_MAX_BYTES];
 	int n = rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr);
 	return n > 0 && n <= RUNE_MAX_BYTES;

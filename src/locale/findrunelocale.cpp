@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "registry.h"
+#include "runebuf.h"
 
 namespace {
 
@@ -103,6 +104,18 @@ extern "C" const runelocale *findrunelocale(const char *name)
 	if (rl == nullptr)
 		errno = ENOENT;
 	return rl;
+}
+
+extern "C" const runelocale *findrunecodec(const char *name)
+{
+	if (name != nullptr && *name == '\0')
+		name = runelocalename(nullptr);
+	const codesetname *c = name != nullptr ? codesetof(name) : nullptr;
+	if (c == nullptr || c->kind == namekind::record)
+		return findrunelocale(name);
+	if (c->codec == nullptr)
+		errno = ENOTSUP;
+	return c->codec;
 }
 
 extern "C" const char *runelocalename(const char **var)

@@ -23,6 +23,8 @@ struct codesetname {
 	namekind kind;
 	const runelocale *rl;
 	const runelocale *other;
+	const runelocale *codec =
+		nullptr;  // stateful, bom: the record of the buffer calls, if built
 };
 
 // A locale name without a codeset and the record of the codeset the C

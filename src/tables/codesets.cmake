@@ -294,6 +294,7 @@ set(RUNEIO_TABLE_SOURCES
 	src/tables/dec_mcs.cpp
 	src/tables/din_66003.cpp
 	src/tables/ds_2089.cpp
+	src/tables/ebcdic.cpp
 	src/tables/ebcdic_at_de.cpp
 	src/tables/ebcdic_at_de_a.cpp
 	src/tables/ebcdic_ca_fr.cpp
@@ -321,6 +322,7 @@ set(RUNEIO_TABLE_SOURCES
 	src/tables/greek7.cpp
 	src/tables/greek7_old.cpp
 	src/tables/greek_ccitt.cpp
+	src/tables/hidden.cpp
 	src/tables/hp_greek8.cpp
 	src/tables/hp_roman8.cpp
 	src/tables/hp_roman9.cpp
@@ -489,6 +491,7 @@ set(RUNEIO_TABLE_SOURCES
 	src/tables/rk1048.cpp
 	src/tables/sen_850200_b.cpp
 	src/tables/sen_850200_c.cpp
+	src/tables/stateful.cpp
 	src/tables/tcvn5712_1.cpp
 	src/tables/tis_620.cpp
 	src/tables/translit.cpp

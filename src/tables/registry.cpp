@@ -261,6 +261,27 @@ extern const runelocale rl_ANSI_X3_110;
 extern const runelocale rl_T_61_8BIT;
 extern const runelocale rl_UCS_2LE;
 extern const runelocale rl_UCS_2BE;
+extern const runelocale rl_ISO_2022_JP;
+extern const runelocale rl_ISO_2022_JP_2;
+extern const runelocale rl_ISO_2022_JP_3;
+extern const runelocale rl_ISO_2022_KR;
+extern const runelocale rl_ISO_2022_CN;
+extern const runelocale rl_ISO_2022_CN_EXT;
+extern const runelocale rl_UTF_7;
+extern const runelocale rl_UTF_7_IMAP;
+extern const runelocale rl_IBM930;
+extern const runelocale rl_IBM933;
+extern const runelocale rl_IBM935;
+extern const runelocale rl_IBM937;
+extern const runelocale rl_IBM939;
+extern const runelocale rl_IBM1364;
+extern const runelocale rl_IBM1371;
+extern const runelocale rl_IBM1388;
+extern const runelocale rl_IBM1390;
+extern const runelocale rl_IBM1399;
+extern const runelocale rl_UNICODE;
+extern const runelocale rl_UTF_16;
+extern const runelocale rl_UTF_32;
 
 const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_IBM037
@@ -683,11 +704,11 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_JOHAB
 	{"CP1361", namekind::record, &rl_JOHAB, nullptr},
 #endif
-	{"CP1364", namekind::stateful, nullptr, nullptr},
-	{"CP1371", namekind::stateful, nullptr, nullptr},
-	{"CP1388", namekind::stateful, nullptr, nullptr},
-	{"CP1390", namekind::stateful, nullptr, nullptr},
-	{"CP1399", namekind::stateful, nullptr, nullptr},
+	{"CP1364", namekind::stateful, nullptr, nullptr, &rl_IBM1364},
+	{"CP1371", namekind::stateful, nullptr, nullptr, &rl_IBM1371},
+	{"CP1388", namekind::stateful, nullptr, nullptr, &rl_IBM1388},
+	{"CP1390", namekind::stateful, nullptr, nullptr, &rl_IBM1390},
+	{"CP1399", namekind::stateful, nullptr, nullptr, &rl_IBM1399},
 #if RUNEIO_CODESET_PT154
 	{"CP154", namekind::record, &rl_PT154, nullptr},
 #endif
@@ -907,17 +928,17 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_IBM922
 	{"CP922", namekind::record, &rl_IBM922, nullptr},
 #endif
-	{"CP930", namekind::stateful, nullptr, nullptr},
+	{"CP930", namekind::stateful, nullptr, nullptr, &rl_IBM930},
 #if RUNEIO_CODESET_CP932
 	{"CP932", namekind::record, &rl_CP932, nullptr},
 #endif
-	{"CP933", namekind::stateful, nullptr, nullptr},
-	{"CP935", namekind::stateful, nullptr, nullptr},
+	{"CP933", namekind::stateful, nullptr, nullptr, &rl_IBM933},
+	{"CP935", namekind::stateful, nullptr, nullptr, &rl_IBM935},
 #if RUNEIO_CODESET_GBK
 	{"CP936", namekind::record, &rl_GBK, nullptr},
 #endif
-	{"CP937", namekind::stateful, nullptr, nullptr},
-	{"CP939", namekind::stateful, nullptr, nullptr},
+	{"CP937", namekind::stateful, nullptr, nullptr, &rl_IBM937},
+	{"CP939", namekind::stateful, nullptr, nullptr, &rl_IBM939},
 #if RUNEIO_CODESET_IBM9448
 	{"CP9448", namekind::record, &rl_IBM9448, nullptr},
 #endif
@@ -1146,11 +1167,11 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_IBM12712
 	{"CSIBM12712", namekind::record, &rl_IBM12712, nullptr},
 #endif
-	{"CSIBM1364", namekind::stateful, nullptr, nullptr},
-	{"CSIBM1371", namekind::stateful, nullptr, nullptr},
-	{"CSIBM1388", namekind::stateful, nullptr, nullptr},
-	{"CSIBM1390", namekind::stateful, nullptr, nullptr},
-	{"CSIBM1399", namekind::stateful, nullptr, nullptr},
+	{"CSIBM1364", namekind::stateful, nullptr, nullptr, &rl_IBM1364},
+	{"CSIBM1371", namekind::stateful, nullptr, nullptr, &rl_IBM1371},
+	{"CSIBM1388", namekind::stateful, nullptr, nullptr, &rl_IBM1388},
+	{"CSIBM1390", namekind::stateful, nullptr, nullptr, &rl_IBM1390},
+	{"CSIBM1399", namekind::stateful, nullptr, nullptr, &rl_IBM1399},
 #if RUNEIO_CODESET_IBM16804
 	{"CSIBM16804", namekind::record, &rl_IBM16804, nullptr},
 #endif
@@ -1298,14 +1319,14 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_IBM922
 	{"CSIBM922", namekind::record, &rl_IBM922, nullptr},
 #endif
-	{"CSIBM930", namekind::stateful, nullptr, nullptr},
+	{"CSIBM930", namekind::stateful, nullptr, nullptr, &rl_IBM930},
 #if RUNEIO_CODESET_IBM932
 	{"CSIBM932", namekind::record, &rl_IBM932, nullptr},
 #endif
-	{"CSIBM933", namekind::stateful, nullptr, nullptr},
-	{"CSIBM935", namekind::stateful, nullptr, nullptr},
-	{"CSIBM937", namekind::stateful, nullptr, nullptr},
-	{"CSIBM939", namekind::stateful, nullptr, nullptr},
+	{"CSIBM933", namekind::stateful, nullptr, nullptr, &rl_IBM933},
+	{"CSIBM935", namekind::stateful, nullptr, nullptr, &rl_IBM935},
+	{"CSIBM937", namekind::stateful, nullptr, nullptr, &rl_IBM937},
+	{"CSIBM939", namekind::stateful, nullptr, nullptr, &rl_IBM939},
 #if RUNEIO_CODESET_IBM943
 	{"CSIBM943", namekind::record, &rl_IBM943, nullptr},
 #endif
@@ -1372,10 +1393,26 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_LATIN_GREEK
 	{"CSISO19LATINGREEK", namekind::record, &rl_LATIN_GREEK, nullptr},
 #endif
+#if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
+	{"CSISO2022CN", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_CN},
+#else
 	{"CSISO2022CN", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	{"CSISO2022JP", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_JP},
+#else
 	{"CSISO2022JP", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_JP && RUNEIO_CODESET_EUC_KR && RUNEIO_CODESET_GB2312 && RUNEIO_CODESET_ISO_8859_7
+	{"CSISO2022JP2", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_JP_2},
+#else
 	{"CSISO2022JP2", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"CSISO2022KR", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_KR},
+#else
 	{"CSISO2022KR", namekind::stateful, nullptr, nullptr},
+#endif
 #if RUNEIO_CODESET_ISO_2033
 	{"CSISO2033", namekind::record, &rl_ISO_2033, nullptr},
 #endif
@@ -1544,9 +1581,7 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_UTF_32BE
 	{"CSUCS4", namekind::record, &rl_UTF_32BE, nullptr},
 #endif
-#if RUNEIO_CODESET_UCS_2LE && RUNEIO_CODESET_UCS_2BE
-	{"CSUNICODE", namekind::bom, &rl_UCS_2LE, &rl_UCS_2BE},
-#endif
+	{"CSUNICODE", namekind::stateful, nullptr, nullptr, &rl_UNICODE},
 #if RUNEIO_CODESET_CP932
 	{"CSWINDOWS31J", namekind::record, &rl_CP932, nullptr},
 #endif
@@ -1999,11 +2034,11 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_IBM12712
 	{"IBM12712", namekind::record, &rl_IBM12712, nullptr},
 #endif
-	{"IBM1364", namekind::stateful, nullptr, nullptr},
-	{"IBM1371", namekind::stateful, nullptr, nullptr},
-	{"IBM1388", namekind::stateful, nullptr, nullptr},
-	{"IBM1390", namekind::stateful, nullptr, nullptr},
-	{"IBM1399", namekind::stateful, nullptr, nullptr},
+	{"IBM1364", namekind::stateful, nullptr, nullptr, &rl_IBM1364},
+	{"IBM1371", namekind::stateful, nullptr, nullptr, &rl_IBM1371},
+	{"IBM1388", namekind::stateful, nullptr, nullptr, &rl_IBM1388},
+	{"IBM1390", namekind::stateful, nullptr, nullptr, &rl_IBM1390},
+	{"IBM1399", namekind::stateful, nullptr, nullptr, &rl_IBM1399},
 #if RUNEIO_CODESET_IBM16804
 	{"IBM16804", namekind::record, &rl_IBM16804, nullptr},
 #endif
@@ -2202,14 +2237,14 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_IBM922
 	{"IBM922", namekind::record, &rl_IBM922, nullptr},
 #endif
-	{"IBM930", namekind::stateful, nullptr, nullptr},
+	{"IBM930", namekind::stateful, nullptr, nullptr, &rl_IBM930},
 #if RUNEIO_CODESET_IBM932
 	{"IBM932", namekind::record, &rl_IBM932, nullptr},
 #endif
-	{"IBM933", namekind::stateful, nullptr, nullptr},
-	{"IBM935", namekind::stateful, nullptr, nullptr},
-	{"IBM937", namekind::stateful, nullptr, nullptr},
-	{"IBM939", namekind::stateful, nullptr, nullptr},
+	{"IBM933", namekind::stateful, nullptr, nullptr, &rl_IBM933},
+	{"IBM935", namekind::stateful, nullptr, nullptr, &rl_IBM935},
+	{"IBM937", namekind::stateful, nullptr, nullptr, &rl_IBM937},
+	{"IBM939", namekind::stateful, nullptr, nullptr, &rl_IBM939},
 #if RUNEIO_CODESET_IBM943
 	{"IBM943", namekind::record, &rl_IBM943, nullptr},
 #endif
@@ -2255,13 +2290,37 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_ISO_11548_1
 	{"ISO115481", namekind::record, &rl_ISO_11548_1, nullptr},
 #endif
+#if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
+	{"ISO2022CN", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_CN},
+#else
 	{"ISO2022CN", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
+	{"ISO2022CNEXT", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_CN_EXT},
+#else
 	{"ISO2022CNEXT", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	{"ISO2022JP", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_JP},
+#else
 	{"ISO2022JP", namekind::stateful, nullptr, nullptr},
+#endif
 	{"ISO2022JP1", namekind::stateful, nullptr, nullptr},
+#if RUNEIO_CODESET_EUC_JP && RUNEIO_CODESET_EUC_KR && RUNEIO_CODESET_GB2312 && RUNEIO_CODESET_ISO_8859_7
+	{"ISO2022JP2", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_JP_2},
+#else
 	{"ISO2022JP2", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	{"ISO2022JP3", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_JP_3},
+#else
 	{"ISO2022JP3", namekind::stateful, nullptr, nullptr},
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	{"ISO2022KR", namekind::stateful, nullptr, nullptr, &rl_ISO_2022_KR},
+#else
 	{"ISO2022KR", namekind::stateful, nullptr, nullptr},
+#endif
 #if RUNEIO_CODESET_ISO_2033
 	{"ISO2033", namekind::record, &rl_ISO_2033, nullptr},
 #endif
@@ -3278,12 +3337,12 @@ const codesetname codesetnames[] = {
 	{"TURKISH8", namekind::record, &rl_HP_TURKISH8, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_16LE && RUNEIO_CODESET_UTF_16BE
-	{"U16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE},
+	{"U16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE, &rl_UTF_16},
 #endif
 #if RUNEIO_CODESET_UTF_32LE && RUNEIO_CODESET_UTF_32BE
-	{"U32", namekind::bom, &rl_UTF_32LE, &rl_UTF_32BE},
+	{"U32", namekind::bom, &rl_UTF_32LE, &rl_UTF_32BE, &rl_UTF_32},
 #endif
-	{"U7", namekind::stateful, nullptr, nullptr},
+	{"U7", namekind::stateful, nullptr, nullptr, &rl_UTF_7},
 #if RUNEIO_CODESET_UTF_8
 	{"U8", namekind::record, &rl_UTF_8, nullptr},
 #endif
@@ -3314,10 +3373,8 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_BS_4730
 	{"UK", namekind::record, &rl_BS_4730, nullptr},
 #endif
-#if RUNEIO_CODESET_UCS_2LE && RUNEIO_CODESET_UCS_2BE
-	{"UNICODE", namekind::bom, &rl_UCS_2LE, &rl_UCS_2BE},
-#endif
-	{"UNICODE11UTF7", namekind::stateful, nullptr, nullptr},
+	{"UNICODE", namekind::stateful, nullptr, nullptr, &rl_UNICODE},
+	{"UNICODE11UTF7", namekind::stateful, nullptr, nullptr, &rl_UTF_7},
 #if RUNEIO_CODESET_UTF_8
 	{"UNICODE11UTF8", namekind::record, &rl_UTF_8, nullptr},
 #endif
@@ -3352,7 +3409,7 @@ const codesetname codesetnames[] = {
 	{"UTF", namekind::record, &rl_UTF_8, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_16LE && RUNEIO_CODESET_UTF_16BE
-	{"UTF16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE},
+	{"UTF16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE, &rl_UTF_16},
 #endif
 #if RUNEIO_CODESET_UTF_16BE
 	{"UTF16BE", namekind::record, &rl_UTF_16BE, nullptr},
@@ -3361,7 +3418,7 @@ const codesetname codesetnames[] = {
 	{"UTF16LE", namekind::record, &rl_UTF_16LE, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_32LE && RUNEIO_CODESET_UTF_32BE
-	{"UTF32", namekind::bom, &rl_UTF_32LE, &rl_UTF_32BE},
+	{"UTF32", namekind::bom, &rl_UTF_32LE, &rl_UTF_32BE, &rl_UTF_32},
 #endif
 #if RUNEIO_CODESET_UTF_32BE
 	{"UTF32BE", namekind::record, &rl_UTF_32BE, nullptr},
@@ -3369,8 +3426,8 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_UTF_32LE
 	{"UTF32LE", namekind::record, &rl_UTF_32LE, nullptr},
 #endif
-	{"UTF7", namekind::stateful, nullptr, nullptr},
-	{"UTF7IMAP", namekind::stateful, nullptr, nullptr},
+	{"UTF7", namekind::stateful, nullptr, nullptr, &rl_UTF_7},
+	{"UTF7IMAP", namekind::stateful, nullptr, nullptr, &rl_UTF_7_IMAP},
 #if RUNEIO_CODESET_UTF_8
 	{"UTF8", namekind::record, &rl_UTF_8, nullptr},
 #endif

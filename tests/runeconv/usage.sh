@@ -63,11 +63,9 @@ while IFS='|' read -r opt name; do
 	usage "$opt $name is stateful" "runeconv: $opt $name: stateful encoding, not supported" \
 		"$tool" "$opt" "$name" mixed.txt
 done <<'CASES'
--f|ISO-2022-JP
--f|csISO2022KR
 -t|HZ
--t|UTF-7
--f|ja_JP.ISO-2022-JP
+-f|HZ-GB-2312
+-t|ISO-2022-JP-1
 CASES
 usage "a near name is unknown" "runeconv: -f ISO-2022-XX: unknown locale or codeset" "$tool" -f ISO-2022-XX mixed.txt
 

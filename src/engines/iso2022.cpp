@@ -1,0 +1,309 @@
+#include "iso2022.h"
+
+#include <climits>
+#include <cstring>
+
+namespace runeio {
+namespace {
+
+constexpr rune YEN = 0xA5, OVERLINE = 0x203E;
+constexpr unsigned char JIS_YEN = 0x5C, JIS_OVERLINE = 0x7E;
+constexpr rune LATIN1_MAX = 0xFF;
+constexpr unsigned char NEWLINE = '\n';
+constexpr size_t NOSET = SIZE_MAX;
+
+rune ascii_decode(const unsigned char *b) { return b[0]; }
+
+int ascii_encode(rune r, unsigned char *b)
+{
+	if (r < 0 || r >= HIGH)
+		return 0;
+	b[0] = static_cast<unsigned char>(r);
+	return 1;
+}
+
+// JIS X 0201 Roman: ASCII's graphic characters but a yen sign for the
+// backslash and an overline for the tilde.
+rune roman_decode(const unsigned char *b)
+{
+	return b[0] == JIS_YEN ? YEN : b[0] == JIS_OVERLINE ? OVERLINE : b[0];
+}
+
+int roman_encode(rune r, unsigned char *b)
+{
+	if (r == YEN || r == OVERLINE) {
+		b[0] = r == YEN ? JIS_YEN : JIS_OVERLINE;
+		return 1;
+	}
+	if (r < GL_MIN || r > GL_MAX || r == JIS_YEN || r == JIS_OVERLINE)
+		return 0;
+	b[0] = static_cast<unsigned char>(r);
+	return 1;
+}
+
+// JIS X 0201 Katakana: the half-width katakana from 21 to 5F.
+constexpr rune KANA_FIRST = 0xFF61;
+constexpr unsigned char KANA_MAX = 0x5F;
+
+rune kana_decode(const unsigned char *b)
+{
+	return b[0] <= KANA_MAX ? KANA_FIRST + (b[0] - GL_MIN) : RUNE_BAD;
+}
+
+int kana_encode(rune r, unsigned char *b)
+{
+	if (r < KANA_FIRST || r > KANA_FIRST + (KANA_MAX - GL_MIN))
+		return 0;
+	b[0] = static_cast<unsigned char>(r - KANA_FIRST + GL_MIN);
+	return 1;
+}
+
+// ISO 8859-1's upper half, and its C1 controls, read from any byte with
+// the high bit set as the converter reads it.
+rune latin1_decode(const unsigned char *b) { return b[0] | HIGH; }
+
+int latin1_encode(rune r, unsigned char *b)
+{
+	if (r < HIGH || r > LATIN1_MAX)
+		return 0;
+	b[0] = static_cast<unsigned char>(r & ~HIGH);
+	return 1;
+}
+
+unsigned char &flags(runestate *st) { return st->carry[0]; }
+unsigned char flags(const runestate *st) { return st->carry[0]; }
+
+// The index of the set designated into slot g, or NOSET; G0 holds ASCII
+// until another set is designated.
+size_t designated(const runestate *st, size_t g)
+{
+	if (st->shift[g] != 0)
+		return st->shift[g] - 1;
+	return g == 0 ? 0 : NOSET;
+}
+
+// The set the decoder reads from slot g: the one designated, else the
+// one the codec takes to be there at the start.
+size_t inslot(const iso2022_codec &c, const runestate *st, size_t g)
+{
+	if (st->shift[g] != 0 || c.initial[g] == 0)
+		return designated(st, g);
+	return c.initial[g] - 1;
+}
+
+rune more(size_t n, int final, size_t *len)
+{
+	*len = final != 0 ? n : 0;
+	return RUNE_BAD;
+}
+
+rune rejected(size_t k, size_t *len)
+{
+	*len = k;
+	return RUNE_BAD;
+}
+
+// One character of set cs at s.
+rune character(const charset &cs, const unsigned char *s, size_t n, int final, size_t *len)
+{
+	for (size_t k = 0; k < cs.width; k++) {
+		if (k == n)
+			return more(n, final, len);
+		if (s[k] < cs.lo || s[k] > cs.hi)
+			return rejected(k > 0 ? k : 1, len);
+	}
+	rune r = cs.decode(s);
+	if (r == RUNE_BAD)
+		return rejected(1, len);
+	*len = cs.width;
+	return r;
+}
+
+// A single shift: ESC N or ESC O and one character from G2 or G3.
+rune singleshift(const iso2022_codec &c, const unsigned char *s, size_t n, int final, size_t *len,
+                 const runestate *st)
+{
+	size_t set = inslot(c, st, s[1] == SS2 ? 2 : 3);
+	if (set == NOSET)
+		return rejected(1, len);
+	rune r = character(*c.sets[set], s + 2, n - 2, 0, len);
+	if (r != RUNE_BAD) {
+		*len += 2;
+		return r;
+	}
+	return *len == 0 ? more(n, final, len) : rejected(1, len);
+}
+
+// Whether the codec shifts with SO and SI: whether it has a set for G1.
+bool shifting(const iso2022_codec &c)
+{
+	for (size_t i = 0; i < c.nsets; i++)
+		if (c.sets[i]->slot == 1)
+			return true;
+	return false;
+}
+
+// The escape sequence at s, or false with *len 1 when ESC begins none.
+bool escape(const iso2022_codec &c, const unsigned char *s, size_t n, int final, size_t *len,
+            rune *r, runestate *st)
+{
+	bool prefix = false;
+	bool slots[SLOTS] = {};
+	for (size_t i = shifting(c) ? 1 : 0; i < c.nsets; i++) {
+		const charset &cs = *c.sets[i];
+		size_t d = std::strlen(cs.designation);
+		size_t k = n < d ? n : d;
+		slots[cs.slot] = true;
+		if (std::memcmp(s, cs.designation, k) != 0)
+			continue;
+		if (k < d) {
+			prefix = true;
+			continue;
+		}
+		st->shift[cs.slot] = static_cast<uint32_t>(i + 1);
+		*len = d;
+		*r = RUNE_NONE;
+		return true;
+	}
+	bool shifts = slots[2] || slots[3];
+	if (n >= 2 && ((s[1] == SS2 && slots[2]) || (s[1] == SS3 && slots[3]))) {
+		*r = singleshift(c, s, n, final, len, st);
+		return true;
+	}
+	if (prefix || (shifts && n == 1) || n < c.lookahead) {
+		*r = more(n, final, len);
+		return true;
+	}
+	return false;
+}
+
+}  // namespace
+
+extern const charset iso2022_ascii = {"\x1b(B", 0, 1, 0, DEL, ascii_decode, ascii_encode};
+extern const charset iso2022_jisroman = {"\x1b(J",     0,           1, GL_MIN, GL_MAX,
+                                         roman_decode, roman_encode};
+extern const charset iso2022_jiskana = {"\x1b(I", 0, 1, GL_MIN, GL_MAX, kana_decode, kana_encode};
+extern const charset iso2022_latin1g2 = {"\x1b.A",     2, 1, 0, UCHAR_MAX, latin1_decode,
+                                         latin1_encode};
+
+rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
+                    size_t *len, runestate *st)
+{
+	*len = 0;
+	if (n == 0)
+		return RUNE_NONE;  // every state may end a text
+	rune r;
+	if (s[0] == ESC && escape(c, s, n, final, len, &r, st))
+		return r;
+	if ((s[0] == SO || s[0] == SI) && shifting(c)) {
+		flags(st) = static_cast<unsigned char>(s[0] == SO ? flags(st) | SHIFTED
+		                                                  : flags(st) & ~SHIFTED);
+		*len = 1;
+		return RUNE_NONE;
+	}
+	if (s[0] >= HIGH)
+		return rejected(1, len);
+	bool shifted = (flags(st) & SHIFTED) != 0;
+	if (!shifted && (s[0] < GL_MIN || s[0] == DEL)) {
+		*len = 1;
+		return s[0];
+	}
+	size_t set = inslot(c, st, shifted ? 1 : 0);
+	if (set == NOSET)
+		return rejected(1, len);
+	return character(*c.sets[set], s, n, final, len);
+}
+
+namespace {
+
+// Whether set i can take r now, and its bytes into b.
+int tryset(const iso2022_codec &c, size_t i, rune r, unsigned char *b)
+{
+	return i == NOSET ? 0 : c.sets[i]->encode(r, b);
+}
+
+// The set the encoder writes r in, and its bytes; NOSET when none has it.
+size_t choose(const iso2022_codec &c, rune r, const runestate *st, unsigned char *b, int *width)
+{
+	size_t current = designated(st, (flags(st) & SHIFTED) != 0 ? 1 : 0);
+	if ((*width = tryset(c, current, r, b)) != 0)
+		return current;
+	size_t g2 = designated(st, 2);
+	if ((*width = tryset(c, g2, r, b)) != 0)
+		return g2;
+	for (size_t k = 0; k < c.norder; k++)
+		if ((*width = tryset(c, c.order[k], r, b)) != 0)
+			return c.order[k];
+	return NOSET;
+}
+
+size_t put(unsigned char *s, size_t at, const void *b, size_t n)
+{
+	std::memcpy(s + at, b, n);
+	return at + n;
+}
+
+size_t designate(const iso2022_codec &c, size_t set, unsigned char *s, size_t at, runestate *st)
+{
+	const charset &cs = *c.sets[set];
+	if (designated(st, cs.slot) == set)
+		return at;
+	st->shift[cs.slot] = static_cast<uint32_t>(set + 1);
+	return put(s, at, cs.designation, std::strlen(cs.designation));
+}
+
+}  // namespace
+
+int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st)
+{
+	(void)size;  // RUNESTATE_MAX_BYTES, more than the longest result
+	if (r == ESC || (shifting(c) && (r == SO || r == SI)))
+		return 0;  // written as themselves they would read as escapes and shifts
+	runestate next = *st;
+	size_t at = 0;
+	if (c.announce && (flags(&next) & ANNOUNCED) == 0) {
+		at = designate(c, c.initial[1] - 1, s, at, &next);
+		flags(&next) |= ANNOUNCED;
+	}
+	unsigned char b[SET_MAX_BYTES];
+	int width = 0;
+	size_t set = choose(c, r, &next, b, &width);
+	if (set == NOSET)
+		return 0;
+	at = designate(c, set, s, at, &next);
+	unsigned char slot = c.sets[set]->slot;
+	unsigned char &f = flags(&next);
+	if (slot == 0 && (f & (SHIFTED | STRAY)) != 0)
+		s[at++] = SI;
+	else if (slot == 1 && (f & SHIFTED) == 0)
+		s[at++] = SO;
+	else if (slot >= 2) {
+		s[at++] = ESC;
+		s[at++] = slot == 2 ? SS2 : SS3;
+	}
+	if (slot == 0)
+		f = static_cast<unsigned char>(f & ~(SHIFTED | STRAY));
+	else if (slot == 1)
+		f = static_cast<unsigned char>((f | SHIFTED) & ~STRAY);
+	else if (shifting(c) && (f & SHIFTED) == 0)
+		f |= STRAY;
+	at = put(s, at, b, static_cast<size_t>(width));
+	if (c.lines && r == NEWLINE)
+		next.shift[1] = next.shift[2] = next.shift[3] = 0;
+	*st = next;
+	return static_cast<int>(at);
+}
+
+int iso2022_reset(unsigned char *s, size_t size, runestate *st)
+{
+	(void)size;  // RUNESTATE_MAX_BYTES, more than SI and a designation
+	size_t at = 0;
+	if ((flags(st) & (SHIFTED | STRAY)) != 0)
+		s[at++] = SI;
+	if (designated(st, 0) != 0)
+		at = put(s, at, iso2022_ascii.designation, std::strlen(iso2022_ascii.designation));
+	*st = runestate{};
+	return static_cast<int>(at);
+}
+
+}  // namespace runeio

@@ -1,0 +1,186 @@
+// The ISO-2022 engine: 7-bit bytes whose meaning the escape sequences
+// designating character sets into the four slots G0..G3, and the shifts
+// into them, choose.
+//
+//   ESC ( F, ESC $ F, ESC $ ( F   a set into G0, which bytes are read in
+//   ESC $ ) F                     a set into G1
+//   ESC . F, ESC $ * F            a set into G2;  ESC $ + F  into G3
+//   SO, SI                        read in G1 from now on, in G0 again
+//   ESC N, ESC O                  the next character alone from G2, G3
+//
+// A set of two-byte characters reads pairs of bytes 21..7E; in G0 the
+// bytes 00..20 and 7F are ASCII whatever is designated.  An ESC that
+// begins no sequence of the codec is the character U+001B.  The two-byte
+// sets are those of the EUC records (JIS X 0208 and 0212, KS X 1001,
+// GB 2312, CNS 11643) with the high bit of each byte cleared.
+//
+// The encoder writes a rune in the set in force if it can, else in the
+// set G2 holds, else in the first of the codec's sets that has it,
+// designating and shifting as needed; reset returns to ASCII in G0.  It
+// refuses the controls ESC, and SO and SI where they shift, which would
+// read back as escapes and shifts (the C library's encoder writes them).
+#ifndef RUNEIO_SRC_ENGINES_ISO2022_H
+#define RUNEIO_SRC_ENGINES_ISO2022_H
+
+#include "shift.h"
+
+namespace runeio {
+
+constexpr unsigned char ESC = 0x1B, SO = 0x0E, SI = 0x0F;
+constexpr unsigned char SS2 = 'N', SS3 = 'O';  // after ESC
+constexpr unsigned char GL_MIN = 0x21, GL_MAX = 0x7E, DEL = 0x7F;
+constexpr unsigned char G96_MIN = 0x20;  // a 96-character set's first byte
+constexpr unsigned char HIGH = 0x80;     // the bit the EUC form sets on each byte
+constexpr size_t SLOTS = 4;
+constexpr size_t SET_MAX_BYTES = 2;
+
+struct charset {
+	const char *designation;                  // the escape sequence, ESC first
+	unsigned char slot;                       // 0..3 for G0..G3
+	unsigned char width;                      // bytes per character
+	unsigned char lo, hi;                     // the bytes of a character
+	rune (*decode)(const unsigned char *b);   // width bytes lo..hi
+	int (*encode)(rune r, unsigned char *b);  // width bytes, or 0
+};
+
+struct iso2022_codec {
+	const charset *const *sets;  // sets[0] is ASCII, in G0 at the start
+	size_t nsets;
+	const unsigned char *order;  // the sets the encoder may choose, in its order
+	size_t norder;
+	uint32_t initial[SLOTS];  // the sets the decoder takes to be in G1..G3 at the start,
+	                          // index + 1, or 0 (G0 holds ASCII)
+	bool announce;            // the encoder designates G1's initial set before anything else
+	bool lines;               // a newline written ends the encoder's designations
+	size_t lookahead;         // the bytes from an ESC on the decoder needs before it may take
+	                          // ESC for a character (as the converter, which asks for them)
+};
+
+// The state:
+//   shift[g]  the set designated into slot g, index + 1, or 0
+//   carry[0]  SHIFTED when SO is in force, ANNOUNCED once G1 is announced,
+//             STRAY after a single-shifted character written outside SO
+//
+// STRAY: the C library's encoder takes a single-shifted character for a
+// change of set, and writes SI before the next ASCII character and at the
+// end even though SI is in force.  This encoder writes that SI too, which
+// is redundant and harmless, so that its output is the same byte for byte;
+// it does not copy that encoder's omission of SO, or of ESC N before a
+// second single-shifted character, which would corrupt the text.
+constexpr unsigned char SHIFTED = 1, ANNOUNCED = 2, STRAY = 4;
+
+rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
+                    size_t *len, runestate *st);
+int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st);
+int iso2022_reset(unsigned char *s, size_t size, runestate *st);
+
+template <const iso2022_codec &C>
+rune iso2022_decode(const unsigned char *s, size_t n, int final, size_t *len, runestate *st)
+{
+	return iso2022_decode(C, s, n, final, len, st);
+}
+
+template <const iso2022_codec &C>
+int iso2022_encode(rune r, unsigned char *s, size_t size, runestate *st)
+{
+	return iso2022_encode(C, r, s, size, st);
+}
+
+// The sets read through an EUC record: the character's bytes with the
+// high bit set, after the bytes Prefix (a single shift, a plane byte).
+template <const runelocale &R, unsigned char... Prefix> rune euc_set_decode(const unsigned char *b)
+{
+	const unsigned char e[] = {Prefix..., static_cast<unsigned char>(b[0] | HIGH),
+	                           static_cast<unsigned char>(b[1] | HIGH)};
+	return decodeexactly(R.decodefirst, e, sizeof e);
+}
+
+template <const runelocale &R, unsigned char... Prefix> int euc_set_encode(rune r, unsigned char *b)
+{
+	constexpr unsigned char prefix[] = {Prefix..., 0};
+	constexpr size_t np = sizeof...(Prefix);
+	unsigned char e[RUNE_MAX_BYTES];
+	if (R.encoderune(r, e, sizeof e, nullptr) != static_cast<int>(np + SET_MAX_BYTES))
+		return 0;
+	for (size_t i = 0; i < np; i++)
+		if (e[i] != prefix[i])
+			return 0;
+	for (size_t i = np; i < np + SET_MAX_BYTES; i++)
+		if (e[i] < (HIGH | GL_MIN) || e[i] > (HIGH | GL_MAX))
+			return 0;
+	b[0] = static_cast<unsigned char>(e[np] & ~HIGH);
+	b[1] = static_cast<unsigned char>(e[np + 1] & ~HIGH);
+	return static_cast<int>(SET_MAX_BYTES);
+}
+
+// A 96-character set read through a single-byte record: its upper half.
+template <const runelocale &R> rune upper_decode(const unsigned char *b)
+{
+	const unsigned char e = static_cast<unsigned char>(b[0] | HIGH);
+	return decodeexactly(R.decodefirst, &e, 1);
+}
+
+template <const runelocale &R> int upper_encode(rune r, unsigned char *b)
+{
+	unsigned char e[RUNE_MAX_BYTES];
+	if (r < HIGH || R.encoderune(r, e, sizeof e, nullptr) != 1 || e[0] < (HIGH | G96_MIN))
+		return 0;
+	b[0] = static_cast<unsigned char>(e[0] & ~HIGH);
+	return 1;
+}
+
+// The sets that need no record.  The codecs that shift with SO keep
+// ASCII in G0, and ESC ( B is no sequence of theirs.
+extern const charset iso2022_ascii;     // ESC ( B
+extern const charset iso2022_jisroman;  // ESC ( J: JIS X 0201 Roman
+extern const charset iso2022_jiskana;   // ESC ( I: JIS X 0201 Katakana
+extern const charset iso2022_latin1g2;  // ESC . A: ISO 8859-1's upper half
+
+// A set of 94 x 94 characters read through an EUC record, designated by
+// the escape sequence d into slot g: the pairs, with the high bit set,
+// after the bytes Prefix.
+template <const runelocale &R, unsigned char... Prefix>
+constexpr charset euc_set(const char *d, unsigned char g)
+{
+	return {d,
+	        g,
+	        SET_MAX_BYTES,
+	        GL_MIN,
+	        GL_MAX,
+	        euc_set_decode<R, Prefix...>,
+	        euc_set_encode<R, Prefix...>};
+}
+
+constexpr unsigned char EUC_SS2 = 0x8E, EUC_SS3 = 0x8F;  // EUC's single shifts
+constexpr unsigned char CNS_PLANE = 0xA0;                // + a plane: EUC-TW's plane byte
+
+template <const runelocale &R> constexpr charset iso2022_jisx0208_1978 = euc_set<R>("\x1b$@", 0);
+template <const runelocale &R> constexpr charset iso2022_jisx0208 = euc_set<R>("\x1b$B", 0);
+template <const runelocale &R>
+constexpr charset iso2022_jisx0212 = euc_set<R, EUC_SS3>("\x1b$(D", 0);
+// JIS X 0213: plane 1 as of 2000 and of 2004, and plane 2.
+template <const runelocale &R> constexpr charset iso2022_jisx0213p1_2000 = euc_set<R>("\x1b$(O", 0);
+template <const runelocale &R> constexpr charset iso2022_jisx0213p1 = euc_set<R>("\x1b$(Q", 0);
+template <const runelocale &R> constexpr charset iso2022_jisx0213p2 = euc_set<R>("\x1b$(P", 0);
+template <const runelocale &R> constexpr charset iso2022_gb2312g0 = euc_set<R>("\x1b$A", 0);
+template <const runelocale &R> constexpr charset iso2022_ksc5601g0 = euc_set<R>("\x1b$(C", 0);
+template <const runelocale &R> constexpr charset iso2022_ksc5601g1 = euc_set<R>("\x1b$)C", 1);
+template <const runelocale &R> constexpr charset iso2022_gb2312g1 = euc_set<R>("\x1b$)A", 1);
+template <const runelocale &R> constexpr charset iso2022_isoir165g1 = euc_set<R>("\x1b$)E", 1);
+template <const runelocale &R> constexpr charset iso2022_cns1g1 = euc_set<R>("\x1b$)G", 1);
+template <const runelocale &R>
+constexpr charset iso2022_cns2g2 = euc_set<R, EUC_SS2, CNS_PLANE + 2>("\x1b$*H", 2);
+// CNS 11643 planes 3 to 7 into G3: ESC $ + I to ESC $ + M.
+constexpr const char *cnsg3[] = {"\x1b$+I", "\x1b$+J", "\x1b$+K", "\x1b$+L", "\x1b$+M"};
+constexpr unsigned char CNS_G3_FIRST = 3;
+template <const runelocale &R, unsigned char P>
+constexpr charset iso2022_cnsg3 = euc_set<R, EUC_SS2, CNS_PLANE + P>(cnsg3[P - CNS_G3_FIRST], 3);
+
+// A 96-character set into G2.
+template <const runelocale &R>
+constexpr charset iso2022_greekg2 = {"\x1b.F",       2, 1, G96_MIN, DEL, upper_decode<R>,
+                                     upper_encode<R>};
+
+}  // namespace runeio
+
+#endif

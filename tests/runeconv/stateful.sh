@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The stateful encodings against iconv: -f and -t take them, converting
+# byte for byte as iconv does, the return to the initial state at the end
+# of the output included; problems are reported at FILE:LINE:COLUMN.
+. "$(dirname "$0")/lib.sh"
+need iconv "stateful encodings not compared with iconv"
+
+printf '吾輩は猫である。名前はまだ無い。\nABC ¥ ‾ end\n' >ja.txt
+printf '대한민국의 수도는 서울이다.\nHangul 한글\n' >ko.txt
+printf '中华人民共和国。\n繁體 ASCII\n' >zh.txt
+printf 'Hi Mom -☺-! 日本語 1 + 1 = 2\n' >mixed7.txt
+while IFS='|' read -r codeset text; do
+	iconv -f UTF-8 -t "$codeset" "$text" >"$codeset.iconv"
+	expect "-t $codeset as iconv" 0 "$codeset.iconv" "$empty" -- \
+		"$tool" -f UTF-8 -t "$codeset" "$text"
+	expect "-f $codeset as iconv" 0 "$text" "$empty" -- \
+		"$tool" -f "$codeset" -t UTF-8 "$codeset.iconv"
+	expect "-f $codeset on a pipe" 0 "$text" "$empty" -- \
+		bash -c "cat '$codeset.iconv' | '$tool' -f '$codeset' -t UTF-8"
+	expect "-f $codeset -n" 0 "$(want '%10s %10s %10s %10s %10s %s\n' \
+		"$(wc -l <"$text")" "$(wc -m <"$text")" "$(wc -c <"$codeset.iconv")" 0 0 "$codeset.iconv")" \
+		"$empty" -- env LC_ALL=C.UTF-8 "$tool" -n -f "$codeset" "$codeset.iconv"
+done <<'CASES'
+ISO-2022-JP|ja.txt
+ISO-2022-JP-2|ja.txt
+ISO-2022-KR|ko.txt
+ISO-2022-CN|zh.txt
+UTF-7|mixed7.txt
+IBM930|ja.txt
+UNICODE|ko.txt
+CASES
+
+# A bad byte inside JIS X 0208, and reading going on after it.
+printf 'ab\n\x1b$BF|\x80F|\x1b(Bx\n' >bad.jis
+expect "-c: a bad byte after an escape" 1 \
+	"$(want 'bad.jis:2:2: invalid byte 0x80 (byte offset 8)\n')" "$empty" -- \
+	"$tool" -c -f ISO-2022-JP bad.jis
+# The replacement written in the stateful TO, and the run closed after it.
+expect "-t UTF-7 -r: the replacement inside a base64 run" 1 "$(want 'a+Jjo-b')" - -- \
+	"$tool" -f UTF-8 -t UTF-7 -r 0x263A "$(want 'a\xffb')"

@@ -1,0 +1,572 @@
+// The stateful encodings through the buffer calls: sample texts convert
+// byte for byte as the C library's converter converts them, both ways and
+// with the text cut anywhere; Python's codecs read back what is written;
+// bad escapes and shifts are reported and reading goes on after them.
+#include <algorithm>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "converter.h"
+#include "runebuf.h"
+#include "support.h"
+
+namespace runeio::test {
+namespace {
+
+constexpr size_t ROOM = 64;
+
+// Every result of decoding text in two blocks cut at cut, as a block loop
+// does it: a rune for each rune, RUNE_BAD for each problem, whose rejected
+// prefix it steps over.
+std::vector<rune> decodeall(const runelocale *rl, const bytes &text, size_t cut)
+{
+	std::vector<rune> out;
+	runestate st{};
+	bytes pending;
+	for (int part = 0; part < 2; part++) {
+		pending += part == 0 ? text.substr(0, cut) : text.substr(cut);
+		const unsigned char *s = pending.data(), *end = s + pending.size();
+		for (int res = RUNE_SHORTDST; res == RUNE_SHORTDST || res == RUNE_INVALID;) {
+			rune buf[ROOM], *d = buf;
+			runeread rd{};
+			res = runedecode(&d, buf + ROOM, &s, end, part == 1 ? RUNE_FINAL : 0, &rd,
+			                 &st, rl);
+			out.insert(out.end(), buf, d);
+			if (res == RUNE_INVALID) {
+				out.push_back(RUNE_BAD);
+				s += rd.prefix - rd.len;
+			}
+		}
+		pending.erase(0, static_cast<size_t>(s - pending.data()));
+	}
+	return out;
+}
+
+// Every result of decoding text handed over one byte at a time.
+std::vector<rune> decodebytes(const runelocale *rl, const bytes &text)
+{
+	std::vector<rune> out;
+	runestate st{};
+	bytes pending;
+	for (size_t at = 0; at <= text.size(); at++) {
+		bool final = at == text.size();
+		if (!final)
+			pending.push_back(text[at]);
+		const unsigned char *s = pending.data(), *end = s + pending.size();
+		for (int res = RUNE_INVALID; res == RUNE_INVALID;) {
+			rune r, *d = &r;
+			runeread rd{};
+			res = runedecode(&d, &r + 1, &s, end, final ? RUNE_FINAL : 0, &rd, &st, rl);
+			if (d != &r)
+				out.push_back(r);
+			if (res == RUNE_INVALID) {
+				out.push_back(RUNE_BAD);
+				s += rd.prefix - rd.len;
+			}
+			if (res == RUNE_SHORTDST)
+				res = RUNE_INVALID;  // room for one rune: call again
+		}
+		pending.erase(0, static_cast<size_t>(s - pending.data()));
+	}
+	return out;
+}
+
+// The bytes of runes encoded one call each into the least room a rune
+// may need, and the text ended.
+std::optional<bytes> encoderunes(const runelocale *rl, const std::vector<rune> &runes)
+{
+	bytes out;
+	runestate st{};
+	for (rune r : runes) {
+		unsigned char buf[RUNESTATE_MAX_BYTES], *d = buf;
+		const rune *s = &r;
+		if (runeencode(&d, buf + sizeof buf, &s, &r + 1, &st, rl) != RUNE_OK)
+			return std::nullopt;
+		out.append(buf, d);
+	}
+	unsigned char buf[RUNESTATE_MAX_BYTES], *d = buf;
+	if (runeflush(&d, buf + sizeof buf, &st, rl) != RUNE_OK)
+		return std::nullopt;
+	out.append(buf, d);
+	return out;
+}
+
+// The bytes of runes encoded and the text ended, or nothing when one of
+// them cannot be encoded.
+std::optional<bytes> encodeall(const runelocale *rl, const std::vector<rune> &runes)
+{
+	bytes out;
+	runestate st{};
+	const rune *s = runes.data(), *end = s + runes.size();
+	for (int res = RUNE_SHORTDST; res == RUNE_SHORTDST;) {
+		unsigned char buf[ROOM], *d = buf;
+		res = runeencode(&d, buf + ROOM, &s, end, &st, rl);
+		out.append(buf, d);
+		if (res == RUNE_UNENCODABLE)
+			return std::nullopt;
+	}
+	unsigned char buf[RUNESTATE_MAX_BYTES], *d = buf;
+	if (runeflush(&d, buf + sizeof buf, &st, rl) != RUNE_OK)
+		return std::nullopt;
+	out.append(buf, d);
+	return out;
+}
+
+// A codeset name as a test name.
+std::string name(const char *codeset)
+{
+	std::string s = codeset;
+	for (char &ch : s)
+		if (std::isalnum(static_cast<unsigned char>(ch)) == 0)
+			ch = '_';
+	return s;
+}
+
+// Bytes in hexadecimal, for messages that show where two texts part.
+std::string hex(const std::optional<bytes> &b)
+{
+	if (!b.has_value())
+		return "(none)";
+	std::string out;
+	char buf[4];
+	for (unsigned char c : *b) {
+		std::snprintf(buf, sizeof buf, "%02X ", c);
+		out += buf;
+	}
+	return out;
+}
+
+std::vector<rune> utf32(const std::string &utf8)
+{
+	bytes b(utf8.begin(), utf8.end());
+	return decodeall(findrunelocale("UTF-8"), b, b.size());
+}
+
+// What Python's codec of that name makes of bytes, in UTF-8, or a note
+// that it refuses them; nothing when Python or the codec is absent.
+std::optional<std::string> pythondecode(const char *codec, const bytes &b)
+{
+	char in[] = "/tmp/runeio-stateful-XXXXXX";
+	int fd = mkstemp(in);
+	if (fd < 0)
+		return std::nullopt;
+	FILE *f = fdopen(fd, "wb");
+	std::fwrite(b.data(), 1, b.size(), f);
+	std::fclose(f);
+	std::string out = std::string(in) + ".out";
+	std::string cmd =
+		std::string("python3 -c 'import codecs, sys\n"
+	                    "try: codecs.lookup(sys.argv[2])\n"
+	                    "except LookupError: sys.exit(3)\n"
+	                    "try: t = open(sys.argv[1], \"rb\").read().decode(sys.argv[2])\n"
+	                    "except UnicodeError: sys.exit(4)\n"
+	                    "sys.stdout.buffer.write(t.encode(\"utf-8\"))' ") +
+		in + " " + codec + " >" + out + " 2>/dev/null";
+	int status = std::system(cmd.c_str());
+	constexpr int REFUSED = 4;
+	std::ifstream r(out, std::ios::binary);
+	std::string got((std::istreambuf_iterator<char>(r)), std::istreambuf_iterator<char>());
+	std::remove(in);
+	std::remove(out.c_str());
+	if (WIFEXITED(status) && WEXITSTATUS(status) == REFUSED)
+		return "(Python's codec refuses the bytes)";
+	if (status != 0)
+		return std::nullopt;
+	return got;
+}
+
+struct sample {
+	const char *codeset;
+	const char *python;  // Python's codec that reads it as the converter writes it, or nullptr
+	const char *text;    // UTF-8
+};
+
+const sample samples[] = {
+	{"UTF-16", "utf-16",
+         "Grüße, Ελληνικά, 日本語, 한국어 and 𝄞 beyond the BMP.\n\uFEFF inside"},
+	{"UTF-32", "utf-32", "Grüße, Ελληνικά, 日本語, 한국어 and 𝄞 beyond the BMP.\n"},
+	{"UNICODE", "utf-16", "Grüße, Ελληνικά, 日本語, 한국어, all in the BMP.\n"},
+	{"ISO-2022-JP", "iso2022_jp",
+         "吾輩は猫である。名前はまだ無い。\nどこで生れたかとんと見当がつかぬ。"
+         "ＡＢＣ full width, ABC half, ¥100 and ‾ in JIS Roman, \\ and ~ in ASCII.\n\t末尾"},
+	{"ISO-2022-JP-2", "iso2022_jp_2",
+         "日本語、丂 (JIS X 0212), 한국어, 中文简体, Grüße à la française, ά ΅, "
+         "\u00a0é\u00a0ά\u00a0."
+         "\nÅngström ¥ ‾\n"},
+	// Python's iso2022_jp_3 and iso2022_jp_2004 refuse some of what iconv writes.
+	{"ISO-2022-JP-3", nullptr, "日本語のテキスト、丂 𠂉 俱 é ｱｲｳ ¥ ‾\n次の行 俱日 ABC\n"},
+	{"ISO-2022-KR", "iso2022_kr", "대한민국의 수도는 서울이다.\nHangul 한글 and ASCII\n\n끝"},
+	{"ISO-2022-CN", nullptr, "中华人民共和国，简体中文。\n繁體中文：臺灣\nASCII 中 mixed\n"},
+	{"ISO-2022-CN-EXT", nullptr, "中华人民共和国。\n繁體 乂 丂\n"},
+	{"UTF-7", "utf-7",
+         "Hi Mom -☺-! A≢Α. 日本語 1 + 1 = 2, ~ and \\, é-é.é a 𝄞\n\t\"quoted\" end é"},
+	{"UTF-7-IMAP", nullptr, "INBOX/Entwürfe & Gesendete/日本語 ~peter/mail/台北"},
+	{"IBM930", "cp930", "ﾆﾎﾝｺﾞ 日本語のテキスト、ABC 123.\n次の行"},
+	{"IBM939", nullptr, "日本語のテキスト、abc xyz 123.\n次の行"},
+	{"IBM1390", nullptr, "ﾆﾎﾝｺﾞ 日本語のテキスト、ABC 123.\n次の行"},
+	{"IBM1399", nullptr, "日本語のテキスト、abc xyz 123.\n次の行"},
+	{"IBM933", nullptr, "대한민국의 수도는 서울이다.\nHangul 한글"},
+	{"IBM1364", nullptr, "대한민국의 수도는 서울이다.\nHangul 한글"},
+	{"IBM935", nullptr, "中华人民共和国，简体中文。\nASCII 中"},
+	{"IBM1388", nullptr, "中华人民共和国，简体中文。\nASCII 中"},
+	{"IBM937", nullptr, "繁體中文：臺灣。\nASCII 中"},
+	{"IBM1371", nullptr, "繁體中文：臺灣。\nASCII 中"},
+};
+
+void PrintTo(const sample &c, std::ostream *os) { *os << c.codeset; }
+
+class samples_test : public ::testing::TestWithParam<sample> {};
+
+TEST_P(samples_test, ConvertAsTheConverterDoes)
+{
+	const sample &c = GetParam();
+	const runelocale *rl = findrunecodec(c.codeset);
+	ASSERT_NE(rl, nullptr) << c.codeset;
+	converter to(c.codeset, "UTF-8");
+	if (!to.ok())
+		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
+	std::optional<std::string> want = to.text(c.text);
+	ASSERT_TRUE(want.has_value()) << "iconv cannot convert the sample to " << c.codeset;
+	bytes wantb(want->begin(), want->end());
+	std::vector<rune> runes = utf32(c.text);
+	EXPECT_EQ(hex(encodeall(rl, runes)), hex(wantb));
+	EXPECT_EQ(hex(encoderunes(rl, runes)), hex(wantb)) << "a rune at a time";
+	for (size_t cut = 0; cut <= wantb.size(); cut++)
+		ASSERT_EQ(decodeall(rl, wantb, cut), runes) << "cut at " << cut;
+	EXPECT_EQ(decodebytes(rl, wantb), runes) << "a byte at a time";
+}
+
+TEST_P(samples_test, PythonReadsWhatIsWritten)
+{
+	const sample &c = GetParam();
+	if (c.python == nullptr)
+		GTEST_SKIP() << "Python has no codec that reads " << c.codeset
+			     << " as iconv writes it";
+	std::optional<bytes> ours = encodeall(findrunecodec(c.codeset), utf32(c.text));
+	ASSERT_TRUE(ours.has_value());
+	std::optional<std::string> back = pythondecode(c.python, *ours);
+	if (!back.has_value())
+		GTEST_SKIP() << "python3 or its codec " << c.python << " is absent";
+	EXPECT_EQ(*back, c.text);
+}
+
+// Bytes and what they read as, each row checked against the converter
+// too: it converts a row without problems to the same runes, and fails on
+// a row with one.  The converter checks what a UTF-7 run leaves over only
+// where the run is closed, and drops it silently at the end of the text:
+// it is asked about such a row with close appended.
+struct reading {
+	const char *what;
+	const char *codeset;
+	bytes text;
+	std::vector<rune> want;
+	bytes close = {};
+};
+
+const reading readings[] = {
+	{"no mark: the default order", "UTF-16", "A\0"_b, {'A'}},
+	{"big-endian mark",
+         "UTF-16",
+         "\xFE\xFF\0"
+         "A"_b,
+         {'A'}},
+	{"a second mark is a character", "UTF-16", "\xFF\xFE\xFF\xFE"_b, {0xFEFF}},
+	{"a mark alone", "UTF-16", "\xFF\xFE"_b, {}},
+	{"the text ends inside a unit",
+         "UTF-16",
+         "\xFF\xFE"
+         "A"_b,
+         {RUNE_BAD}},
+	{"a lone low surrogate",
+         "UTF-16",
+         "\x00\xDC"
+         "A\x00"_b,
+         {RUNE_BAD, 'A'}},
+	{"UCS-2 has no surrogate pairs", "UNICODE", "\x00\xD8\x00\xDC"_b, {RUNE_BAD, RUNE_BAD}},
+	{"big-endian mark",
+         "UTF-32",
+         "\0\0\xFE\xFF\0\0\0"
+         "A"_b,
+         {'A'}},
+	{"no mark: the default order", "UTF-32", "A\0\0\0"_b, {'A'}},
+	{"JIS X 0208, and back to ASCII", "ISO-2022-JP", "\x1b$BF|\x1b(BA"_b, {0x65E5, 'A'}},
+	{"controls stay ASCII in a two-byte set",
+         "ISO-2022-JP",
+         "\x1b$BF|\nF|"_b,
+         {0x65E5, '\n', 0x65E5}},
+	{"an ESC that begins no sequence is a character",
+         "ISO-2022-JP",
+         "\x1b$Zx"_b,
+         {0x1B, '$', 'Z', 'x'}},
+	{"the text ends inside an escape", "ISO-2022-JP", "A\x1b$"_b, {'A', RUNE_BAD}},
+	{"the text ends inside a pair", "ISO-2022-JP", "\x1b$BF|F"_b, {0x65E5, RUNE_BAD}},
+	{"a bad trail byte: its lead alone is bad",
+         "ISO-2022-JP",
+         "\x1b$BF\x80"
+         "F|"_b,
+         {RUNE_BAD, RUNE_BAD, 0x65E5}},
+	{"an eight-bit byte",
+         "ISO-2022-JP",
+         "a\xA4\xA2"
+         "b"_b,
+         {'a', RUNE_BAD, RUNE_BAD, 'b'}},
+	{"an unmapped pair, then in step again",
+         "ISO-2022-JP",
+         "\x1b$B)!\x1b(BA"_b,
+         {RUNE_BAD, RUNE_BAD, 'A'}},
+	{"a single shift with nothing in G2", "ISO-2022-JP-2", "\x1bNi"_b, {RUNE_BAD, 'N', 'i'}},
+	{"a single shift to ISO 8859-1", "ISO-2022-JP-2", "\x1b.A\x1bNiA"_b, {0xE9, 'A'}},
+	{"SO without the header reads KS X 1001",
+         "ISO-2022-KR",
+         "\x0eGQ\x0f"
+         "A"_b,
+         {0xD55C, 'A'}},
+	{"a space inside SO is bad", "ISO-2022-KR", "\x1b$)C\x0e GQ"_b, {RUNE_BAD, 0xD55C}},
+	{"a newline inside SO is bad",
+         "ISO-2022-CN",
+         "\x1b$)A\x0eVP\nVP"_b,
+         {0x4E2D, RUNE_BAD, 0x4E2D}},
+	{"SS2 reads one character of CNS plane 2",
+         "ISO-2022-CN",
+         "\x1b$*H\x1bN!!A"_b,
+         {0x4E42, 'A'}},
+	{"SS3 with nothing in G3", "ISO-2022-CN-EXT", "\x1bO!!"_b, {RUNE_BAD, 'O', '!', '!'}},
+	{"UTF-7: \"+-\" is '+', '-' closes a run", "UTF-7", "+-+AOk-x"_b, {'+', 0xE9, 'x'}},
+	{"UTF-7: a run closed by a character", "UTF-7", "+AOk."_b, {0xE9, '.'}},
+	{"UTF-7: bits left over at the close", "UTF-7", "+AOl-x"_b, {0xE9, RUNE_BAD, 'x'}},
+	{"UTF-7: a byte the decoder does not take directly",
+         "UTF-7",
+         "a~b"_b,
+         {'a', RUNE_BAD, 'b'}},
+	{"UTF-7: a lone low surrogate", "UTF-7", "+3AA-"_b, {RUNE_BAD}},
+	{"UTF-7: the text ends inside a run with a character half read",
+         "UTF-7",
+         "+2DTd"_b,
+         {RUNE_BAD},
+         "-"_b},
+	{"UTF-7: the text ends after the shift", "UTF-7", "a+"_b, {'a', RUNE_BAD}},
+	{"UTF-7-IMAP: '&-' is '&', ',' is a digit",
+         "UTF-7-IMAP",
+         "&-&AOkA,A-"_b,
+         {'&', 0xE9, 0xFC}},
+	{"UTF-7-IMAP: only '-' closes a run", "UTF-7-IMAP", "&AOk."_b, {0xE9, RUNE_BAD}},
+	{"EBCDIC: SO and SI", "IBM930", "\xC1\x0e\x45\x41\x0f\xC1"_b, {'A', 0x4E00, 'A'}},
+	{"EBCDIC: a byte after SO is a lead", "IBM930", "\x0e\x25\x45\x41"_b, {RUNE_BAD, 0x4E00}},
+	{"EBCDIC: the text ends inside a pair", "IBM930", "\x0e\x45"_b, {RUNE_BAD}},
+};
+
+void PrintTo(const reading &c, std::ostream *os) { *os << c.codeset << ": " << c.what; }
+
+class readings_test : public ::testing::TestWithParam<reading> {};
+
+TEST_P(readings_test, ReadAsTheConverterReads)
+{
+	const reading &c = GetParam();
+	const runelocale *rl = findrunecodec(c.codeset);
+	ASSERT_NE(rl, nullptr);
+	for (size_t cut = 0; cut <= c.text.size(); cut++)
+		ASSERT_EQ(decodeall(rl, c.text, cut), c.want) << c.what << ", cut at " << cut;
+	EXPECT_EQ(decodebytes(rl, c.text), c.want) << c.what << ", a byte at a time";
+	converter from("UTF-8", c.codeset);
+	if (!from.ok())
+		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
+	bytes asked = c.text + c.close;
+	std::optional<std::string> got = from.text(std::string(asked.begin(), asked.end()));
+	bool bad = std::find(c.want.begin(), c.want.end(), RUNE_BAD) != c.want.end();
+	if (bad)
+		EXPECT_FALSE(got.has_value()) << c.what << ": iconv reads it";
+	else
+		EXPECT_EQ(got.has_value() ? utf32(*got) : std::vector<rune>{RUNE_BAD}, c.want)
+			<< c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(stateful, readings_test, ::testing::ValuesIn(readings));
+
+// The stream calls keep no state: findrunelocale refuses the stateful
+// encodings, and their records read and write nothing through them.
+// Every record of runecodecs[] has a sample text.
+TEST(stateful, StreamCallsRefuseThem)
+{
+	for (const runelocale *const *p = runecodecs; *p != nullptr; p++) {
+		const runelocale *rl = *p;
+		errno = 0;
+		EXPECT_EQ(findrunelocale(rl->codeset), nullptr) << rl->codeset;
+		EXPECT_EQ(errno, ENOTSUP) << rl->codeset;
+		EXPECT_EQ(findrunecodec(rl->codeset), rl) << rl->codeset;
+		instream in("A"_b);
+		EXPECT_EQ(freadrune(nullptr, in, rl), rl->badrune) << rl->codeset;
+		outstream out;
+		EXPECT_EQ(fputrune_l('A', out, rl), 0) << rl->codeset;  // a rune with no encoding
+		EXPECT_EQ(out.str(), bytes()) << rl->codeset;
+		EXPECT_TRUE(std::any_of(
+			std::begin(samples), std::end(samples),
+			[rl](const sample &c) { return findrunecodec(c.codeset) == rl; }))
+			<< rl->codeset << " has no sample";
+	}
+	EXPECT_EQ(findrunecodec("UTF-8"), findrunelocale("UTF-8"));
+	errno = 0;
+	EXPECT_EQ(findrunecodec("no such codeset"), nullptr);
+	EXPECT_EQ(errno, ENOENT);
+	errno = 0;
+	EXPECT_EQ(findrunecodec("HZ"), nullptr);  // known, no codec built
+	EXPECT_EQ(errno, ENOTSUP);
+}
+
+// What the converter reads from bytes, or nothing when it reports a
+// problem; and what the buffer calls read, or nothing when they do.
+std::optional<std::vector<rune>> iconvread(converter &from, const bytes &b)
+{
+	std::optional<std::string> out = from.text(std::string(b.begin(), b.end()));
+	if (!out.has_value())
+		return std::nullopt;
+	std::vector<rune> runes(out->size() / sizeof(wchar_t));
+	if (!runes.empty())
+		std::memcpy(runes.data(), out->data(), runes.size() * sizeof(wchar_t));
+	return runes;
+}
+
+std::optional<std::vector<rune>> ourread(const runelocale *rl, const bytes &b)
+{
+	std::vector<rune> runes = decodeall(rl, b, b.size());
+	if (std::find(runes.begin(), runes.end(), RUNE_BAD) != runes.end())
+		return std::nullopt;
+	return runes;
+}
+
+// Each codeset with the sequences that put its character sets in force.
+// The converter keeps the byte order a mark chose after a reset: it is
+// opened afresh for each offer of the byte-order-mark codesets.  Its UTF-7
+// converters check that a base64 run ends well only at the byte that
+// closes it; the record checks at the end of the text too, and a text it
+// refuses where the converter does not must be one the converter refuses
+// with the run closed.  A pair that the converter reads as two code
+// points (a kana and a combining mark in IBM1390 and IBM1399) is bad input
+// to the record, as no rune holds it.  Its
+// ISO-2022-CN refuses to read DEL, which its encoder writes for U+007F;
+// the record reads it, and offers with DEL are not compared.
+struct designations {
+	const char *codeset;
+	std::vector<bytes> prefixes;
+	bool fresh = false;
+	bool del = true;
+	bool closed = false;
+	bool twocp = false;
+};
+
+const designations tables[] = {
+	{"UTF-16", {""_b, "\xFE\xFF"_b}, true},
+	{"UTF-32", {""_b}, true},
+	{"UNICODE", {""_b, "\xFE\xFF"_b}, true},
+	{"ISO-2022-JP", {""_b, "\x1b(J"_b, "\x1b$@"_b, "\x1b$B"_b}},
+	{"ISO-2022-JP-2",
+         {""_b, "\x1b(J"_b, "\x1b(I"_b, "\x1b$B"_b, "\x1b$(D"_b, "\x1b$A"_b, "\x1b$(C"_b,
+          "\x1b.A\x1bN"_b, "\x1b.F\x1bN"_b}},
+	{"ISO-2022-JP-3",
+         {""_b, "\x1b(J"_b, "\x1b(I"_b, "\x1b$B"_b, "\x1b$(O"_b, "\x1b$(Q"_b, "\x1b$(P"_b},
+         false,
+         true,
+         false,
+         true},
+	{"ISO-2022-KR", {""_b, "\x1b$)C\x0e"_b}},
+	{"ISO-2022-CN", {""_b, "\x1b$)A\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b}, false, false},
+	{"UTF-7", {""_b, "+"_b, "+AOk"_b, "+AO"_b, "+2D"_b}, false, true, true},
+	{"UTF-7-IMAP", {""_b, "&"_b, "&AOk"_b, "&AO"_b}, false, true, true},
+	{"IBM930", {""_b, "\x0e"_b}},
+	{"IBM939", {""_b, "\x0e"_b}},
+	{"IBM933", {""_b, "\x0e"_b}},
+	{"IBM1364", {""_b, "\x0e"_b}},
+	{"IBM935", {""_b, "\x0e"_b}},
+	{"IBM1388", {""_b, "\x0e"_b}},
+	{"IBM937", {""_b, "\x0e"_b}},
+	{"IBM1371", {""_b, "\x0e"_b}},
+	{"IBM1390", {""_b, "\x0e"_b}, false, true, false, true},
+	{"IBM1399", {""_b, "\x0e"_b}, false, true, false, true},
+	{"ISO-2022-CN-EXT",
+         {"\x1b$)A\x0e"_b, "\x1b$)E\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b, "\x1b$+I\x1bO"_b,
+          "\x1b$+J\x1bO"_b, "\x1b$+K\x1bO"_b, "\x1b$+L\x1bO"_b, "\x1b$+M\x1bO"_b}},
+};
+
+void PrintTo(const designations &c, std::ostream *os) { *os << c.codeset; }
+
+class tables_test : public ::testing::TestWithParam<designations> {};
+
+// Every one- and two-byte offer after each designation reads as the
+// converter reads it, or is a problem where the converter reports one.
+TEST_P(tables_test, DecodeAsTheConverter)
+{
+	const designations &c = GetParam();
+	const runelocale *rl = findrunecodec(c.codeset);
+	ASSERT_NE(rl, nullptr);
+	converter from(UNICODE_NAME, c.codeset);
+	if (!from.ok())
+		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
+	for (const bytes &prefix : c.prefixes)
+		for (unsigned a = 0; a < 256; a++)
+			for (unsigned b = 0; b <= 256; b++) {
+				bytes text = prefix;
+				text.push_back(static_cast<unsigned char>(a));
+				if (b < 256)
+					text.push_back(static_cast<unsigned char>(b));
+				if (!c.del && (a == 0x7F || b == 0x7F))
+					continue;
+				std::optional<std::vector<rune>> want;
+				if (c.fresh) {
+					converter once(UNICODE_NAME, c.codeset);
+					want = iconvread(once, text);
+				} else {
+					want = iconvread(from, text);
+				}
+				std::optional<std::vector<rune>> ours = ourread(rl, text);
+				if (c.closed && !ours.has_value() && want.has_value())
+					want = iconvread(from, text + "-"_b);
+				if (c.twocp && !ours.has_value() && want.has_value() &&
+				    want->size() == 2 && text.size() == prefix.size() + 2)
+					continue;
+				ASSERT_EQ(ours, want) << c.codeset << ": " << hex(text);
+			}
+}
+
+// Every code point up to plane 2 alone, the text ended after it, is
+// written as the converter writes it, where the converter's bytes read
+// back as it; where they do not (a substitute byte), or where it writes
+// nothing, what the record writes reads back as the code point.
+TEST_P(tables_test, EncodeAsTheConverter)
+{
+	const designations &c = GetParam();
+	const runelocale *rl = findrunecodec(c.codeset);
+	ASSERT_NE(rl, nullptr);
+	converter to(c.codeset, UNICODE_NAME), from(UNICODE_NAME, c.codeset);
+	if (!to.ok())
+		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
+	constexpr rune last = 0x2FFFF;
+	for (rune r = 0; r <= last; r++) {
+		if (r >= 0xD800 && r <= 0xDFFF)
+			continue;  // no scalar values
+		std::optional<bytes> ours = encodeall(rl, {r}), theirs = to.encode(r);
+		std::optional<std::vector<rune>> back =
+			theirs ? iconvread(from, *theirs) : std::nullopt;
+		if (back == std::vector<rune>{r}) {
+			ASSERT_EQ(hex(ours), hex(theirs)) << std::hex << "U+" << r;
+		} else if (ours.has_value()) {
+			ASSERT_EQ(ourread(rl, *ours), std::vector<rune>{r})
+				<< std::hex << "U+" << r;
+		}
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(stateful, tables_test, ::testing::ValuesIn(tables),
+                         [](const auto &p) { return name(p.param.codeset); });
+
+INSTANTIATE_TEST_SUITE_P(stateful, samples_test, ::testing::ValuesIn(samples),
+                         [](const auto &p) { return name(p.param.codeset); });
+
+}  // namespace
+}  // namespace runeio::test
