@@ -108,6 +108,10 @@ template <const runelocale &R, unsigned char... Prefix> int euc_set_encode(rune 
 	for (size_t i = np; i < np + SET_MAX_BYTES; i++)
 		if (e[i] < (HIGH | GL_MIN) || e[i] > (HIGH | GL_MAX))
 			return 0;
+	// A set writes only what it reads back: the record's one-way bytes
+	// (EUC-KR's for U+20A9, say) are no character of the set.
+	if (decodeexactly(R.decodefirst, e, np + SET_MAX_BYTES) != r)
+		return 0;
 	b[0] = static_cast<unsigned char>(e[np] & ~HIGH);
 	b[1] = static_cast<unsigned char>(e[np + 1] & ~HIGH);
 	return static_cast<int>(SET_MAX_BYTES);
@@ -123,7 +127,8 @@ template <const runelocale &R> rune upper_decode(const unsigned char *b)
 template <const runelocale &R> int upper_encode(rune r, unsigned char *b)
 {
 	unsigned char e[RUNE_MAX_BYTES];
-	if (r < HIGH || R.encoderune(r, e, sizeof e, nullptr) != 1 || e[0] < (HIGH | G96_MIN))
+	if (r < HIGH || R.encoderune(r, e, sizeof e, nullptr) != 1 || e[0] < (HIGH | G96_MIN) ||
+	    decodeexactly(R.decodefirst, e, 1) != r)
 		return 0;
 	b[0] = static_cast<unsigned char>(e[0] & ~HIGH);
 	return 1;
