@@ -24,9 +24,7 @@ std::string written(rune r, const runelocale *rl)
 }
 
 // A record whose encoder is the host's converter for a codeset, as the
-// C library's transliteration meets it: it also writes the characters
-// the converter writes one way only (U+005C as 5C in SHIFT_JIS, which
-// reads back as U+00A5), which the built-in record refuses.
+// C library's transliteration meets it.
 converter *hostencoder;
 
 int hostencode(rune r, unsigned char *s, size_t size, unsigned char **end)
@@ -95,7 +93,7 @@ protected:
 // The table and the order of its candidates, with iconv's own encoder.
 TEST_P(translit, asIconvWritesItWithItsEncoder) { compare(&hostrecord); }
 
-// The record itself, where it encodes what iconv encodes.
+// The record itself, which encodes what iconv encodes.
 TEST_P(translit, asIconvWritesItWithTheRecord)
 {
 	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
@@ -107,8 +105,7 @@ TEST_P(translit, asIconvWritesItWithTheRecord)
 		auto want = plain->encode(r);
 		bool has = want && !want->empty();
 		if ((n > 0) != has || (has && bytes(b, static_cast<size_t>(n)) != *want))
-			GTEST_SKIP() << GetParam() << " writes U+" << std::hex << r
-				     << " otherwise than iconv, which writes some one way only";
+			FAIL() << GetParam() << " writes U+" << std::hex << r << " otherwise than iconv";
 	}
 	compare(rl);
 }
