@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "runebuf.h"
 #include "runeconv.h"
@@ -77,6 +78,68 @@ bool shortestform(const runelocale *rl)
 	return false;
 }
 
+constexpr size_t BYTES = 256;
+
+// The result of the byte b alone under rl: the rune, or rl->badrune when
+// it is bad; false when b alone is no whole result (more could follow).
+bool alone(const runelocale *rl, unsigned char b, rune &r)
+{
+	rune *d = &r;
+	const unsigned char *s = &b;
+	int res = runedecode(&d, d + 1, &s, s + 1, 0, nullptr, nullptr, rl);
+	r = d == &r ? rl->badrune : r;
+	return res == RUNE_OK || res == RUNE_INVALID;
+}
+
+// Whether rl reads every byte alone as one result, whatever byte follows
+// it: a character, or one bad byte.
+bool readsbytes(const runelocale *rl)
+{
+	if (rl->stateful != nullptr)
+		return false;
+	rune first[BYTES];
+	for (size_t b = 0; b < BYTES; b++)
+		if (!alone(rl, static_cast<unsigned char>(b), first[b]))
+			return false;
+	for (size_t b = 0; b < BYTES; b++)
+		for (size_t c = 0; c < BYTES; c++) {
+			const unsigned char pair[2] = {static_cast<unsigned char>(b),
+			                               static_cast<unsigned char>(c)};
+			rune r = rl->badrune;
+			rune *d = &r;
+			const unsigned char *s = pair;
+			runeread rd;
+			int res = runedecode(&d, d + 1, &s, pair + 2, 0, &rd, nullptr, rl);
+			if (s != pair + 1 || r != first[b] ||
+			    (res == RUNE_INVALID && rd.prefix != 1))
+				return false;
+		}
+	return true;
+}
+
+// The text written in bulk for one byte of a FROM that reads bytes alone,
+// or for one rune: TO's bytes for it, or the substitute's.
+constexpr size_t CODE_BYTES = 8;  // RUNE_MAX_BYTES, rounded up to one copy
+static_assert(CODE_BYTES >= RUNE_MAX_BYTES);
+struct alignas(16) code {
+	enum kind : unsigned char { clean, substituted, problem };
+	unsigned char bytes[CODE_BYTES] = {};
+	unsigned char len = 0;
+	kind what = problem;
+	bool newline = false;
+};
+
+// r encoded in rl, as runeencode stores it; len 0 when it has no encoding.
+code encodedin(const runelocale *rl, rune r)
+{
+	code c;
+	int n = rl->encoderune(r, c.bytes, RUNE_MAX_BYTES, nullptr);
+	bool has = n > 0 && n <= RUNE_MAX_BYTES;
+	c.len = has ? static_cast<unsigned char>(n) : 0;
+	c.what = has ? code::clean : code::problem;
+	return c;
+}
+
 constexpr uint64_t HIGH = 0x8080808080808080ULL;  // the top bit of each of 8 bytes
 
 // The end of the run of ASCII bytes at p, eight at a time.
@@ -107,6 +170,9 @@ const unsigned char *stretch(const unsigned char *p, const unsigned char *end)
 }
 
 constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before a write
+constexpr size_t TOBYTE_RUNES = 0x10000;
+constexpr short ONEBYTE_UNKNOWN = -2;
+constexpr short ONEBYTE_NONE = -1;
 
 struct reader {
 	run &rn;
@@ -125,6 +191,17 @@ struct reader {
 	runestate from = {};  // of the input's decoding
 	runestate to = {};    // of the output's encoding
 	size_t held = 0;      // bytes of text in out
+	// FROM reads every byte alone: what each byte is, and its text.
+	bool bytewise = false;
+	code frombyte[BYTES];
+	int newline = -1;           // the one byte that is a newline; -1: none, or more
+	bool substituting = false;  // some byte is substituted
+	// TO writes one byte for most runes: that byte, by rune, for the runes
+	// below TOBYTE_RUNES (ONEBYTE_UNKNOWN until asked, ONEBYTE_NONE when
+	// it is not one byte); the others are encoded each time.
+	bool tobytes = false;
+	std::vector<short> tobyte;
+	code substitution;  // the substitute's text in TO (len 0: none)
 	rune runes[RUNES] = {};
 	unsigned char out[OUT] = {};
 
@@ -191,6 +268,43 @@ bool holdrunes(reader &r, size_t n)
 		    !holdencoded(r, r.substitute, r.substitute + 1))
 			return false;
 	}
+}
+
+// Stores at d the text of rune c, which TO can encode or which is
+// substituted, and returns its length.
+size_t putbyte(reader &r, rune c, unsigned char *d)
+{
+	auto i = static_cast<size_t>(c);
+	short b = i < TOBYTE_RUNES ? r.tobyte[i] : ONEBYTE_NONE;
+	if (b == ONEBYTE_UNKNOWN) {
+		code e = encodedin(r.rn.o.to, c);
+		b = e.len == 1 ? e.bytes[0] : ONEBYTE_NONE;
+		r.tobyte[i] = b;
+	}
+	if (b >= 0) {
+		*d = static_cast<unsigned char>(b);
+		return 1;
+	}
+	code e = encodedin(r.rn.o.to, c);
+	const code &t = e.what == code::clean ? e : r.substitution;
+	std::memcpy(d, t.bytes, CODE_BYTES);
+	return t.len;
+}
+
+// holdrunes for a TO that writes one byte for most runes.
+bool holdbytes(reader &r, size_t n)
+{
+	for (size_t i = 0; i < n;) {
+		size_t room = (OUT - r.held) / CODE_BYTES;
+		if (room == 0 && !drain(r))
+			return false;
+		size_t stop = room < n - i ? i + room : n;
+		unsigned char *d = r.out + r.held;
+		for (; i < stop; i++)
+			d += putbyte(r, r.runes[i], d);
+		r.held = static_cast<size_t>(d - r.out);
+	}
+	return true;
 }
 
 // Before the first character written, the byte-order mark when one is
@@ -270,7 +384,11 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
                                 bool &ok)
 {
 	const runelocale *from = r.rn.from;
-	const unsigned char *stop = r.ascii ? stretch(p, end) : end;
+	// The batch takes at most this many bytes: looking for ASCII beyond
+	// them would scan text that the next call scans again.
+	size_t most = r.batch * RUNE_MAX_BYTES;
+	const unsigned char *far = static_cast<size_t>(end - p) > most ? p + most : end;
+	const unsigned char *stop = r.ascii ? stretch(p, far) : end;
 	runestate start = r.from;
 	rune *d = r.runes;
 	const unsigned char *s = p;
@@ -304,8 +422,115 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	r.rn.problems += substituted;
 	bool text = k > substituted || (k > 0 && r.substitute != nullptr);
 	if (r.write && !r.copy && text)
-		ok = begintext(r) && holdrunes(r, k);
+		ok = begintext(r) && (r.tobytes ? holdbytes(r, k) : holdrunes(r, k));
 	return s;
+}
+
+// Whether the bytes at p, up to the first problem, write any text.
+bool writesany(const reader &r, const unsigned char *p, const unsigned char *end)
+{
+	for (; p < end && r.frombyte[*p].what != code::problem; p++)
+		if (r.frombyte[*p].len > 0)
+			return true;
+	return false;
+}
+
+// The first byte from p to end that is a problem under t, or end.
+const unsigned char *stopbyte(const code *t, const unsigned char *p, const unsigned char *end)
+{
+	while (p < end && t[*p].what != code::problem)
+		p++;
+	return p;
+}
+
+// Stores at d the text of the bytes from p up to the first problem (or
+// end), with CODE_BYTES of room for each, and advances d past it:
+// returns where they end.
+const unsigned char *storebytes(const code *t, const unsigned char *p, const unsigned char *end,
+                                unsigned char *&d)
+{
+	unsigned char *e = d;
+	for (; p < end; p++) {
+		const code &c = t[*p];
+		if (c.what == code::problem)
+			break;
+		std::memcpy(e, c.bytes, CODE_BYTES);
+		e += c.len;
+	}
+	d = e;
+	return p;
+}
+
+// The bytes b from p to end, and where the last is.
+size_t countbyte(const unsigned char *p, const unsigned char *end, unsigned char b,
+                 const unsigned char *&last)
+{
+	auto n = static_cast<size_t>(end - p);
+	size_t k = 0;
+	for (size_t i = 0; i < n; i++)
+		k += p[i] == b ? 1 : 0;
+	if (k > 0)
+		last = static_cast<const unsigned char *>(memrchr(p, b, n));
+	return k;
+}
+
+// The newlines among the bytes from p to end, and where the last is.
+void tallylines(const code *t, const unsigned char *p, const unsigned char *end, size_t &lines,
+                const unsigned char *&newline)
+{
+	for (; p < end; p++)
+		if (t[*p].newline) {
+			lines++;
+			newline = p;
+		}
+}
+
+// The substituted among the bytes from p to end.
+size_t tallysubstituted(const code *t, const unsigned char *p, const unsigned char *end)
+{
+	size_t n = 0;
+	for (; p < end; p++)
+		n += t[*p].what == code::substituted ? 1 : 0;
+	return n;
+}
+
+// cleanrun for a FROM that reads every byte alone: each byte's result
+// and text looked up.  Returns where they end.
+const unsigned char *cleanbytes(reader &r, const unsigned char *p, const unsigned char *end,
+                                bool &ok)
+{
+	const unsigned char *start = p;
+	const unsigned char *newline = nullptr;
+	size_t lines = 0;
+	size_t substituted = 0;
+	if (r.write && r.rn.markdue && writesany(r, p, end))
+		ok = begintext(r);
+	while (ok && p < end) {
+		size_t room = r.write ? (OUT - r.held) / CODE_BYTES : static_cast<size_t>(end - p);
+		if (room == 0) {
+			ok = drain(r);
+			continue;
+		}
+		const unsigned char *stop = static_cast<size_t>(end - p) > room ? p + room : end;
+		unsigned char *d = r.out + r.held;
+		const unsigned char *q = r.write ? storebytes(r.frombyte, p, stop, d)
+		                                 : stopbyte(r.frombyte, p, stop);
+		r.held = static_cast<size_t>(d - r.out);
+		if (r.newline >= 0)
+			lines += countbyte(p, q, static_cast<unsigned char>(r.newline), newline);
+		else
+			tallylines(r.frombyte, p, q, lines, newline);
+		if (r.substituting)
+			substituted += tallysubstituted(r.frombyte, p, q);
+		p = q;
+		if (p < stop)
+			break;
+	}
+	auto n = static_cast<size_t>(p - start);
+	passclean(r, n, n, lines, newline != nullptr ? static_cast<size_t>(p - newline) : 0);
+	r.here.unencodable += substituted;
+	r.rn.problems += substituted;
+	return p;
 }
 
 // Does the clean results at p in bulk and writes their text: returns
@@ -313,7 +538,9 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 const unsigned char *cleanrun(reader &r, const unsigned char *p, const unsigned char *end, bool &ok)
 {
 	const unsigned char *start = p;
-	while (p < end && ok) {
+	if (r.bytewise)
+		p = cleanbytes(r, p, end, ok);
+	while (p < end && ok && !r.bytewise) {
 		const unsigned char *q = r.ascii ? asciirun(p, end) : p;
 		if (q > p) {
 			passascii(r, p, q);
@@ -405,6 +632,43 @@ size_t readblock(reader &r, unsigned char *p, size_t want, bool whole)
 	return fread_unlocked(p, 1, want, r.in);
 }
 
+// The tables of a FROM or a TO that reads every byte alone (for a TO,
+// most runes are then one byte), and the substitute's text: none when
+// the substitute has no encoding, or TO keeps a state.
+void preparebytes(reader &r)
+{
+	const runelocale *to = r.rn.o.to;
+	if (to->stateful != nullptr || r.rn.o.act->goods == bulk::stepped)
+		return;
+	if (r.substitute != nullptr) {
+		r.substitution = encodedin(to, *r.substitute);
+		if (r.substitution.what != code::clean)
+			return;
+	}
+	r.substitution.what = code::substituted;
+	r.bytewise = readsbytes(r.rn.from);
+	size_t newlines = 0;
+	for (size_t b = 0; b < BYTES && r.bytewise; b++) {
+		rune c = 0;
+		(void)alone(r.rn.from, static_cast<unsigned char>(b), c);
+		code &e = r.frombyte[b];
+		if (c == r.rn.from->badrune)
+			continue;
+		if (r.rn.to.can(c))
+			e = encodedin(to, c);
+		else if (r.substitutes)
+			e = r.substitution;
+		e.newline = c == '\n';
+		r.substituting = r.substituting || e.what == code::substituted;
+		newlines += e.newline ? 1 : 0;
+		r.newline = e.newline ? static_cast<int>(b) : r.newline;
+	}
+	r.newline = newlines == 1 ? r.newline : -1;
+	r.tobytes = !r.bytewise && readsbytes(to);
+	if (r.tobytes)
+		r.tobyte.assign(TOBYTE_RUNES, ONEBYTE_UNKNOWN);
+}
+
 }  // namespace
 
 bool readswhole(FILE *in)
@@ -433,6 +697,7 @@ outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 	const policy &u = *o.unencodable;
 	r->substitutes = o.act->goods != bulk::stepped && !o.act->reports && u.uniform && !u.stops;
 	r->substitute = u.replaces ? &o.replacement : nullptr;
+	preparebytes(*r);
 	bool whole = readswhole(in);
 	size_t size = o.block > 0 ? o.block : 1;
 	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);
