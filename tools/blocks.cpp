@@ -78,7 +78,8 @@ bool shortestform(const runelocale *rl)
 	return false;
 }
 
-constexpr size_t BYTES = 256;
+constexpr unsigned BYTE_BITS = 8;
+constexpr size_t BYTES = size_t{1} << BYTE_BITS;
 
 // The result of the byte b alone under rl: the rune, or rl->badrune when
 // it is bad; false when b alone is no whole result (more could follow).
@@ -170,9 +171,16 @@ const unsigned char *stretch(const unsigned char *p, const unsigned char *end)
 }
 
 constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before a write
-constexpr size_t TOBYTE_RUNES = 0x10000;
-constexpr short ONEBYTE_UNKNOWN = -2;
-constexpr short ONEBYTE_NONE = -1;
+// TO's text of a rune below CODED_RUNES, as it is kept once asked: up to
+// CODED_BYTES bytes, first in the low byte, and the length in the top
+// byte; or a top byte that says the rune is not yet asked, has no
+// encoding, or one too long to keep, encoded each time.
+constexpr size_t CODED_RUNES = 0x10000;
+constexpr unsigned CODED_BYTES = 3;
+constexpr unsigned LEN_SHIFT = 24;
+constexpr uint32_t UNASKED = 0;
+constexpr uint32_t LACKING = 0xFFU << LEN_SHIFT;
+constexpr uint32_t LONG = 0xFEU << LEN_SHIFT;
 
 struct reader {
 	run &rn;
@@ -196,11 +204,9 @@ struct reader {
 	code frombyte[BYTES];
 	int newline = -1;           // the one byte that is a newline; -1: none, or more
 	bool substituting = false;  // some byte is substituted
-	// TO writes one byte for most runes: that byte, by rune, for the runes
-	// below TOBYTE_RUNES (ONEBYTE_UNKNOWN until asked, ONEBYTE_NONE when
-	// it is not one byte); the others are encoded each time.
-	bool tobytes = false;
-	std::vector<short> tobyte;
+	// TO's text of the runes below CODED_RUNES, kept once asked.
+	bool coded = false;
+	std::vector<uint32_t> tocode;
 	code substitution;  // the substitute's text in TO (len 0: none)
 	rune runes[RUNES] = {};
 	unsigned char out[OUT] = {};
@@ -270,29 +276,41 @@ bool holdrunes(reader &r, size_t n)
 	}
 }
 
+// c's text as tocode keeps it.
+uint32_t codeof(const reader &r, rune c)
+{
+	code e = encodedin(r.rn.o.to, c);
+	if (e.len == 0)
+		return LACKING;
+	if (e.len > CODED_BYTES)
+		return LONG;
+	uint32_t v = uint32_t{e.len} << LEN_SHIFT;
+	for (unsigned i = 0; i < e.len; i++)
+		v |= uint32_t{e.bytes[i]} << (BYTE_BITS * i);
+	return v;
+}
+
 // Stores at d the text of rune c, which TO can encode or which is
-// substituted, and returns its length.
-size_t putbyte(reader &r, rune c, unsigned char *d)
+// substituted, with CODE_BYTES of room, and returns its length.
+size_t putcoded(reader &r, rune c, unsigned char *d)
 {
 	auto i = static_cast<size_t>(c);
-	short b = i < TOBYTE_RUNES ? r.tobyte[i] : ONEBYTE_NONE;
-	if (b == ONEBYTE_UNKNOWN) {
-		code e = encodedin(r.rn.o.to, c);
-		b = e.len == 1 ? e.bytes[0] : ONEBYTE_NONE;
-		r.tobyte[i] = b;
+	uint32_t v = i < CODED_RUNES ? r.tocode[i] : LONG;
+	if (v == UNASKED)
+		v = r.tocode[i] = codeof(r, c);
+	if (v != LONG && v != LACKING) {
+		for (unsigned k = 0; k < CODED_BYTES; k++)
+			d[k] = static_cast<unsigned char>(v >> (BYTE_BITS * k));
+		return v >> LEN_SHIFT;
 	}
-	if (b >= 0) {
-		*d = static_cast<unsigned char>(b);
-		return 1;
-	}
-	code e = encodedin(r.rn.o.to, c);
+	code e = v == LACKING ? code{} : encodedin(r.rn.o.to, c);
 	const code &t = e.what == code::clean ? e : r.substitution;
 	std::memcpy(d, t.bytes, CODE_BYTES);
 	return t.len;
 }
 
-// holdrunes for a TO that writes one byte for most runes.
-bool holdbytes(reader &r, size_t n)
+// holdrunes with the text of each rune kept in tocode.
+bool holdcoded(reader &r, size_t n)
 {
 	for (size_t i = 0; i < n;) {
 		size_t room = (OUT - r.held) / CODE_BYTES;
@@ -301,7 +319,7 @@ bool holdbytes(reader &r, size_t n)
 		size_t stop = room < n - i ? i + room : n;
 		unsigned char *d = r.out + r.held;
 		for (; i < stop; i++)
-			d += putbyte(r, r.runes[i], d);
+			d += putcoded(r, r.runes[i], d);
 		r.held = static_cast<size_t>(d - r.out);
 	}
 	return true;
@@ -422,7 +440,7 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	r.rn.problems += substituted;
 	bool text = k > substituted || (k > 0 && r.substitute != nullptr);
 	if (r.write && !r.copy && text)
-		ok = begintext(r) && (r.tobytes ? holdbytes(r, k) : holdrunes(r, k));
+		ok = begintext(r) && (r.coded ? holdcoded(r, k) : holdrunes(r, k));
 	return s;
 }
 
@@ -632,9 +650,9 @@ size_t readblock(reader &r, unsigned char *p, size_t want, bool whole)
 	return fread_unlocked(p, 1, want, r.in);
 }
 
-// The tables of a FROM or a TO that reads every byte alone (for a TO,
-// most runes are then one byte), and the substitute's text: none when
-// the substitute has no encoding, or TO keeps a state.
+// The table of a FROM that reads every byte alone, or the room for TO's
+// text of each rune, and the substitute's text: neither when the
+// substitute has no encoding, or TO keeps a state.
 void preparebytes(reader &r)
 {
 	const runelocale *to = r.rn.o.to;
@@ -664,9 +682,9 @@ void preparebytes(reader &r)
 		r.newline = e.newline ? static_cast<int>(b) : r.newline;
 	}
 	r.newline = newlines == 1 ? r.newline : -1;
-	r.tobytes = !r.bytewise && readsbytes(to);
-	if (r.tobytes)
-		r.tobyte.assign(TOBYTE_RUNES, ONEBYTE_UNKNOWN);
+	r.coded = r.write && !r.bytewise && !r.copy;
+	if (r.coded)
+		r.tocode.assign(CODED_RUNES, UNASKED);
 }
 
 }  // namespace
