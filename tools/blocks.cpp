@@ -290,6 +290,19 @@ uint32_t codeof(const reader &r, rune c)
 	return v;
 }
 
+// Whether TO can encode c: tocode's answer, where it keeps one, is
+// that of the run's encodings.
+bool can(reader &r, rune c)
+{
+	auto i = static_cast<size_t>(c);
+	if (!r.coded || i >= CODED_RUNES)
+		return r.rn.to.can(c);
+	uint32_t &v = r.tocode[i];
+	if (v == UNASKED)
+		v = codeof(r, c);
+	return v != LACKING;
+}
+
 // Stores at d the text of rune c, which TO can encode or which is
 // substituted, with CODE_BYTES of room, and returns its length.
 size_t putcoded(reader &r, rune c, unsigned char *d)
@@ -417,7 +430,7 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	size_t k = 0;
 	size_t substituted = 0;
 	for (; k < n; k++)
-		if (!r.rn.to.can(r.runes[k])) {
+		if (!can(r, r.runes[k])) {
 			if (!r.substitutes)
 				break;
 			substituted++;
