@@ -170,6 +170,10 @@ const unsigned char *stretch(const unsigned char *p, const unsigned char *end)
 	return end;
 }
 
+// What stands in the runes decoded, for holdcoded, for one that TO cannot
+// encode once it is counted as substituted: EOF, which no decoder returns.
+constexpr rune STANDIN = EOF;
+
 constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before a write
 // TO's text of a rune below CODED_RUNES, as it is kept once asked: up to
 // CODED_BYTES bytes, first in the low byte, and the length in the top
@@ -290,23 +294,14 @@ uint32_t codeof(const reader &r, rune c)
 	return v;
 }
 
-// Whether TO can encode c: tocode's answer, where it keeps one, is
-// that of the run's encodings.
-bool can(reader &r, rune c)
-{
-	auto i = static_cast<size_t>(c);
-	if (!r.coded || i >= CODED_RUNES)
-		return r.rn.to.can(c);
-	uint32_t &v = r.tocode[i];
-	if (v == UNASKED)
-		v = codeof(r, c);
-	return v != LACKING;
-}
-
 // Stores at d the text of rune c, which TO can encode or which is
 // substituted, with CODE_BYTES of room, and returns its length.
 size_t putcoded(reader &r, rune c, unsigned char *d)
 {
+	if (c == STANDIN) {
+		std::memcpy(d, r.substitution.bytes, CODE_BYTES);
+		return r.substitution.len;
+	}
 	auto i = static_cast<size_t>(c);
 	uint32_t v = i < CODED_RUNES ? r.tocode[i] : LONG;
 	if (v == UNASKED)
@@ -430,10 +425,11 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	size_t k = 0;
 	size_t substituted = 0;
 	for (; k < n; k++)
-		if (!can(r, r.runes[k])) {
+		if (!r.rn.to.can(r.runes[k])) {
 			if (!r.substitutes)
 				break;
 			substituted++;
+			r.runes[k] = r.coded ? STANDIN : r.runes[k];
 		}
 	// Problems come in runs (a word TO cannot encode): after one, runes
 	// are decoded a few at a time, then more as they come clean.
