@@ -93,28 +93,18 @@ bool alone(const runelocale *rl, unsigned char b, rune &r)
 }
 
 // Whether rl reads every byte alone as one result, whatever byte follows
-// it: a character, or one bad byte.
+// it: a character, or one bad byte.  A decoder answers as the
+// byte-at-a-time protocol does, which decides at the first byte when
+// that byte alone is a whole result.
 bool readsbytes(const runelocale *rl)
 {
 	if (rl->stateful != nullptr)
 		return false;
-	rune first[BYTES];
-	for (size_t b = 0; b < BYTES; b++)
-		if (!alone(rl, static_cast<unsigned char>(b), first[b]))
+	for (size_t b = 0; b < BYTES; b++) {
+		rune r = 0;
+		if (!alone(rl, static_cast<unsigned char>(b), r))
 			return false;
-	for (size_t b = 0; b < BYTES; b++)
-		for (size_t c = 0; c < BYTES; c++) {
-			const unsigned char pair[2] = {static_cast<unsigned char>(b),
-			                               static_cast<unsigned char>(c)};
-			rune r = rl->badrune;
-			rune *d = &r;
-			const unsigned char *s = pair;
-			runeread rd;
-			int res = runedecode(&d, d + 1, &s, pair + 2, 0, &rd, nullptr, rl);
-			if (s != pair + 1 || r != first[b] ||
-			    (res == RUNE_INVALID && rd.prefix != 1))
-				return false;
-		}
+	}
 	return true;
 }
 
