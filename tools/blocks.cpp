@@ -392,6 +392,21 @@ void passrunes(reader &r, size_t n, size_t nbytes)
 	passclean(r, n, nbytes, lines, n - last);
 }
 
+// Counts the first n runes decoded that TO cannot encode, and for
+// holdcoded puts STANDIN in their place.  (Words of either kind alternate,
+// so the loop does not branch on them.)
+size_t markstandins(reader &r, size_t n)
+{
+	size_t k = 0;
+	rune *c = r.runes;
+	for (size_t i = 0; i < n; i++) {
+		bool lacks = !r.rn.to.can(c[i]);
+		k += lacks ? 1 : 0;
+		c[i] = lacks && r.coded ? STANDIN : c[i];
+	}
+	return k;
+}
+
 // Decodes the clean results at p, at most RUNES of them, and with an
 // ASCII fast path only up to the next stretch of ASCII (or past its
 // start, when that is a later byte of a sequence): returns where they
@@ -414,13 +429,10 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	auto n = static_cast<size_t>(d - r.runes);
 	size_t k = 0;
 	size_t substituted = 0;
-	for (; k < n; k++)
-		if (!r.rn.to.can(r.runes[k])) {
-			if (!r.substitutes)
-				break;
-			substituted++;
-			r.runes[k] = r.coded ? STANDIN : r.runes[k];
-		}
+	if (r.substitutes)
+		substituted = markstandins(r, n);
+	for (k = r.substitutes ? n : 0; k < n && r.rn.to.can(r.runes[k]);)
+		k++;
 	// Problems come in runs (a word TO cannot encode): after one, runes
 	// are decoded a few at a time, then more as they come clean.
 	r.batch = k < n || res == RUNE_INVALID ? 1 : r.batch < RUNES ? 2 * r.batch : RUNES;
