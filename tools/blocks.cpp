@@ -42,8 +42,26 @@ constexpr size_t ASCII_WIDEST = 4;  // bytes of an ASCII character in UTF-32
 struct asciicodes {
 	size_t width = 0;   // 0: some character has none, or they differ in width
 	bool self = false;  // each is its own byte
+	// Each is its own byte at this place, zeros around it (UTF-16, UTF-32);
+	// width when they are not.
+	size_t at = 0;
 	unsigned char bytes[ASCII_END][ASCII_WIDEST] = {};
 };
+
+// Where each code of a holds its character's own byte, zeros around it;
+// a.width when they do not.
+size_t widened(const asciicodes &a)
+{
+	for (size_t at = 0; at < a.width; at++) {
+		bool all = true;
+		for (size_t c = 0; c < ASCII_END && all; c++)
+			for (size_t k = 0; k < a.width; k++)
+				all = all && a.bytes[c][k] == (k == at ? c : 0);
+		if (all)
+			return at;
+	}
+	return a.width;
+}
 
 // (None for a stateful record, whose bytes depend on its state.)
 asciicodes asciiof(const runelocale *rl)
@@ -64,6 +82,7 @@ asciicodes asciiof(const runelocale *rl)
 		self = self && n == 1 && b[0] == r;
 	}
 	a.self = self;
+	a.at = widened(a);
 	return a;
 }
 
@@ -333,6 +352,15 @@ bool begintext(reader &r)
 	return holdencoded(r, &BYTE_ORDER_MARK, &BYTE_ORDER_MARK + 1);
 }
 
+// Stores the n ASCII bytes at p each in W bytes at d, its own byte at
+// place at and zeros around it.
+template <size_t W> void widen(unsigned char *d, const unsigned char *p, size_t n, size_t at)
+{
+	std::memset(d, 0, n * W);
+	for (size_t i = 0; i < n; i++)
+		d[i * W + at] = p[i];
+}
+
 // Holds the ASCII characters from p to q, encoded in TO.
 bool holdascii(reader &r, const unsigned char *p, const unsigned char *q)
 {
@@ -348,8 +376,13 @@ bool holdascii(reader &r, const unsigned char *p, const unsigned char *q)
 			return false;
 		size_t n = room < static_cast<size_t>(q - p) ? room : static_cast<size_t>(q - p);
 		unsigned char *d = r.out + r.held;
-		for (size_t i = 0; i < n; i++, d += a.width)
-			std::memcpy(d, a.bytes[p[i]], ASCII_WIDEST);
+		if (a.width == 2 && a.at < 2)
+			widen<2>(d, p, n, a.at);
+		else if (a.width == 4 && a.at < 4)
+			widen<4>(d, p, n, a.at);
+		else
+			for (size_t i = 0; i < n; i++, d += a.width)
+				std::memcpy(d, a.bytes[p[i]], ASCII_WIDEST);
 		r.held += n * a.width;
 		p += n;
 	}
