@@ -426,7 +426,8 @@ void passrunes(reader &r, size_t n, size_t nbytes)
 }
 
 // Counts the first n runes decoded that TO cannot encode, and for
-// holdcoded puts STANDIN in their place.  (Words of either kind alternate,
+// holdcoded puts STANDIN in their place (but for a newline, which is
+// counted as a line after this).  (Words of either kind alternate,
 // so the loop does not branch on them.)
 size_t markstandins(reader &r, size_t n)
 {
@@ -435,7 +436,7 @@ size_t markstandins(reader &r, size_t n)
 	for (size_t i = 0; i < n; i++) {
 		bool lacks = !r.rn.to.can(c[i]);
 		k += lacks ? 1 : 0;
-		c[i] = lacks && r.coded ? STANDIN : c[i];
+		c[i] = lacks && r.coded && c[i] != '\n' ? STANDIN : c[i];
 	}
 	return k;
 }
