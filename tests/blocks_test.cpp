@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,12 @@ const conversion conversions[] = {
          "\xE2\x82\n\xED\xA0\x80 tail\xF0\x9F\x98"},
 	{"UTF-8", "ISO-8859-1", "caf\xC3\xA9 \xE2\x82\xAC\n\xFF\xE6\x97\xA5 end\n\xC3"},
 	{"ISO-8859-1", "UTF-8", "caf\xE9 \xFF\n\x80\x9F\n"},
+	// Bytes read alone, some bad, some that TO lacks.
+	{"CP1252", "ISO-8859-1", "caf\xE9 \x80\x81\n\x9D\x8A\x8A end\n\x81"},
+	{"ISO-8859-5", "CP1252", "\xB6\xB6 ab\n\xFD\n"},
+	{"ISO-8859-1", "UTF-16", "\xE9t\xE9\n"},
+	// Runes TO writes as one byte, others it writes as none.
+	{"UTF-8", "CP1252", "\xE2\x82\xAC caf\xC3\xA9 \xD0\x96\xD0\x96\n\xF0\x9F\x98\x80\xC3"},
 	{"EUC-JP", "UTF-8", "ab\xC6\xFC\xCB\xDC\n\x8E\xB1\xFF\xA1\n\x8F\xB0\xA1 \xC6"},
 	{"SHIFT_JIS", "ISO-8859-1", "ab\x93\xFA\x96\x7B\n\xB1\x80\xA0 \x81"},
 	{"UTF-16LE", "UTF-8", raw("a\0\n\0\xE9\0=\xD8\0\xDE\0\xD8z\0\x0A")},
@@ -150,16 +157,22 @@ TEST(Blocks, LongRunsReadAsTheResultsReadOneByOne)
 	std::string brim = std::string(32764, 'a') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" +
 	                   std::string(100, 'b');
 	for (const std::string &text : {spotted, clean, brim})
-		for (const char *to : {"UTF-8", "ISO-8859-1", "UTF-16BE", "UTF-32LE", "EUC-JP"})
+		for (auto [from, to] : {std::pair{"UTF-8", "UTF-8"},
+		                        {"UTF-8", "ISO-8859-1"},
+		                        {"UTF-8", "UTF-16BE"},
+		                        {"UTF-8", "UTF-32LE"},
+		                        {"UTF-8", "EUC-JP"},
+		                        {"ISO-8859-1", "UTF-16BE"},
+		                        {"CP1252", "UTF-8"}})
 			for (const mode &m : modes) {
-				options o =
-					optionsfor({"UTF-8", to, text}, m, *findpolicy("escape"));
+				options o = optionsfor({from, to, text}, m, *findpolicy("escape"));
 				o.maxerrors = 0;
 				outcomeof want = runon(runfile_byresult, o, text);
 				for (size_t block : {size_t{100}, size_t{4096}, size_t{65536}}) {
 					o.block = block;
 					EXPECT_EQ(runon(runfile, o, text), want)
-						<< to << ", " << m.name << ", " << block;
+						<< from << " to " << to << ", " << m.name << ", "
+						<< block;
 				}
 			}
 }

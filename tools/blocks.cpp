@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "runebuf.h"
 #include "runeconv.h"
@@ -41,8 +42,26 @@ constexpr size_t ASCII_WIDEST = 4;  // bytes of an ASCII character in UTF-32
 struct asciicodes {
 	size_t width = 0;   // 0: some character has none, or they differ in width
 	bool self = false;  // each is its own byte
+	// Each is its own byte at this place, zeros around it (UTF-16, UTF-32);
+	// width when they are not.
+	size_t at = 0;
 	unsigned char bytes[ASCII_END][ASCII_WIDEST] = {};
 };
+
+// Where each code of a holds its character's own byte, zeros around it;
+// a.width when they do not.
+size_t widened(const asciicodes &a)
+{
+	for (size_t at = 0; at < a.width; at++) {
+		bool all = true;
+		for (size_t c = 0; c < ASCII_END && all; c++)
+			for (size_t k = 0; k < a.width; k++)
+				all = all && a.bytes[c][k] == (k == at ? c : 0);
+		if (all)
+			return at;
+	}
+	return a.width;
+}
 
 // (None for a stateful record, whose bytes depend on its state.)
 asciicodes asciiof(const runelocale *rl)
@@ -63,6 +82,7 @@ asciicodes asciiof(const runelocale *rl)
 		self = self && n == 1 && b[0] == r;
 	}
 	a.self = self;
+	a.at = widened(a);
 	return a;
 }
 
@@ -75,6 +95,59 @@ bool shortestform(const runelocale *rl)
 		if (rl == findrunelocale(name))
 			return true;
 	return false;
+}
+
+constexpr unsigned BYTE_BITS = 8;
+constexpr size_t BYTES = size_t{1} << BYTE_BITS;
+
+// The result of the byte b alone under rl: the rune, or rl->badrune when
+// it is bad; false when b alone is no whole result (more could follow).
+bool alone(const runelocale *rl, unsigned char b, rune &r)
+{
+	rune *d = &r;
+	const unsigned char *s = &b;
+	int res = runedecode(&d, d + 1, &s, s + 1, 0, nullptr, nullptr, rl);
+	r = d == &r ? rl->badrune : r;
+	return res == RUNE_OK || res == RUNE_INVALID;
+}
+
+// Whether rl reads every byte alone as one result, whatever byte follows
+// it: a character, or one bad byte.  A decoder answers as the
+// byte-at-a-time protocol does, which decides at the first byte when
+// that byte alone is a whole result.
+bool readsbytes(const runelocale *rl)
+{
+	if (rl->stateful != nullptr)
+		return false;
+	for (size_t b = 0; b < BYTES; b++) {
+		rune r = 0;
+		if (!alone(rl, static_cast<unsigned char>(b), r))
+			return false;
+	}
+	return true;
+}
+
+// The text written in bulk for one byte of a FROM that reads bytes alone,
+// or for one rune: TO's bytes for it, or the substitute's.
+constexpr size_t CODE_BYTES = 8;  // RUNE_MAX_BYTES, rounded up to one copy
+static_assert(CODE_BYTES >= RUNE_MAX_BYTES);
+struct alignas(16) code {
+	enum kind : unsigned char { clean, substituted, problem };
+	unsigned char bytes[CODE_BYTES] = {};
+	unsigned char len = 0;
+	kind what = problem;
+	bool newline = false;
+};
+
+// r encoded in rl, as runeencode stores it; len 0 when it has no encoding.
+code encodedin(const runelocale *rl, rune r)
+{
+	code c;
+	int n = rl->encoderune(r, c.bytes, RUNE_MAX_BYTES, nullptr);
+	bool has = n > 0 && n <= RUNE_MAX_BYTES;
+	c.len = has ? static_cast<unsigned char>(n) : 0;
+	c.what = has ? code::clean : code::problem;
+	return c;
 }
 
 constexpr uint64_t HIGH = 0x8080808080808080ULL;  // the top bit of each of 8 bytes
@@ -106,7 +179,21 @@ const unsigned char *stretch(const unsigned char *p, const unsigned char *end)
 	return end;
 }
 
+// What stands in the runes decoded, for holdcoded, for one that TO cannot
+// encode once it is counted as substituted: EOF, which no decoder returns.
+constexpr rune STANDIN = EOF;
+
 constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before a write
+// TO's text of a rune below CODED_RUNES, as it is kept once asked: up to
+// CODED_BYTES bytes, first in the low byte, and the length in the top
+// byte; or a top byte that says the rune is not yet asked, has no
+// encoding, or one too long to keep, encoded each time.
+constexpr size_t CODED_RUNES = 0x10000;
+constexpr unsigned CODED_BYTES = 3;
+constexpr unsigned LEN_SHIFT = 24;
+constexpr uint32_t UNASKED = 0;
+constexpr uint32_t LACKING = 0xFFU << LEN_SHIFT;
+constexpr uint32_t LONG = 0xFEU << LEN_SHIFT;
 
 struct reader {
 	run &rn;
@@ -125,6 +212,15 @@ struct reader {
 	runestate from = {};  // of the input's decoding
 	runestate &to;        // of the output's encoding: the run's, which putrune shares
 	size_t held = 0;      // bytes of text in out
+	// FROM reads every byte alone: what each byte is, and its text.
+	bool bytewise = false;
+	code frombyte[BYTES];
+	int newline = -1;           // the one byte that is a newline; -1: none, or more
+	bool substituting = false;  // some byte is substituted
+	// TO's text of the runes below CODED_RUNES, kept once asked.
+	bool coded = false;
+	std::vector<uint32_t> tocode;
+	code substitution;  // the substitute's text in TO (len 0: none)
 	rune runes[RUNES] = {};
 	unsigned char out[OUT] = {};
 
@@ -193,6 +289,59 @@ bool holdrunes(reader &r, size_t n)
 	}
 }
 
+// c's text as tocode keeps it.
+uint32_t codeof(const reader &r, rune c)
+{
+	code e = encodedin(r.rn.o.to, c);
+	if (e.len == 0)
+		return LACKING;
+	if (e.len > CODED_BYTES)
+		return LONG;
+	uint32_t v = uint32_t{e.len} << LEN_SHIFT;
+	for (unsigned i = 0; i < e.len; i++)
+		v |= uint32_t{e.bytes[i]} << (BYTE_BITS * i);
+	return v;
+}
+
+// Stores at d the text of rune c, which TO can encode or which is
+// substituted, with CODE_BYTES of room, and returns its length.
+size_t putcoded(reader &r, rune c, unsigned char *d)
+{
+	if (c == STANDIN) {
+		std::memcpy(d, r.substitution.bytes, CODE_BYTES);
+		return r.substitution.len;
+	}
+	auto i = static_cast<size_t>(c);
+	uint32_t v = i < CODED_RUNES ? r.tocode[i] : LONG;
+	if (v == UNASKED)
+		v = r.tocode[i] = codeof(r, c);
+	if (v != LONG && v != LACKING) {
+		for (unsigned k = 0; k < CODED_BYTES; k++)
+			d[k] = static_cast<unsigned char>(v >> (BYTE_BITS * k));
+		return v >> LEN_SHIFT;
+	}
+	code e = v == LACKING ? code{} : encodedin(r.rn.o.to, c);
+	const code &t = e.what == code::clean ? e : r.substitution;
+	std::memcpy(d, t.bytes, CODE_BYTES);
+	return t.len;
+}
+
+// holdrunes with the text of each rune kept in tocode.
+bool holdcoded(reader &r, size_t n)
+{
+	for (size_t i = 0; i < n;) {
+		size_t room = (OUT - r.held) / CODE_BYTES;
+		if (room == 0 && !drain(r))
+			return false;
+		size_t stop = room < n - i ? i + room : n;
+		unsigned char *d = r.out + r.held;
+		for (; i < stop; i++)
+			d += putcoded(r, r.runes[i], d);
+		r.held = static_cast<size_t>(d - r.out);
+	}
+	return true;
+}
+
 // Before the first character written, the byte-order mark when one is
 // due, as putrune writes it.
 bool begintext(reader &r)
@@ -201,6 +350,15 @@ bool begintext(reader &r)
 		return true;
 	r.rn.markdue = false;
 	return holdencoded(r, &BYTE_ORDER_MARK, &BYTE_ORDER_MARK + 1);
+}
+
+// Stores the n ASCII bytes at p each in W bytes at d, its own byte at
+// place at and zeros around it.
+template <size_t W> void widen(unsigned char *d, const unsigned char *p, size_t n, size_t at)
+{
+	std::memset(d, 0, n * W);
+	for (size_t i = 0; i < n; i++)
+		d[i * W + at] = p[i];
 }
 
 // Holds the ASCII characters from p to q, encoded in TO.
@@ -218,8 +376,13 @@ bool holdascii(reader &r, const unsigned char *p, const unsigned char *q)
 			return false;
 		size_t n = room < static_cast<size_t>(q - p) ? room : static_cast<size_t>(q - p);
 		unsigned char *d = r.out + r.held;
-		for (size_t i = 0; i < n; i++, d += a.width)
-			std::memcpy(d, a.bytes[p[i]], ASCII_WIDEST);
+		if (a.width == 2 && a.at < 2)
+			widen<2>(d, p, n, a.at);
+		else if (a.width == 4 && a.at < 4)
+			widen<4>(d, p, n, a.at);
+		else
+			for (size_t i = 0; i < n; i++, d += a.width)
+				std::memcpy(d, a.bytes[p[i]], ASCII_WIDEST);
 		r.held += n * a.width;
 		p += n;
 	}
@@ -262,6 +425,22 @@ void passrunes(reader &r, size_t n, size_t nbytes)
 	passclean(r, n, nbytes, lines, n - last);
 }
 
+// Counts the first n runes decoded that TO cannot encode, and for
+// holdcoded puts STANDIN in their place (but for a newline, which is
+// counted as a line after this).  (Words of either kind alternate,
+// so the loop does not branch on them.)
+size_t markstandins(reader &r, size_t n)
+{
+	size_t k = 0;
+	rune *c = r.runes;
+	for (size_t i = 0; i < n; i++) {
+		bool lacks = !r.rn.to.can(c[i]);
+		k += lacks ? 1 : 0;
+		c[i] = lacks && r.coded && c[i] != '\n' ? STANDIN : c[i];
+	}
+	return k;
+}
+
 // Decodes the clean results at p, at most RUNES of them, and with an
 // ASCII fast path only up to the next stretch of ASCII (or past its
 // start, when that is a later byte of a sequence): returns where they
@@ -270,7 +449,11 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
                                 bool &ok)
 {
 	const runelocale *from = r.rn.from;
-	const unsigned char *stop = r.ascii ? stretch(p, end) : end;
+	// The batch takes at most this many bytes: looking for ASCII beyond
+	// them would scan text that the next call scans again.
+	size_t most = r.batch * RUNE_MAX_BYTES;
+	const unsigned char *far = static_cast<size_t>(end - p) > most ? p + most : end;
+	const unsigned char *stop = r.ascii ? stretch(p, far) : end;
 	runestate start = r.from;
 	rune *d = r.runes;
 	const unsigned char *s = p;
@@ -280,12 +463,10 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	auto n = static_cast<size_t>(d - r.runes);
 	size_t k = 0;
 	size_t substituted = 0;
-	for (; k < n; k++)
-		if (!r.rn.to.can(r.runes[k])) {
-			if (!r.substitutes)
-				break;
-			substituted++;
-		}
+	if (r.substitutes)
+		substituted = markstandins(r, n);
+	for (k = r.substitutes ? n : 0; k < n && r.rn.to.can(r.runes[k]);)
+		k++;
 	// Problems come in runs (a word TO cannot encode): after one, runes
 	// are decoded a few at a time, then more as they come clean.
 	r.batch = k < n || res == RUNE_INVALID ? 1 : r.batch < RUNES ? 2 * r.batch : RUNES;
@@ -304,8 +485,115 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	r.rn.problems += substituted;
 	bool text = k > substituted || (k > 0 && r.substitute != nullptr);
 	if (r.write && !r.copy && text)
-		ok = begintext(r) && holdrunes(r, k);
+		ok = begintext(r) && (r.coded ? holdcoded(r, k) : holdrunes(r, k));
 	return s;
+}
+
+// Whether the bytes at p, up to the first problem, write any text.
+bool writesany(const reader &r, const unsigned char *p, const unsigned char *end)
+{
+	for (; p < end && r.frombyte[*p].what != code::problem; p++)
+		if (r.frombyte[*p].len > 0)
+			return true;
+	return false;
+}
+
+// The first byte from p to end that is a problem under t, or end.
+const unsigned char *stopbyte(const code *t, const unsigned char *p, const unsigned char *end)
+{
+	while (p < end && t[*p].what != code::problem)
+		p++;
+	return p;
+}
+
+// Stores at d the text of the bytes from p up to the first problem (or
+// end), with CODE_BYTES of room for each, and advances d past it:
+// returns where they end.
+const unsigned char *storebytes(const code *t, const unsigned char *p, const unsigned char *end,
+                                unsigned char *&d)
+{
+	unsigned char *e = d;
+	for (; p < end; p++) {
+		const code &c = t[*p];
+		if (c.what == code::problem)
+			break;
+		std::memcpy(e, c.bytes, CODE_BYTES);
+		e += c.len;
+	}
+	d = e;
+	return p;
+}
+
+// The bytes b from p to end, and where the last is.
+size_t countbyte(const unsigned char *p, const unsigned char *end, unsigned char b,
+                 const unsigned char *&last)
+{
+	auto n = static_cast<size_t>(end - p);
+	size_t k = 0;
+	for (size_t i = 0; i < n; i++)
+		k += p[i] == b ? 1 : 0;
+	if (k > 0)
+		last = static_cast<const unsigned char *>(memrchr(p, b, n));
+	return k;
+}
+
+// The newlines among the bytes from p to end, and where the last is.
+void tallylines(const code *t, const unsigned char *p, const unsigned char *end, size_t &lines,
+                const unsigned char *&newline)
+{
+	for (; p < end; p++)
+		if (t[*p].newline) {
+			lines++;
+			newline = p;
+		}
+}
+
+// The substituted among the bytes from p to end.
+size_t tallysubstituted(const code *t, const unsigned char *p, const unsigned char *end)
+{
+	size_t n = 0;
+	for (; p < end; p++)
+		n += t[*p].what == code::substituted ? 1 : 0;
+	return n;
+}
+
+// cleanrun for a FROM that reads every byte alone: each byte's result
+// and text looked up.  Returns where they end.
+const unsigned char *cleanbytes(reader &r, const unsigned char *p, const unsigned char *end,
+                                bool &ok)
+{
+	const unsigned char *start = p;
+	const unsigned char *newline = nullptr;
+	size_t lines = 0;
+	size_t substituted = 0;
+	if (r.write && r.rn.markdue && writesany(r, p, end))
+		ok = begintext(r);
+	while (ok && p < end) {
+		size_t room = r.write ? (OUT - r.held) / CODE_BYTES : static_cast<size_t>(end - p);
+		if (room == 0) {
+			ok = drain(r);
+			continue;
+		}
+		const unsigned char *stop = static_cast<size_t>(end - p) > room ? p + room : end;
+		unsigned char *d = r.out + r.held;
+		const unsigned char *q = r.write ? storebytes(r.frombyte, p, stop, d)
+		                                 : stopbyte(r.frombyte, p, stop);
+		r.held = static_cast<size_t>(d - r.out);
+		if (r.newline >= 0)
+			lines += countbyte(p, q, static_cast<unsigned char>(r.newline), newline);
+		else
+			tallylines(r.frombyte, p, q, lines, newline);
+		if (r.substituting)
+			substituted += tallysubstituted(r.frombyte, p, q);
+		p = q;
+		if (p < stop)
+			break;
+	}
+	auto n = static_cast<size_t>(p - start);
+	passclean(r, n, n, lines, newline != nullptr ? static_cast<size_t>(p - newline) : 0);
+	r.here.unencodable += substituted;
+	r.rn.problems += substituted;
+	return p;
 }
 
 // Does the clean results at p in bulk and writes their text: returns
@@ -313,7 +601,9 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 const unsigned char *cleanrun(reader &r, const unsigned char *p, const unsigned char *end, bool &ok)
 {
 	const unsigned char *start = p;
-	while (p < end && ok) {
+	if (r.bytewise)
+		p = cleanbytes(r, p, end, ok);
+	while (p < end && ok && !r.bytewise) {
 		const unsigned char *q = r.ascii ? asciirun(p, end) : p;
 		if (q > p) {
 			passascii(r, p, q);
@@ -405,6 +695,43 @@ size_t readblock(reader &r, unsigned char *p, size_t want, bool whole)
 	return fread_unlocked(p, 1, want, r.in);
 }
 
+// The table of a FROM that reads every byte alone, or the room for TO's
+// text of each rune, and the substitute's text: neither when the
+// substitute has no encoding, or TO keeps a state.
+void preparebytes(reader &r)
+{
+	const runelocale *to = r.rn.o.to;
+	if (to->stateful != nullptr || r.rn.o.act->goods == bulk::stepped)
+		return;
+	if (r.substitute != nullptr) {
+		r.substitution = encodedin(to, *r.substitute);
+		if (r.substitution.what != code::clean)
+			return;
+	}
+	r.substitution.what = code::substituted;
+	r.bytewise = readsbytes(r.rn.from);
+	size_t newlines = 0;
+	for (size_t b = 0; b < BYTES && r.bytewise; b++) {
+		rune c = 0;
+		(void)alone(r.rn.from, static_cast<unsigned char>(b), c);
+		code &e = r.frombyte[b];
+		if (c == r.rn.from->badrune)
+			continue;
+		if (r.rn.to.can(c))
+			e = encodedin(to, c);
+		else if (r.substitutes)
+			e = r.substitution;
+		e.newline = c == '\n';
+		r.substituting = r.substituting || e.what == code::substituted;
+		newlines += e.newline ? 1 : 0;
+		r.newline = e.newline ? static_cast<int>(b) : r.newline;
+	}
+	r.newline = newlines == 1 ? r.newline : -1;
+	r.coded = r.write && !r.bytewise && !r.copy;
+	if (r.coded)
+		r.tocode.assign(CODED_RUNES, UNASKED);
+}
+
 }  // namespace
 
 bool readswhole(FILE *in)
@@ -433,6 +760,7 @@ outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 	const policy &u = *o.unencodable;
 	r->substitutes = o.act->goods != bulk::stepped && !o.act->reports && u.uniform && !u.stops;
 	r->substitute = u.replaces ? &o.replacement : nullptr;
+	preparebytes(*r);
 	bool whole = readswhole(in);
 	size_t size = o.block > 0 ? o.block : 1;
 	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);

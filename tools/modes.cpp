@@ -34,6 +34,14 @@ struct line {
 		while (*s != '\0' && n < sizeof buf - 1)
 			buf[n++] = *s++;
 	}
+	// A string literal, in one copy.
+	template <size_t N> void lit(const char (&s)[N])
+	{
+		if (N - 1 < sizeof buf - n) {
+			std::memcpy(buf + n, s, N - 1);
+			n += N - 1;
+		}
+	}
 	void pad(size_t to)
 	{
 		while (n < to)
@@ -91,7 +99,7 @@ struct line {
 	void codepoint(rune r)
 	{
 		auto v = static_cast<unsigned long>(r);
-		add("U+");
+		lit("U+");
 		hex(v, v > 0xFFFFF ? 6 : v > 0xFFFF ? 5 : 4);
 	}
 	// fwrite can answer the full count after a failed write: ferror tells.
@@ -183,10 +191,10 @@ void dumpbytes(line &l, unsigned long long offset, const unsigned char *bytes, s
 		l.n = BYTES_END + 2;
 	} else {
 		l.number(offset, OFFSET_WIDTH);
-		l.add("  ");
+		l.lit("  ");
 		for (size_t i = 0; i < len; i++) {
 			l.hex(bytes[i], 2);
-			l.add(" ");
+			l.lit(" ");
 		}
 		l.pad(l.n + 3 * (RUNE_MAX_BYTES - len) + 1);
 	}
@@ -205,7 +213,7 @@ bool dump_startfile(run &rn)
 	dumpbytes(l, 0, rn.mark, rn.marklen);
 	l.add("byte-order mark, ");
 	l.add(rn.from->codeset);
-	l.add("\n");
+	l.lit("\n");
 	return l.put(rn.out);
 }
 
@@ -217,26 +225,26 @@ bool dump_step(run &rn, const item &it)
 	line l;
 	dumpbytes(l, it.offset, it.read.bytes, it.len);
 	if (it.what == item::invalid) {
-		l.add("invalid\n");
+		l.lit("invalid\n");
 		return l.put(rn.out);
 	}
 	l.codepoint(it.r);
 	if (it.what == item::unencodable) {
-		l.add("  unencodable in ");
+		l.lit("  unencodable in ");
 		l.add(rn.o.to->codeset);
-		l.add("\n");
+		l.lit("\n");
 		return l.put(rn.out);
 	}
 	shown s = rn.showchars ? appearance(it.r) : shown::code_only;
 	if (s == shown::on_circle && !rn.to.can(DOTTED_CIRCLE))
 		s = shown::code_only;
 	if (s != shown::code_only) {
-		l.add("  ");
+		l.lit("  ");
 		if (s == shown::on_circle)
 			l.encoded(rn.o.to, DOTTED_CIRCLE);
 		l.encoded(rn.o.to, it.r);
 	}
-	l.add("\n");
+	l.lit("\n");
 	return l.put(rn.out);
 }
 
@@ -246,7 +254,7 @@ bool putcounts(const run &rn, const counts &c, const char *name)
 	line l;
 	for (unsigned long long v : {c.lines, c.runes, c.bytes, c.invalid, c.unencodable}) {
 		l.number(v, COUNT_WIDTH);
-		l.add(" ");
+		l.lit(" ");
 	}
 	return l.put(rn.out) && std::fprintf(rn.out, "%s\n", name) >= 0;
 }
@@ -314,12 +322,12 @@ bool report(const run &rn, const item &it, FILE *f)
 	if (it.what == item::invalid) {
 		l.add(it.len == 1 ? "invalid byte" : "invalid sequence");
 		for (size_t i = 0; i < it.len; i++) {
-			l.add(" 0x");
+			l.lit(" 0x");
 			l.hex(it.read.bytes[i], 2);
 		}
 	} else {
 		l.codepoint(it.r);
-		l.add(" cannot be encoded in ");
+		l.lit(" cannot be encoded in ");
 		l.add(rn.o.to->codeset);
 	}
 	l.buf[l.n] = '\0';

@@ -75,6 +75,10 @@ constexpr size_t countstates()
 struct machine {
 	unsigned char next[countstates()][BYTES];
 	unsigned char leadmask[BYTES];  // the value bits of each lead byte
+	// Each lead byte's row: its length (0: no sequence begins with the
+	// byte) and the range of its second byte.
+	unsigned char length[BYTES];
+	unsigned char second_lo[BYTES], second_hi[BYTES];
 };
 
 constexpr machine makemachine()
@@ -88,6 +92,9 @@ constexpr machine makemachine()
 		for (unsigned b = w.lead_lo; b <= w.lead_hi; b++) {
 			m.next[START][b] = w.len == 1 ? START : state;
 			m.leadmask[b] = static_cast<unsigned char>((1U << leadbits(w.len)) - 1);
+			m.length[b] = static_cast<unsigned char>(w.len);
+			m.second_lo[b] = w.second_lo;
+			m.second_hi[b] = w.second_hi;
 		}
 		for (size_t i = 1; i < w.len; i++, state++) {
 			unsigned lo = i == 1 ? w.second_lo : TAIL_LO;
@@ -147,9 +154,10 @@ static_assert(utf8.next[START][0xC1] == REJECT && utf8.next[START][0xF5] == REJE
 
 namespace runeio {
 
-// A rejected prefix is the maximal subpart: the longest prefix of a
-// well-formed sequence, or the first byte alone when it leads none.
-rune utf8_firstlong(const unsigned char *s, size_t n, size_t *len)
+namespace {
+
+// The machine walked byte by byte, for a sequence the n bytes may cut.
+rune walk(const unsigned char *s, size_t n, size_t *len)
 {
 	unsigned state = utf8.next[START][s[0]];
 	if (state == REJECT)
@@ -165,6 +173,32 @@ rune utf8_firstlong(const unsigned char *s, size_t n, size_t *len)
 		r = r << TAIL_BITS | (s[i] & TAIL_MASK);
 	}
 	return accept(r, i, len);
+}
+
+}  // namespace
+
+// A rejected prefix is the maximal subpart: the longest prefix of a
+// well-formed sequence, or the first byte alone when it leads none.  With
+// the lead's whole length there, the walk of the machine is its row read
+// straight: the second byte in the row's range, the others tails.
+rune utf8_firstlong(const unsigned char *s, size_t n, size_t *len)
+{
+	size_t want = utf8.length[s[0]];
+	if (want == 0)
+		return reject(1, len);
+	if (want == 1)
+		return accept(s[0], 1, len);
+	if (n < want)
+		return walk(s, n, len);
+	if (s[1] < utf8.second_lo[s[0]] || s[1] > utf8.second_hi[s[0]])
+		return reject(1, len);
+	rune r = (s[0] & utf8.leadmask[s[0]]) << TAIL_BITS | (s[1] & TAIL_MASK);
+	for (size_t i = 2; i < want; i++) {
+		if (s[i] < TAIL_LO || s[i] > TAIL_HI)
+			return reject(i, len);
+		r = r << TAIL_BITS | (s[i] & TAIL_MASK);
+	}
+	return accept(r, want, len);
 }
 
 rune utf8_first(const unsigned char *s, size_t n, size_t *len)
