@@ -105,7 +105,8 @@ TEST_P(translit, asIconvWritesItWithTheRecord)
 		auto want = plain->encode(r);
 		bool has = want && !want->empty();
 		if ((n > 0) != has || (has && bytes(b, static_cast<size_t>(n)) != *want))
-			FAIL() << GetParam() << " writes U+" << std::hex << r << " otherwise than iconv";
+			FAIL() << GetParam() << " writes U+" << std::hex << r
+			       << " otherwise than iconv";
 	}
 	compare(rl);
 }
