@@ -79,9 +79,10 @@ rune reference_first(const unsigned char *s, size_t n, size_t *len)
 	return RUNE_BAD;
 }
 
-// Read through decodefirst or through decoderune alone, as the input says.
-runelocale reference = {"reference UTF-8", reference_decode, reference_encode,
-                        RUNE_BAD,          nullptr,          nullptr};
+// Read through decodefirst or through decoderune alone, with or without
+// ASCII bytes taken as themselves, as the input says.
+runelocale reference = {
+	"reference UTF-8", reference_decode, reference_encode, RUNE_BAD, nullptr, nullptr, 0};
 
 // Bytes pushed back beyond this many are not tried: stdio guarantees one,
 // the C library grows its backup area for more.
@@ -325,8 +326,9 @@ bool step(uint8_t op, input &in)
 
 }  // namespace
 
-// The first byte chooses the buffering, and with its high bit whether the
-// reference record has a decodefirst; the next the current record, the
+// The first byte chooses the buffering, with its high bit whether the
+// reference record has a decodefirst, and with the next whether it says
+// that bytes 00..7F are their own runes; the next the current record, the
 // byte after them how many of the following bytes the stream starts with;
 // the rest are operations and their operands.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -344,6 +346,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	m = model{{text, text + start}, 0, {}};
 	FUZZ_CHECK(std::fwrite(text, 1, start, f) == start && std::fseek(f, 0, SEEK_SET) == 0);
 	reference.decodefirst = (data[0] & 0x80) != 0 ? reference_first : nullptr;
+	reference.asciibytes = (data[0] & 0x40) != 0 ? 1 : 0;
 	const runelocale *saved = _CurrentRuneLocale;
 	_CurrentRuneLocale = fuzz::record(fuzz::choice(data + 1));
 

@@ -45,8 +45,8 @@ rune scripted_decode(const unsigned char *s, size_t n, const unsigned char **end
 
 int scripted_encode(rune, unsigned char *, size_t, unsigned char **) { return 0; }
 
-const runelocale scripted = {"scripted", scripted_decode, scripted_encode,
-                             SCRIPT_BAD, nullptr,         nullptr};
+const runelocale scripted = {
+	"scripted", scripted_decode, scripted_encode, SCRIPT_BAD, nullptr, nullptr, 0};
 
 // Forwards to the record under test and remembers the longest offer.
 const runelocale *inner;
@@ -96,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		script_at = 0;
 		data += 1 + script_len, size -= 1 + script_len;
 	}
-	const runelocale spy = {"spy",          spy_decode, inner->encoderune,
-	                        inner->badrune, nullptr,    nullptr};
+	const runelocale spy = {"spy",   spy_decode, inner->encoderune, inner->badrune, nullptr,
+	                        nullptr, 0};
 	const runelocale *saved = _CurrentRuneLocale;
 	_CurrentRuneLocale = &spy;
 

@@ -52,16 +52,17 @@ ENGINE_CHECKS = {
     "johab": [f"SYLLABLE_FIRST == 0x{SYLLABLE_FIRST:X} && SYLLABLES == {SYLLABLES}",
               f"MEDIALS == {MEDIALS} && FINALS == {FINALS} && JAMO_BITS == {JAMO_BITS}"],
 }
-# (decoderune, decodefirst, encoderune); decoderune None: decodeby<decodefirst>.
+# (decoderune, decodefirst, encoderune, whether bytes 00-7F are the runes of
+# their values both ways); decoderune None: decodeby<decodefirst>.
 ALGORITHMIC = {
-    "c": (None, "c_first", "c_encode"),
-    "utf8": ("utf8_decode", "utf8_first", "utf8_encode"),
-    "utf16le": (None, "utf16_first<byteorder::little>", "utf16_encode<byteorder::little>"),
-    "utf16be": (None, "utf16_first<byteorder::big>", "utf16_encode<byteorder::big>"),
-    "utf32le": (None, "utf32_first<byteorder::little>", "utf32_encode<byteorder::little>"),
-    "utf32be": (None, "utf32_first<byteorder::big>", "utf32_encode<byteorder::big>"),
-    "ucs2le": (None, "ucs2_first<byteorder::little>", "ucs2_encode<byteorder::little>"),
-    "ucs2be": (None, "ucs2_first<byteorder::big>", "ucs2_encode<byteorder::big>"),
+    "c": (None, "c_first", "c_encode", True),
+    "utf8": ("utf8_decode", "utf8_first", "utf8_encode", True),
+    "utf16le": (None, "utf16_first<byteorder::little>", "utf16_encode<byteorder::little>", False),
+    "utf16be": (None, "utf16_first<byteorder::big>", "utf16_encode<byteorder::big>", False),
+    "utf32le": (None, "utf32_first<byteorder::little>", "utf32_encode<byteorder::little>", False),
+    "utf32be": (None, "utf32_first<byteorder::big>", "utf32_encode<byteorder::big>", False),
+    "ucs2le": (None, "ucs2_first<byteorder::little>", "ucs2_encode<byteorder::little>", False),
+    "ucs2be": (None, "ucs2_first<byteorder::big>", "ucs2_encode<byteorder::big>", False),
 }
 
 
@@ -283,7 +284,7 @@ class group:
         self.wide = {}      # code points above U+FFFF -> index
         self.enc = {2: blockpool(), 4: blockpool()}
         self.parts = []     # C++ definitions, in order
-        self.records = []   # (entry, decode, encode, table name)
+        self.records = []   # (entry, decodefirst, encode, ascii both ways)
         self.sources = []
 
     def add(self, entry):
@@ -308,7 +309,8 @@ class group:
         else:
             self.gb18030(t, decoded, encoded)
             fn = "gb18030"
-        self.records.append((entry, f"{fn}_first<{t}>", f"{fn}_encode<{t}>"))
+        self.records.append((entry, f"{fn}_first<{t}>", f"{fn}_encode<{t}>",
+                             asciibytes(decoded, encoded)))
         print(f"{name}: {len(decoded)} sequences", file=sys.stderr)
 
     def single(self, t, decoded):
@@ -487,29 +489,36 @@ class group:
 
     def text(self, title):
         out = [header(title, ", ".join(self.sources)), ""]
-        engines = sorted({e[1] for e, _, _ in self.records})
+        engines = sorted({e[1] for e, _, _, _ in self.records})
         for e in engines:
             out.append(f'#include "../engines/{e}.h"')
         out.append('#include "runeio_codesets.h"\n')
-        out.append(f"#if {' || '.join(guard(e[0]) for e, _, _ in self.records)}\n")
+        out.append(f"#if {' || '.join(guard(e[0]) for e, _, _, _ in self.records)}\n")
         out.append("namespace runeio {\n")
         for check in ENGINE_CHECKS["table"] + [c for e in engines for c in ENGINE_CHECKS.get(e, [])]:
             out.append(f'static_assert({check}, "the engine is not what gen/generate.py built for");')
         out += self.tables()
         several = len(self.records) > 1  # else the file's own #if is the record's
-        for entry, first, enc in self.records:
+        for entry, first, enc, ascii in self.records:
             if several:
                 out.append(f"#if {guard(entry[0])}")
-            out.append(record(entry, None, first, enc))
+            out.append(record(entry, None, first, enc, ascii))
             if several:
                 out.append("#endif")
         out.append("\n}  // namespace runeio\n\n#endif")
         return "\n".join(out) + "\n"
 
 
-def record(entry, decode, first, encode, shift="nullptr"):
+def asciibytes(decoded, encoded):
+    """Whether bytes 00-7F read and write as the runes of their values."""
+    return all(decoded.get(bytes([b])) == b and encoded.get(b) == bytes([b])
+               for b in range(0x80))
+
+
+def record(entry, decode, first, encode, ascii=False, shift="nullptr"):
     """A record whose decoder is first, the one-call decoder, and decode,
-    the byte-at-a-time decoder made of it (None: decodeby<first>); shift
+    the byte-at-a-time decoder made of it (None: decodeby<first>); ascii:
+    whether bytes 00-7F are the runes of their values both ways; shift
     its stateful codec."""
     return (f"extern const runelocale {recordname(entry[0])} = {{\n"
             f"\t.codeset = {cstr(entry[0])},\n"
@@ -518,6 +527,7 @@ def record(entry, decode, first, encode, shift="nullptr"):
             f"\t.badrune = RUNE_BAD,\n"
             f"\t.decodefirst = {first},\n"
             f"\t.stateful = {shift},\n"
+            f"\t.asciibytes = {int(ascii)},\n"
             f"}};")
 
 
@@ -534,11 +544,11 @@ def algorithmic(entries):
     out.append('#include "../engines/unicode.h"\n#include "runeio_codesets.h"\n')
     out.append("namespace runeio {\n")
     for entry in entries:
-        decode, first, enc = ALGORITHMIC[entry[1]]
+        decode, first, enc, ascii = ALGORITHMIC[entry[1]]
         g = entry[1] != "c"
         if g:
             out.append(f"#if {guard(entry[0])}")
-        out.append(record(entry, decode, first, enc))
+        out.append(record(entry, decode, first, enc, ascii))
         if g:
             out.append("#endif")
     out.append("\n}  // namespace runeio")
@@ -772,7 +782,7 @@ def main():
         groups[gname].add(e)
     for gname, g in groups.items():
         files[ident(gname).lower() + ".cpp"] = g.text(
-            f"The tables and records of {', '.join(e[0] for e, _, _ in g.records)}.")
+            f"The tables and records of {', '.join(e[0] for e, _, _, _ in g.records)}.")
     files["algorithmic.cpp"] = algorithmic([e for e in entries if e[1] in ALGORITHMIC])
     files["translit.cpp"] = translit.source(
         header("The C library's transliterations.", f"the {translit.LOCALE} locale's LC_CTYPE"),

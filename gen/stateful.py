@@ -241,7 +241,8 @@ def hidden(gen):
 def record(gen, name):
     """The record of a stateful codeset: its stream members refuse every
     byte and rune, its codec is s_NAME."""
-    return gen.record((name,), None, "shift_first", "shift_encoderune", f"&s_{gen.ident(name)}")
+    return gen.record((name,), None, "shift_first", "shift_encoderune",
+                      shift=f"&s_{gen.ident(name)}")
 
 
 def utf7(name, ident):

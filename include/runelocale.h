@@ -151,6 +151,16 @@ typedef struct runelocale {
 	 * members above.
 	 */
 	const struct runeshift *stateful;
+
+	/*
+	 * Optional: 0 in a record that does not say.  Nonzero says that
+	 * decoderune and decodefirst read each byte 0x00 to 0x7F, alone or
+	 * followed by any bytes, as the one-byte rune of the same value, and
+	 * that encoderune writes each rune 0x00 to 0x7F as that one byte.
+	 * fgetrune and fputrune then move such a byte between the rune and the
+	 * stream's buffer without calling them.
+	 */
+	int asciibytes;
 } runelocale;
 
 /*

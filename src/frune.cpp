@@ -152,6 +152,34 @@ template <class Record> rune getbytes(FILE *stream, Record rec, runeread *rd)
 	return getrest(stream, rec, rd, buf, end);
 }
 
+// Whether r is a rune below 0x80 that rl writes as that byte.
+bool asciirune(rune r, const runelocale *rl)
+{
+	return static_cast<uint32_t>(r) < 0x80 && rl->asciibytes != 0;
+}
+
+// The next buffered byte, where it is below 0x80 and rl reads it as
+// itself; else nullptr.
+[[gnu::always_inline]] inline const unsigned char *peekascii(FILE *stream, const runelocale *rl)
+{
+	const unsigned char *p = nullptr;
+
+	if (rl->asciibytes == 0 || readable(stream, &p) == 0 || p[0] >= 0x80)
+		return nullptr;
+	return p;
+}
+
+// That byte, taken; else EOF, taking nothing.
+[[gnu::always_inline]] inline int getascii(FILE *stream, const runelocale *rl)
+{
+	const unsigned char *p = peekascii(stream, rl);
+
+	if (p == nullptr)
+		return EOF;
+	consume(stream, 1);
+	return p[0];
+}
+
 // Reads a rune: from the stream's buffer in one decodefirst call where it
 // holds enough bytes to tell, else a byte at a time.  A read from the
 // buffer takes what the byte path would: the rune's bytes, or of a rejected
@@ -163,6 +191,11 @@ template <class Record>
 	const unsigned char *p = nullptr;
 	size_t n = 0;
 
+	if ((p = peekascii(stream, rl)) != nullptr) {
+		record(rd, p, 1, 1, 1);
+		consume(stream, 1);
+		return p[0];
+	}
 	if (rl->decodefirst != nullptr && (n = readable(stream, &p)) > 0) {
 		n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
 		size_t len = 0;  // 0: the n bytes are too few to tell
@@ -186,7 +219,7 @@ template <class Record>
 
 // The plain calls: under the stream's lock once the process has started a
 // thread.
-template <class Record> rune getlocked(FILE *stream, Record rec, runeread *rd)
+template <class Record> [[gnu::noinline]] rune getlocked(FILE *stream, Record rec, runeread *rd)
 {
 	if (lockless())
 		return getrune(stream, rec, rd);
@@ -194,11 +227,17 @@ template <class Record> rune getlocked(FILE *stream, Record rec, runeread *rd)
 	return getrune(stream, rec, rd);
 }
 
+[[gnu::noinline]] rune getunlocked(FILE *stream) { return getrune(stream, current{}, nullptr); }
+
 // The length of r's encoding, placed in buf by rl's encoder: 0 when there
 // is nothing to emit, EOF when the encoder answers more than buf holds
 // (outside its contract: nothing of it is trusted).
 int encode(const runelocale *rl, rune r, unsigned char buf[RUNE_MAX_BYTES])
 {
+	if (asciirune(r, rl)) {
+		buf[0] = static_cast<unsigned char>(r);
+		return 1;
+	}
 	int n = rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr);
 	if (n > RUNE_MAX_BYTES)
 		return EOF;
@@ -238,7 +277,7 @@ int unreadbytes(const unsigned char *buf, int n, FILE *stream)
 // Encodes r under rl and hands its bytes to emit: putbytes for fputrune,
 // unreadbytes for fungetrune.
 template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
-int emitrune(rune r, FILE *stream, const runelocale *rl)
+[[gnu::noinline]] int emitrune(rune r, FILE *stream, const runelocale *rl)
 {
 	// Encoded into a zeroed buffer of its own, so that an encoder that
 	// claims bytes it did not write sends zeros, never old memory.
@@ -253,8 +292,25 @@ int emitrune(rune r, FILE *stream, const runelocale *rl)
 	return emit(buf, n, stream);
 }
 
-template <bool Locking> int putrune(rune r, FILE *stream, const runelocale *rl)
+// Places r in the stream's buffer when it is a rune below 0x80 that rl
+// writes as that byte and the buffer has room: true, else false, writing
+// nothing.
+[[gnu::always_inline]] inline bool putascii(rune r, FILE *stream, const runelocale *rl)
 {
+	unsigned char *p = nullptr;
+
+	if (!asciirune(r, rl) || writable(stream, &p) == 0)
+		return false;
+	p[0] = static_cast<unsigned char>(r);
+	produce(stream, 1);
+	return true;
+}
+
+template <bool Locking>
+[[gnu::always_inline]] inline int putrune(rune r, FILE *stream, const runelocale *rl)
+{
+	if ((!Locking || lockless()) && putascii(r, stream, rl))
+		return 0;
 	return emitrune<Locking, putbytes>(r, stream, rl);
 }
 
@@ -267,8 +323,21 @@ template <bool Locking> int ungetrune(rune r, FILE *stream, const runelocale *rl
 
 extern "C" {
 
-rune fgetrune(FILE *stream) { return getlocked(stream, current{}, nullptr); }
-rune fgetrune_unlocked(FILE *stream) { return getrune(stream, current{}, nullptr); }
+// A byte below 0x80 in the buffer is taken here; the rest out of line.
+rune fgetrune(FILE *stream)
+{
+	int c = EOF;
+
+	if (lockless() && (c = getascii(stream, _CurrentRuneLocale)) != EOF)
+		return c;
+	return getlocked(stream, current{}, nullptr);
+}
+rune fgetrune_unlocked(FILE *stream)
+{
+	int c = getascii(stream, _CurrentRuneLocale);
+
+	return c != EOF ? c : getunlocked(stream);
+}
 
 rune freadrune(runeread *rd, FILE *stream, const runelocale *rl)
 {

@@ -62,8 +62,8 @@ TEST(BoundedWork, AtMostSixDecoderCallsAndOneDeviceReadPerInputByte)
 		while (input.size() < 3000)
 			input += t.unit;
 		inner = t.record;
-		const runelocale spy = {"spy",          spy_decode, inner->encoderune,
-		                        inner->badrune, nullptr,    nullptr};
+		const runelocale spy = {
+			"spy", spy_decode, inner->encoderune, inner->badrune, nullptr, nullptr, 0};
 		uselocale use(&spy);
 		counted dev{input.data(), input.size()};
 		FILE *in = fopencookie(&dev, "r", {countedread, nullptr, nullptr, nullptr});

@@ -54,6 +54,56 @@ TEST_P(Record, DecoderAnswersEveryShortOfferConsistently)
 	}
 }
 
+// Whether rl's own decoders read each byte 00..7F, alone and before any
+// other byte, as the rune of its value, and its encoder writes each of
+// those runes as that one byte: what asciibytes claims.  The reason it
+// does not, or "".
+std::string asciiwhy(const runelocale &rl)
+{
+	for (unsigned b = 0; b < 0x80; b++) {
+		const unsigned char s[] = {static_cast<unsigned char>(b), 0x80, 0xFF};
+		const unsigned char *end = nullptr;
+		if (rl.decoderune(s, 1, &end) != static_cast<rune>(b))
+			return "decoderune reads " + hex(bytes(s, s + 1)) + " otherwise";
+		for (size_t n = 1; rl.decodefirst != nullptr && n <= sizeof s; n++) {
+			size_t len = 0;
+			if (rl.decodefirst(s, n, &len) != static_cast<rune>(b) || len != 1)
+				return "decodefirst reads " + hex(bytes(s, s + n)) + " otherwise";
+		}
+		unsigned char out[RUNE_MAX_BYTES] = {};
+		if (rl.encoderune(static_cast<rune>(b), out, sizeof out, nullptr) != 1 ||
+		    out[0] != b)
+			return "encoderune writes " + std::to_string(b) + " otherwise";
+	}
+	return "";
+}
+
+TEST_P(Record, SaysWhetherAsciiBytesAreTheirOwnRunes)
+{
+	const runelocale &rl = *GetParam();
+	const std::string why = asciiwhy(rl);
+	if (rl.asciibytes != 0)
+		EXPECT_EQ(why, "") << "claimed, but";
+	else
+		EXPECT_NE(why, "") << "holds, but not claimed";
+}
+
+TEST(Codesets, AsciiBytesHoldsWhereExpected)
+{
+	const struct {
+		const char *name;
+		bool ascii;
+	} cases[] = {{"C", true},         {"UTF-8", true},   {"ISO-8859-1", true},
+	             {"EUC-JP", true},    {"GB18030", true}, {"UTF-16LE", false},
+	             {"UTF-32BE", false}, {"IBM037", false}};
+	for (const auto &t : cases) {
+		const runelocale *rl = findrunelocale(t.name);
+		if (rl == nullptr)
+			continue;  // not built in
+		EXPECT_EQ(rl->asciibytes != 0, t.ascii) << t.name;
+	}
+}
+
 // The runes bytes read as, one after another as fgetrune finds them;
 // empty when any of them is bad or cut short.
 std::vector<rune> runesof(const runelocale &rl, const bytes &s)

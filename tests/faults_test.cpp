@@ -95,14 +95,19 @@ rune bytewise_first(const unsigned char *s, size_t n, size_t *len)
 
 runelocale alone(const runelocale *rl)
 {
-	return {rl->codeset, rl->decoderune, rl->encoderune, rl->badrune, nullptr, rl->stateful};
+	return {rl->codeset, rl->decoderune, rl->encoderune, rl->badrune, nullptr, rl->stateful, 0};
 }
 
 runelocale bytewise(const runelocale *rl)
 {
 	inner = rl;
-	return {rl->codeset, rl->decoderune, rl->encoderune,
-	        rl->badrune, bytewise_first, rl->stateful};
+	return {rl->codeset,
+	        rl->decoderune,
+	        rl->encoderune,
+	        rl->badrune,
+	        bytewise_first,
+	        rl->stateful,
+	        0};
 }
 
 // The reading calls, each as fgetrune(f) under the current record.
@@ -128,7 +133,7 @@ const struct {
 TEST(Faults, ReadErrorInsideASequenceGivesEofAndLosesNothing)
 {
 	const runelocale *utf8 = findrunelocale("UTF-8");
-	const runelocale records[] = {alone(utf8), bytewise(utf8)};
+	const runelocale records[] = {alone(utf8), bytewise(utf8), *utf8};
 	const struct {
 		size_t cue;
 		int error;
@@ -139,8 +144,9 @@ TEST(Faults, ReadErrorInsideASequenceGivesEofAndLosesNothing)
 				for (const auto &t : cases) {
 					SCOPED_TRACE(testing::Message()
 					             << reader.name
-					             << (rl.decodefirst ? ", one call" : "") << ", "
-					             << b.what << ", fails after " << t.cue
+					             << (rl.decodefirst ? ", one call" : "")
+					             << (rl.asciibytes ? ", ASCII as bytes" : "")
+					             << ", " << b.what << ", fails after " << t.cue
 					             << " bytes with " << std::strerror(t.error));
 					uselocale use(&rl);
 					device d{"\xF0\x9F\x98\x80z"_b, t.cue, t.error};
@@ -400,7 +406,8 @@ paths readwrite(const bytes &data, const runelocale *rl, const buffering &b)
 }
 
 // The buffer path, taken where a whole rune is buffered and the record has
-// a decodefirst, gives what reading a byte at a time gives, in every
+// a decodefirst or says that bytes 00..7F are their own runes, gives what
+// reading a byte at a time gives, in every
 // buffering, for records of each engine.
 TEST(Paths, BufferAndByteAtATimeAgree)
 {
@@ -409,7 +416,7 @@ TEST(Paths, BufferAndByteAtATimeAgree)
 	for (int i = 0; i < 3000; i++)
 		data.push_back(static_cast<unsigned char>(gen()));
 	for (const char *name : {"UTF-8", "C", "ISO-8859-1", "EUC-JP", "SHIFT_JIS", "GB18030",
-	                         "BIG5", "UTF-16LE", "UTF-32BE"}) {
+	                         "BIG5", "UTF-16LE", "UTF-32BE", "IBM037"}) {
 		const runelocale *rl = findrunelocale(name);
 		if (rl == nullptr)
 			continue;  // not built in

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "decoding.h"
 #include "scripted.h"
 
 namespace runeio::test {
@@ -31,6 +32,54 @@ TEST(Fputrune, WritesTheEncodingInOrder)
 		EXPECT_EQ(fputrune(t.r, out), 0);
 		EXPECT_EQ(out.str(), t.encoding) << t.r;
 	}
+}
+
+// A record that does not say that bytes 00..7F are their own runes, and
+// whose codec makes each byte b the rune 0x1000 + b: every call goes
+// through its decoder and encoder, ASCII bytes and runes included.
+rune offset_decode(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	*end = s + n;
+	return n == 1 ? 0x1000 + s[0] : B;
+}
+rune offset_first(const unsigned char *s, size_t, size_t *len)
+{
+	*len = 1;
+	return 0x1000 + s[0];
+}
+int offset_encode(rune r, unsigned char *s, size_t size, unsigned char **)
+{
+	if (r < 0x1000 || r > 0x10FF || size < 1)
+		return 0;
+	s[0] = static_cast<unsigned char>(r - 0x1000);
+	return 1;
+}
+
+TEST(AsciiBytes, UnclaimedRecordsGoThroughTheirCodec)
+{
+	const runelocale records[] = {
+		{"offset", offset_decode, offset_encode, B, nullptr, nullptr, 0},
+		{"offset, one call", offset_decode, offset_encode, B, offset_first, nullptr, 0}};
+	const struct {
+		const char *name;
+		int (*put)(rune, FILE *);
+		rune (*get)(FILE *);
+	} calls[] = {{"locking", fputrune, fgetrune},
+	             {"unlocked", fputrune_unlocked, fgetrune_unlocked}};
+	for (const runelocale &rl : records)
+		for (const auto &c : calls) {
+			SCOPED_TRACE(testing::Message() << rl.codeset << ", " << c.name);
+			uselocale use(&rl);
+			outstream out;
+			EXPECT_EQ(c.put('a', out), 0);  // no encoding: nothing written
+			EXPECT_EQ(c.put(0x1062, out), 0);
+			EXPECT_EQ(c.put(0x10E9, out), 0);
+			EXPECT_EQ(out.str(), "b\xE9"_b);
+			instream in(out.str());
+			EXPECT_EQ(c.get(in), 0x1062);
+			EXPECT_EQ(c.get(in), 0x10E9);
+			EXPECT_EQ(c.get(in), EOF);
+		}
 }
 
 TEST(Fungetrune, PushesTheEncodingBackToBeReadInOrder)

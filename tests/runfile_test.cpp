@@ -35,7 +35,7 @@ int two_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 	return n;
 }
 
-const runelocale two = {"TWO", two_decode, two_encode, RUNE_BAD, nullptr, nullptr};
+const runelocale two = {"TWO", two_decode, two_encode, RUNE_BAD, nullptr, nullptr, 0};
 
 struct result {
 	outcome how;

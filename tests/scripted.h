@@ -82,7 +82,7 @@ struct scripted {
 };
 
 inline const runelocale scripted_locale = {
-	"scripted", scripted::decoderune, scripted::encoderune, scripted::BAD, nullptr, nullptr};
+	"scripted", scripted::decoderune, scripted::encoderune, scripted::BAD, nullptr, nullptr, 0};
 
 }  // namespace runeio::test
 

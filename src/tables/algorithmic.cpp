@@ -14,6 +14,7 @@ extern const runelocale rl_C = {
 	.badrune = RUNE_BAD,
 	.decodefirst = c_first,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #if RUNEIO_CODESET_UTF_8
 extern const runelocale rl_UTF_8 = {
@@ -23,6 +24,7 @@ extern const runelocale rl_UTF_8 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = utf8_first,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 #if RUNEIO_CODESET_UTF_16LE
@@ -33,6 +35,7 @@ extern const runelocale rl_UTF_16LE = {
 	.badrune = RUNE_BAD,
 	.decodefirst = utf16_first<byteorder::little>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 #if RUNEIO_CODESET_UTF_16BE
@@ -43,6 +46,7 @@ extern const runelocale rl_UTF_16BE = {
 	.badrune = RUNE_BAD,
 	.decodefirst = utf16_first<byteorder::big>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 #if RUNEIO_CODESET_UTF_32LE
@@ -53,6 +57,7 @@ extern const runelocale rl_UTF_32LE = {
 	.badrune = RUNE_BAD,
 	.decodefirst = utf32_first<byteorder::little>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 #if RUNEIO_CODESET_UTF_32BE
@@ -63,6 +68,7 @@ extern const runelocale rl_UTF_32BE = {
 	.badrune = RUNE_BAD,
 	.decodefirst = utf32_first<byteorder::big>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 #if RUNEIO_CODESET_UCS_2LE
@@ -73,6 +79,7 @@ extern const runelocale rl_UCS_2LE = {
 	.badrune = RUNE_BAD,
 	.decodefirst = ucs2_first<byteorder::little>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 #if RUNEIO_CODESET_UCS_2BE
@@ -83,6 +90,7 @@ extern const runelocale rl_UCS_2BE = {
 	.badrune = RUNE_BAD,
 	.decodefirst = ucs2_first<byteorder::big>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 

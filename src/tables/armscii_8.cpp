@@ -127,6 +127,7 @@ extern const runelocale rl_ARMSCII_8 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ARMSCII_8>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

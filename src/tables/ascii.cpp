@@ -85,6 +85,7 @@ extern const runelocale rl_ASCII = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ASCII>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -119,6 +119,7 @@ extern const runelocale rl_ASMO_449 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ASMO_449>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

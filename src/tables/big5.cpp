@@ -9382,6 +9382,7 @@ extern const runelocale rl_BIG5_HKSCS = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_BIG5_HKSCS>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 #if RUNEIO_CODESET_BIG5
@@ -9392,6 +9393,7 @@ extern const runelocale rl_BIG5 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_BIG5>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 

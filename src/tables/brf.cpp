@@ -108,6 +108,7 @@ extern const runelocale rl_BRF = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_BRF>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

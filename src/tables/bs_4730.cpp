@@ -111,6 +111,7 @@ extern const runelocale rl_BS_4730 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_BS_4730>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

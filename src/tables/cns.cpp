@@ -12502,6 +12502,7 @@ extern const runelocale rl_EUC_TW = {
 	.badrune = RUNE_BAD,
 	.decodefirst = euc_first<t_EUC_TW>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -144,6 +144,7 @@ extern const runelocale rl_CP1125 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1125>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

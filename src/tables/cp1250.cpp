@@ -139,6 +139,7 @@ extern const runelocale rl_CP1250 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1250>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

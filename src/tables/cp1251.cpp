@@ -133,6 +133,7 @@ extern const runelocale rl_CP1251 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1251>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -136,6 +136,7 @@ extern const runelocale rl_CP1252 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1252>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

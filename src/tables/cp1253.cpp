@@ -131,6 +131,7 @@ extern const runelocale rl_CP1253 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1253>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -141,6 +141,7 @@ extern const runelocale rl_CP1254 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1254>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -292,6 +292,7 @@ extern const runelocale rl_CP1255 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1255>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

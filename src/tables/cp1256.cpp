@@ -152,6 +152,7 @@ extern const runelocale rl_CP1256 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1256>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -139,6 +139,7 @@ extern const runelocale rl_CP1257 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1257>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -184,6 +184,7 @@ extern const runelocale rl_CP1258 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1258>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

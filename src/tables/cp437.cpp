@@ -166,6 +166,7 @@ extern const runelocale rl_CP437 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP437>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -150,6 +150,7 @@ extern const runelocale rl_CP737 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP737>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

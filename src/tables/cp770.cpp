@@ -174,6 +174,7 @@ extern const runelocale rl_CP770 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP770>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -144,6 +144,7 @@ extern const runelocale rl_CP771 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP771>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

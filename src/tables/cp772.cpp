@@ -160,6 +160,7 @@ extern const runelocale rl_CP772 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP772>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

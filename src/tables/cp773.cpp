@@ -147,6 +147,7 @@ extern const runelocale rl_CP773 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP773>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -174,6 +174,7 @@ extern const runelocale rl_CP774 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP774>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -150,6 +150,7 @@ extern const runelocale rl_CP775 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP775>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

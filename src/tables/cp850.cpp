@@ -142,6 +142,7 @@ extern const runelocale rl_CP850 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP850>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

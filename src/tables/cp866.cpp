@@ -142,6 +142,7 @@ extern const runelocale rl_CP866 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP866>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

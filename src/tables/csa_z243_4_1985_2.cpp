@@ -90,6 +90,7 @@ extern const runelocale rl_CSA_Z243_4_1985_2 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CSA_Z243_4_1985_2>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -110,6 +110,7 @@ extern const runelocale rl_CSN_369103 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CSN_369103>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

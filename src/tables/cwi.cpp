@@ -298,6 +298,7 @@ extern const runelocale rl_CWI = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CWI>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -101,6 +101,7 @@ extern const runelocale rl_DEC_MCS = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_DEC_MCS>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -93,6 +93,7 @@ extern const runelocale rl_DIN_66003 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_DIN_66003>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -90,6 +90,7 @@ extern const runelocale rl_DS_2089 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_DS_2089>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

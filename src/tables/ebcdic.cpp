@@ -28688,6 +28688,7 @@ extern const runelocale rl_IBM930 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_IBM930,
+	.asciibytes = 0,
 };
 extern const runelocale rl_IBM939 = {
 	.codeset = "IBM939",
@@ -28696,6 +28697,7 @@ extern const runelocale rl_IBM939 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_IBM939,
+	.asciibytes = 0,
 };
 extern const runelocale rl_IBM933 = {
 	.codeset = "IBM933",
@@ -28704,6 +28706,7 @@ extern const runelocale rl_IBM933 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_IBM933,
+	.asciibytes = 0,
 };
 extern const runelocale rl_IBM1364 = {
 	.codeset = "IBM1364",
@@ -28712,6 +28715,7 @@ extern const runelocale rl_IBM1364 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_IBM1364,
+	.asciibytes = 0,
 };
 extern const runelocale rl_IBM935 = {
 	.codeset = "IBM935",
@@ -28720,6 +28724,7 @@ extern const runelocale rl_IBM935 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_IBM935,
+	.asciibytes = 0,
 };
 extern const runelocale rl_IBM1388 = {
 	.codeset = "IBM1388",
@@ -28728,6 +28733,7 @@ extern const runelocale rl_IBM1388 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_IBM1388,
+	.asciibytes = 0,
 };
 extern const runelocale rl_IBM937 = {
 	.codeset = "IBM937",
@@ -28736,6 +28742,7 @@ extern const runelocale rl_IBM937 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_IBM937,
+	.asciibytes = 0,
 };
 extern const runelocale rl_IBM1371 = {
 	.codeset = "IBM1371",
@@ -28744,6 +28751,7 @@ extern const runelocale rl_IBM1371 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_IBM1371,
+	.asciibytes = 0,
 };
 extern const runelocale rl_IBM1390 = {
 	.codeset = "IBM1390",
@@ -28752,6 +28760,7 @@ extern const runelocale rl_IBM1390 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_IBM1390,
+	.asciibytes = 0,
 };
 extern const runelocale rl_IBM1399 = {
 	.codeset = "IBM1399",
@@ -28760,6 +28769,7 @@ extern const runelocale rl_IBM1399 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_IBM1399,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -95,6 +95,7 @@ extern const runelocale rl_EBCDIC_AT_DE = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_AT_DE>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

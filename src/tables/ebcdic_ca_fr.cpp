@@ -95,6 +95,7 @@ extern const runelocale rl_EBCDIC_CA_FR = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_CA_FR>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

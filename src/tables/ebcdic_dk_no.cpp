@@ -95,6 +95,7 @@ extern const runelocale rl_EBCDIC_DK_NO = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_DK_NO>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

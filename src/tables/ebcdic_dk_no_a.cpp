@@ -95,6 +95,7 @@ extern const runelocale rl_EBCDIC_DK_NO_A = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_DK_NO_A>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -119,6 +119,7 @@ extern const runelocale rl_EBCDIC_ES_A = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_ES_A>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -95,6 +95,7 @@ extern const runelocale rl_EBCDIC_ES_S = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_ES_S>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -95,6 +95,7 @@ extern const runelocale rl_EBCDIC_FI_SE = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_FI_SE>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -95,6 +95,7 @@ extern const runelocale rl_EBCDIC_FI_SE_A = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_FI_SE_A>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -93,6 +93,7 @@ extern const runelocale rl_EBCDIC_FR = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_FR>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

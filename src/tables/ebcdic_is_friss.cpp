@@ -116,6 +116,7 @@ extern const runelocale rl_EBCDIC_IS_FRISS = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_IS_FRISS>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

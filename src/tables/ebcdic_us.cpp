@@ -90,6 +90,7 @@ extern const runelocale rl_EBCDIC_US = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_EBCDIC_US>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

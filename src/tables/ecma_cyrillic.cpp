@@ -123,6 +123,7 @@ extern const runelocale rl_ECMA_CYRILLIC = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ECMA_CYRILLIC>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

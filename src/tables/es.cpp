@@ -93,6 +93,7 @@ extern const runelocale rl_ES = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ES>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

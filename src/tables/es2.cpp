@@ -116,6 +116,7 @@ extern const runelocale rl_ES2 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ES2>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

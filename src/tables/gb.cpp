@@ -7227,6 +7227,7 @@ extern const runelocale rl_GB18030 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = gb18030_first<t_GB18030>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 #if RUNEIO_CODESET_GBK
@@ -7237,6 +7238,7 @@ extern const runelocale rl_GBK = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_GBK>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 #if RUNEIO_CODESET_GB2312
@@ -7247,6 +7249,7 @@ extern const runelocale rl_GB2312 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_GB2312>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 

@@ -111,6 +111,7 @@ extern const runelocale rl_GB_1988_80 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GB_1988_80>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

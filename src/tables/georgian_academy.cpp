@@ -139,6 +139,7 @@ extern const runelocale rl_GEORGIAN_ACADEMY = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GEORGIAN_ACADEMY>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

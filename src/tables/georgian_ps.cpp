@@ -139,6 +139,7 @@ extern const runelocale rl_GEORGIAN_PS = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GEORGIAN_PS>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

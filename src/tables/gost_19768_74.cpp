@@ -100,6 +100,7 @@ extern const runelocale rl_GOST_19768_74 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GOST_19768_74>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

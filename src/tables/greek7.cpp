@@ -119,6 +119,7 @@ extern const runelocale rl_GREEK7 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GREEK7>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

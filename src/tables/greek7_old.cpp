@@ -127,6 +127,7 @@ extern const runelocale rl_GREEK7_OLD = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GREEK7_OLD>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

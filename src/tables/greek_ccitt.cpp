@@ -97,6 +97,7 @@ extern const runelocale rl_GREEK_CCITT = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_GREEK_CCITT>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

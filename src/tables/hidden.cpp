@@ -10024,6 +10024,7 @@ extern const runelocale rl_ISO_IR_165 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_ISO_IR_165>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 extern const runelocale rl_JISX0213_1_2000 = {
 	.codeset = "JISX0213-1-2000",
@@ -10032,6 +10033,7 @@ extern const runelocale rl_JISX0213_1_2000 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_JISX0213_1_2000>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 extern const runelocale rl_JISX0213_1 = {
 	.codeset = "JISX0213-1",
@@ -10040,6 +10042,7 @@ extern const runelocale rl_JISX0213_1 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_JISX0213_1>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 extern const runelocale rl_JISX0213_2 = {
 	.codeset = "JISX0213-2",
@@ -10048,6 +10051,7 @@ extern const runelocale rl_JISX0213_2 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_JISX0213_2>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

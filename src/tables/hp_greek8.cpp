@@ -103,6 +103,7 @@ extern const runelocale rl_HP_GREEK8 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_HP_GREEK8>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -136,6 +136,7 @@ extern const runelocale rl_HP_ROMAN8 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_HP_ROMAN8>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -136,6 +136,7 @@ extern const runelocale rl_HP_ROMAN9 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_HP_ROMAN9>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -107,6 +107,7 @@ extern const runelocale rl_HP_THAI8 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_HP_THAI8>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -138,6 +138,7 @@ extern const runelocale rl_HP_TURKISH8 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_HP_TURKISH8>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -90,6 +90,7 @@ extern const runelocale rl_IBM038 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM038>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -131,6 +131,7 @@ extern const runelocale rl_IBM1004 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1004>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

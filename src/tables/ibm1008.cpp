@@ -291,6 +291,7 @@ extern const runelocale rl_IBM1008 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1008>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -123,6 +123,7 @@ extern const runelocale rl_IBM1025 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1025>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

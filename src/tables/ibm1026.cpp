@@ -130,6 +130,7 @@ extern const runelocale rl_IBM1026 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1026>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -296,6 +296,7 @@ extern const runelocale rl_IBM1046 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1046>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -302,6 +302,7 @@ extern const runelocale rl_IBM1097 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1097>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -130,6 +130,7 @@ extern const runelocale rl_IBM1112 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1112>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

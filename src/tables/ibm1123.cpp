@@ -125,6 +125,7 @@ extern const runelocale rl_IBM1123 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1123>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -125,6 +125,7 @@ extern const runelocale rl_IBM1124 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1124>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -135,6 +135,7 @@ extern const runelocale rl_IBM1129 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1129>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -135,6 +135,7 @@ extern const runelocale rl_IBM1130 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1130>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -107,6 +107,7 @@ extern const runelocale rl_IBM1132 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1132>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

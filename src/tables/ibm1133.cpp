@@ -107,6 +107,7 @@ extern const runelocale rl_IBM1133 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1133>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

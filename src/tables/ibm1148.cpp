@@ -122,6 +122,7 @@ extern const runelocale rl_IBM1148 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1148>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

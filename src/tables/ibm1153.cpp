@@ -132,6 +132,7 @@ extern const runelocale rl_IBM1153 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1153>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -125,6 +125,7 @@ extern const runelocale rl_IBM1154 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1154>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -127,6 +127,7 @@ extern const runelocale rl_IBM1155 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1155>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

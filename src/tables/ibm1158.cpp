@@ -128,6 +128,7 @@ extern const runelocale rl_IBM1158 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1158>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

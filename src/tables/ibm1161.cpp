@@ -119,6 +119,7 @@ extern const runelocale rl_IBM1161 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1161>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

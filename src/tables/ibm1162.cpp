@@ -127,6 +127,7 @@ extern const runelocale rl_IBM1162 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1162>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

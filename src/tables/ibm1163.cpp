@@ -138,6 +138,7 @@ extern const runelocale rl_IBM1163 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1163>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

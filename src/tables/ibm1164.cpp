@@ -138,6 +138,7 @@ extern const runelocale rl_IBM1164 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1164>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

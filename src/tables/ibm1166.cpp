@@ -136,6 +136,7 @@ extern const runelocale rl_IBM1166 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1166>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -150,6 +150,7 @@ extern const runelocale rl_IBM1167 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM1167>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -130,6 +130,7 @@ extern const runelocale rl_IBM12712 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM12712>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -294,6 +294,7 @@ extern const runelocale rl_IBM16804 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM16804>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -124,6 +124,7 @@ extern const runelocale rl_IBM256 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM256>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

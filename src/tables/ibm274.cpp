@@ -93,6 +93,7 @@ extern const runelocale rl_IBM274 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM274>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

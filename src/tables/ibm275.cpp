@@ -93,6 +93,7 @@ extern const runelocale rl_IBM275 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM275>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -95,6 +95,7 @@ extern const runelocale rl_IBM277 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM277>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

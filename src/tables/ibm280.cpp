@@ -95,6 +95,7 @@ extern const runelocale rl_IBM280 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM280>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

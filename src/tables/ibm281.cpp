@@ -114,6 +114,7 @@ extern const runelocale rl_IBM281 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM281>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

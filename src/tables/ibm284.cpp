@@ -95,6 +95,7 @@ extern const runelocale rl_IBM284 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM284>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -119,6 +119,7 @@ extern const runelocale rl_IBM285 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM285>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

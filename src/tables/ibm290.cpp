@@ -138,6 +138,7 @@ extern const runelocale rl_IBM290 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM290>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

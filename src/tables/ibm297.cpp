@@ -95,6 +95,7 @@ extern const runelocale rl_IBM297 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM297>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -288,6 +288,7 @@ extern const runelocale rl_IBM420 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM420>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -105,6 +105,7 @@ extern const runelocale rl_IBM423 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM423>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

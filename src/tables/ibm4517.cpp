@@ -294,6 +294,7 @@ extern const runelocale rl_IBM4517 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM4517>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

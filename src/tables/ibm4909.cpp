@@ -124,6 +124,7 @@ extern const runelocale rl_IBM4909 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM4909>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -95,6 +95,7 @@ extern const runelocale rl_IBM500 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM500>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

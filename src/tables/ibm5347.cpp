@@ -136,6 +136,7 @@ extern const runelocale rl_IBM5347 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM5347>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -98,6 +98,7 @@ extern const runelocale rl_IBM803 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM803>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

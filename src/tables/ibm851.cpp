@@ -144,6 +144,7 @@ extern const runelocale rl_IBM851 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM851>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -147,6 +147,7 @@ extern const runelocale rl_IBM852 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM852>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -139,6 +139,7 @@ extern const runelocale rl_IBM855 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM855>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -313,6 +313,7 @@ extern const runelocale rl_IBM856 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM856>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -142,6 +142,7 @@ extern const runelocale rl_IBM857 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM857>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

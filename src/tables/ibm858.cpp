@@ -142,6 +142,7 @@ extern const runelocale rl_IBM858 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM858>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

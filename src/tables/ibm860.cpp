@@ -160,6 +160,7 @@ extern const runelocale rl_IBM860 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM860>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -171,6 +171,7 @@ extern const runelocale rl_IBM862 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM862>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

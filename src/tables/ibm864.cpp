@@ -304,6 +304,7 @@ extern const runelocale rl_IBM864 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM864>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

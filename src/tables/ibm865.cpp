@@ -166,6 +166,7 @@ extern const runelocale rl_IBM865 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM865>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

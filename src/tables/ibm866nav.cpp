@@ -142,6 +142,7 @@ extern const runelocale rl_IBM866NAV = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM866NAV>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

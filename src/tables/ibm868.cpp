@@ -299,6 +299,7 @@ extern const runelocale rl_IBM868 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM868>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -139,6 +139,7 @@ extern const runelocale rl_IBM869 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM869>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

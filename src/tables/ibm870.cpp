@@ -110,6 +110,7 @@ extern const runelocale rl_IBM870 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM870>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

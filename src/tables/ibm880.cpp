@@ -123,6 +123,7 @@ extern const runelocale rl_IBM880 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM880>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

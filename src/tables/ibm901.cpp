@@ -174,6 +174,7 @@ extern const runelocale rl_IBM901 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM901>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -168,6 +168,7 @@ extern const runelocale rl_IBM902 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM902>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

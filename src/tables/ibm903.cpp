@@ -85,6 +85,7 @@ extern const runelocale rl_IBM903 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM903>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

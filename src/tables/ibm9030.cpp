@@ -107,6 +107,7 @@ extern const runelocale rl_IBM9030 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM9030>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

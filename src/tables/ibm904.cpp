@@ -87,6 +87,7 @@ extern const runelocale rl_IBM904 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM904>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

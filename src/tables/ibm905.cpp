@@ -110,6 +110,7 @@ extern const runelocale rl_IBM905 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM905>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -104,6 +104,7 @@ extern const runelocale rl_IBM9066 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM9066>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -283,6 +283,7 @@ extern const runelocale rl_IBM918 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM918>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -130,6 +130,7 @@ extern const runelocale rl_IBM921 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM921>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -313,6 +313,7 @@ extern const runelocale rl_IBM922 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM922>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -326,6 +326,7 @@ extern const runelocale rl_IBM9448 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IBM9448>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

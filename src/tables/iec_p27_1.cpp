@@ -166,6 +166,7 @@ extern const runelocale rl_IEC_P27_1 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IEC_P27_1>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

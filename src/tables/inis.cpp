@@ -85,6 +85,7 @@ extern const runelocale rl_INIS = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_INIS>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -138,6 +138,7 @@ extern const runelocale rl_INIS_8 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_INIS_8>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

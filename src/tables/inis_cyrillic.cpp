@@ -131,6 +131,7 @@ extern const runelocale rl_INIS_CYRILLIC = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_INIS_CYRILLIC>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -135,6 +135,7 @@ extern const runelocale rl_ISIRI_3342 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISIRI_3342>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

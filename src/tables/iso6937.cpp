@@ -831,6 +831,7 @@ extern const runelocale rl_ISO_6937 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_ISO_6937>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 #if RUNEIO_CODESET_ISO_6937_2
@@ -841,6 +842,7 @@ extern const runelocale rl_ISO_6937_2 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_ISO_6937_2>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 #if RUNEIO_CODESET_ANSI_X3_110
@@ -851,6 +853,7 @@ extern const runelocale rl_ANSI_X3_110 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_ANSI_X3_110>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 #if RUNEIO_CODESET_T_61_8BIT
@@ -861,6 +864,7 @@ extern const runelocale rl_T_61_8BIT = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_T_61_8BIT>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 

@@ -255,6 +255,7 @@ extern const runelocale rl_ISO_10367_BOX = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_10367_BOX>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

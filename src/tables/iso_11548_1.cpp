@@ -122,6 +122,7 @@ extern const runelocale rl_ISO_11548_1 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_11548_1>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

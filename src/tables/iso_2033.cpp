@@ -109,6 +109,7 @@ extern const runelocale rl_ISO_2033 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_2033>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

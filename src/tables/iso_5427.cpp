@@ -95,6 +95,7 @@ extern const runelocale rl_ISO_5427 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_5427>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

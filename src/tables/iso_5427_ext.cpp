@@ -101,6 +101,7 @@ extern const runelocale rl_ISO_5427_EXT = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_5427_EXT>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

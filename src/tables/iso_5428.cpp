@@ -252,6 +252,7 @@ extern const runelocale rl_ISO_5428 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_5428>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

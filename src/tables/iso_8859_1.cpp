@@ -95,6 +95,7 @@ extern const runelocale rl_ISO_8859_1 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_1>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -137,6 +137,7 @@ extern const runelocale rl_ISO_8859_14 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_14>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -110,6 +110,7 @@ extern const runelocale rl_ISO_8859_2 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_2>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -123,6 +123,7 @@ extern const runelocale rl_ISO_8859_5 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_5>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

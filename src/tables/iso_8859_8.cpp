@@ -124,6 +124,7 @@ extern const runelocale rl_ISO_8859_8 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_8859_8>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -144,6 +144,7 @@ extern const runelocale rl_ISO_IR_197 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_IR_197>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -147,6 +147,7 @@ extern const runelocale rl_ISO_IR_209 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_ISO_IR_209>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -90,6 +90,7 @@ extern const runelocale rl_IT = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_IT>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

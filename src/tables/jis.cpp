@@ -9390,6 +9390,7 @@ extern const runelocale rl_CP932 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_CP932>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
@@ -9400,6 +9401,7 @@ extern const runelocale rl_SHIFT_JIS = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_SHIFT_JIS>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 #if RUNEIO_CODESET_IBM943
@@ -9410,6 +9412,7 @@ extern const runelocale rl_IBM943 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_IBM943>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 #if RUNEIO_CODESET_EUC_JP
@@ -9420,6 +9423,7 @@ extern const runelocale rl_EUC_JP = {
 	.badrune = RUNE_BAD,
 	.decodefirst = euc_first<t_EUC_JP>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 #if RUNEIO_CODESET_IBM932
@@ -9430,6 +9434,7 @@ extern const runelocale rl_IBM932 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_IBM932>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 #if RUNEIO_CODESET_EUC_JP_MS
@@ -9440,6 +9445,7 @@ extern const runelocale rl_EUC_JP_MS = {
 	.badrune = RUNE_BAD,
 	.decodefirst = euc_first<t_EUC_JP_MS>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 

@@ -111,6 +111,7 @@ extern const runelocale rl_JIS_C6220_1969_RO = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_JIS_C6220_1969_RO>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

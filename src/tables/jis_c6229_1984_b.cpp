@@ -113,6 +113,7 @@ extern const runelocale rl_JIS_C6229_1984_B = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_JIS_C6229_1984_B>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -9060,6 +9060,7 @@ extern const runelocale rl_EUC_JISX0213 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = euc_first<t_EUC_JISX0213>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 #if RUNEIO_CODESET_SHIFT_JISX0213
@@ -9070,6 +9071,7 @@ extern const runelocale rl_SHIFT_JISX0213 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_SHIFT_JISX0213>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 

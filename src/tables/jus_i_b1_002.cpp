@@ -90,6 +90,7 @@ extern const runelocale rl_JUS_I_B1_002 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_JUS_I_B1_002>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -150,6 +150,7 @@ extern const runelocale rl_KOI8_R = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KOI8_R>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

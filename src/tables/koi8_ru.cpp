@@ -150,6 +150,7 @@ extern const runelocale rl_KOI8_RU = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KOI8_RU>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

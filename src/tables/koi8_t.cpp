@@ -136,6 +136,7 @@ extern const runelocale rl_KOI8_T = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KOI8_T>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -152,6 +152,7 @@ extern const runelocale rl_KOI8_U = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KOI8_U>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

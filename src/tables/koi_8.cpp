@@ -95,6 +95,7 @@ extern const runelocale rl_KOI_8 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KOI_8>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

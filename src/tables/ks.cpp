@@ -8644,6 +8644,7 @@ extern const runelocale rl_CP949 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_CP949>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 #if RUNEIO_CODESET_EUC_KR
@@ -8654,6 +8655,7 @@ extern const runelocale rl_EUC_KR = {
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_EUC_KR>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 #endif
 #if RUNEIO_CODESET_JOHAB
@@ -8664,6 +8666,7 @@ extern const runelocale rl_JOHAB = {
 	.badrune = RUNE_BAD,
 	.decodefirst = johab_first<t_JOHAB>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 #endif
 

@@ -108,6 +108,7 @@ extern const runelocale rl_KSC5636 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_KSC5636>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -95,6 +95,7 @@ extern const runelocale rl_LATIN_GREEK = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_LATIN_GREEK>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

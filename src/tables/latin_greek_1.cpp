@@ -116,6 +116,7 @@ extern const runelocale rl_LATIN_GREEK_1 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_LATIN_GREEK_1>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -147,6 +147,7 @@ extern const runelocale rl_MAC_CENTRALEUROPE = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MAC_CENTRALEUROPE>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -292,6 +292,7 @@ extern const runelocale rl_MAC_IS = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MAC_IS>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -306,6 +306,7 @@ extern const runelocale rl_MAC_SAMI = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MAC_SAMI>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -144,6 +144,7 @@ extern const runelocale rl_MAC_UK = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MAC_UK>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -313,6 +313,7 @@ extern const runelocale rl_MACINTOSH = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MACINTOSH>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

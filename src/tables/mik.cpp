@@ -168,6 +168,7 @@ extern const runelocale rl_MIK = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MIK>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -96,6 +96,7 @@ extern const runelocale rl_MSZ_7795_3 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_MSZ_7795_3>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -250,6 +250,7 @@ extern const runelocale rl_NATS_DANO = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NATS_DANO>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

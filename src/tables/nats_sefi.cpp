@@ -247,6 +247,7 @@ extern const runelocale rl_NATS_SEFI = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NATS_SEFI>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -93,6 +93,7 @@ extern const runelocale rl_NC_NC00_10 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NC_NC00_10>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

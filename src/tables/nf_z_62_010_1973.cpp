@@ -90,6 +90,7 @@ extern const runelocale rl_NF_Z_62_010_1973 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NF_Z_62_010_1973>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

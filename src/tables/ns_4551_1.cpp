@@ -114,6 +114,7 @@ extern const runelocale rl_NS_4551_1 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NS_4551_1>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -93,6 +93,7 @@ extern const runelocale rl_NS_4551_2 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_NS_4551_2>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

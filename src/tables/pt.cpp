@@ -93,6 +93,7 @@ extern const runelocale rl_PT = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_PT>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

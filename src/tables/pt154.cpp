@@ -136,6 +136,7 @@ extern const runelocale rl_PT154 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_PT154>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -93,6 +93,7 @@ extern const runelocale rl_PT2 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_PT2>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -141,6 +141,7 @@ extern const runelocale rl_RK1048 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_RK1048>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

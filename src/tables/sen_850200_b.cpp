@@ -116,6 +116,7 @@ extern const runelocale rl_SEN_850200_B = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_SEN_850200_B>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -93,6 +93,7 @@ extern const runelocale rl_SEN_850200_C = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_SEN_850200_C>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -52,6 +52,7 @@ extern const runelocale rl_ISO_2022_JP = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_JP,
+	.asciibytes = 0,
 };
 #endif
 
@@ -67,6 +68,7 @@ extern const runelocale rl_ISO_2022_JP_2 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_JP_2,
+	.asciibytes = 0,
 };
 #endif
 
@@ -82,6 +84,7 @@ extern const runelocale rl_ISO_2022_JP_3 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_JP_3,
+	.asciibytes = 0,
 };
 #endif
 
@@ -97,6 +100,7 @@ extern const runelocale rl_ISO_2022_KR = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_KR,
+	.asciibytes = 0,
 };
 #endif
 
@@ -112,6 +116,7 @@ extern const runelocale rl_ISO_2022_CN = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_CN,
+	.asciibytes = 0,
 };
 #endif
 
@@ -127,6 +132,7 @@ extern const runelocale rl_ISO_2022_CN_EXT = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_CN_EXT,
+	.asciibytes = 0,
 };
 #endif
 
@@ -139,6 +145,7 @@ extern const runelocale rl_UTF_7 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_UTF_7,
+	.asciibytes = 0,
 };
 
 constexpr utf7_codec c_UTF_7_IMAP = {'&', ',', true};
@@ -150,6 +157,7 @@ extern const runelocale rl_UTF_7_IMAP = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_UTF_7_IMAP,
+	.asciibytes = 0,
 };
 
 constexpr bom_codec b_UNICODE = {{ucs2_first<byteorder::little>, ucs2_first<byteorder::big>}, {ucs2_encode<byteorder::little>, ucs2_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
@@ -161,6 +169,7 @@ extern const runelocale rl_UNICODE = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_UNICODE,
+	.asciibytes = 0,
 };
 
 constexpr bom_codec b_UTF_16 = {{utf16_first<byteorder::little>, utf16_first<byteorder::big>}, {utf16_encode<byteorder::little>, utf16_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
@@ -172,6 +181,7 @@ extern const runelocale rl_UTF_16 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_UTF_16,
+	.asciibytes = 0,
 };
 
 constexpr bom_codec b_UTF_32 = {{utf32_first<byteorder::little>, utf32_first<byteorder::big>}, {utf32_encode<byteorder::little>, utf32_encode<byteorder::big>}, 4, byteorder::little, byteorder::little};
@@ -183,6 +193,7 @@ extern const runelocale rl_UTF_32 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = shift_first,
 	.stateful = &s_UTF_32,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

@@ -155,6 +155,7 @@ extern const runelocale rl_TCVN5712_1 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_TCVN5712_1>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

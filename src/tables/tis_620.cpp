@@ -102,6 +102,7 @@ extern const runelocale rl_TIS_620 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_TIS_620>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio

@@ -129,6 +129,7 @@ extern const runelocale rl_VISCII = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_VISCII>,
 	.stateful = nullptr,
+	.asciibytes = 0,
 };
 
 }  // namespace runeio

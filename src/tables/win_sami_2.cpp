@@ -143,6 +143,7 @@ extern const runelocale rl_WIN_SAMI_2 = {
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_WIN_SAMI_2>,
 	.stateful = nullptr,
+	.asciibytes = 1,
 };
 
 }  // namespace runeio
