@@ -712,8 +712,11 @@ def readme_table(entries, conflicts, size):
 
 
 # The bytes of one element of each array type the tables are written in
-# (src/engines/table.h's row, gb18030.h's gbrun).
-ELEMENT_BYTES = {"int8_t": 1, "uint8_t": 1, "uint16_t": 2, "uint32_t": 4, "row": 8, "gbrun": 12}
+# (src/engines/table.h's row, gb18030.h's gbrun, sequence.h's seqentry, which
+# has three braces).
+ELEMENT_BYTES = {"int8_t": 1, "uint8_t": 1, "uint16_t": 2, "uint32_t": 4, "row": 8, "gbrun": 12,
+                 "seqentry": 40}
+BRACES = {"row": 1, "gbrun": 1, "seqentry": 3}
 TABLE_LIMIT = 4 << 20  # the most table data the default build may hold
 ARRAY = re.compile(r"^constexpr (\w+) \w+\[\w*\] = \{(.*?)\};$", re.M | re.S)
 
@@ -722,7 +725,8 @@ def tablebytes(text):
     """The bytes of the arrays a generated source defines."""
     total = 0
     for ctype, body in ARRAY.findall(text):
-        count = body.count("{") if ctype in ("row", "gbrun") else len(body.replace(",", " ").split())
+        count = (body.count("{") // BRACES[ctype] if ctype in BRACES
+                 else len(body.replace(",", " ").split()))
         total += ELEMENT_BYTES[ctype] * count
     return total
 

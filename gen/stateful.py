@@ -8,6 +8,7 @@ known and refused.
 import sys
 
 import iconvdata
+import tscii
 
 # canonical name -> (unit engine, bytes per unit)
 BOM = {
@@ -65,8 +66,14 @@ TRAIL_LO = 0x40  # the lowest lead and trail byte of a pair
 ORDERS = ("little", "big")
 
 
+# The codesets whose bytes stand for sequences of code points, read by the
+# sequence engine from tables their module probes.
+SEQUENCE = {tscii.NAME: tscii}
+
+
 def built(name):
-    return name in BOM or name in ISO2022 or name in UTF7 or name in EBCDIC
+    return (name in BOM or name in ISO2022 or name in UTF7 or name in EBCDIC
+            or name in SEQUENCE)
 
 
 # The sets no codeset of their own holds, generated here as hidden
@@ -260,7 +267,8 @@ def text(entries, gen):
     out = [header("The records of the stateful codesets.", "gen/codesets.py, gen/stateful.py"
                   " and iconv"), ""]
     out.append('#include "../engines/bom.h"\n#include "../engines/iso2022.h"\n'
-               '#include "../engines/utf7.h"\n#include "runebuf.h"\n#include "runeio_codesets.h"\n')
+               '#include "../engines/sequence.h"\n#include "../engines/utf7.h"\n'
+               '#include "runebuf.h"\n#include "runeio_codesets.h"\n')
     out.append("namespace runeio {\n")
     used = sorted({r for e in entries if built(e[0]) for r in needs(e[0])})
     for r in used:
@@ -279,6 +287,8 @@ def text(entries, gen):
             out += bom(name, ident)
         elif name in UTF7:
             out += utf7(name, ident)
+        elif name in SEQUENCE:
+            out += SEQUENCE[name].text(ident)
         else:
             out += iso2022(name, ident, recordname)
         out.append(record(gen, name))
@@ -320,11 +330,13 @@ KINDS = {
     "iso2022": "ISO-2022 designations and shifts",
     "utf7": "UTF-7 base64 runs",
     "ebcdic": "EBCDIC with SO and SI",
+    "sequence": "bytes that stand for sequences of code points, reordered",
 }
 
 
 def kind(name):
-    for k, table in (("bom", BOM), ("iso2022", ISO2022), ("utf7", UTF7), ("ebcdic", EBCDIC)):
+    for k, table in (("bom", BOM), ("iso2022", ISO2022), ("utf7", UTF7), ("ebcdic", EBCDIC),
+                     ("sequence", SEQUENCE)):
         if name in table:
             return k
     return None

@@ -65,7 +65,9 @@ struct runeshift {
 	 * proper prefix of a sequence, or with *len the rejected prefix), and
 	 * in addition RUNE_NONE with *len the bytes taken when they only
 	 * change the state.  After a rejection *st is the state for reading on
-	 * one byte after s.  A proper prefix leaves *st unchanged.  With final
+	 * one byte after s.  A proper prefix leaves *st unchanged.  Bytes that
+	 * stand for several runes give them one per call, all but the last
+	 * with *len 0 and a state that counts them.  With final
 	 * nonzero no bytes follow the n: it never answers "more needed" then,
 	 * and n may be 0, when it answers RUNE_NONE with *len 0 if *st may end
 	 * a text, else badrune with *len 0 (the text ends inside a sequence)
@@ -78,13 +80,15 @@ struct runeshift {
 	 * Encodes r in state *st into s, which holds size bytes (at least
 	 * RUNESTATE_MAX_BYTES): returns the number of bytes written, escape or
 	 * shift sequences first, and updates *st; or 0, leaving *st unchanged,
-	 * when r has no encoding here.
+	 * when r has no encoding here.  A codec that holds r back until the
+	 * runes after it are known returns 0 with r recorded in *st.
 	 */
 	int (*encode)(rune r, unsigned char *s, size_t size, struct runestate *st);
 
 	/*
 	 * Writes into s, which holds size bytes (at least RUNESTATE_MAX_BYTES),
-	 * the bytes that return from *st to the initial state, returns their
+	 * the bytes that return from *st to the initial state, and those of the
+	 * runes held back, returns their
 	 * number (0 in the initial state) and sets *st to the initial state.
 	 */
 	int (*reset)(unsigned char *s, size_t size, struct runestate *st);

@@ -57,7 +57,8 @@ result held(const runelocale *rl, rune r, size_t len, size_t n)
 }
 
 // The first result from the stateful codec; it takes no bytes only when
-// more are needed, or at the end of the text (n == 0).
+// more are needed, at the end of the text (n == 0), or for a rune that its
+// bytes give before others.
 result shifted(const runeshift *sh, const unsigned char *s, size_t n, bool final, runestate *st,
                rune bad)
 {
@@ -66,7 +67,7 @@ result shifted(const runeshift *sh, const unsigned char *s, size_t n, bool final
 	rune r = sh->decode(s, n, final ? 1 : 0, &len, st);
 	if (r == RUNE_NONE && (n == 0 || (len >= 1 && len <= n)))
 		return {r, n == 0 ? 0 : len};
-	if (r != bad && r != RUNE_NONE && len >= 1 && len <= max)
+	if (r != bad && r != RUNE_NONE && len <= max)
 		return {r, len};
 	if (r == bad && len == 0)
 		return {bad, final || n >= RUNE_MAX_BYTES ? max : 0};
@@ -211,7 +212,8 @@ int encodeshifted(unsigned char *&d, unsigned char *dstend, const rune *&s, cons
 		runestate next = *st;
 		encoded e;
 		e.n = sh->encode(*s, e.bytes, RUNESTATE_MAX_BYTES, &next);
-		if (e.n <= 0 || e.n > RUNESTATE_MAX_BYTES) {
+		bool held = e.n == 0 && std::memcmp(&next, st, sizeof next) != 0;
+		if ((e.n <= 0 && !held) || e.n > RUNESTATE_MAX_BYTES) {
 			s++;
 			return RUNE_UNENCODABLE;
 		}

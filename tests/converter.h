@@ -62,10 +62,11 @@ public:
 		return bytes(out, outlen);
 	}
 
-	// A whole text converted, or nothing when any of it fails.
+	// A whole text converted, or nothing when any of it fails.  A byte
+	// may stand for four code points.
 	std::optional<std::string> text(const std::string &s)
 	{
-		std::string out(4 * s.size() + 16, '\0');
+		std::string out(16 * s.size() + 16, '\0');
 		size_t outlen = out.size();
 		if (convert(s.data(), s.size(), out.data(), outlen) != 0)
 			return std::nullopt;

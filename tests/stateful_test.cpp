@@ -219,6 +219,10 @@ const sample samples[] = {
 	{"IBM1388", nullptr, "中华人民共和国，简体中文。\nASCII 中"},
 	{"IBM937", nullptr, "繁體中文：臺灣。\nASCII 中"},
 	{"IBM1371", nullptr, "繁體中文：臺灣。\nASCII 中"},
+	{"TSCII", nullptr,
+         "தமிழ் ஒரு செம்மொழி. கொடை, கோயில், கௌரவம், வெற்றி, தேன், கை.\n"
+         "க்ஷேத்திரம் க்ஷ் ஸ்ரீ ஸு ஸூ ஹு ஹூ டிடீ கூடு ஜ்ஞ ஷ்ஸ் ௧௨௩ ‘ஒ’ “ஓ” © ABC\n"
+         "ஸ்ர ஸ்ரா கெஎ ே ொ ஔ ௗ க்"},
 };
 
 void PrintTo(const sample &c, std::ostream *os) { *os << c.codeset; }
@@ -489,6 +493,7 @@ const designations tables[] = {
 	{"IBM1371", {""_b, "\x0e"_b}},
 	{"IBM1390", {""_b, "\x0e"_b}, false, true, false, true},
 	{"IBM1399", {""_b, "\x0e"_b}, false, true, false, true},
+	{"TSCII", {""_b}},
 	{"ISO-2022-CN-EXT",
          {"\x1b$)A\x0e"_b, "\x1b$)E\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b, "\x1b$+I\x1bO"_b,
           "\x1b$+J\x1bO"_b, "\x1b$+K\x1bO"_b, "\x1b$+L\x1bO"_b, "\x1b$+M\x1bO"_b}},
@@ -560,6 +565,73 @@ TEST_P(tables_test, EncodeAsTheConverter)
 				<< std::hex << "U+" << r;
 		}
 	}
+}
+
+// TSCII's bytes stand for sequences, and its encoder holds code points
+// back: every pair of bytes that the converter reads otherwise than its
+// good bytes one by one, followed by every byte, and every two code points
+// of the Tamil block (and a letter), and those written otherwise than one
+// by one followed by every one, convert as the converter converts them, or
+// are a problem where it reports one.
+TEST(stateful, TSCIISequencesAsTheConverter)
+{
+	const runelocale *rl = findrunecodec("TSCII");
+	ASSERT_NE(rl, nullptr);
+	converter from(UNICODE_NAME, "TSCII"), to("TSCII", UNICODE_NAME);
+	if (!from.ok() || !to.ok())
+		GTEST_SKIP() << "the C library's iconv has no TSCII";
+	std::vector<unsigned> letters = {'A'};
+	for (unsigned r = 0xB80; r <= 0xBFF; r++)
+		letters.push_back(r);
+	auto read = [&from](const bytes &b) {
+		return iconvread(from, b).value_or(std::vector<rune>{RUNE_BAD});
+	};
+	for (unsigned a = 0; a < 256; a++)
+		for (unsigned b = 0; b < 256; b++) {
+			bytes pair = {static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
+			std::vector<rune> apart = read(pair.substr(0, 1)),
+					  second = read(pair.substr(1));
+			apart.insert(apart.end(), second.begin(), second.end());
+			if (std::count(apart.begin(), apart.end(), RUNE_BAD) > 0 ||
+			    read(pair) == apart)
+				continue;  // bad bytes are the tables test's
+			for (unsigned c = 0; c < 256; c++) {
+				bytes text = pair + bytes(1, static_cast<unsigned char>(c));
+				ASSERT_EQ(ourread(rl, text), iconvread(from, text)) << hex(text);
+			}
+		}
+	auto write = [&to](const std::vector<rune> &runes) -> std::optional<bytes> {
+		std::wstring w(runes.begin(), runes.end());
+		std::optional<std::string> out = to.text(std::string(
+			reinterpret_cast<const char *>(w.data()), w.size() * sizeof(wchar_t)));
+		if (!out.has_value())
+			return std::nullopt;
+		return bytes(out->begin(), out->end());
+	};
+	auto check = [&](const std::vector<rune> &runes) {
+		std::optional<bytes> want = write(runes);
+		EXPECT_EQ(hex(encodeall(rl, runes)), hex(want))
+			<< std::hex << runes[0] << " " << runes[1];
+		EXPECT_EQ(hex(encoderunes(rl, runes)), hex(want))
+			<< std::hex << runes[0] << " " << runes[1];
+		return want;
+	};
+	// A pair written otherwise than its code points one by one is followed
+	// by every code point.
+	for (unsigned a : letters)
+		for (unsigned b : letters) {
+			std::vector<rune> pair = {static_cast<rune>(a), static_cast<rune>(b)};
+			std::optional<bytes> both = check(pair), first = write({pair[0]}),
+					     second = write({pair[1]});
+			if (!both.has_value() ||
+			    (first.has_value() && second.has_value() && *first + *second == *both))
+				continue;
+			for (unsigned c : letters) {
+				std::vector<rune> three = pair;
+				three.push_back(static_cast<rune>(c));
+				check(three);
+			}
+		}
 }
 
 INSTANTIATE_TEST_SUITE_P(stateful, tables_test, ::testing::ValuesIn(tables),

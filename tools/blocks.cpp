@@ -463,10 +463,22 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	auto n = static_cast<size_t>(d - r.runes);
 	size_t k = 0;
 	size_t substituted = 0;
-	if (r.substitutes)
-		substituted = markstandins(r, n);
-	for (k = r.substitutes ? n : 0; k < n && r.rn.to.can(r.runes[k]);)
-		k++;
+	if (r.rn.o.to->stateful != nullptr) {
+		runestate to = r.to;  // through the runes: what TO can write depends on its state
+		for (; k < n; k++)
+			if (!encodes(r.rn.o.to, r.runes[k], &to)) {
+				if (!r.substitutes)
+					break;
+				substituted++;
+			}
+		if (!r.write)
+			r.to = to;  // as if written
+	} else {
+		if (r.substitutes)
+			substituted = markstandins(r, n);
+		for (k = r.substitutes ? n : 0; k < n && r.rn.to.can(r.runes[k]);)
+			k++;
+	}
 	// Problems come in runs (a word TO cannot encode): after one, runes
 	// are decoded a few at a time, then more as they come clean.
 	r.batch = k < n || res == RUNE_INVALID ? 1 : r.batch < RUNES ? 2 * r.batch : RUNES;
@@ -652,7 +664,7 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 	it.len = static_cast<size_t>(s - p);
 	it.read.len = it.read.prefix = it.len;
 	std::memcpy(it.read.bytes, p, it.len < RUNE_MAX_BYTES ? it.len : RUNE_MAX_BYTES);
-	it.what = r.rn.to.can(c) ? item::good : item::unencodable;
+	it.what = writable(r.rn, c) ? item::good : item::unencodable;
 	p = s;
 	return true;
 }

@@ -177,6 +177,14 @@ bool finish(run &rn);
 // Whether the record rl can encode r.
 bool encodable(const runelocale *rl, rune r);
 
+// Whether the record rl can encode r in *st, the state of its output, which
+// it then updates: a stateful codec that holds r back takes it.
+bool encodes(const runelocale *rl, rune r, runestate *st);
+
+// Whether the run's output can encode r where it stands; in a mode that
+// writes no text, r then stands in the output's state as if written.
+bool writable(run &rn, rune r);
+
 // rl's byte-order mark (U+FEFF as rl encodes it) at m; its length, 0 for
 // a record that cannot encode it.
 size_t markof(const runelocale *rl, unsigned char m[RUNE_MAX_BYTES]);

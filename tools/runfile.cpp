@@ -19,13 +19,34 @@ counts &counts::operator+=(const counts &o)
 	return *this;
 }
 
+bool encodes(const runelocale *rl, rune r, runestate *st)
+{
+	unsigned char buf[RUNESTATE_MAX_BYTES];
+	runestate next = *st;
+	int n = rl->stateful->encode(r, buf, sizeof buf, &next);
+	bool held = n == 0 && std::memcmp(&next, st, sizeof next) != 0;
+	if (!held && (n <= 0 || n > RUNESTATE_MAX_BYTES))
+		return false;
+	*st = next;
+	return true;
+}
+
+bool writable(run &rn, rune r)
+{
+	if (rn.o.to->stateful == nullptr)
+		return rn.to.can(r);
+	runestate st = rn.tostate;
+	bool yes = encodes(rn.o.to, r, &st);
+	if (rn.o.act->goods != bulk::written)
+		rn.tostate = st;
+	return yes;
+}
+
 bool encodable(const runelocale *rl, rune r)
 {
-	if (rl->stateful != nullptr) {  // whose encodings do not depend on the state
-		unsigned char buf[RUNESTATE_MAX_BYTES];
+	if (rl->stateful != nullptr) {  // in the initial state
 		runestate st{};
-		int n = rl->stateful->encode(r, buf, sizeof buf, &st);
-		return n > 0 && n <= RUNESTATE_MAX_BYTES;
+		return encodes(rl, r, &st);
 	}
 	unsigned char buf[RUNE_MAX_BYTES];
 	int n = rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr);
@@ -82,7 +103,7 @@ bool next(run &rn, FILE *in, item &it)
 	} else {
 		it.r = r;
 		it.len = it.read.len;
-		it.what = rn.to.can(r) ? item::good : item::unencodable;
+		it.what = writable(rn, r) ? item::good : item::unencodable;
 	}
 	return true;
 }

@@ -282,6 +282,7 @@ extern const runelocale rl_IBM1399;
 extern const runelocale rl_UNICODE;
 extern const runelocale rl_UTF_16;
 extern const runelocale rl_UTF_32;
+extern const runelocale rl_TSCII;
 
 const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_IBM037
@@ -3332,7 +3333,7 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_ISO_8859_9
 	{"TS5881", namekind::record, &rl_ISO_8859_9, nullptr},
 #endif
-	{"TSCII", namekind::stateful, nullptr, nullptr},
+	{"TSCII", namekind::stateful, nullptr, nullptr, &rl_TSCII},
 #if RUNEIO_CODESET_HP_TURKISH8
 	{"TURKISH8", namekind::record, &rl_HP_TURKISH8, nullptr},
 #endif

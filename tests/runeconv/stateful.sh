@@ -9,6 +9,7 @@ printf '吾輩は猫である。名前はまだ無い。\nABC ¥ ‾ end\n' >ja.
 printf '대한민국의 수도는 서울이다.\nHangul 한글\n' >ko.txt
 printf '中华人民共和国。\n繁體 ASCII\n' >zh.txt
 printf 'Hi Mom -☺-! 日本語 1 + 1 = 2\n' >mixed7.txt
+printf 'தமிழ் கொடை க்ஷேத்திரம் ஸ்ரீ கெ\nக்\n' >ta.txt
 while IFS='|' read -r codeset text; do
 	iconv -f UTF-8 -t "$codeset" "$text" >"$codeset.iconv"
 	expect "-t $codeset as iconv" 0 "$codeset.iconv" "$empty" -- \
@@ -28,7 +29,14 @@ ISO-2022-CN|zh.txt
 UTF-7|mixed7.txt
 IBM930|ja.txt
 UNICODE|ko.txt
+TSCII|ta.txt
 CASES
+
+# A virama TSCII writes after a consonant only, in each mode that asks.
+printf 'க் ்\n' >virama.txt
+expect "-c -t TSCII: a virama alone" 1 \
+	"$(want -- '-:1:4: U+0BCD cannot be encoded in TSCII (byte offset 7)\n')" "$empty" -- \
+	bash -c "'$tool' -c -f UTF-8 -t TSCII <virama.txt"
 
 # A bad byte inside JIS X 0208, and reading going on after it.
 printf 'ab\n\x1b$BF|\x80F|\x1b(Bx\n' >bad.jis
