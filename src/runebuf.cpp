@@ -212,8 +212,9 @@ int encodeshifted(unsigned char *&d, unsigned char *dstend, const rune *&s, cons
 		runestate next = *st;
 		encoded e;
 		e.n = sh->encode(*s, e.bytes, RUNESTATE_MAX_BYTES, &next);
-		bool held = e.n == 0 && std::memcmp(&next, st, sizeof next) != 0;
-		if ((e.n <= 0 && !held) || e.n > RUNESTATE_MAX_BYTES) {
+		// Nothing written but a changed state: the codec holds the rune.
+		bool kept = e.n == 0 && std::memcmp(&next, st, sizeof next) != 0;
+		if ((e.n <= 0 && !kept) || e.n > RUNESTATE_MAX_BYTES) {
 			s++;
 			return RUNE_UNENCODABLE;
 		}

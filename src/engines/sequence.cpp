@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "sequence.h"
 
 namespace runeio {
@@ -48,12 +50,12 @@ rune seq_decode(const seq_codec &c, const unsigned char *s, size_t n, int final,
 		return result(RUNE_NONE, 0, len);
 	}
 	uint32_t v[SEQ_MAX];
-	size_t k = n < SEQ_MAX ? n : SEQ_MAX;
+	size_t k = std::min(n, SEQ_MAX);
 	for (size_t i = 0; i < k; i++)
 		v[i] = s[i];
 	bool longer = false;
 	const seqentry *e = longest(c.dec, c.ndec, v, k, &longer);
-	if (longer && !final && k == n)
+	if (longer && final == 0 && k == n)
 		return result(RUNE_BAD, 0, len);
 	if (e == nullptr) {
 		*st = runestate{};
