@@ -180,22 +180,18 @@ bool asciirune(rune r, const runelocale *rl)
 	return p[0];
 }
 
-// Reads a rune: from the stream's buffer in one decodefirst call where it
-// holds enough bytes to tell, else a byte at a time.  A read from the
-// buffer takes what the byte path would: the rune's bytes, or of a rejected
-// prefix the first byte, which is all the byte path keeps of what it reads.
+// Reads a rune whose first byte is not one peekascii takes: from the
+// stream's buffer in one decodefirst call where it holds enough bytes to
+// tell, else a byte at a time.  A read from the buffer takes what the byte
+// path would: the rune's bytes, or of a rejected prefix the first byte,
+// which is all the byte path keeps of what it reads.
 template <class Record>
-[[gnu::always_inline]] inline rune getrune(FILE *stream, Record rec, runeread *rd)
+[[gnu::always_inline]] inline rune getdecoded(FILE *stream, Record rec, runeread *rd)
 {
 	const runelocale *rl = rec();
 	const unsigned char *p = nullptr;
 	size_t n = 0;
 
-	if ((p = peekascii(stream, rl)) != nullptr) {
-		record(rd, p, 1, 1, 1);
-		consume(stream, 1);
-		return p[0];
-	}
 	if (rl->decodefirst != nullptr && (n = readable(stream, &p)) > 0) {
 		n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
 		size_t len = 0;  // 0: the n bytes are too few to tell
@@ -217,6 +213,19 @@ template <class Record>
 	return getbytes(stream, rec, rd);
 }
 
+// Reads a rune: a byte below 0x80 straight from the buffer, else decoded.
+template <class Record>
+[[gnu::always_inline]] inline rune getrune(FILE *stream, Record rec, runeread *rd)
+{
+	const unsigned char *p = peekascii(stream, rec());
+
+	if (p == nullptr)
+		return getdecoded(stream, rec, rd);
+	record(rd, p, 1, 1, 1);
+	consume(stream, 1);
+	return p[0];
+}
+
 // The plain calls: under the stream's lock once the process has started a
 // thread.
 template <class Record> [[gnu::noinline]] rune getlocked(FILE *stream, Record rec, runeread *rd)
@@ -227,7 +236,8 @@ template <class Record> [[gnu::noinline]] rune getlocked(FILE *stream, Record re
 	return getrune(stream, rec, rd);
 }
 
-[[gnu::noinline]] rune getunlocked(FILE *stream) { return getrune(stream, current{}, nullptr); }
+// The rest of fgetrune and fgetrune_unlocked, once getascii took nothing.
+[[gnu::noinline]] rune getpastascii(FILE *stream) { return getdecoded(stream, current{}, nullptr); }
 
 // The length of r's encoding, placed in buf by rl's encoder: 0 when there
 // is nothing to emit, EOF when the encoder answers more than buf holds
@@ -326,17 +336,17 @@ extern "C" {
 // A byte below 0x80 in the buffer is taken here; the rest out of line.
 rune fgetrune(FILE *stream)
 {
-	int c = EOF;
-
-	if (lockless() && (c = getascii(stream, _CurrentRuneLocale)) != EOF)
-		return c;
+	if (lockless()) {
+		int c = getascii(stream, _CurrentRuneLocale);
+		return c != EOF ? c : getpastascii(stream);
+	}
 	return getlocked(stream, current{}, nullptr);
 }
 rune fgetrune_unlocked(FILE *stream)
 {
 	int c = getascii(stream, _CurrentRuneLocale);
 
-	return c != EOF ? c : getunlocked(stream);
+	return c != EOF ? c : getpastascii(stream);
 }
 
 rune freadrune(runeread *rd, FILE *stream, const runelocale *rl)
