@@ -4,6 +4,7 @@
 // with getc, ungetc and putc everywhere else.
 #include "frune.h"
 
+#include "rejected.h"
 #include "stdiobuf.h"
 
 #if __has_include(<sys/single_threaded.h>)
@@ -29,6 +30,7 @@ namespace {
 using runeio::consume;
 using runeio::produce;
 using runeio::readable;
+using runeio::rejected;
 using runeio::writable;
 
 // The plain calls hold the stream's lock for a whole rune, so that its
@@ -87,17 +89,6 @@ void record(runeread *rd, const unsigned char *buf, size_t n, size_t len, size_t
 		rd->bytes[i] = buf[i];
 	rd->len = len;
 	rd->prefix = prefix;
-}
-
-// The rejected prefix of n bytes read: up to the decoder's end pointer,
-// or all of them when it still asked for more.
-size_t rejected(const unsigned char *buf, size_t n, const unsigned char *end)
-{
-	if (end == buf)
-		return n;
-	if (end > buf && end <= buf + n)
-		return static_cast<size_t>(end - buf);
-	return 1;
 }
 
 // The rest of a read whose first byte, buf[0], is no rune by itself: the

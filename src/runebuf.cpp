@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "rejected.h"
+
 namespace {
 
 // The first result of some bytes: a rune and its length; badrune and the
@@ -40,7 +42,7 @@ result offer(const runelocale *rl, const unsigned char *s, size_t n)
 		if (r != rl->badrune)
 			return {r, k};
 		if (end != s)
-			return {r, end > s && end <= s + k ? static_cast<size_t>(end - s) : 1};
+			return {r, runeio::rejected(s, k, end)};
 	}
 	return {rl->badrune, unfinished(max)};
 }
