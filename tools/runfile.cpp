@@ -19,16 +19,14 @@ counts &counts::operator+=(const counts &o)
 	return *this;
 }
 
+// The buffer calls' own answer: runeencode takes r, or holds it back,
+// into room that always takes one rune.
 bool encodes(const runelocale *rl, rune r, runestate *st)
 {
 	unsigned char buf[RUNESTATE_MAX_BYTES];
-	runestate next = *st;
-	int n = rl->stateful->encode(r, buf, sizeof buf, &next);
-	bool held = n == 0 && std::memcmp(&next, st, sizeof next) != 0;
-	if (!held && (n <= 0 || n > RUNESTATE_MAX_BYTES))
-		return false;
-	*st = next;
-	return true;
+	unsigned char *d = buf;
+	const rune *s = &r;
+	return runeencode(&d, buf + sizeof buf, &s, &r + 1, st, rl) == RUNE_OK;
 }
 
 bool writable(run &rn, rune r)
