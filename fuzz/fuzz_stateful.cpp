@@ -1,25 +1,31 @@
-// The stateful codecs of runecodecs[] through the buffer calls.  The first
-// byte of the input chooses the record, the second the size of the blocks
+// The stateful codecs of runecodecs[] through the buffer calls.  The input
+// chooses the record (choose.h), then its next byte the size of the blocks
 // the rest is handed over in; the checks:
 //   decoding in blocks gives the same runes and problems as in one span;
-//   the runes read, but those the record cannot write, are written and
-//     read back as the same runes.
+//   each run of runes read, written and ended, reads back as the same
+//     runes.  A run ends at a problem and at a rune the record cannot
+//     write: bytes written across one need not read as the runes on its
+//     two sides (TSCII reads 8B A5 as one sequence, not as 8B's then A5's).
 #include <cstdint>
 #include <vector>
 
 #include "check.h"
+#include "choose.h"
 #include "runebuf.h"
 
 namespace {
 
 constexpr size_t ROOM = 64;
 
-size_t records()
+const std::vector<const runelocale *> &codecs()
 {
-	size_t n = 0;
-	while (runecodecs[n] != nullptr)
-		n++;
-	return n;
+	static const std::vector<const runelocale *> all = [] {
+		std::vector<const runelocale *> v;
+		for (size_t i = 0; runecodecs[i] != nullptr; i++)
+			v.push_back(runecodecs[i]);
+		return v;
+	}();
+	return all;
 }
 
 // Every result of decoding the n bytes at s in blocks of block bytes:
@@ -55,43 +61,52 @@ std::vector<rune> decode(const runelocale *rl, const uint8_t *s, size_t n, size_
 	}
 }
 
-// The runes the record can write, written and the text ended.
-std::vector<unsigned char> encode(const runelocale *rl, std::vector<rune> &runes)
+// Writes the runes read a run at a time, each run ended and read back.
+void roundtrip(const runelocale *rl, const std::vector<rune> &runes)
 {
-	std::vector<unsigned char> out;
-	std::vector<rune> written;
+	std::vector<rune> run;
+	std::vector<unsigned char> bytes;
 	runestate st{};
+	auto end = [&] {
+		unsigned char buf[RUNESTATE_MAX_BYTES], *d = buf;
+		FUZZ_CHECK(runeflush(&d, buf + sizeof buf, &st, rl) == RUNE_OK);
+		bytes.insert(bytes.end(), buf, d);
+		FUZZ_CHECK(decode(rl, bytes.data(), bytes.size(), bytes.size() + 1) == run);
+		run.clear();
+		bytes.clear();
+	};
 	for (rune r : runes) {
-		if (r == RUNE_BAD)
+		if (r == RUNE_BAD) {
+			end();
 			continue;
+		}
 		unsigned char buf[RUNESTATE_MAX_BYTES], *d = buf;
 		const rune *s = &r;
 		int res = runeencode(&d, buf + sizeof buf, &s, &r + 1, &st, rl);
 		FUZZ_CHECK(res == RUNE_OK || res == RUNE_UNENCODABLE);
+		bytes.insert(bytes.end(), buf, d);
 		if (res == RUNE_OK)
-			written.push_back(r);
-		out.insert(out.end(), buf, d);
+			run.push_back(r);
+		else
+			end();
 	}
-	unsigned char buf[RUNESTATE_MAX_BYTES], *d = buf;
-	FUZZ_CHECK(runeflush(&d, buf + sizeof buf, &st, rl) == RUNE_OK);
-	out.insert(out.end(), buf, d);
-	runes = written;
-	return out;
+	end();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	if (size < 2)
+	fuzz::begin(data, size, nullptr, codecs());
+	constexpr size_t LEAD = fuzz::CHOICE_BYTES + 1;
+	if (size < LEAD)
 		return 0;
-	const runelocale *rl = runecodecs[data[0] % records()];
-	size_t block = size_t{data[1]} % 16 + 1;
-	data += 2;
-	size_t n = size - 2;
+	const runelocale *rl = fuzz::record(fuzz::choice(data));
+	size_t block = size_t{data[fuzz::CHOICE_BYTES]} % 16 + 1;
+	data += LEAD;
+	size_t n = size - LEAD;
 	std::vector<rune> whole = decode(rl, data, n, n + 1);
 	FUZZ_CHECK(decode(rl, data, n, block) == whole);
-	std::vector<unsigned char> bytes = encode(rl, whole);
-	FUZZ_CHECK(decode(rl, bytes.data(), bytes.size(), bytes.size() + 1) == whole);
+	roundtrip(rl, whole);
 	return 0;
 }
