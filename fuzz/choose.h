@@ -41,14 +41,18 @@ inline uint16_t choice(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p
 inline bool strict = false;
 inline const char *seed = "input";
 
+// The records of a NULL-ended list.
+inline std::vector<const runelocale *> listed(const runelocale *const *list)
+{
+	std::vector<const runelocale *> v;
+	for (size_t i = 0; list[i] != nullptr; i++)
+		v.push_back(list[i]);
+	return v;
+}
+
 inline const std::vector<const runelocale *> &builtin()
 {
-	static const std::vector<const runelocale *> all = [] {
-		std::vector<const runelocale *> v;
-		for (size_t i = 0; runelocales[i] != nullptr; i++)
-			v.push_back(runelocales[i]);
-		return v;
-	}();
+	static const std::vector<const runelocale *> all = listed(runelocales);
 	return all;
 }
 

@@ -19,12 +19,7 @@ constexpr size_t ROOM = 64;
 
 const std::vector<const runelocale *> &codecs()
 {
-	static const std::vector<const runelocale *> all = [] {
-		std::vector<const runelocale *> v;
-		for (size_t i = 0; runecodecs[i] != nullptr; i++)
-			v.push_back(runecodecs[i]);
-		return v;
-	}();
+	static const std::vector<const runelocale *> all = fuzz::listed(runecodecs);
 	return all;
 }
 
