@@ -266,13 +266,15 @@ TEST_P(samples_test, PythonReadsWhatIsWritten)
 // too: it converts a row without problems to the same runes, and fails on
 // a row with one.  The converter checks what a UTF-7 run leaves over only
 // where the run is closed, and drops it silently at the end of the text:
-// it is asked about such a row with close appended.
+// it is asked about such a row with close appended.  Where the converter
+// misreads a row, theirs says how, so that the row shows the difference.
 struct reading {
 	const char *what;
 	const char *codeset;
 	bytes text;
 	std::vector<rune> want;
 	bytes close = {};
+	std::vector<rune> theirs = {};
 };
 
 const reading readings[] = {
@@ -342,6 +344,12 @@ const reading readings[] = {
          "ISO-2022-CN",
          "\x1b$*H\x1bN!!A"_b,
          {0x4E42, 'A'}},
+	{"a designation while shifted out takes effect at once, as the converter writes it",
+         "ISO-2022-CN",
+         "\x1b$)G\x0eI)\x1b$)A$$\x0f"_b,
+         {0x4F48, 0x3044},
+         {},
+         {0x4F48, 0xFF13}},
 	{"SS3 with nothing in G3", "ISO-2022-CN-EXT", "\x1bO!!"_b, {RUNE_BAD, 'O', '!', '!'}},
 	{"UTF-7: \"+-\" is '+', '-' closes a run", "UTF-7", "+-+AOk-x"_b, {'+', 0xE9, 'x'}},
 	{"UTF-7: a run closed by a character", "UTF-7", "+AOk."_b, {0xE9, '.'}},
@@ -388,7 +396,8 @@ TEST_P(readings_test, ReadAsTheConverterReads)
 	if (bad)
 		EXPECT_FALSE(got.has_value()) << c.what << ": iconv reads it";
 	else
-		EXPECT_EQ(got.has_value() ? utf32(*got) : std::vector<rune>{RUNE_BAD}, c.want)
+		EXPECT_EQ(got.has_value() ? utf32(*got) : std::vector<rune>{RUNE_BAD},
+		          c.theirs.empty() ? c.want : c.theirs)
 			<< c.what;
 }
 
