@@ -80,6 +80,26 @@ need() {
 	echo "SKIP $1 is not installed: $2"
 	exit "$SKIPPED"
 }
+# built CODESET...: whether this build has every one of these codesets
+# (canonical names), as its configuration says, not runeconv; a name that
+# no build has is a failure.
+built() {
+	"${CODESETBUILT:?the path of the tests\' codesetbuilt}" "$@"
+	local rc=$?
+	[ "$rc" != 2 ] || fail "built $*: the name of no codeset"
+	return "$rc"
+}
+# needbuilt CODESET...: the group reads these codesets throughout; a build
+# without one of them skips it as a whole.
+needbuilt() {
+	local c
+	for c in "$@"; do
+		built "$c" || {
+			echo "SKIP $c is not built in"
+			exit "$SKIPPED"
+		}
+	done
+}
 # The group's end: its checks counted, and its exit status.
 finish() {
 	echo "$checks checks, $failures failed"
