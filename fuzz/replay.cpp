@@ -51,9 +51,9 @@ std::string leftout(const std::vector<uint8_t> &data)
 		return "";
 	size_t i = 0;
 	while (fuzz::line(s, "#record ", &v) && fuzz::number(v, &i)) {
-		std::string name(v);
-		if (codesetbuilt(name.c_str()) == 0)
-			return name;
+		std::string codeset(v);
+		if (codesetbuilt(codeset.c_str()) == 0)
+			return codeset;
 	}
 	return "";
 }
@@ -63,8 +63,8 @@ replayed replay(const std::filesystem::path &p)
 	std::vector<uint8_t> data;
 	if (!slurp(p, &data))
 		return replayed::failed;
-	if (std::string name = leftout(data); !name.empty()) {
-		std::printf("replay: %s skipped: %s is not built in\n", p.c_str(), name.c_str());
+	if (std::string codeset = leftout(data); !codeset.empty()) {
+		std::printf("replay: %s skipped: %s is not built in\n", p.c_str(), codeset.c_str());
 		return replayed::skipped;
 	}
 	fuzz::seed = p.c_str();
