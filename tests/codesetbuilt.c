@@ -1,21 +1,46 @@
-/* codesetbuilt CODESET...: whether this build has the codesets of those
- * canonical names, for the command-line tests.  Exits 0 when it has every
- * one, 1 when it left one out, 2 for a name that no build has. */
+/*
+ * Whether this build has the codesets of some canonical names, for the
+ * tests that are commands:
+ *   codesetbuilt CODESET...                exits 0 when the build has every
+ *                                          one, 1 when it left one out
+ *   codesetbuilt CODESET... -- COMMAND...  runs COMMAND when it has every
+ *                                          one; else says which it lacks
+ *                                          and exits SKIPPED
+ * A name that no build has is an error (exit 2).
+ */
 #include <stdio.h>
+#include <string.h>
+#include <unistd.h>
 
 #include "built.h"
 
+/* CTest's SKIP_RETURN_CODE for a command that was not run. */
+#define SKIPPED 77
+
 int main(int argc, char **argv)
 {
-	int status = 0;
-	for (int i = 1; i < argc; i++) {
+	const char *leftout = NULL;
+	int i = 1;
+	for (; i < argc && strcmp(argv[i], "--") != 0; i++) {
 		int built = codesetbuilt(argv[i]);
 		if (built < 0) {
 			fprintf(stderr, "codesetbuilt: %s: the name of no codeset\n", argv[i]);
 			return 2;
 		}
-		if (!built)
-			status = 1;
+		if (!built && leftout == NULL)
+			leftout = argv[i];
 	}
-	return status;
+	if (i == argc)
+		return leftout != NULL;
+	if (leftout != NULL) {
+		printf("%s is not built in: skipped\n", leftout);
+		return SKIPPED;
+	}
+	if (i + 1 == argc) {
+		fprintf(stderr, "codesetbuilt: no command after --\n");
+		return 2;
+	}
+	execvp(argv[i + 1], argv + i + 1);
+	perror(argv[i + 1]);
+	return 2;
 }

@@ -104,6 +104,7 @@ TEST(Runelocale, KnowsItsNames)
 
 TEST(Runelocale, SetMakesCurrentAndUnknownChangesNothing)
 {
+	SKIP_UNLESS_BUILT("UTF-8");
 	uselocale keep(_CurrentRuneLocale);
 	const runelocale *utf8 = setrunelocale("en_US.UTF-8");
 	ASSERT_NE(utf8, nullptr);
@@ -133,6 +134,8 @@ TEST(Runelocale, EmptyNameTakesTheEnvironmentsOrder)
 		{"en_US.NO-SUCH-CODESET", nullptr, nullptr, "LC_ALL", nullptr},
 	};
 	for (const auto &t : cases) {
+		if (t.codeset != nullptr && !runs(t.codeset))
+			continue;
 		envvar a("LC_ALL", t.lc_all), b("LC_CTYPE", t.lc_ctype), c("LANG", t.lang);
 		const runelocale *rl = findrunelocale("");
 		if (t.codeset == nullptr)

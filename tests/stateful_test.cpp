@@ -21,6 +21,9 @@
 namespace runeio::test {
 namespace {
 
+[[maybe_unused]] ::testing::Environment *const needs_utf8 =
+	::testing::AddGlobalTestEnvironment(new runeio::test::throughout("UTF-8"));
+
 constexpr size_t ROOM = 64;
 
 // Every result of decoding text in two blocks cut at cut, as a block loop

@@ -106,6 +106,23 @@ inline bool runs(const char *codeset)
 			GTEST_SKIP() << (codeset) << " is not built in"; \
 	} while (0)
 
+// For a test program that reads or writes the codeset throughout:
+// registered as a global environment, it skips every test of the program,
+// saying why, in a build that left the codeset out.
+class throughout : public ::testing::Environment {
+public:
+	explicit throughout(const char *codeset) : codeset_(codeset) {}
+	void SetUp() override
+	{
+		if (!built(codeset_))
+			GTEST_SKIP() << codeset_
+				     << " is not built in, and these tests read it throughout";
+	}
+
+private:
+	const char *codeset_;
+};
+
 // Makes a record current for the life of the guard.
 class uselocale {
 public:

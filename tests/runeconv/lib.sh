@@ -108,6 +108,9 @@ finish() {
 	exit 0
 }
 
+# Every group reads and writes UTF-8, the environment's codeset here.
+needbuilt UTF-8
+
 empty=$(want '')
 printf 'a\xc3\xa9\xe2\x82\xac\xff' >mixed.txt
 head -c 25 /dev/zero | tr '\0' '\377' >ff.bin
