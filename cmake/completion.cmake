@@ -30,7 +30,8 @@ if(RUNEIO_BUILD_TESTS AND RUNEIO_BASH)
 	add_test(NAME runeconv.completion
 		COMMAND ${RUNEIO_BASH} ${PROJECT_SOURCE_DIR}/tests/completion/completion_test.sh
 			$<TARGET_FILE:runeconv> ${PROJECT_SOURCE_DIR}/tools/runeconv.bash ${framework})
-	set_tests_properties(runeconv.completion PROPERTIES SKIP_RETURN_CODE 77)
+	set_tests_properties(runeconv.completion PROPERTIES SKIP_RETURN_CODE 77
+		ENVIRONMENT CODESETBUILT=$<TARGET_FILE:codesetbuilt>)
 elseif(RUNEIO_BUILD_TESTS)
 	add_test(NAME runeconv.completion
 		COMMAND ${CMAKE_COMMAND} -E echo "bash is not installed: the completion is not tested")

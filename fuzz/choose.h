@@ -12,7 +12,8 @@
 // so that it keeps its records however runelocales[] grows.  The replay
 // (strict) fails loudly on a seed that names a record which is gone,
 // chooses a slot it does not name, or names none; libFuzzer, mutating a
-// header into one of these, goes on with the target's whole list.
+// header into one of these, goes on with the target's whole list.  (A
+// seed naming a codeset that the build left out is not replayed at all.)
 #ifndef RUNEIO_FUZZ_CHOOSE_H
 #define RUNEIO_FUZZ_CHOOSE_H
 

@@ -627,9 +627,14 @@ def registry(entries, locales):
             out += stateful.names(e, f"\t{{{cstr(k)}, namekind::stateful, nullptr, nullptr",
                                   guard, recordname)
         elif e[1] == "bom":
+            # Known, and read by its codec, in every build; findbomrunelocale
+            # needs the records of its two orders.
             a, b = bomorder(e)
             out.append(f"#if {guard(a)}" + (f" && {guard(b)}" if b != a else ""))
             out += stateful.names(e, f"\t{{{cstr(k)}, namekind::bom, &{recordname(a)}, &{recordname(b)}",
+                                  guard, recordname)
+            out.append("#else")
+            out += stateful.names(e, f"\t{{{cstr(k)}, namekind::bom, nullptr, nullptr",
                                   guard, recordname)
             out.append("#endif")
         else:
@@ -670,6 +675,36 @@ def registry(entries, locales):
             out.append("#endif")
     out.append("\tnullptr,\n};")
     return "\n".join(out) + "\n"
+
+
+def built_list(entries):
+    """Each canonical name some build has, with the condition that builds
+    it in: a stateless record when RUNEIO_CODESETS chooses it, a stateful
+    codec with the records it reads through, a byte-order-mark name with
+    its fixed-order records (which findbomrunelocale and runeconv need).  A stateful name without a codec is
+    left out: no build has it."""
+    rows = []
+    for e in entries:
+        if e[1] == "stateful" and not stateful.built(e[0]):
+            continue
+        if e[1] == "c":
+            cond = "1"
+        elif e[1] == "bom":
+            cond = " && ".join(dict.fromkeys(guard(r) for r in e[2]))
+        elif e[1] == "stateful":
+            cond = " && ".join(guard(r) for r in stateful.needs(e[0])) or "1"
+        else:
+            cond = guard(e[0])
+        rows.append(f"\t{{{cstr(e[0])}, {cond}}},")
+    return "\n".join([
+        header("Whether this build has each codeset, by its canonical name, as "
+               "RUNEIO_CODESETS chose them (runeio_codesets.h).", "gen/codesets.py"),
+        "#ifndef RUNEIO_TABLES_CODESETS_H\n#define RUNEIO_TABLES_CODESETS_H\n",
+        '#include "runeio_codesets.h"\n',
+        "// The initialiser of an array of { const char *codeset; int built; }.",
+        "#define RUNEIO_BUILT_CODESETS \\",
+        " \\\n".join(rows) + "\n",
+        "#endif"]) + "\n"
 
 
 def cmake_list(entries, sources):
@@ -801,6 +836,7 @@ def main():
                 if e[1] not in ("stateful", "bom")]
     files["registry.cpp"] = registry(entries, locales)
     files["codesets.cmake"] = cmake_list(entries, list(files))
+    files["codesets.h"] = built_list(entries)
     for name, text in files.items():
         write(os.path.join(args.out, name), text)
     for name in os.listdir(args.out):

@@ -204,7 +204,8 @@ RUNEIO_API extern const runelocale *const runelocales[];
  * HZ, UTF-7, the byte-order-mark-driven UTF-16 and UTF-32, and UTF-8-SIG;
  * see findbomrunelocale, and findrunecodec in runebuf.h, which gives the
  * buffer calls the records of those they read), and with errno set to
- * ENOENT for any other name.
+ * ENOENT for any other name, the names of a codeset that the build left
+ * out among them (see RUNEIO_CODESETS in README.md).
  */
 RUNEIO_API const runelocale *findrunelocale(const char *name);
 
@@ -238,7 +239,9 @@ RUNEIO_API const char *const *runealiases(const runelocale *rl);
  * its encoder writes it.  For "UTF-8-SIG" (Python's name: UTF-8 with a
  * mark written first, and one leading mark dropped when read) returns the
  * UTF-8 record and sets *other to it too.  Returns NULL with errno set to
- * ENOENT for any other name.
+ * ENOTSUP for such a name in a build that left its records out (see
+ * RUNEIO_CODESETS in README.md), and with errno set to ENOENT for any
+ * other name.
  */
 RUNEIO_API const runelocale *findbomrunelocale(const char *name, const runelocale **other);
 

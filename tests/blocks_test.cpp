@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "runeconv.h"
+#include "support.h"
 
 namespace {
 
@@ -120,7 +121,9 @@ options optionsfor(const conversion &c, const mode &m, const policy &p)
 
 TEST(Blocks, ReadAsTheResultsReadOneByOne)
 {
-	for (const conversion &c : conversions)
+	for (const conversion &c : conversions) {
+		if (!runeio::test::runs(c.from) || !runeio::test::runs(c.to))
+			continue;
 		for (const mode &m : modes)
 			for (const policy &p : policies)
 				for (bool perbyte : {false, true}) {
@@ -139,6 +142,7 @@ TEST(Blocks, ReadAsTheResultsReadOneByOne)
 							<< ", blocks of " << block;
 					}
 				}
+	}
 }
 
 // Longer than a block, than a chunk of runes and than the text held
@@ -163,7 +167,9 @@ TEST(Blocks, LongRunsReadAsTheResultsReadOneByOne)
 		                        {"UTF-8", "UTF-32LE"},
 		                        {"UTF-8", "EUC-JP"},
 		                        {"ISO-8859-1", "UTF-16BE"},
-		                        {"CP1252", "UTF-8"}})
+		                        {"CP1252", "UTF-8"}}) {
+			if (!runeio::test::runs(from) || !runeio::test::runs(to))
+				continue;
 			for (const mode &m : modes) {
 				options o = optionsfor({from, to, text}, m, *findpolicy("escape"));
 				o.maxerrors = 0;
@@ -175,6 +181,7 @@ TEST(Blocks, LongRunsReadAsTheResultsReadOneByOne)
 						<< block;
 				}
 			}
+		}
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 namespace {
 
+[[maybe_unused]] ::testing::Environment *const needs_utf8 =
+	::testing::AddGlobalTestEnvironment(new runeio::test::throughout("UTF-8"));
+
 struct counted {
 	const unsigned char *data;
 	size_t size, pos = 0;

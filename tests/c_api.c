@@ -3,10 +3,15 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "built.h"
 #include "frune.h"
 #include "runebuf.h"
 #include "runelocale.h"
 #include "runetranslit.h"
+
+/* What the test reports when the build lacks what it reads (CTest's
+ * SKIP_RETURN_CODE). */
+#define SKIPPED 77
 
 static int failures;
 
@@ -43,10 +48,15 @@ static int decodeblocks(void)
 int main(void)
 {
 	static const unsigned char text[] = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xFF";
-	FILE *f = tmpfile();
+	FILE *f;
 	rune r;
 	size_t len = 0;
 
+	if (!codesetbuilt("UTF-8")) {
+		printf("c_api: skipped: UTF-8 is not built in\n");
+		return SKIPPED;
+	}
+	f = tmpfile();
 	expect(f != NULL, "tmpfile");
 	if (f == NULL)
 		return 1;
@@ -64,11 +74,13 @@ int main(void)
 	expect(fgetrune(f) == EOF, "EOF");
 	r = _CurrentRuneLocale->decodefirst(text + 1, sizeof text - 2, &len);
 	expect(r == 0xE9 && len == 2, "decodefirst");
-	{
+	if (codesetbuilt("ASCII")) {
 		unsigned char out[RUNE_TRANSLIT_MAX];
 		expect(translitrune(0x20AC, findrunelocale("ASCII"), out, sizeof out) == 3 &&
 		               memcmp(out, "EUR", 3) == 0,
 		       "translitrune");
+	} else {
+		printf("c_api: translitrune passed over: ASCII is not built in\n");
 	}
 	fclose(f);
 	expect(decodeblocks(), "runedecode across two blocks");

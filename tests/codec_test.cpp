@@ -7,6 +7,9 @@
 namespace runeio::test {
 namespace {
 
+[[maybe_unused]] ::testing::Environment *const needs_utf8 =
+	::testing::AddGlobalTestEnvironment(new runeio::test::throughout("UTF-8"));
+
 const runelocale &utf8 = *findrunelocale("UTF-8");
 const runelocale &c = *findrunelocale("C");
 

@@ -97,9 +97,9 @@ TEST(Codesets, AsciiBytesHoldsWhereExpected)
 	             {"EUC-JP", true},    {"GB18030", true}, {"UTF-16LE", false},
 	             {"UTF-32BE", false}, {"IBM037", false}};
 	for (const auto &t : cases) {
+		if (!runs(t.name))
+			continue;
 		const runelocale *rl = findrunelocale(t.name);
-		if (rl == nullptr)
-			continue;  // not built in
 		EXPECT_EQ(rl->asciibytes != 0, t.ascii) << t.name;
 	}
 }
@@ -417,6 +417,8 @@ std::vector<rune> utf8runes(const std::string &s)
 TEST(Codesets, ReadRealTextAsTheConverterWritesIt)
 {
 	for (const auto &h : holds) {
+		if (!runs(h.codeset))
+			continue;
 		const runelocale *rl = findrunelocale(h.codeset);
 		ASSERT_NE(rl, nullptr) << h.codeset;
 		const char *name = convertername(rl);
@@ -454,6 +456,8 @@ TEST(Codesets, ReadingResynchronisesAfterBadBytes)
 		{"UTF-16LE", "ab", "\x00\xDC", "", {B, B}},
 	};
 	for (const auto &t : cases) {
+		if (!runs(t.codeset))
+			continue;
 		const runelocale *rl = findrunelocale(t.codeset);
 		ASSERT_NE(rl, nullptr) << t.codeset;
 		const char *name = convertername(rl);
@@ -500,6 +504,8 @@ TEST(Codesets, ARejectedPrefixEndsBeforeALeadByte)
 		{"UTF-8", "\xF0\x90\x80\x41"_b, {B, 'A'}},
 	};
 	for (const auto &t : cases) {
+		if (!runs(t.codeset))
+			continue;
 		const runelocale *rl = findrunelocale(t.codeset);
 		ASSERT_NE(rl, nullptr) << t.codeset;
 		EXPECT_EQ(readstepping(*rl, t.input, false), t.want)

@@ -40,6 +40,8 @@ TEST(detect, marksAndUtf8)
 		{"\xEF\xBB"_b, nullptr, detection::undecided, 0},  // a cut mark is no mark
 	};
 	for (const auto &c : cases) {
+		if (c.codeset != nullptr && !runs(c.codeset))
+			continue;
 		detection d = detected(c.in);
 		if (c.codeset == nullptr && !runeconv::detector) {
 			EXPECT_EQ(d.rl, nullptr);
@@ -90,6 +92,8 @@ TEST(detect, aGuessIsConfirmedByTheWholeInput)
 		{"", "UTF-8", "x", nullptr, detection::undecided},
 	};
 	for (const auto &c : cases) {
+		if (c.want != nullptr && (!runs(c.guess) || !runs(c.want)))
+			continue;
 		auto s = in(c.codeset, c.text);
 		if (!s)
 			GTEST_SKIP() << "the host's iconv cannot write " << c.codeset;

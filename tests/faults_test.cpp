@@ -19,6 +19,9 @@
 namespace runeio::test {
 namespace {
 
+[[maybe_unused]] ::testing::Environment *const needs_utf8 =
+	::testing::AddGlobalTestEnvironment(new runeio::test::throughout("UTF-8"));
+
 constexpr rune GRIN = 0x1F600;  // F0 9F 98 80
 
 // A device that delivers data up to cue, fails once there with error,

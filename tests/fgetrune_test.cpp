@@ -10,6 +10,9 @@
 namespace runeio::test {
 namespace {
 
+[[maybe_unused]] ::testing::Environment *const needs_utf8 =
+	::testing::AddGlobalTestEnvironment(new runeio::test::throughout("UTF-8"));
+
 using S = scripted;
 using counts = std::vector<size_t>;
 

@@ -5,6 +5,9 @@
 extern "C" int __real_ungetc(int c, FILE *stream);
 
 namespace {
+
+[[maybe_unused]] ::testing::Environment *const needs_utf8 =
+	::testing::AddGlobalTestEnvironment(new runeio::test::throughout("UTF-8"));
 int refuse_at = 0;  // the call that is refused; 0: none
 int calls = 0;
 }  // namespace

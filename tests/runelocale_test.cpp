@@ -10,6 +10,7 @@
 #include <string>
 
 #include "converter.h"
+#include "runebuf.h"
 
 namespace runeio::test {
 namespace {
@@ -89,6 +90,8 @@ TEST(Runelocale, KnowsItsNames)
 		{"en_US.", nullptr},
 	};
 	for (const auto &t : cases) {
+		if (t.codeset != nullptr && !runs(t.codeset))
+			continue;
 		const runelocale *rl = findrunelocale(t.name);
 		if (t.codeset == nullptr)
 			EXPECT_EQ(rl, nullptr) << t.name;
@@ -101,6 +104,7 @@ TEST(Runelocale, KnowsItsNames)
 
 TEST(Runelocale, SetMakesCurrentAndUnknownChangesNothing)
 {
+	SKIP_UNLESS_BUILT("UTF-8");
 	uselocale keep(_CurrentRuneLocale);
 	const runelocale *utf8 = setrunelocale("en_US.UTF-8");
 	ASSERT_NE(utf8, nullptr);
@@ -130,6 +134,8 @@ TEST(Runelocale, EmptyNameTakesTheEnvironmentsOrder)
 		{"en_US.NO-SUCH-CODESET", nullptr, nullptr, "LC_ALL", nullptr},
 	};
 	for (const auto &t : cases) {
+		if (t.codeset != nullptr && !runs(t.codeset))
+			continue;
 		envvar a("LC_ALL", t.lc_all), b("LC_CTYPE", t.lc_ctype), c("LANG", t.lang);
 		const runelocale *rl = findrunelocale("");
 		if (t.codeset == nullptr)
@@ -151,9 +157,23 @@ TEST(Runelocale, ListsTheBuiltInRecords)
 		names.emplace_back((*rl)->codeset);
 	ASSERT_FALSE(names.empty());
 	EXPECT_EQ(names.front(), "C");
-	EXPECT_NE(std::find(names.begin(), names.end(), "UTF-8"), names.end());
 	for (const auto &n : names)
 		EXPECT_STREQ(findrunelocale(n.c_str())->codeset, n.c_str());
+	// Exactly the stateless codesets the build chose.
+	const char *codeset = nullptr;
+	for (size_t i = 0; codesetat(i, &codeset) >= 0; i++) {
+		int b = codesetat(i, &codeset);
+		errno = 0;
+		const runelocale *rl = findrunelocale(codeset);
+		bool listed = std::find(names.begin(), names.end(), codeset) != names.end();
+		if (rl == nullptr && errno == ENOTSUP) {  // stateful: a codec, or a mark's records
+			bool bom = findbomrunelocale(codeset, nullptr) != nullptr;
+			EXPECT_TRUE(b == 1 ? bom || findrunecodec(codeset) != nullptr : !bom)
+				<< codeset;
+		} else {
+			EXPECT_TRUE(listed == (b == 1) && (rl != nullptr) == listed) << codeset;
+		}
+	}
 }
 
 TEST(Runelocale, KnowsCodesetAliasesAndLocaleDefaults)
@@ -203,6 +223,8 @@ TEST(Runelocale, KnowsCodesetAliasesAndLocaleDefaults)
 		{"zh_HK", "BIG5-HKSCS"},
 	};
 	for (const auto &t : cases) {
+		if (!runs(t.codeset))
+			continue;
 		const runelocale *rl = findrunelocale(t.name);
 		EXPECT_STREQ(rl != nullptr ? rl->codeset : "(unknown)", t.codeset) << t.name;
 	}
@@ -254,12 +276,18 @@ TEST(Runelocale, EveryRecordIsFoundByEachOfItsNames)
 TEST(Runelocale, ByteOrderMarkNamesChooseBetweenTheFixedOrders)
 {
 	struct {
-		const char *name;
+		const char *name, *little, *big;
 		bytes a_nomark;  // "A" in little-endian order
-	} cases[] = {{"UTF-16", "A\0"_b}, {"utf-32", "A\0\0\0"_b}};
+	} cases[] = {{"UTF-16", "UTF-16LE", "UTF-16BE", "A\0"_b},
+	             {"utf-32", "UTF-32LE", "UTF-32BE", "A\0\0\0"_b}};
 	for (const auto &t : cases) {
 		const runelocale *other = nullptr;
+		errno = 0;
 		const runelocale *rl = findbomrunelocale(t.name, &other);
+		if (!runs(t.little) || !runs(t.big)) {  // known, refused as stateful names are
+			EXPECT_TRUE(rl == nullptr && errno == ENOTSUP) << t.name;
+			continue;
+		}
 		ASSERT_TRUE(rl != nullptr && other != nullptr) << t.name;
 		EXPECT_NE(rl, other);
 		// The mark each writes differs, and is U+FEFF read back in its order.
@@ -295,6 +323,8 @@ TEST(Runelocale, KnowsEveryNameTheConverterLists)
 		text += static_cast<char>(c);
 	if (pclose(list) != 0 || text.empty())
 		GTEST_SKIP() << "the host has no iconv -l";
+	if (!everycodesetbuilt())
+		GTEST_SKIP() << "the build leaves codesets out, whose names it does not know";
 	size_t names = 0;
 	for (size_t at = 0; (at = text.find_first_not_of(", \n", at)) != std::string::npos;) {
 		size_t end = text.find_first_of(", \n", at);

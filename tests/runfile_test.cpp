@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "runeconv.h"
+#include "support.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ TEST(Encodings, AnswerAsTheEncoderInAnyOrder)
 	const rune probes[] = {0x10FFFF, 'A',      0xFF,       0x100,  0x20AC, 0x3042, 0x1F600, -1,
 	                       RUNE_BAD, 0x110000, 0x7FFFFFFF, 0xD800, 0xFFFD, 0x80,   0};
 	for (const char *name : {"ISO-8859-1", "SHIFT_JIS", "UTF-8"}) {
+		if (!runeio::test::runs(name))
+			continue;
 		const runelocale *rl = findrunelocale(name);
 		ASSERT_NE(rl, nullptr) << name;
 		for (bool reversed : {false, true}) {

@@ -21,6 +21,9 @@
 namespace runeio::test {
 namespace {
 
+[[maybe_unused]] ::testing::Environment *const needs_utf8 =
+	::testing::AddGlobalTestEnvironment(new runeio::test::throughout("UTF-8"));
+
 constexpr size_t ROOM = 64;
 
 // Every result of decoding text in two blocks cut at cut, as a block loop
@@ -232,6 +235,7 @@ class samples_test : public ::testing::TestWithParam<sample> {};
 TEST_P(samples_test, ConvertAsTheConverterDoes)
 {
 	const sample &c = GetParam();
+	SKIP_UNLESS_BUILT(c.codeset);
 	const runelocale *rl = findrunecodec(c.codeset);
 	ASSERT_NE(rl, nullptr) << c.codeset;
 	converter to(c.codeset, "UTF-8");
@@ -251,6 +255,7 @@ TEST_P(samples_test, ConvertAsTheConverterDoes)
 TEST_P(samples_test, PythonReadsWhatIsWritten)
 {
 	const sample &c = GetParam();
+	SKIP_UNLESS_BUILT(c.codeset);
 	if (c.python == nullptr)
 		GTEST_SKIP() << "Python has no codec that reads " << c.codeset
 			     << " as iconv writes it";
@@ -382,6 +387,7 @@ class readings_test : public ::testing::TestWithParam<reading> {};
 TEST_P(readings_test, ReadAsTheConverterReads)
 {
 	const reading &c = GetParam();
+	SKIP_UNLESS_BUILT(c.codeset);
 	const runelocale *rl = findrunecodec(c.codeset);
 	ASSERT_NE(rl, nullptr);
 	for (size_t cut = 0; cut <= c.text.size(); cut++)
@@ -517,6 +523,7 @@ class tables_test : public ::testing::TestWithParam<designations> {};
 TEST_P(tables_test, DecodeAsTheConverter)
 {
 	const designations &c = GetParam();
+	SKIP_UNLESS_BUILT(c.codeset);
 	const runelocale *rl = findrunecodec(c.codeset);
 	ASSERT_NE(rl, nullptr);
 	converter from(UNICODE_NAME, c.codeset);
@@ -555,6 +562,7 @@ TEST_P(tables_test, DecodeAsTheConverter)
 TEST_P(tables_test, EncodeAsTheConverter)
 {
 	const designations &c = GetParam();
+	SKIP_UNLESS_BUILT(c.codeset);
 	const runelocale *rl = findrunecodec(c.codeset);
 	ASSERT_NE(rl, nullptr);
 	converter to(c.codeset, UNICODE_NAME), from(UNICODE_NAME, c.codeset);
@@ -584,6 +592,7 @@ TEST_P(tables_test, EncodeAsTheConverter)
 // are a problem where it reports one.
 TEST(stateful, TSCIISequencesAsTheConverter)
 {
+	SKIP_UNLESS_BUILT("TSCII");
 	const runelocale *rl = findrunecodec("TSCII");
 	ASSERT_NE(rl, nullptr);
 	converter from(UNICODE_NAME, "TSCII"), to("TSCII", UNICODE_NAME);

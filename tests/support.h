@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "built.h"
 #include "frune.h"
 
 namespace runeio::test {
@@ -76,6 +77,50 @@ private:
 	char *buf_ = nullptr;
 	size_t len_ = 0;
 	FILE *f_;
+};
+
+// Whether the build has the codeset of that canonical name; a name that no
+// build has fails the test.
+inline bool built(const char *codeset)
+{
+	int b = codesetbuilt(codeset);
+	if (b < 0)
+		ADD_FAILURE() << codeset << " is the name of no codeset";
+	return b != 0;
+}
+
+// Whether a case of a table that needs the codeset runs: false, saying so,
+// when the build left it out.
+inline bool runs(const char *codeset)
+{
+	if (built(codeset))
+		return true;
+	std::printf("passed over: a case of %s, which is not built in\n", codeset);
+	return false;
+}
+
+// Skips the test, saying why, when the build left the codeset out.
+#define SKIP_UNLESS_BUILT(codeset)                                       \
+	do {                                                             \
+		if (!runeio::test::built(codeset))                       \
+			GTEST_SKIP() << (codeset) << " is not built in"; \
+	} while (0)
+
+// For a test program that reads or writes the codeset throughout:
+// registered as a global environment, it skips every test of the program,
+// saying why, in a build that left the codeset out.
+class throughout : public ::testing::Environment {
+public:
+	explicit throughout(const char *codeset) : codeset_(codeset) {}
+	void SetUp() override
+	{
+		if (!built(codeset_))
+			GTEST_SKIP() << codeset_
+				     << " is not built in, and these tests read it throughout";
+	}
+
+private:
+	const char *codeset_;
 };
 
 // Makes a record current for the life of the guard.

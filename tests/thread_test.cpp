@@ -9,6 +9,9 @@
 namespace runeio::test {
 namespace {
 
+[[maybe_unused]] ::testing::Environment *const needs_utf8 =
+	::testing::AddGlobalTestEnvironment(new runeio::test::throughout("UTF-8"));
+
 constexpr int THREADS = 4;
 constexpr int RUNES = 2000;
 

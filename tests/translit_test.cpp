@@ -53,6 +53,7 @@ class translit : public ::testing::TestWithParam<const char *> {
 protected:
 	void SetUp() override
 	{
+		SKIP_UNLESS_BUILT(GetParam());
 		rl = findrunelocale(GetParam());
 		ASSERT_NE(rl, nullptr);
 		const char *name = convertername(rl);
@@ -123,31 +124,31 @@ INSTANTIATE_TEST_SUITE_P(records, translit,
 
 TEST(translitrune, edges)
 {
-	const runelocale *ascii = findrunelocale("ASCII");
-	const runelocale *utf8 = findrunelocale("UTF-8");
 	struct {
 		rune r;
-		const runelocale *rl;
+		const char *codeset;
 		const char *want;  // nullptr: -1
 		const char *why;
 	} cases[] = {
-		{'a', ascii, "a", "encodable: itself"},
-		{0x20AC, utf8, "\xE2\x82\xAC", "encodable in UTF-8: itself"},
-		{0xDF, ascii, "ss", "a replacement of two runes"},
-		{0xB5, findrunelocale("ISO-8859-7"), "\xEC",
-	         "the first candidate the record encodes (mu)"},
-		{0xB5, ascii, "u", "a later candidate when the first is not encodable"},
-		{0x301, ascii, "", "a combining mark: dropped"},
-		{0xFEFF, ascii, "", "the byte-order mark: dropped"},
-		{0x4E2D, ascii, "?", "no replacement: the missing mark"},
-		{-1, ascii, nullptr, "negative"},
-		{0xD800, ascii, nullptr, "a surrogate"},
-		{RUNE_UNICODE_MAX + 1, ascii, nullptr, "above U+10FFFF"},
-		{RUNE_BAD, ascii, nullptr, "badrune"},
+		{'a', "ASCII", "a", "encodable: itself"},
+		{0x20AC, "UTF-8", "\xE2\x82\xAC", "encodable in UTF-8: itself"},
+		{0xDF, "ASCII", "ss", "a replacement of two runes"},
+		{0xB5, "ISO-8859-7", "\xEC", "the first candidate the record encodes (mu)"},
+		{0xB5, "ASCII", "u", "a later candidate when the first is not encodable"},
+		{0x301, "ASCII", "", "a combining mark: dropped"},
+		{0xFEFF, "ASCII", "", "the byte-order mark: dropped"},
+		{0x4E2D, "ASCII", "?", "no replacement: the missing mark"},
+		{-1, "ASCII", nullptr, "negative"},
+		{0xD800, "ASCII", nullptr, "a surrogate"},
+		{RUNE_UNICODE_MAX + 1, "ASCII", nullptr, "above U+10FFFF"},
+		{RUNE_BAD, "ASCII", nullptr, "badrune"},
 	};
 	for (const auto &c : cases) {
-		ASSERT_NE(c.rl, nullptr) << c.why;
-		EXPECT_EQ(written(c.r, c.rl), c.want ? c.want : "(none)") << c.why;
+		if (!runs(c.codeset))
+			continue;
+		const runelocale *rl = findrunelocale(c.codeset);
+		ASSERT_NE(rl, nullptr) << c.why;
+		EXPECT_EQ(written(c.r, rl), c.want ? c.want : "(none)") << c.why;
 	}
 }
 
@@ -155,6 +156,7 @@ TEST(translitrune, refusesAStatefulRecord)
 {
 	// Its bytes for a rune depend on what came before; the codec itself is
 	// never called.
+	SKIP_UNLESS_BUILT("ASCII");
 	const runelocale *ascii = findrunelocale("ASCII");
 	static const runeshift codec{};
 	runelocale stateful = *ascii;
@@ -166,6 +168,7 @@ TEST(translitrune, refusesAStatefulRecord)
 
 TEST(translitrune, writesNothingWhenItDoesNotFit)
 {
+	SKIP_UNLESS_BUILT("ASCII");
 	const runelocale *ascii = findrunelocale("ASCII");
 	unsigned char out[4] = {'x', 'x', 'x', 'x'};
 	EXPECT_EQ(translitrune(0x20AC, ascii, out, 2), -1);

@@ -141,6 +141,10 @@ extern "C" const runelocale *findbomrunelocale(const char *name, const runelocal
 		errno = ENOENT;
 		return nullptr;
 	}
+	if (c->rl == nullptr) {  // its records are not built in
+		errno = ENOTSUP;
+		return nullptr;
+	}
 	if (other != nullptr)
 		*other = c->other;
 	return c->rl;

@@ -3339,9 +3339,13 @@ const codesetname codesetnames[] = {
 #endif
 #if RUNEIO_CODESET_UTF_16LE && RUNEIO_CODESET_UTF_16BE
 	{"U16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE, &rl_UTF_16},
+#else
+	{"U16", namekind::bom, nullptr, nullptr, &rl_UTF_16},
 #endif
 #if RUNEIO_CODESET_UTF_32LE && RUNEIO_CODESET_UTF_32BE
 	{"U32", namekind::bom, &rl_UTF_32LE, &rl_UTF_32BE, &rl_UTF_32},
+#else
+	{"U32", namekind::bom, nullptr, nullptr, &rl_UTF_32},
 #endif
 	{"U7", namekind::stateful, nullptr, nullptr, &rl_UTF_7},
 #if RUNEIO_CODESET_UTF_8
@@ -3411,6 +3415,8 @@ const codesetname codesetnames[] = {
 #endif
 #if RUNEIO_CODESET_UTF_16LE && RUNEIO_CODESET_UTF_16BE
 	{"UTF16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE, &rl_UTF_16},
+#else
+	{"UTF16", namekind::bom, nullptr, nullptr, &rl_UTF_16},
 #endif
 #if RUNEIO_CODESET_UTF_16BE
 	{"UTF16BE", namekind::record, &rl_UTF_16BE, nullptr},
@@ -3420,6 +3426,8 @@ const codesetname codesetnames[] = {
 #endif
 #if RUNEIO_CODESET_UTF_32LE && RUNEIO_CODESET_UTF_32BE
 	{"UTF32", namekind::bom, &rl_UTF_32LE, &rl_UTF_32BE, &rl_UTF_32},
+#else
+	{"UTF32", namekind::bom, nullptr, nullptr, &rl_UTF_32},
 #endif
 #if RUNEIO_CODESET_UTF_32BE
 	{"UTF32BE", namekind::record, &rl_UTF_32BE, nullptr},
@@ -3434,6 +3442,8 @@ const codesetname codesetnames[] = {
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"UTF8SIG", namekind::bom, &rl_UTF_8, &rl_UTF_8},
+#else
+	{"UTF8SIG", namekind::bom, nullptr, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_8
 	{"UTF8UCS2", namekind::record, &rl_UTF_8, nullptr},

@@ -65,9 +65,23 @@ rc=$runeconv
 expect "a long option, '=' after one that takes a value" '--from=' -- "$rc" --fr
 expect "every option, short and long" '-f' '--to=' '--check' '-x' '--bom' '--help' -- "$rc" -
 expect "an option without a value has no '='" '--bom' '!--bom=' -- "$rc" --b
-expect "codesets after -f" 'UTF-16LE' 'UTF-16BE' '!UTF-8' -- "$rc" -f UTF-1
-expect "aliases, in any case, after --to=" 'LATIN1' 'LATIN2' '!ISO-8859-1' -- "$rc" --to = lat
-expect "codesets after a separate --from" 'EUC-JP' 'EUC-KR' -- "$rc" --from EUC-
+# built CODESET...: whether the build has these codesets (tests/codesetbuilt).
+built() { "${CODESETBUILT:?the path of the tests\' codesetbuilt}" "$@"; }
+if built UTF-16LE UTF-16BE; then
+	expect "codesets after -f" 'UTF-16LE' 'UTF-16BE' '!UTF-8' -- "$rc" -f UTF-1
+else
+	echo "skipped: UTF-16LE and UTF-16BE are not both built in: not completed"
+fi
+if built ISO-8859-1 ISO-8859-2; then
+	expect "aliases, in any case, after --to=" 'LATIN1' 'LATIN2' '!ISO-8859-1' -- "$rc" --to = lat
+else
+	echo "skipped: ISO-8859-1 and ISO-8859-2 are not both built in: not completed"
+fi
+if built EUC-JP EUC-KR; then
+	expect "codesets after a separate --from" 'EUC-JP' 'EUC-KR' -- "$rc" --from EUC-
+else
+	echo "skipped: EUC-JP and EUC-KR are not both built in: not completed"
+fi
 expect "policies after --invalid=" 'replace' 'skip' 'escape' 'xml' 'stop' -- "$rc" --invalid = ''
 expect "policies after --unencodable" 'escape' '!skip' -- "$rc" --unencodable e
 expect "files after -o" "$work/input.txt" "$work/other.txt" -- "$rc" -o "$work/"

@@ -35,18 +35,24 @@ fi
 
 # -f auto: the mark decides and is dropped; then UTF-8; on a pipe too.
 printf '\xff\xfea\x00\xe9\x00\n\x00' >le.txt
-expect "-f auto: a UTF-16LE mark" 0 "$(want 'a\xc3\xa9\n')" "$empty" -- "$tool" -f auto -t UTF-8 le.txt
+if built UTF-16LE; then
+	expect "-f auto: a UTF-16LE mark" 0 "$(want 'a\xc3\xa9\n')" "$empty" -- "$tool" -f auto -t UTF-8 le.txt
+else
+	skipped "UTF-16LE is not built in: its mark not detected"
+fi
 expect "-f auto: a UTF-8 mark, on a pipe" 0 "$(want 'abc\n')" "$empty" -- \
 	sh -c "\"$tool\" -f auto -t ISO-8859-1 <sig.txt"
 expect "-f auto: UTF-8" 0 "$(want 'caf\xe9\n')" "$empty" -- \
 	sh -c "printf 'caf\\303\\251\\n' | \"$tool\" -f auto -t ISO-8859-1"
 expect "-f auto: TO is the environment's" 0 "$(want 'caf\xc3\xa9\n')" "$empty" -- \
 	env LANG=C.UTF-8 "$tool" -f auto "$(want 'caf\xc3\xa9\n')"
-expect "--detect" 0 "$(want 'le.txt: UTF-16LE (byte-order mark)\nsig.txt: UTF-8 (byte-order mark)\n')" \
-	"$empty" -- "$tool" --detect le.txt sig.txt
-printf '\xff\xfe\xac\x20' >euro.txt
-expect "--detect checks against UTF-8, whatever the locale" 0 \
-	"$(want 'euro.txt: UTF-16LE (byte-order mark)\n')" "$empty" -- env LANG=C "$tool" --detect euro.txt
+if built UTF-16LE; then
+	expect "--detect" 0 "$(want 'le.txt: UTF-16LE (byte-order mark)\nsig.txt: UTF-8 (byte-order mark)\n')" \
+		"$empty" -- "$tool" --detect le.txt sig.txt
+	printf '\xff\xfe\xac\x20' >euro.txt
+	expect "--detect checks against UTF-8, whatever the locale" 0 \
+		"$(want 'euro.txt: UTF-16LE (byte-order mark)\n')" "$empty" -- env LANG=C "$tool" --detect euro.txt
+fi
 printf 'caf\xc3\xa9\n' >u.txt
 printf 'plain\n' >a.txt
 : >e.txt
@@ -75,6 +81,10 @@ else
 	ours=0 theirs=0 total=0
 	while read -r lang codeset; do
 		case $lang in '#'* | '') continue ;; esac
+		if ! built "$codeset"; then
+			skipped "$lang in $codeset: $codeset is not built in"
+			continue
+		fi
 		text=$samples/texts/$lang.txt
 		iconv -f UTF-8 -t "$codeset" "$text" >sample || { fail "iconv cannot write $codeset"; continue; }
 		got=$("$tool" --detect sample | sed 's/^sample: //')

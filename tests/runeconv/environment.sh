@@ -17,9 +17,13 @@ usage "LC_CTYPE before LANG" 'runeconv: LC_CTYPE=klingon: unknown locale; name a
 	env LANG=C.UTF-8 LC_CTYPE=klingon "$tool" mixed.txt
 usage "stateful environment locale" "runeconv: LANG=ja_JP.ISO-2022-JP: stateful encoding, not supported" \
 	env LANG=ja_JP.ISO-2022-JP "$tool" mixed.txt
-usage "UTF-16 in the environment: a mark chooses its byte order" \
-	"runeconv: LANG=en_US.UTF-16: no locale's codeset: a byte-order mark chooses its byte order (name it with -f or -t)" \
-	env LANG=en_US.UTF-16 "$tool" mixed.txt
+if built UTF-16; then
+	usage "UTF-16 in the environment: a mark chooses its byte order" \
+		"runeconv: LANG=en_US.UTF-16: no locale's codeset: a byte-order mark chooses its byte order (name it with -f or -t)" \
+		env LANG=en_US.UTF-16 "$tool" mixed.txt
+else
+	skipped "UTF-16 is not built in: not named by the environment"
+fi
 expect "-f and -t given: a bad environment does not matter" 0 "$(want 'x')" "$empty" -- \
 	bash -c "printf x | LANG=xx_YY.FOO '$tool' -f UTF-8 -t C"
 expect "environment locale used" 0 "$(want 'x\xc3\xa9')" - -- \

@@ -5,6 +5,10 @@
 need iconv "the codesets not compared with iconv"
 
 while IFS='|' read -r codeset text; do
+	if ! built "$codeset"; then
+		skipped "$codeset is not built in: not compared"
+		continue
+	fi
 	printf '%s\n' "$text" >sample.utf8
 	if ! iconv -f UTF-8 -t "$codeset" sample.utf8 >"sample.$codeset" 2>/dev/null; then
 		skipped "iconv has no $codeset, or cannot write the sample: not compared"

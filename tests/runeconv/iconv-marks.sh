@@ -8,6 +8,10 @@ need iconv "byte-order marks not compared with iconv"
 printf '\xef\xbb\xbfhi' >bom.txt
 printf 'h\xc3\xa9llo \xf0\x9f\x98\x80 \xe2\x82\xac\n\xef\xbb\xbfend\n' >text.u8
 for form in 16 32; do
+	if ! built "UTF-${form}LE" "UTF-${form}BE"; then
+		skipped "UTF-${form}LE and UTF-${form}BE are not both built in: UTF-$form not compared"
+		continue
+	fi
 	for order in LE BE; do
 		iconv -f UTF-8 -t "UTF-$form$order" text.u8 >"$form$order.bare"
 		printf '\xef\xbb\xbf' | iconv -f UTF-8 -t "UTF-$form$order" >"$form$order.mark"
@@ -45,15 +49,23 @@ for form in 16 32; do
 	expect "-f UTF-$form: a mark per file" 0 "$form.both" "$empty" -- \
 		"$tool" -f "UTF-$form" -t UTF-8 "${form}LE.marked" "${form}BE.marked"
 done
-printf '\xef\xbb\xbf' | iconv -f UTF-8 -t GB18030 >gb.mark
-iconv -f UTF-8 -t GB18030 text.u8 | cat gb.mark - >gb.want
-expect "--bom -t GB18030, which encodes all of Unicode" 0 gb.want "$empty" -- \
-	"$tool" -f UTF-8 -t GB18030 --bom text.u8
-printf '\xfe\xff\xfe\xff\x00a\xfe\xff\x00b' >twomarks.txt
-iconv -f UTF-16 -t UTF-8 twomarks.txt >twomarks.iconv
-expect "a mark after the first is a character, as iconv reads it" 0 twomarks.iconv "$empty" -- \
-	"$tool" -f UTF-16 -t UTF-8 twomarks.txt
-iconv -f UTF-8 -t UTF-16 bom.txt >bom16.iconv
-expect "a leading U+FEFF from UTF-8 kept, -t UTF-16 as iconv" 0 bom16.iconv "$empty" -- \
-	"$tool" -f UTF-8 -t UTF-16 bom.txt
+if built GB18030; then
+	printf '\xef\xbb\xbf' | iconv -f UTF-8 -t GB18030 >gb.mark
+	iconv -f UTF-8 -t GB18030 text.u8 | cat gb.mark - >gb.want
+	expect "--bom -t GB18030, which encodes all of Unicode" 0 gb.want "$empty" -- \
+		"$tool" -f UTF-8 -t GB18030 --bom text.u8
+else
+	skipped "GB18030 is not built in: --bom -t GB18030 not compared"
+fi
+if built UTF-16LE UTF-16BE; then
+	printf '\xfe\xff\xfe\xff\x00a\xfe\xff\x00b' >twomarks.txt
+	iconv -f UTF-16 -t UTF-8 twomarks.txt >twomarks.iconv
+	expect "a mark after the first is a character, as iconv reads it" 0 twomarks.iconv "$empty" -- \
+		"$tool" -f UTF-16 -t UTF-8 twomarks.txt
+	iconv -f UTF-8 -t UTF-16 bom.txt >bom16.iconv
+	expect "a leading U+FEFF from UTF-8 kept, -t UTF-16 as iconv" 0 bom16.iconv "$empty" -- \
+		"$tool" -f UTF-8 -t UTF-16 bom.txt
+else
+	skipped "UTF-16LE and UTF-16BE are not both built in: UTF-16's marks not compared"
+fi
 finish

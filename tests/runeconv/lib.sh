@@ -80,6 +80,26 @@ need() {
 	echo "SKIP $1 is not installed: $2"
 	exit "$SKIPPED"
 }
+# built CODESET...: whether this build has every one of these codesets
+# (canonical names), as its configuration says, not runeconv; a name that
+# no build has is a failure.
+built() {
+	"${CODESETBUILT:?the path of the tests\' codesetbuilt}" "$@"
+	local rc=$?
+	[ "$rc" != 2 ] || fail "built $*: the name of no codeset"
+	return "$rc"
+}
+# needbuilt CODESET...: the group reads these codesets throughout; a build
+# without one of them skips it as a whole.
+needbuilt() {
+	local c
+	for c in "$@"; do
+		built "$c" || {
+			echo "SKIP $c is not built in"
+			exit "$SKIPPED"
+		}
+	done
+}
 # The group's end: its checks counted, and its exit status.
 finish() {
 	echo "$checks checks, $failures failed"
@@ -87,6 +107,9 @@ finish() {
 	[ "$checks" -gt 0 ] || exit "$SKIPPED"
 	exit 0
 }
+
+# Every group reads and writes UTF-8, the environment's codeset here.
+needbuilt UTF-8
 
 empty=$(want '')
 printf 'a\xc3\xa9\xe2\x82\xac\xff' >mixed.txt

@@ -2,6 +2,7 @@
 # Byte-order marks where no peer is needed: a prefix of a mark is text,
 # offsets count a dropped mark's bytes, columns count characters.
 . "$(dirname "$0")/lib.sh"
+needbuilt UTF-16LE UTF-16BE UTF-32LE UTF-32BE
 
 expect "-f UTF-16, a mark alone" 0 "$empty" "$empty" -- bash -c "printf '\\xff\\xfe' | '$tool' -f UTF-16 -t UTF-8"
 expect "-f UTF-16, one byte" 1 "$(want '\xef\xbf\xbd')" - -- bash -c "printf '\\xff' | '$tool' -f UTF-16 -t UTF-8"

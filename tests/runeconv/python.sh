@@ -5,7 +5,7 @@ need python3 "maximal subparts and policies not compared with Python"
 
 cat >oracle.py <<'EOF'
 import random, subprocess, sys
-tool = sys.argv[1]
+tool, utf16 = sys.argv[1], sys.argv[2] == "built"
 # Each case: what it covers, and its bytes.
 cases = [
     ("truncated 3-byte", b"a\xe2\x82b"), ("truncated at end", b"\xf0\x9f\x98"),
@@ -44,7 +44,7 @@ for policy, handler in [("escape", "backslashreplace"), ("xml", "xmlcharrefrepla
 # UTF-16 with lone and misplaced surrogates, in whole units: the tool keeps
 # in step with the units, one replacement per bad unit, as Python does.
 units = [b"a\x00", b"\x00\xd8", b"\x00\xdc", b"\x3d\xd8", b"\x00\xde", b"\xe9\x00", b"\n\x00"]
-for i in range(200):
+for i in range(200 if utf16 else 0):
     le = b"".join(rng.choice(units) for _ in range(rng.randrange(12)))
     be = bytes(b for j in range(0, len(le), 2) for b in (le[j + 1], le[j]))
     for order, data in (("le", le), ("be", be)):
@@ -56,5 +56,10 @@ for i in range(200):
 print("%d cases, %d failed" % (len(cases), bad))
 sys.exit(1 if bad else 0)
 EOF
-verdict "policies and maximal subparts as Python" python3 oracle.py "$tool"
+utf16=built
+built UTF-16LE UTF-16BE || {
+	utf16="not built in"
+	skipped "UTF-16LE and UTF-16BE are not both built in: their units not compared"
+}
+verdict "policies and maximal subparts as Python" python3 oracle.py "$tool" "$utf16"
 finish

@@ -3,6 +3,7 @@
 # --unencodable=translit against iconv -t NAME//TRANSLIT (in C.UTF-8,
 # whose table both use), -t NAME//IGNORE against iconv -c.
 . "$(dirname "$0")/lib.sh"
+needbuilt ASCII
 
 printf 'Gr\xc3\xbc\xc3\x9fe \xe2\x82\xac \xe2\x80\x9cquotes\xe2\x80\x9d \xe2\x80\x94 na\xc3\xafve\n' >issue.txt
 # Letters, marks, ligatures, fractions, symbols and ideographs; a
@@ -15,6 +16,10 @@ expect "-t ASCII//TRANSLIT" 1 "$(want 'Grusse EUR "quotes" -- naive\n')" \
 	"$tool" -f UTF-8 -t 'ASCII//TRANSLIT' issue.txt
 if have iconv && LC_ALL=C.UTF-8 iconv -f UTF-8 -t ASCII//TRANSLIT issue.txt >/dev/null 2>&1; then
 	for codeset in ASCII ISO-8859-1 CP1252 KOI8-R SHIFT_JIS; do
+		if ! built "$codeset"; then
+			skipped "$codeset is not built in: its transliterations not compared"
+			continue
+		fi
 		for f in issue.txt mixed.txt; do
 			LC_ALL=C.UTF-8 iconv -f UTF-8 -t "$codeset//TRANSLIT" "$f" >want.out
 			# Exit 1 when anything was unencodable.

@@ -94,6 +94,12 @@ done >list.fails
 if [ -s list.fails ]; then cat list.fails; fail "--list"; else ok "--list: each alias is its codeset's"; fi
 for line in '^EUC-JP  .*UJIS' '^SHIFT_JIS  .*SJIS, ' '^CP1252  .*WINDOWS-1252' '^ISO-8859-1  .*LATIN1' \
 	'^UTF-8  .*cp65001' '^CP932  .*WINDOWS-31J'; do
+	codeset=${line#^}
+	codeset=${codeset%%  *}
+	if ! built "$codeset"; then
+		skipped "$codeset is not built in: --list not searched for it"
+		continue
+	fi
 	grep -q -e "$line" list.out && ok "--list has $line" || fail "--list has no line $line"
 done
 finish
