@@ -10,7 +10,8 @@ namespace {
 [[maybe_unused]] ::testing::Environment *const needs_utf8 =
 	::testing::AddGlobalTestEnvironment(new runeio::test::throughout("UTF-8"));
 
-const runelocale &utf8 = *findrunelocale("UTF-8");
+// Looked up by the tests, which the environment above skips without it.
+const runelocale &utf8() { return *findrunelocale("UTF-8"); }
 const runelocale &c = *findrunelocale("C");
 
 struct decodecase {
@@ -53,7 +54,7 @@ const decodecase decodecases[] = {
 TEST(Utf8Decoder, FollowsTheWellFormedTable)
 {
 	for (const auto &t : decodecases)
-		EXPECT_EQ(decode(utf8, t.input), t.want) << t.row;
+		EXPECT_EQ(decode(utf8(), t.input), t.want) << t.row;
 }
 
 // What the reference says the decoder must answer for s.
@@ -76,10 +77,10 @@ TEST(Utf8Decoder, AgreesWithThePlainReference)
 	bytes s;
 	for (unsigned a = 0; a < 256; a++) {
 		s.assign(1, static_cast<unsigned char>(a));
-		ASSERT_EQ(decode(utf8, s), expected(s)) << a;
+		ASSERT_EQ(decode(utf8(), s), expected(s)) << a;
 		for (unsigned b = 0; b < 256; b++) {
 			s.assign({static_cast<unsigned char>(a), static_cast<unsigned char>(b)});
-			ASSERT_EQ(decode(utf8, s), expected(s)) << a << " " << b;
+			ASSERT_EQ(decode(utf8(), s), expected(s)) << a << " " << b;
 		}
 	}
 	// Longer offers, drawn mostly from lead and continuation bytes.
@@ -90,7 +91,7 @@ TEST(Utf8Decoder, AgreesWithThePlainReference)
 		s.assign(1, static_cast<unsigned char>(byte(gen)));
 		for (size_t k = n(gen); s.size() < k;)
 			s.push_back(static_cast<unsigned char>(tail(gen)));
-		ASSERT_EQ(decode(utf8, s), expected(s)) << ::testing::PrintToString(s);
+		ASSERT_EQ(decode(utf8(), s), expected(s)) << ::testing::PrintToString(s);
 	}
 }
 
@@ -98,13 +99,13 @@ TEST(Utf8Decoder, ProperPrefixesOfEveryScalarValueAreIncomplete)
 {
 	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
 		unsigned char buf[RUNE_MAX_BYTES];
-		int n = utf8.encoderune(r, buf, sizeof buf, nullptr);
+		int n = utf8().encoderune(r, buf, sizeof buf, nullptr);
 		if (n == 0)
 			continue;
 		auto len = static_cast<size_t>(n);
 		for (size_t k = 1; k < len; k++)
-			ASSERT_EQ(decode(utf8, bytes(buf, k)), (answer{B, 0})) << r;
-		ASSERT_EQ(decode(utf8, bytes(buf, len)), (answer{r, -1})) << r;
+			ASSERT_EQ(decode(utf8(), bytes(buf, k)), (answer{B, 0})) << r;
+		ASSERT_EQ(decode(utf8(), bytes(buf, len)), (answer{r, -1})) << r;
 	}
 }
 
@@ -135,7 +136,7 @@ TEST(Utf8Encoder, EncodesScalarValuesAndNothingElse)
 	for (const auto &t : cases) {
 		unsigned char buf[RUNE_MAX_BYTES] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
 		unsigned char *end = nullptr;
-		int n = utf8.encoderune(t.r, buf, sizeof buf, &end);
+		int n = utf8().encoderune(t.r, buf, sizeof buf, &end);
 		EXPECT_EQ(bytes(buf, static_cast<size_t>(n)), t.want) << t.r;
 		EXPECT_EQ(end, buf + n);
 		if (n == 0) {
@@ -148,10 +149,11 @@ TEST(Utf8Encoder, NeverWritesAPartialSequence)
 {
 	for (rune r : {0x41, 0xE9, 0x20AC, 0x1F600}) {
 		unsigned char full[RUNE_MAX_BYTES];
-		auto len = static_cast<size_t>(utf8.encoderune(r, full, sizeof full, nullptr));
+		auto len = static_cast<size_t>(utf8().encoderune(r, full, sizeof full, nullptr));
 		for (size_t size = 0; size < len; size++) {
 			unsigned char buf[RUNE_MAX_BYTES] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
-			EXPECT_EQ(utf8.encoderune(r, buf, size, nullptr), 0) << r << " in " << size;
+			EXPECT_EQ(utf8().encoderune(r, buf, size, nullptr), 0)
+				<< r << " in " << size;
 			EXPECT_EQ(bytes(buf, sizeof buf), bytes(sizeof buf, 0xAA));
 		}
 	}
