@@ -46,3 +46,4 @@ expect "-c: a bad byte after an escape" 1 \
 # The replacement written in the stateful TO, and the run closed after it.
 expect "-t UTF-7 -r: the replacement inside a base64 run" 1 "$(want 'a+Jjo-b')" - -- \
 	"$tool" -f UTF-8 -t UTF-7 -r 0x263A "$(want 'a\xffb')"
+finish
