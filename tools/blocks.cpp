@@ -651,9 +651,13 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 	rune *d = &c;
 	const unsigned char *s = p;
 	if (runedecode(&d, d + 1, &s, end, flags, &it.read, &r.from, r.rn.from) == RUNE_INVALID) {
+		// A stateful record consumes the escapes and shifts before the
+		// bad bytes: they are counted as bytes of no character.
+		const unsigned char *bad = s - it.read.len;
+		passclean(r, 0, static_cast<size_t>(bad - p), 0, 0);
 		it.what = item::invalid;
 		it.len = r.rn.o.perbyte ? 1 : it.read.prefix;
-		p += it.len;
+		p = bad + it.len;
 		return true;
 	}
 	if (d == &c) {
