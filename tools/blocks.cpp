@@ -644,7 +644,8 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 		it.what = item::good;
 		it.r = *p;
 		it.len = it.read.len = it.read.prefix = 1;
-		it.read.bytes[0] = *p++;
+		it.read.bytes[0] = *p;
+		it.span = p++;
 		return true;
 	}
 	rune c = 0;
@@ -657,6 +658,7 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 		passclean(r, 0, static_cast<size_t>(bad - p), 0, 0);
 		it.what = item::invalid;
 		it.len = r.rn.o.perbyte ? 1 : it.read.prefix;
+		it.span = bad;
 		p = bad + it.len;
 		return true;
 	}
@@ -668,6 +670,7 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 	it.len = static_cast<size_t>(s - p);
 	it.read.len = it.read.prefix = it.len;
 	std::memcpy(it.read.bytes, p, it.len < RUNE_MAX_BYTES ? it.len : RUNE_MAX_BYTES);
+	it.span = p;
 	it.what = writable(r.rn, c) ? item::good : item::unencodable;
 	p = s;
 	return true;

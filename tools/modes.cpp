@@ -220,10 +220,26 @@ bool dump_startfile(run &rn)
 // OFFSET  BYTES  U+XXXX  CHARACTER, where the character is shown plainly,
 // on a dotted circle (a combining mark), or not at all (what a terminal
 // would hide, or use to reorder its neighbours).
+// The columns OFFSET and BYTES of a dump line for a result of more bytes
+// than a line holds (a character after escapes and shifts), written out
+// before the rest of its line.
+bool dumpwide(FILE *out, unsigned long long offset, const unsigned char *bytes, size_t len)
+{
+	if (std::fprintf(out, "%*llu  ", static_cast<int>(OFFSET_WIDTH), offset) < 0)
+		return false;
+	for (size_t i = 0; i < len; i++)
+		if (std::fprintf(out, "%02X ", bytes[i]) < 0)
+			return false;
+	return std::fputc(' ', out) != EOF;
+}
+
 bool dump_step(run &rn, const item &it)
 {
 	line l;
-	dumpbytes(l, it.offset, it.read.bytes, it.len);
+	if (it.len <= RUNE_MAX_BYTES)
+		dumpbytes(l, it.offset, it.span, it.len);
+	else if (!dumpwide(rn.out, it.offset, it.span, it.len))
+		return false;
 	if (it.what == item::invalid) {
 		l.lit("invalid\n");
 		return l.put(rn.out);

@@ -58,6 +58,20 @@ expect "-x: a bad byte right after an escape" 1 \
 	"$(want '%10s  %-17s  %s\n' 0 61 'U+0061  a' 1 62 'U+0062  b' 2 0A U+000A 6 80 invalid \
 		7 '46 7C' 'U+65E5  日' 9 '1B 28 42 78' 'U+0078  x' 13 0A U+000A)" - -- \
 	"$tool" -x -f ISO-2022-JP escaped.jis
+# A character after escapes that make it longer than six bytes: each of its
+# bytes on its line, however many.
+expect "-x: a character after escapes, on one line" 0 \
+	"$(want '%10s  %s  %s\n' 0 '1B 24 42 1B 24 42 46 7C' 'U+65E5  日' 8 '1B 28 42 0A      ' U+000A)" "$empty" -- \
+	"$tool" -x -f ISO-2022-JP "$(want '\x1b$B\x1b$BF|\x1b(B\n')"
+printf '%10s  ' 0 >escapes.dump
+: >escapes.jis
+for ((i = 0; i < 100; i++)); do
+	printf '1B 28 42 ' >>escapes.dump
+	printf '\x1b(B' >>escapes.jis
+done
+printf '61  U+0061  a\n%10s  %-17s  U+000A\n' 301 0A >>escapes.dump
+printf 'a\n' >>escapes.jis
+expect "-x: a character after 100 escapes" 0 escapes.dump "$empty" -- "$tool" -x -f ISO-2022-JP escapes.jis
 # The replacement written in the stateful TO, and the run closed after it.
 expect "-t UTF-7 -r: the replacement inside a base64 run" 1 "$(want 'a+Jjo-b')" - -- \
 	"$tool" -f UTF-8 -t UTF-7 -r 0x263A "$(want 'a\xffb')"
