@@ -651,9 +651,10 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 	rune c = 0;
 	rune *d = &c;
 	const unsigned char *s = p;
+	// A stateful record consumes the escapes and shifts before a result,
+	// or before the end: without a character of their own, they are
+	// counted as bytes of none.
 	if (runedecode(&d, d + 1, &s, end, flags, &it.read, &r.from, r.rn.from) == RUNE_INVALID) {
-		// A stateful record consumes the escapes and shifts before the
-		// bad bytes: they are counted as bytes of no character.
 		const unsigned char *bad = s - it.read.len;
 		passclean(r, 0, static_cast<size_t>(bad - p), 0, 0);
 		it.what = item::invalid;
@@ -663,6 +664,7 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 		return true;
 	}
 	if (d == &c) {
+		passclean(r, 0, static_cast<size_t>(s - p), 0, 0);
 		p = s;
 		return false;
 	}

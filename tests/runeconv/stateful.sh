@@ -58,6 +58,10 @@ expect "-x: a bad byte right after an escape" 1 \
 	"$(want '%10s  %-17s  %s\n' 0 61 'U+0061  a' 1 62 'U+0062  b' 2 0A U+000A 6 80 invalid \
 		7 '46 7C' 'U+65E5  日' 9 '1B 28 42 78' 'U+0078  x' 13 0A U+000A)" - -- \
 	"$tool" -x -f ISO-2022-JP escaped.jis
+# An escape read before the block that ends inside the character after it.
+expect "-x on a pipe: a sequence cut after an escape" 1 \
+	"$(want '%10s  %-17s  %s\n' 0 61 'U+0061  a' 1 62 'U+0062  b' 5 30 invalid)" - -- \
+	bash -c "printf 'ab\x1b\$B\x30' | '$tool' -x -f ISO-2022-JP"
 # A character after escapes that make it longer than six bytes: each of its
 # bytes on its line, however many.
 expect "-x: a character after escapes, on one line" 0 \
