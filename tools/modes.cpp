@@ -124,10 +124,14 @@ bool convert_step(run &rn, const item &it)
 
 bool convert_endfile(run &rn)
 {
-	if (!rn.file.clean() && !rn.stopped)
+	if (rn.stopped)
+		return true;
+	if (!rn.file.clean())
 		std::fprintf(rn.err, "runeconv: %s: %llu invalid %s, %llu unencodable %s\n",
 		             rn.name, rn.file.invalid, plural(rn.file.invalid, "byte", "bytes"),
 		             rn.file.unencodable, plural(rn.file.unencodable, "rune", "runes"));
+	else if (rn.problems > 0)  // a problem of no bytes: the cut at the end
+		std::fprintf(rn.err, "runeconv: %s: the text ends inside a sequence\n", rn.name);
 	return true;
 }
 

@@ -76,6 +76,13 @@ done
 printf '61  U+0061  a\n%10s  %-17s  U+000A\n' 301 0A >>escapes.dump
 printf 'a\n' >>escapes.jis
 expect "-x: a character after 100 escapes" 0 escapes.dump "$empty" -- "$tool" -x -f ISO-2022-JP escapes.jis
+# A UTF-7 text that ends with bits of a base64 run left over: no byte of it
+# is bad, but it is a problem in every mode.
+printf 'a+ZeV' >cut.utf7
+expect "-f UTF-7: a text cut inside a base64 run" 1 "$(want 'a日\xef\xbf\xbd')" \
+	"$(want 'runeconv: cut.utf7: the text ends inside a sequence\n')" -- "$tool" -f UTF-7 -t UTF-8 cut.utf7
+expect "-f UTF-7 -n: a text cut inside a base64 run" 1 \
+	"$(want '%10s %10s %10s %10s %10s %s\n' 0 2 5 0 0 cut.utf7)" "$empty" -- "$tool" -n -f UTF-7 cut.utf7
 # The replacement written in the stateful TO, and the run closed after it.
 expect "-t UTF-7 -r: the replacement inside a base64 run" 1 "$(want 'a+Jjo-b')" - -- \
 	"$tool" -f UTF-8 -t UTF-7 -r 0x263A "$(want 'a\xffb')"
