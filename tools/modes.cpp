@@ -221,11 +221,8 @@ bool dump_startfile(run &rn)
 	return l.put(rn.out);
 }
 
-// OFFSET  BYTES  U+XXXX  CHARACTER, where the character is shown plainly,
-// on a dotted circle (a combining mark), or not at all (what a terminal
-// would hide, or use to reorder its neighbours).
-// The columns OFFSET and BYTES of a dump line for a result of more bytes
-// than a line holds (a character after escapes and shifts), written out
+// The columns OFFSET and BYTES of a dump line for a result of more than
+// RUNE_MAX_BYTES bytes (a character after escapes and shifts), written out
 // before the rest of its line.
 bool dumpwide(FILE *out, unsigned long long offset, const unsigned char *bytes, size_t len)
 {
@@ -237,6 +234,9 @@ bool dumpwide(FILE *out, unsigned long long offset, const unsigned char *bytes, 
 	return std::fputc(' ', out) != EOF;
 }
 
+// OFFSET  BYTES  U+XXXX  CHARACTER, where the character is shown plainly,
+// on a dotted circle (a combining mark), or not at all (what a terminal
+// would hide, or use to reorder its neighbours).
 bool dump_step(run &rn, const item &it)
 {
 	line l;

@@ -258,12 +258,10 @@ verdict policiesfit(const options &o, const written &repl)
 {
 	bool writes = o.act->goods == bulk::written;
 	for (const policy *p : {o.invalid, o.unencodable}) {
-		if (!writes)
-			break;
-		if (!encodes(o.to, p->text))
+		if (writes && !encodes(o.to, p->text))
 			return usageerror("%s cannot encode the text of policy %s", o.to->codeset,
 			                  p->name);
-		if (p->replaces && !encodable(o.to, o.replacement))
+		if (writes && p->replaces && !encodable(o.to, o.replacement))
 			return usageerror("%s U+%04X: %s cannot encode it", repl.text,
 			                  static_cast<unsigned>(o.replacement), o.to->codeset);
 	}
