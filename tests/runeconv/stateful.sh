@@ -62,6 +62,19 @@ expect "-x: a bad byte right after an escape" 1 \
 expect "-x on a pipe: a sequence cut after an escape" 1 \
 	"$(want '%10s  %-17s  %s\n' 0 61 'U+0061  a' 1 62 'U+0062  b' 5 30 invalid)" - -- \
 	bash -c "printf 'ab\x1b\$B\x30' | '$tool' -x -f ISO-2022-JP"
+# An escape and a character cut by the end of what a pipe holds: the dump
+# shows them on one line, as it does from a file.
+printf 'ab\x1b$BF|\n' >cut2.jis
+"$tool" -x -f ISO-2022-JP cut2.jis >cut2.want
+mkfifo typed
+"$tool" -x -f ISO-2022-JP <typed >cut2.out &
+exec 4>typed
+printf 'ab\x1b$BF' >&4
+for ((i = 0; i < 100; i++)); do grep -q U+0062 cut2.out && break; sleep 0.1; done
+printf '|\n' >&4
+exec 4>&-
+wait
+verdict "-x on a pipe: an escape and a character cut by what it holds" cmp -s cut2.out cut2.want
 # A character after escapes that make it longer than six bytes: each of its
 # bytes on its line, however many.
 expect "-x: a character after escapes, on one line" 0 \
