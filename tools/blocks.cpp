@@ -644,19 +644,34 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 		it.what = item::good;
 		it.r = *p;
 		it.len = it.read.len = it.read.prefix = 1;
-		it.read.bytes[0] = *p++;
+		it.read.bytes[0] = *p;
+		it.span = p++;
 		return true;
 	}
 	rune c = 0;
 	rune *d = &c;
 	const unsigned char *s = p;
+	runestate start = r.from;
+	// A stateful record consumes the escapes and shifts before a result,
+	// or before the end: without a character of their own, they are
+	// counted as bytes of none.
 	if (runedecode(&d, d + 1, &s, end, flags, &it.read, &r.from, r.rn.from) == RUNE_INVALID) {
+		const unsigned char *bad = s - it.read.len;
+		passclean(r, 0, static_cast<size_t>(bad - p), 0, 0);
 		it.what = item::invalid;
 		it.len = r.rn.o.perbyte ? 1 : it.read.prefix;
-		p += it.len;
+		it.span = bad;
+		p = bad + it.len;
 		return true;
 	}
 	if (d == &c) {
+		// Before a sequence cut by the end of the block, they are read
+		// again with it in the next, where they fit in front of it.
+		if ((flags & RUNE_FINAL) == 0 && end - p <= RUNE_MAX_BYTES) {
+			r.from = start;
+			return false;
+		}
+		passclean(r, 0, static_cast<size_t>(s - p), 0, 0);
 		p = s;
 		return false;
 	}
@@ -664,6 +679,7 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 	it.len = static_cast<size_t>(s - p);
 	it.read.len = it.read.prefix = it.len;
 	std::memcpy(it.read.bytes, p, it.len < RUNE_MAX_BYTES ? it.len : RUNE_MAX_BYTES);
+	it.span = p;
 	it.what = writable(r.rn, c) ? item::good : item::unencodable;
 	p = s;
 	return true;

@@ -124,10 +124,14 @@ bool convert_step(run &rn, const item &it)
 
 bool convert_endfile(run &rn)
 {
-	if (!rn.file.clean() && !rn.stopped)
+	if (rn.stopped)
+		return true;
+	if (!rn.file.clean())
 		std::fprintf(rn.err, "runeconv: %s: %llu invalid %s, %llu unencodable %s\n",
 		             rn.name, rn.file.invalid, plural(rn.file.invalid, "byte", "bytes"),
 		             rn.file.unencodable, plural(rn.file.unencodable, "rune", "runes"));
+	else if (rn.problems > 0)  // a problem of no bytes: the cut at the end
+		std::fprintf(rn.err, "runeconv: %s: the text ends inside a sequence\n", rn.name);
 	return true;
 }
 
@@ -217,13 +221,29 @@ bool dump_startfile(run &rn)
 	return l.put(rn.out);
 }
 
+// The columns OFFSET and BYTES of a dump line for a result of more than
+// RUNE_MAX_BYTES bytes (a character after escapes and shifts), written out
+// before the rest of its line.
+bool dumpwide(FILE *out, unsigned long long offset, const unsigned char *bytes, size_t len)
+{
+	if (std::fprintf(out, "%*llu  ", static_cast<int>(OFFSET_WIDTH), offset) < 0)
+		return false;
+	for (size_t i = 0; i < len; i++)
+		if (std::fprintf(out, "%02X ", bytes[i]) < 0)
+			return false;
+	return std::fputc(' ', out) != EOF;
+}
+
 // OFFSET  BYTES  U+XXXX  CHARACTER, where the character is shown plainly,
 // on a dotted circle (a combining mark), or not at all (what a terminal
 // would hide, or use to reorder its neighbours).
 bool dump_step(run &rn, const item &it)
 {
 	line l;
-	dumpbytes(l, it.offset, it.read.bytes, it.len);
+	if (it.len <= RUNE_MAX_BYTES)
+		dumpbytes(l, it.offset, it.span, it.len);
+	else if (!dumpwide(rn.out, it.offset, it.span, it.len))
+		return false;
 	if (it.what == item::invalid) {
 		l.lit("invalid\n");
 		return l.put(rn.out);

@@ -252,14 +252,16 @@ verdict replacementvalue(given &g, const environment &env)
 	return GO_ON;
 }
 
-// Whether TO can write what each policy in use writes; a usage error if not.
+// Whether TO can write what each policy in use writes, when the mode
+// writes text; a usage error if not.
 verdict policiesfit(const options &o, const written &repl)
 {
+	bool writes = o.act->goods == bulk::written;
 	for (const policy *p : {o.invalid, o.unencodable}) {
-		if (!encodes(o.to, p->text))
+		if (writes && !encodes(o.to, p->text))
 			return usageerror("%s cannot encode the text of policy %s", o.to->codeset,
 			                  p->name);
-		if (p->replaces && !encodable(o.to, o.replacement))
+		if (writes && p->replaces && !encodable(o.to, o.replacement))
 			return usageerror("%s U+%04X: %s cannot encode it", repl.text,
 			                  static_cast<unsigned>(o.replacement), o.to->codeset);
 	}

@@ -59,9 +59,55 @@ bool xml(run &rn, const item &it)
 	return puttext(rn, text);
 }
 
+// A TO whose bytes depend on its state has them chosen by translitrune
+// through a record that stands for it: it encodes, as UTF-32LE, each rune
+// that TO takes where the output stands, and its choice is written
+// through the output's state.
+constexpr size_t UNIT = 4;  // the bytes of a rune in that record
+const run *asked;           // the run whose output stands for it
+
+rune rejects(const unsigned char *s, size_t, const unsigned char **end)
+{
+	*end = s + 1;
+	return RUNE_BAD;
+}
+
+int takenwhere(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	runestate st = asked->tostate;
+	if (size < UNIT || !encodes(asked->o.to, r, &st))
+		return 0;
+	auto v = static_cast<uint32_t>(r);
+	for (size_t i = 0; i < UNIT; i++)
+		s[i] = static_cast<unsigned char>(v >> (8 * i));
+	if (end != nullptr)
+		*end = s + UNIT;
+	return static_cast<int>(UNIT);
+}
+
+const runelocale standin = {
+	"the output where it stands", rejects, takenwhere, RUNE_BAD, nullptr, nullptr, 0};
+
+bool translitshifted(run &rn, const item &it)
+{
+	unsigned char text[RUNE_TRANSLIT_MAX];
+	asked = &rn;
+	int n = translitrune(it.r, &standin, text, sizeof text);
+	for (int i = 0; i + static_cast<int>(UNIT) <= n; i += static_cast<int>(UNIT)) {
+		uint32_t v = 0;
+		for (size_t k = UNIT; k-- > 0;)
+			v = v << 8 | text[static_cast<size_t>(i) + k];
+		if (!putrune(rn, static_cast<rune>(v)))
+			return false;
+	}
+	return true;
+}
+
 // iconv's //TRANSLIT: the C library's transliteration, else '?'.
 bool translit(run &rn, const item &it)
 {
+	if (rn.o.to->stateful != nullptr)
+		return translitshifted(rn, it);
 	unsigned char text[RUNE_TRANSLIT_MAX];
 	int n = translitrune(it.r, rn.o.to, text, sizeof text);
 	auto len = static_cast<size_t>(n > 0 ? n : 0);

@@ -54,6 +54,9 @@ struct item {
 	rune r;                     // the character (good, unencodable)
 	runeread read;              // read.bytes: the bytes, as read
 	size_t len;                 // bytes consumed
+	const unsigned char *span;  // those bytes, while the result is taken:
+	                            // more than read holds for a character
+	                            // after escapes or shifts
 	unsigned long long offset;  // of the first byte, from 0
 	unsigned long long line;    // from 1
 	unsigned long long column;  // in characters, from 1; a bad byte is one

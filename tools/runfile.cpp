@@ -93,6 +93,7 @@ bool next(run &rn, FILE *in, item &it)
 	rune r = freadrune_unlocked(&it.read, in, rn.from);
 	if (r == EOF)
 		return false;
+	it.span = it.read.bytes;
 	if (r == rn.from->badrune) {
 		it.len = o.perbyte ? 1 : it.read.prefix;
 		for (size_t i = 1; i < it.len; i++)

@@ -43,6 +43,60 @@ printf 'ab\n\x1b$BF|\x80F|\x1b(Bx\n' >bad.jis
 expect "-c: a bad byte after an escape" 1 \
 	"$(want 'bad.jis:2:2: invalid byte 0x80 (byte offset 8)\n')" "$empty" -- \
 	"$tool" -c -f ISO-2022-JP bad.jis
+# A bad byte right after an escape: the escape is taken, the byte alone is
+# bad, in every mode.
+printf 'ab\n\x1b$B\x80F|\x1b(Bx\n' >escaped.jis
+expect "-c: a bad byte right after an escape" 1 \
+	"$(want 'escaped.jis:2:1: invalid byte 0x80 (byte offset 6)\n')" "$empty" -- \
+	"$tool" -c -f ISO-2022-JP escaped.jis
+expect "-s: a bad byte right after an escape, as iconv -c" 1 "$(want 'ab\n日x\n')" - -- \
+	"$tool" -s -f ISO-2022-JP -t UTF-8 escaped.jis
+expect "-n: a bad byte right after an escape" 1 \
+	"$(want '%10s %10s %10s %10s %10s %s\n' 2 6 14 1 0 escaped.jis)" - -- \
+	"$tool" -n -f ISO-2022-JP escaped.jis
+expect "-x: a bad byte right after an escape" 1 \
+	"$(want '%10s  %-17s  %s\n' 0 61 'U+0061  a' 1 62 'U+0062  b' 2 0A U+000A 6 80 invalid \
+		7 '46 7C' 'U+65E5  日' 9 '1B 28 42 78' 'U+0078  x' 13 0A U+000A)" - -- \
+	"$tool" -x -f ISO-2022-JP escaped.jis
+# An escape read before the block that ends inside the character after it.
+expect "-x on a pipe: a sequence cut after an escape" 1 \
+	"$(want '%10s  %-17s  %s\n' 0 61 'U+0061  a' 1 62 'U+0062  b' 5 30 invalid)" - -- \
+	bash -c "printf 'ab\x1b\$B\x30' | '$tool' -x -f ISO-2022-JP"
+# An escape and a character cut by the end of what a pipe holds: the dump
+# shows them on one line, as it does from a file.
+printf 'ab\x1b$BF|\n' >cut2.jis
+"$tool" -x -f ISO-2022-JP cut2.jis >cut2.want
+mkfifo typed
+"$tool" -x -f ISO-2022-JP <typed >cut2.out &
+exec 4>typed
+printf 'ab\x1b$BF' >&4
+for ((i = 0; i < 100; i++)); do grep -q U+0062 cut2.out && break; sleep 0.1; done
+printf '|\n' >&4
+exec 4>&-
+wait
+verdict "-x on a pipe: an escape and a character cut by what it holds" cmp -s cut2.out cut2.want
+# A character after escapes that make it longer than six bytes: each of its
+# bytes on its line, however many.
+expect "-x: a character after escapes, on one line" 0 \
+	"$(want '%10s  %s  %s\n' 0 '1B 24 42 1B 24 42 46 7C' 'U+65E5  日' 8 '1B 28 42 0A      ' U+000A)" "$empty" -- \
+	"$tool" -x -f ISO-2022-JP "$(want '\x1b$B\x1b$BF|\x1b(B\n')"
+printf '%10s  ' 0 >escapes.dump
+: >escapes.jis
+for ((i = 0; i < 100; i++)); do
+	printf '1B 28 42 ' >>escapes.dump
+	printf '\x1b(B' >>escapes.jis
+done
+printf '61  U+0061  a\n%10s  %-17s  U+000A\n' 301 0A >>escapes.dump
+printf 'a\n' >>escapes.jis
+expect "-x: a character after 100 escapes" 0 escapes.dump "$empty" -- "$tool" -x -f ISO-2022-JP escapes.jis
+# A UTF-7 text that ends with bits of a base64 run left over: no byte of it
+# is bad, but it is a problem in every mode.
+printf 'a+ZeV' >cut.utf7
+expect "-f UTF-7: a text cut inside a base64 run" 1 "$(want 'a日\xef\xbf\xbd')" \
+	"$(want 'runeconv: cut.utf7: the text ends inside a sequence\n')" -- "$tool" -f UTF-7 -t UTF-8 cut.utf7
+expect "-f UTF-7 -n: a text cut inside a base64 run" 1 \
+	"$(want '%10s %10s %10s %10s %10s %s\n' 0 2 5 0 0 cut.utf7)" "$empty" -- "$tool" -n -f UTF-7 cut.utf7
 # The replacement written in the stateful TO, and the run closed after it.
 expect "-t UTF-7 -r: the replacement inside a base64 run" 1 "$(want 'a+Jjo-b')" - -- \
 	"$tool" -f UTF-8 -t UTF-7 -r 0x263A "$(want 'a\xffb')"
+finish

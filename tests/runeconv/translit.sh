@@ -15,7 +15,7 @@ expect "-t ASCII//TRANSLIT" 1 "$(want 'Grusse EUR "quotes" -- naive\n')" \
 	"$(want 'runeconv: issue.txt: 0 invalid bytes, 7 unencodable runes\n')" -- \
 	"$tool" -f UTF-8 -t 'ASCII//TRANSLIT' issue.txt
 if have iconv && LC_ALL=C.UTF-8 iconv -f UTF-8 -t ASCII//TRANSLIT issue.txt >/dev/null 2>&1; then
-	for codeset in ASCII ISO-8859-1 CP1252 KOI8-R SHIFT_JIS; do
+	for codeset in ASCII ISO-8859-1 CP1252 KOI8-R SHIFT_JIS ISO-2022-JP ISO-2022-CN TSCII; do
 		if ! built "$codeset"; then
 			skipped "$codeset is not built in: its transliterations not compared"
 			continue
