@@ -18,10 +18,14 @@ expect "check against the environment's codeset" 1 "$(want '%s\n' \
 	'-:1:5: U+20AC cannot be encoded in ISO-8859-1 (byte offset 5)')" "$empty" -- \
 	bash -c "printf 'caf\\xc3\\xa9\\xe2\\x82\\xac\\n' | LANG=en_US.ISO-8859-1 '$tool' -f UTF-8 -c"
 # A TO that encodes neither U+FFFD nor '?': checking writes no replacement.
-expect "check against a TO without a replacement" 1 "$(want '%s\n' \
-	'-:1:1: U+0041 cannot be encoded in ASMO_449 (byte offset 0)' \
-	'-:1:2: invalid byte 0xFF (byte offset 1)')" "$empty" -- \
-	bash -c "printf 'A\\xff\\n' | '$tool' -f UTF-8 -t ASMO_449 -c"
+if built ASMO_449; then
+	expect "check against a TO without a replacement" 1 "$(want '%s\n' \
+		'-:1:1: U+0041 cannot be encoded in ASMO_449 (byte offset 0)' \
+		'-:1:2: invalid byte 0xFF (byte offset 1)')" "$empty" -- \
+		bash -c "printf 'A\\xff\\n' | '$tool' -f UTF-8 -t ASMO_449 -c"
+else
+	skipped "ASMO_449 is not built in: a TO without a replacement not checked"
+fi
 expect "check -t C on what C encodes" 0 "$empty" "$empty" -- bash -c "printf 'caf\\xc3\\xa9\\n' | '$tool' -f UTF-8 -t C -c"
 { for ((i = 0; i < 20; i++)); do printf 'ff.bin:1:%d: invalid byte 0xFF (byte offset %d)\n' $((i + 1)) $i; done
   printf 'ff.bin: 5 more problems not shown, 25 in all\n'; } >ff.want

@@ -11,6 +11,10 @@ printf '中华人民共和国。\n繁體 ASCII\n' >zh.txt
 printf 'Hi Mom -☺-! 日本語 1 + 1 = 2\n' >mixed7.txt
 printf 'தமிழ் கொடை க்ஷேத்திரம் ஸ்ரீ கெ\nக்\n' >ta.txt
 while IFS='|' read -r codeset text; do
+	if ! built "$codeset"; then
+		skipped "$codeset is not built in: not compared"
+		continue
+	fi
 	iconv -f UTF-8 -t "$codeset" "$text" >"$codeset.iconv"
 	expect "-t $codeset as iconv" 0 "$codeset.iconv" "$empty" -- \
 		"$tool" -f UTF-8 -t "$codeset" "$text"
