@@ -8,6 +8,7 @@
 
 #include "check.h"
 #include "detect.h"
+#include "runebuf.h"
 #include "runeconv.h"
 
 namespace {
@@ -15,16 +16,15 @@ namespace {
 // Whether the n bytes at s read under rl with no bad result.
 bool reads(const runelocale *rl, const unsigned char *s, size_t n)
 {
-	if (n == 0)
-		return true;
-	FILE *f = fmemopen(const_cast<unsigned char *>(s), n, "r");
-	FUZZ_CHECK(f != nullptr);
-	runeread rd;
-	bool clean = true;
-	for (rune r; clean && (r = freadrune(&rd, f, rl)) != EOF;)
-		clean = r != rl->badrune;
-	std::fclose(f);
-	return clean;
+	runestate st{};
+	const unsigned char *p = s, *end = s + n;
+	for (int res = RUNE_SHORTDST; res == RUNE_SHORTDST;) {
+		rune buf[64], *d = buf;
+		res = runedecode(&d, buf + 64, &p, end, RUNE_FINAL, nullptr, &st, rl);
+		if (res == RUNE_INVALID)
+			return false;
+	}
+	return true;
 }
 
 }  // namespace

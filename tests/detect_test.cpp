@@ -57,6 +57,27 @@ TEST(detect, marksAndUtf8)
 	}
 }
 
+// ASCII with escapes is asked of the detector, and taken as the stateful
+// encoding it names only where that reads it cleanly: terminal escapes
+// stay ASCII.
+TEST(detect, asciiWithEscapes)
+{
+	SKIP_UNLESS_BUILT("ISO-2022-JP");
+	const bytes mail = "\x1b$B$3$s$K$A$O\x1b(B\n"_b, colour = "\x1b[1mbold\x1b[0m\n"_b;
+	detection d = detected(colour);
+	ASSERT_NE(d.rl, nullptr);
+	EXPECT_STREQ(d.rl->codeset, "UTF-8");
+	EXPECT_EQ(d.sure, detection::ascii);
+	d = detected(mail);
+	ASSERT_NE(d.rl, nullptr);
+	if (!runeconv::detector) {
+		EXPECT_EQ(d.sure, detection::ascii);
+		return;
+	}
+	EXPECT_STREQ(d.rl->codeset, "ISO-2022-JP");
+	EXPECT_EQ(d.sure, detection::clean);
+}
+
 // The text in a codeset, by the host's converter.
 std::optional<bytes> in(const char *codeset, const std::string &utf8)
 {
@@ -87,7 +108,11 @@ TEST(detect, aGuessIsConfirmedByTheWholeInput)
 		{"GB2312", "GB18030", "𠀀", "GB18030", detection::clean},
 		// No wider record reads it: the guess stands, with its count.
 		{"ASCII", "ISO-8859-1", "caf\u00e9", "ASCII", detection::doubtful},
-		{"ISO-2022-JP", "UTF-8", "x", nullptr, detection::undecided},
+		// A stateful guess is read through its codec.
+		{"ISO-2022-JP", "ISO-2022-JP", "猫である", "ISO-2022-JP", detection::clean},
+		{"ISO-2022-JP", "UTF-8", "caf\u00e9", "ISO-2022-JP", detection::doubtful},
+		// Known, and read by no codec here.
+		{"HZ-GB-2312", "UTF-8", "x", nullptr, detection::undecided},
 		{"X-UNHEARD-OF", "UTF-8", "x", nullptr, detection::undecided},
 		{"", "UTF-8", "x", nullptr, detection::undecided},
 	};

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "frune.h"
+#include "runebuf.h"
 #include "runeconv.h"
 
 #if RUNECONV_UCHARDET
@@ -16,6 +17,7 @@ namespace runeconv {
 namespace {
 
 constexpr unsigned char ASCII_END = 0x80;
+constexpr unsigned char ESC = 0x1B;
 constexpr rune C1_FIRST = 0x80;
 constexpr rune C1_LAST = 0x9F;
 constexpr size_t SLURP_CHUNK = 1 << 16;
@@ -37,31 +39,33 @@ const struct {
 };
 
 // The bytes of the n at s that form no character under rl, read as
-// runeconv reads them (one problem per maximal subpart), and with c1 those
-// that read as C1 controls too, which no text has and a wrong guess of a
-// single-byte or EUC codeset gives.  Counting stops at enough.
+// runeconv reads them (one problem per maximal subpart, and one for a text
+// that ends inside a sequence with no byte left to blame), and with c1
+// those that read as C1 controls too, which no text has and a wrong guess
+// of a single-byte or EUC codeset gives.  Counting stops at enough.
 unsigned long long invalidbytes(const runelocale *rl, const unsigned char *s, size_t n, bool c1,
                                 unsigned long long enough)
 {
-	if (n == 0)
-		return 0;
-	FILE *f = fmemopen(const_cast<unsigned char *>(s), n, "r");
-	if (f == nullptr)
-		return n;
 	unsigned long long bad = 0;
-	runeread rd;
-	for (rune r; bad < enough && (r = freadrune_unlocked(&rd, f, rl)) != EOF;) {
-		if (c1 && r >= C1_FIRST && r <= C1_LAST) {
-			bad += rd.len;
-			continue;
+	runestate st{};
+	const unsigned char *p = s, *end = s + n;
+	while (bad < enough) {
+		rune r = 0, *d = &r;
+		const unsigned char *at = p;
+		runeread rd{};
+		int res = runedecode(&d, d + 1, &p, end, RUNE_FINAL, &rd, &st, rl);
+		if (res == RUNE_INVALID) {
+			bad += rd.prefix > 0 ? rd.prefix : 1;
+			if (rd.prefix == 0)  // the end of the text
+				break;
+			p += rd.prefix - rd.len;
+		} else if (d != &r) {
+			if (c1 && r >= C1_FIRST && r <= C1_LAST)
+				bad += static_cast<unsigned long long>(p - at);
+		} else if (res == RUNE_OK) {
+			break;
 		}
-		if (r != rl->badrune)
-			continue;
-		bad += rd.prefix;
-		for (size_t i = 1; i < rd.prefix; i++)
-			(void)getc_unlocked(f);
 	}
-	std::fclose(f);
 	return bad;
 }
 
@@ -108,10 +112,10 @@ detection fromguess(const char *guess, const unsigned char *s, size_t n)
 		d.why = "not UTF-8, and the detector could not tell";
 		return d;
 	}
-	const runelocale *rl = findrunelocale(guess);
+	const runelocale *rl = findrunecodec(guess);
 	if (rl == nullptr) {
 		d.why = std::string("not UTF-8; the detector says ") + guess +
-		        (errno == ENOTSUP ? ", a stateful encoding, not supported"
+		        (errno == ENOTSUP ? ", which this build cannot read"
 		                          : ", which has no record here");
 		return d;
 	}
@@ -164,15 +168,24 @@ const bool detector = true;
 const bool detector = false;
 #endif
 
+// ASCII text with escapes may be in a stateful encoding (ISO-2022-JP
+// mail): the detector is asked, and a guess of one that reads the text
+// cleanly is taken over ASCII.
 detection detect(const unsigned char *s, size_t n)
 {
 	detection d;
-	if (bymark(s, n, d) || byutf8(s, n, d))
+	if (bymark(s, n, d))
+		return d;
+	bool utf8 = byutf8(s, n, d);
+	if (utf8 && (d.sure != detection::ascii || std::memchr(s, ESC, n) == nullptr))
 		return d;
 #if RUNECONV_UCHARDET
-	return fromguess(guess(s, n).c_str(), s, n);
+	detection g = fromguess(guess(s, n).c_str(), s, n);
+	if (!utf8 || (g.sure == detection::clean && g.rl->stateful != nullptr))
+		return g;
 #else
-	d.why = "not UTF-8, and no detector is built in (libuchardet)";
+	if (!utf8)
+		d.why = "not UTF-8, and no detector is built in (libuchardet)";
 #endif
 	return d;
 }
