@@ -1,9 +1,12 @@
-// runeconv's per-input loop on arbitrary input under every mode.
-// Checks that the byte count is the input's size, that each bad byte is
-// counted once, that a maximal subpart is one problem of one to
-// RUNE_MAX_BYTES bytes, that a dropped byte-order mark is the chosen
-// record's, and that a conversion to the same codec is a copy with each
-// problem replaced or dropped.
+// runeconv's per-input loop on arbitrary input under every mode, from
+// and to the built-in records and the stateful ones.  Checks that the
+// block loop answers as its per-result twin (as itself in one block, where
+// FROM or TO is stateful, which the twin's stream calls cannot read), that
+// the byte count is the input's size, that each bad byte is counted once,
+// that a maximal subpart is one problem of one to RUNE_MAX_BYTES bytes,
+// that a dropped byte-order mark is the chosen record's, and that a
+// conversion to the same codec is a copy with each problem replaced or
+// dropped.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +99,27 @@ struct ran {
 	}
 };
 
+// The records FROM and TO are chosen from.
+const std::vector<const runelocale *> &records()
+{
+	static const std::vector<const runelocale *> all = [] {
+		std::vector<const runelocale *> v = fuzz::builtin(), more = fuzz::listed(runecodecs);
+		v.insert(v.end(), more.begin(), more.end());
+		return v;
+	}();
+	return all;
+}
+
+// The outcome two runs of the loop must share.
+void same(const ran &a, const ran &b)
+{
+	FUZZ_CHECK(a.text == b.text && a.msgs == b.msgs);
+	FUZZ_CHECK(a.rn.problems == b.rn.problems);
+	const runeconv::counts &c = a.rn.file, &d = b.rn.file;
+	FUZZ_CHECK(c.lines == d.lines && c.runes == d.runes && c.bytes == d.bytes &&
+	           c.invalid == d.invalid && c.unencodable == d.unencodable);
+}
+
 }  // namespace
 
 // The input: a byte of choices (bit 0: a FROM whose byte order a leading
@@ -104,7 +128,7 @@ struct ran {
 // and FROM's other order, then the text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	fuzz::begin(data, size);
+	fuzz::begin(data, size, nullptr, records());
 	constexpr size_t CHOICE = fuzz::CHOICE_BYTES;
 	constexpr size_t LEAD = 1 + 3 * CHOICE;
 	if (size < LEAD)
@@ -113,8 +137,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	options o;
 	o.from = fuzz::record(fuzz::choice(data + 1));
 	o.to = fuzz::record(fuzz::choice(data + 1 + CHOICE));
-	o.fromother =
-		(data[0] & 1) != 0 ? fuzz::record(fuzz::choice(data + 1 + 2 * CHOICE)) : nullptr;
+	bool stateful = o.from->stateful != nullptr || o.to->stateful != nullptr;
+	o.fromother = (data[0] & 1) != 0 && o.from->stateful == nullptr
+	                      ? fuzz::record(fuzz::choice(data + 1 + 2 * CHOICE))
+	                      : nullptr;
+	stateful = stateful || (o.fromother != nullptr && o.fromother->stateful != nullptr);
 	o.bom = (data[0] & 2) != 0 && encodable(o.to, BYTE_ORDER_MARK);
 	o.act = &modes[(data[0] >> 2 & 3) % modes.size()];
 	// A TO that cannot write the replacement is run skipping, as runeconv
@@ -130,14 +157,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	data += LEAD, size -= LEAD;
 
 	ran byblocks(o, data, size, runfile);
-	// The block loop's plain twin gives the same answers.
-	ran byresult(o, data, size, runfile_byresult);
-	FUZZ_CHECK(byblocks.text == byresult.text && byblocks.msgs == byresult.msgs);
-	FUZZ_CHECK(byblocks.rn.problems == byresult.rn.problems);
 	const counts &c = byblocks.rn.file;
-	const counts &d = byresult.rn.file;
-	FUZZ_CHECK(c.lines == d.lines && c.runes == d.runes && c.bytes == d.bytes &&
-	           c.invalid == d.invalid && c.unencodable == d.unencodable);
+	if (stateful) {
+		options whole = o;
+		whole.block = size + 1;
+		same(byblocks, ran(whole, data, size, runfile));
+		FUZZ_CHECK(c.bytes == size && c.invalid <= size);
+		return 0;
+	}
+	// The block loop's plain twin gives the same answers.
+	same(byblocks, ran(o, data, size, runfile_byresult));
 
 	const run &rn = byblocks.rn;
 	const char *text = byblocks.text.data();

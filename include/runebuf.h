@@ -61,7 +61,10 @@ enum {
  *   RUNE_OK        when every byte is consumed;
  *   RUNE_SHORTDST  when *dst has reached dstend and bytes are left;
  *   RUNE_SHORTSRC  when the bytes left (fewer than RUNE_MAX_BYTES) are
- *                  a proper prefix of a sequence.  They are not consumed:
+ *                  a proper prefix of a sequence (under a stateful record,
+ *                  escapes and shifts with no rune after them yet, and any
+ *                  part of a sequence after them, which go with the rune
+ *                  that follows them).  They are not consumed:
  *                  the caller offers them again at the start of the next
  *                  call, followed by the bytes that come after them.
  *                  Never with RUNE_FINAL in flags, which says that no

@@ -143,20 +143,36 @@ int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
                   const unsigned char *srcend, bool final, runeread *rd, runestate *st,
                   const runelocale *rl)
 {
+	// Escapes and shifts go with the result after them: where the bytes
+	// given end after some, with no result yet, they are left with what
+	// follows them as a proper prefix, while they are few enough to be
+	// offered again.
+	const unsigned char *from = s;
+	runestate at = *st;
+	auto unfinished = [&](int res) -> int {
+		if (final || s == from || static_cast<size_t>(srcend - from) >= RUNE_MAX_BYTES)
+			return res;
+		s = from;
+		*st = at;
+		return RUNE_SHORTSRC;
+	};
 	for (;;) {
 		auto n = static_cast<size_t>(srcend - s);
 		if (n == 0 && !final)
-			return RUNE_OK;
+			return unfinished(RUNE_OK);
 		if (n > 0 && d == dstend)
 			return RUNE_SHORTDST;
 		result x = shifted(rl->stateful, s, n, final, st, rl->badrune);
 		if (x.r == RUNE_NONE && x.len == 0)
 			return RUNE_OK;
 		if (x.r == rl->badrune)
-			return x.len == 0 && !final ? RUNE_SHORTSRC : reject(s, x.len, rd);
-		if (x.r != RUNE_NONE)
-			*d++ = x.r;
+			return x.len == 0 && !final ? unfinished(RUNE_SHORTSRC) : reject(s, x.len, rd);
 		s += x.len;
+		if (x.r != RUNE_NONE) {
+			*d++ = x.r;
+			from = s;
+			at = *st;
+		}
 	}
 }
 

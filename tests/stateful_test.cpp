@@ -409,6 +409,35 @@ TEST_P(readings_test, ReadAsTheConverterReads)
 
 INSTANTIATE_TEST_SUITE_P(stateful, readings_test, ::testing::ValuesIn(readings));
 
+// Where a call that is not the last stops: escapes and shifts with no
+// rune after them yet are left with what follows them, so that they go
+// with the rune after them however the text is cut, unless there are too
+// many of them to offer again.
+TEST(stateful, EscapesAtTheEndGoWithTheRuneAfterThem)
+{
+	SKIP_UNLESS_BUILT("ISO-2022-JP");
+	const runelocale *rl = findrunecodec("ISO-2022-JP");
+	struct {
+		bytes text;
+		size_t runes, used;
+		int res;
+	} cases[] = {
+		{"ab\x1b$B"_b, 2, 2, RUNE_SHORTSRC},
+		{"ab\x1b$B\x30"_b, 2, 2, RUNE_SHORTSRC},
+		{"ab\x1b$B\x30\x21"_b, 3, 7, RUNE_OK},
+		{"\x1b(B\x1b(B"_b, 0, 6, RUNE_OK},  // as many as RUNE_MAX_BYTES
+	};
+	for (const auto &c : cases) {
+		runestate st{};
+		rune buf[8], *d = buf;
+		const unsigned char *s = c.text.data();
+		EXPECT_EQ(runedecode(&d, buf + 8, &s, s + c.text.size(), 0, nullptr, &st, rl), c.res)
+			<< hex(c.text);
+		EXPECT_EQ(static_cast<size_t>(d - buf), c.runes) << hex(c.text);
+		EXPECT_EQ(static_cast<size_t>(s - c.text.data()), c.used) << hex(c.text);
+	}
+}
+
 // The stream calls keep no state: findrunelocale refuses the stateful
 // encodings, and their records read and write nothing through them.
 // Every record of runecodecs[] has a sample text.
