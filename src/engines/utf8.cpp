@@ -5,6 +5,8 @@
 //   2 bytes  110xxxxx 10xxxxxx
 //   3 bytes  1110xxxx 10xxxxxx 10xxxxxx
 //   4 bytes  11110xxx 10xxxxxx 10xxxxxx 10xxxxxx
+#include <bit>
+
 #include "unicode.h"
 
 namespace {
@@ -206,6 +208,38 @@ rune utf8_first(const unsigned char *s, size_t n, size_t *len)
 	if (s[0] <= lastrune(1))  // most text
 		return accept(s[0], 1, len);
 	return utf8_firstlong(s, n, len);
+}
+
+// Each sequence whole before it is tested: the lead's length picks which
+// of the tests count and how far the value is shifted, with no branch on
+// the length, so that text changing script costs no mispredicted jump.
+// Its answers are utf8_firstlong's for the sequences it takes.
+size_t utf8_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	size_t i = 0;
+	size_t k = 0;
+	for (; k < room && n - i >= UTF8_MAX; k++) {
+		const unsigned char *p = s + i;
+		// The length from the lead's high bits, with no load in the way
+		// of the next sequence's address; the row's own length checks it.
+		auto ones = static_cast<size_t>(std::countl_one(p[0]));
+		size_t len = ones + (ones == 0 ? 1 : 0);
+		bool ok = utf8.length[p[0]] == len;
+		ok &= len == 1 || (p[1] >= utf8.second_lo[p[0]] && p[1] <= utf8.second_hi[p[0]]);
+		uint32_t v = static_cast<uint32_t>(p[0] & utf8.leadmask[p[0]]) << TAIL_BITS |
+		             static_cast<uint32_t>(p[1] & TAIL_MASK);
+		for (size_t j = 2; j < UTF8_MAX; j++) {
+			ok &= j >= len || (p[j] >= TAIL_LO && p[j] <= TAIL_HI);
+			v = v << TAIL_BITS | static_cast<uint32_t>(p[j] & TAIL_MASK);
+		}
+		auto r = static_cast<rune>(v >> (TAIL_BITS * (UTF8_MAX - len)));
+		if (!ok)
+			break;
+		d[k] = r;
+		i += len;
+	}
+	*used = i;
+	return k;
 }
 
 rune utf8_decode(const unsigned char *s, size_t n, const unsigned char **end)
