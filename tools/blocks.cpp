@@ -717,6 +717,7 @@ size_t readblock(reader &r, unsigned char *p, size_t want, bool whole)
 	if (!whole) {
 		int held = 0;
 		if (ioctl(fileno(r.in), FIONREAD, &held) != 0 || held <= 0) {
+			(void)release(r.rn);
 			(void)fflush_unlocked(r.rn.out);
 			held = 1;
 		}
