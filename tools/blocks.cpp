@@ -418,15 +418,26 @@ void passclean(reader &r, size_t n, size_t nbytes, size_t lines, size_t last)
 	r.it.column = lines > 0 ? last : r.it.column + n;
 }
 
+// The bytes b from p to end, and where the last is.
+size_t countbyte(const unsigned char *p, const unsigned char *end, unsigned char b,
+                 const unsigned char *&last)
+{
+	auto n = static_cast<size_t>(end - p);
+	size_t k = 0;
+	for (size_t i = 0; i < n; i++)
+		k += p[i] == b ? 1 : 0;
+	if (k > 0)
+		last = static_cast<const unsigned char *>(memrchr(p, b, n));
+	return k;
+}
+
 // Counts the ASCII characters from p to q.
 void passascii(reader &r, const unsigned char *p, const unsigned char *q)
 {
-	auto n = static_cast<size_t>(q - p);
-	size_t lines = 0;
-	for (size_t i = 0; i < n; i++)
-		lines += p[i] == '\n' ? 1 : 0;
-	const void *nl = lines > 0 ? memrchr(p, '\n', n) : nullptr;
-	passclean(r, n, n, lines, static_cast<size_t>(q - static_cast<const unsigned char *>(nl)));
+	const unsigned char *nl = q;
+	size_t lines = countbyte(p, q, '\n', nl);
+	passclean(r, static_cast<size_t>(q - p), static_cast<size_t>(q - p), lines,
+	          static_cast<size_t>(q - nl));
 }
 
 // Counts the first n runes decoded, from nbytes bytes.
@@ -434,11 +445,11 @@ void passrunes(reader &r, size_t n, size_t nbytes)
 {
 	size_t lines = 0;
 	size_t last = 0;
-	for (size_t i = 0; i < n; i++)
-		if (r.runes[i] == '\n') {
-			lines++;
-			last = i;
-		}
+	for (size_t i = 0; i < n; i++) {
+		bool nl = r.runes[i] == '\n';
+		lines += nl ? 1U : 0U;
+		last = nl ? i : last;
+	}
 	passclean(r, n, nbytes, lines, n - last);
 }
 
@@ -552,19 +563,6 @@ const unsigned char *storebytes(const code *t, const unsigned char *p, const uns
 	}
 	d = e;
 	return p;
-}
-
-// The bytes b from p to end, and where the last is.
-size_t countbyte(const unsigned char *p, const unsigned char *end, unsigned char b,
-                 const unsigned char *&last)
-{
-	auto n = static_cast<size_t>(end - p);
-	size_t k = 0;
-	for (size_t i = 0; i < n; i++)
-		k += p[i] == b ? 1 : 0;
-	if (k > 0)
-		last = static_cast<const unsigned char *>(memrchr(p, b, n));
-	return k;
 }
 
 // The newlines among the bytes from p to end, and where the last is.

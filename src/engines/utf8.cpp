@@ -74,13 +74,15 @@ constexpr size_t countstates()
 	return n;
 }
 
+// Each lead byte's row: its length (0: no sequence begins with the
+// byte), its value bits and the range of its second byte, in one word.
+struct lead {
+	unsigned char length, mask, second_lo, second_hi;
+};
+
 struct machine {
 	unsigned char next[countstates()][BYTES];
-	unsigned char leadmask[BYTES];  // the value bits of each lead byte
-	// Each lead byte's row: its length (0: no sequence begins with the
-	// byte) and the range of its second byte.
-	unsigned char length[BYTES];
-	unsigned char second_lo[BYTES], second_hi[BYTES];
+	lead leads[BYTES];
 };
 
 constexpr machine makemachine()
@@ -93,10 +95,9 @@ constexpr machine makemachine()
 	for (const row &w : table) {
 		for (unsigned b = w.lead_lo; b <= w.lead_hi; b++) {
 			m.next[START][b] = w.len == 1 ? START : state;
-			m.leadmask[b] = static_cast<unsigned char>((1U << leadbits(w.len)) - 1);
-			m.length[b] = static_cast<unsigned char>(w.len);
-			m.second_lo[b] = w.second_lo;
-			m.second_hi[b] = w.second_hi;
+			m.leads[b] = {static_cast<unsigned char>(w.len),
+			              static_cast<unsigned char>((1U << leadbits(w.len)) - 1),
+			              w.second_lo, w.second_hi};
 		}
 		for (size_t i = 1; i < w.len; i++, state++) {
 			unsigned lo = i == 1 ? w.second_lo : TAIL_LO;
@@ -164,7 +165,7 @@ rune walk(const unsigned char *s, size_t n, size_t *len)
 	unsigned state = utf8.next[START][s[0]];
 	if (state == REJECT)
 		return reject(1, len);
-	rune r = s[0] & utf8.leadmask[s[0]];
+	rune r = s[0] & utf8.leads[s[0]].mask;
 	size_t i = 1;
 	for (; state != START; i++) {
 		if (i == n)  // a proper prefix: more bytes could complete it
@@ -185,16 +186,17 @@ rune walk(const unsigned char *s, size_t n, size_t *len)
 // straight: the second byte in the row's range, the others tails.
 rune utf8_firstlong(const unsigned char *s, size_t n, size_t *len)
 {
-	size_t want = utf8.length[s[0]];
+	const lead &w = utf8.leads[s[0]];
+	size_t want = w.length;
 	if (want == 0)
 		return reject(1, len);
 	if (want == 1)
 		return accept(s[0], 1, len);
 	if (n < want)
 		return walk(s, n, len);
-	if (s[1] < utf8.second_lo[s[0]] || s[1] > utf8.second_hi[s[0]])
+	if (s[1] < w.second_lo || s[1] > w.second_hi)
 		return reject(1, len);
-	rune r = (s[0] & utf8.leadmask[s[0]]) << TAIL_BITS | (s[1] & TAIL_MASK);
+	rune r = (s[0] & w.mask) << TAIL_BITS | (s[1] & TAIL_MASK);
 	for (size_t i = 2; i < want; i++) {
 		if (s[i] < TAIL_LO || s[i] > TAIL_HI)
 			return reject(i, len);
@@ -224,9 +226,10 @@ size_t utf8_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, si
 		// of the next sequence's address; the row's own length checks it.
 		auto ones = static_cast<size_t>(std::countl_one(p[0]));
 		size_t len = ones + (ones == 0 ? 1 : 0);
-		bool ok = utf8.length[p[0]] == len;
-		ok &= len == 1 || (p[1] >= utf8.second_lo[p[0]] && p[1] <= utf8.second_hi[p[0]]);
-		uint32_t v = static_cast<uint32_t>(p[0] & utf8.leadmask[p[0]]) << TAIL_BITS |
+		const lead &w = utf8.leads[p[0]];
+		bool ok = w.length == len;
+		ok &= len == 1 || (p[1] >= w.second_lo && p[1] <= w.second_hi);
+		uint32_t v = static_cast<uint32_t>(p[0] & w.mask) << TAIL_BITS |
 		             static_cast<uint32_t>(p[1] & TAIL_MASK);
 		for (size_t j = 2; j < UTF8_MAX; j++) {
 			ok &= j >= len || (p[j] >= TAIL_LO && p[j] <= TAIL_HI);
