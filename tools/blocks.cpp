@@ -186,7 +186,7 @@ constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before 
 // and SUBSTITUTED beside it when the text is the substitute's; or a top
 // byte that says the rune is not yet asked, has no encoding, or one too
 // long to keep, encoded each time.
-constexpr size_t CODED_RUNES = 0x10000;
+constexpr size_t CODED_RUNES = 0x20000;  // planes 0 and 1: the scripts, symbols and emoji
 constexpr unsigned CODED_BYTES = 3;
 constexpr unsigned LEN_SHIFT = 24;
 constexpr uint32_t LEN_MASK = 0x7;

@@ -5,7 +5,7 @@
 //   2 bytes  110xxxxx 10xxxxxx
 //   3 bytes  1110xxxx 10xxxxxx 10xxxxxx
 //   4 bytes  11110xxx 10xxxxxx 10xxxxxx 10xxxxxx
-#include <bit>
+#include <cstring>
 
 #include "unicode.h"
 
@@ -18,6 +18,7 @@ constexpr unsigned char TAIL_MASK = 0x3F;  // 00111111
 constexpr unsigned TAIL_BITS = 6;
 constexpr unsigned BYTE_BITS = 8;
 constexpr size_t BYTES = 1U << BYTE_BITS;
+constexpr unsigned char BYTE_MIN = 0x00, BYTE_MAX = 0xFF;
 constexpr rune SURROGATE_MIN = 0xD800;
 constexpr rune SURROGATE_MAX = 0xDFFF;
 
@@ -75,7 +76,8 @@ constexpr size_t countstates()
 }
 
 // Each lead byte's row: its length (0: no sequence begins with the
-// byte), its value bits and the range of its second byte, in one word.
+// byte), its value bits and the range of its second byte (any byte after
+// a character of one byte), in one word.
 struct lead {
 	unsigned char length, mask, second_lo, second_hi;
 };
@@ -95,9 +97,11 @@ constexpr machine makemachine()
 	for (const row &w : table) {
 		for (unsigned b = w.lead_lo; b <= w.lead_hi; b++) {
 			m.next[START][b] = w.len == 1 ? START : state;
+			bool alone = w.len == 1;
 			m.leads[b] = {static_cast<unsigned char>(w.len),
 			              static_cast<unsigned char>((1U << leadbits(w.len)) - 1),
-			              w.second_lo, w.second_hi};
+			              alone ? BYTE_MIN : w.second_lo,
+			              alone ? BYTE_MAX : w.second_hi};
 		}
 		for (size_t i = 1; i < w.len; i++, state++) {
 			unsigned lo = i == 1 ? w.second_lo : TAIL_LO;
@@ -212,33 +216,52 @@ rune utf8_first(const unsigned char *s, size_t n, size_t *len)
 	return utf8_firstlong(s, n, len);
 }
 
-// Each sequence whole before it is tested: the lead's length picks which
-// of the tests count and how far the value is shifted, with no branch on
-// the length, so that text changing script costs no mispredicted jump.
-// Its answers are utf8_firstlong's for the sequences it takes.
+constexpr unsigned bit(bool b) { return b ? 1U : 0U; }
+
+constexpr size_t ASCII_RUN = 8;                        // characters of one byte taken at once
+constexpr uint64_t HIGH_BITS = 0x8080808080808080ULL;  // the top bit of each byte
+static_assert(sizeof HIGH_BITS == ASCII_RUN);
+
+// Whether the ASCII_RUN bytes at p are all characters of one byte.
+bool ascii(const unsigned char *p)
+{
+	uint64_t w;
+	std::memcpy(&w, p, sizeof w);
+	return (w & HIGH_BITS) == 0;
+}
+
+// Eight characters of one byte at once where they come; else each
+// sequence whole before it is tested: the lead's length picks which of
+// the tests count and how far the value is shifted, with no branch on the
+// length (the tests are bits, not conditions), so that text changing
+// script costs no mispredicted jump.  Its answers are utf8_firstlong's for
+// the sequences it takes.
 size_t utf8_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
 {
 	size_t i = 0;
 	size_t k = 0;
-	for (; k < room && n - i >= UTF8_MAX; k++) {
+	while (k < room && n - i >= UTF8_MAX) {
 		const unsigned char *p = s + i;
-		// The length from the lead's high bits, with no load in the way
-		// of the next sequence's address; the row's own length checks it.
-		auto ones = static_cast<size_t>(std::countl_one(p[0]));
-		size_t len = ones + (ones == 0 ? 1 : 0);
-		const lead &w = utf8.leads[p[0]];
-		bool ok = w.length == len;
-		ok &= len == 1 || (p[1] >= w.second_lo && p[1] <= w.second_hi);
+		if (room - k >= ASCII_RUN && n - i >= ASCII_RUN && ascii(p)) {
+			for (size_t j = 0; j < ASCII_RUN; j++)
+				d[k + j] = p[j];
+			i += ASCII_RUN;
+			k += ASCII_RUN;
+			continue;
+		}
+		const lead w = utf8.leads[p[0]];
+		size_t len = w.length;
+		unsigned ok = bit(len != 0) & bit(p[1] >= w.second_lo) & bit(p[1] <= w.second_hi);
 		uint32_t v = static_cast<uint32_t>(p[0] & w.mask) << TAIL_BITS |
 		             static_cast<uint32_t>(p[1] & TAIL_MASK);
 		for (size_t j = 2; j < UTF8_MAX; j++) {
-			ok &= j >= len || (p[j] >= TAIL_LO && p[j] <= TAIL_HI);
+			ok &= bit(j >= len) | (bit(p[j] >= TAIL_LO) & bit(p[j] <= TAIL_HI));
 			v = v << TAIL_BITS | static_cast<uint32_t>(p[j] & TAIL_MASK);
 		}
 		auto r = static_cast<rune>(v >> (TAIL_BITS * (UTF8_MAX - len)));
-		if (!ok)
+		if (ok == 0)
 			break;
-		d[k] = r;
+		d[k++] = r;
 		i += len;
 	}
 	*used = i;
