@@ -255,7 +255,7 @@ size_t utf8_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, si
 		uint32_t v = static_cast<uint32_t>(p[0] & w.mask) << TAIL_BITS |
 		             static_cast<uint32_t>(p[1] & TAIL_MASK);
 		for (size_t j = 2; j < UTF8_MAX; j++) {
-			ok &= bit(j >= len) | (bit(p[j] >= TAIL_LO) & bit(p[j] <= TAIL_HI));
+			ok &= bit(j >= len) | bit((p[j] & ~TAIL_MASK) == TAIL_LO);  // 10xxxxxx
 			v = v << TAIL_BITS | static_cast<uint32_t>(p[j] & TAIL_MASK);
 		}
 		auto r = static_cast<rune>(v >> (TAIL_BITS * (UTF8_MAX - len)));
