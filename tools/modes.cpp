@@ -23,17 +23,13 @@ const char *plural(unsigned long long n, const char *one, const char *many)
 	return n == 1 ? one : many;
 }
 
-// A line of ASCII text built by hand, in a buffer of its own or at a
-// place with LINE_BYTES of room, written in one call.
+// A line of ASCII text built by hand at a place with LINE_BYTES of room,
+// written in one call.
 struct line {
-	char own[LINE_BYTES];
-	char *buf = own;
+	char *buf;
 	size_t n = 0;
 
-	line() = default;
 	explicit line(char *at) : buf(at) {}
-	line(const line &) = delete;
-	line &operator=(const line &) = delete;
 
 	void add(const char *s)
 	{
@@ -296,7 +292,8 @@ bool dump_step(run &rn, const item &it)
 // LINES RUNES BYTES INVALID UNENCODABLE NAME: wc's order, then the problems.
 bool putcounts(const run &rn, const counts &c, const char *name)
 {
-	line l;
+	char at[LINE_BYTES];
+	line l(at);
 	for (unsigned long long v : {c.lines, c.runes, c.bytes, c.invalid, c.unencodable}) {
 		l.number(v, COUNT_WIDTH);
 		l.lit(" ");
@@ -354,6 +351,8 @@ bool writerune(run &rn, rune r)
 bool release(run &rn)
 {
 	size_t n = rn.heldlen;
+	if (n == 0)
+		return true;
 	rn.heldlen = 0;
 	return fwrite_unlocked(rn.held.data(), 1, n, rn.out) == n && ferror_unlocked(rn.out) == 0;
 }
@@ -381,7 +380,8 @@ bool putrune(run &rn, rune r)
 
 bool report(const run &rn, const item &it, FILE *f)
 {
-	line l;
+	char at[LINE_BYTES];
+	line l(at);
 	if (it.what == item::invalid) {
 		l.add(it.len == 1 ? "invalid byte" : "invalid sequence");
 		for (size_t i = 0; i < it.len; i++) {

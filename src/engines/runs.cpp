@@ -5,11 +5,13 @@
 
 namespace runeio {
 
+// cppcheck-suppress constParameter
 decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
 {
 	return first == utf8_first ? utf8_decoderun : nullptr;
 }
 
+// cppcheck-suppress constParameter
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
 {
 	if (encode == utf16_encode<byteorder::little>)
