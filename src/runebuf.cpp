@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engines/runs.h"
 #include "rejected.h"
 
 namespace {
@@ -114,11 +115,18 @@ int decodeplain(rune *&d, const rune *dstend, const unsigned char *&s, const uns
 }
 
 // decodeplain for a record with decodefirst, with each rune's answer
-// taken as it comes and only the others held to the contract.
+// taken as it comes and only the others held to the contract; a run
+// first, where the record's engine decodes runs.
 int decodeby(rune *&d, const rune *dstend, const unsigned char *&s, const unsigned char *srcend,
              bool final, runeread *rd, const runelocale *rl)
 {
 	const rune bad = rl->badrune;
+	if (runeio::decoderun run = runeio::decoderunof(rl->decodefirst); run != nullptr) {
+		size_t used = 0;
+		d += run(d, static_cast<size_t>(dstend - d), s, static_cast<size_t>(srcend - s),
+		         &used);
+		s += used;
+	}
 	for (; s < srcend; d++) {
 		if (d == dstend)
 			return RUNE_SHORTDST;
@@ -198,6 +206,12 @@ bool store(unsigned char *&d, const unsigned char *dstend, const encoded &e)
 int encodeplain(unsigned char *&d, unsigned char *dstend, const rune *&s, const rune *srcend,
                 const runelocale *rl)
 {
+	if (runeio::encoderun run = runeio::encoderunof(rl->encoderune); run != nullptr) {
+		size_t used = 0;
+		s += run(d, static_cast<size_t>(dstend - d), s, static_cast<size_t>(srcend - s),
+		         &used);
+		d += used;
+	}
 	for (; s < srcend; s++) {
 		int n = 0;
 		if (static_cast<size_t>(dstend - d) >= RUNE_MAX_BYTES) {

@@ -146,8 +146,10 @@ TEST(Blocks, ReadAsTheResultsReadOneByOne)
 }
 
 // Longer than a block, than a chunk of runes and than the text held
-// before a write: with a problem now and then, clean throughout, and
-// filling the text held to the brim.
+// before a write: with a problem now and then, clean throughout, filling
+// the text held to the brim, and changing script every word with bad
+// bytes and cut sequences between them, under a policy that writes each
+// problem its own way and one that writes the same for all.
 TEST(Blocks, LongRunsReadAsTheResultsReadOneByOne)
 {
 	std::string spotted, clean;
@@ -160,27 +162,41 @@ TEST(Blocks, LongRunsReadAsTheResultsReadOneByOne)
 	// letters that fill those, then more ASCII.
 	std::string brim = std::string(32764, 'a') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" +
 	                   std::string(100, 'b');
-	for (const std::string &text : {spotted, clean, brim})
+	std::string changing;
+	const char *words[] = {"ab ",
+	                       "\xD0\x96\xD0\xB6 ",
+	                       "\xE6\x97\xA5\xE6\x9C\xAC",
+	                       "\xF0\x9F\x98\x80 ",
+	                       "caf\xC3\xA9\n",
+	                       "\xFF",
+	                       "\xE6\x97 "};
+	for (int i = 0; i < 12000; i++)
+		changing += words[i % 97 == 0 ? 5 : i % 89 == 0 ? 6 : (i * 7 + i / 5) % 5];
+	for (const std::string &text : {spotted, clean, brim, changing})
 		for (auto [from, to] : {std::pair{"UTF-8", "UTF-8"},
 		                        {"UTF-8", "ISO-8859-1"},
 		                        {"UTF-8", "UTF-16BE"},
+		                        {"UTF-8", "UTF-16LE"},
 		                        {"UTF-8", "UTF-32LE"},
 		                        {"UTF-8", "EUC-JP"},
 		                        {"ISO-8859-1", "UTF-16BE"},
 		                        {"CP1252", "UTF-8"}}) {
 			if (!runeio::test::runs(from) || !runeio::test::runs(to))
 				continue;
-			for (const mode &m : modes) {
-				options o = optionsfor({from, to, text}, m, *findpolicy("escape"));
-				o.maxerrors = 0;
-				outcomeof want = runon(runfile_byresult, o, text);
-				for (size_t block : {size_t{100}, size_t{4096}, size_t{65536}}) {
-					o.block = block;
-					EXPECT_EQ(runon(runfile, o, text), want)
-						<< from << " to " << to << ", " << m.name << ", "
-						<< block;
+			for (const mode &m : modes)
+				for (const char *policy : {"escape", "replace"}) {
+					options o = optionsfor({from, to, text}, m,
+					                       *findpolicy(policy));
+					o.maxerrors = 0;
+					outcomeof want = runon(runfile_byresult, o, text);
+					for (size_t block :
+					     {size_t{100}, size_t{4096}, size_t{65536}}) {
+						o.block = block;
+						EXPECT_EQ(runon(runfile, o, text), want)
+							<< from << " to " << to << ", " << m.name
+							<< ", " << policy << ", " << block;
+					}
 				}
-			}
 		}
 }
 

@@ -3,6 +3,7 @@
 // a state carried between blocks by a stateful codec.
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "runebuf.h"
 #include "scripted.h"
@@ -201,6 +202,60 @@ TEST_P(Record, EncodesAsFputrune)
 }
 
 INSTANTIATE_TEST_SUITE_P(Builtin, Record, testing::ValuesIn(builtins()), recordname);
+
+// Long text that changes script every few characters, every length of
+// sequence, with a random byte now and then: bad bytes, cut sequences
+// and sequences of another order of bytes.
+bytes changing(const runelocale *rl, std::vector<rune> &runes)
+{
+	static const rune firsts[] = {'a', 0xE0, 0x3B1, 0x430, 0x4E00, 0xAC00, 0x1F600, 0x20000};
+	std::mt19937 random(7);
+	bytes text;
+	for (size_t word = 0; word < 2000; word++) {
+		rune first = firsts[random() % std::size(firsts)];
+		for (size_t i = random() % 8; i > 0; i--) {
+			rune r = first + static_cast<rune>(random() % 32);
+			unsigned char buf[RUNE_MAX_BYTES];
+			int n = rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr);
+			text.append(buf, static_cast<size_t>(n > 0 ? n : 0));
+			runes.push_back(r);
+		}
+		if (random() % 16 == 0)
+			text.push_back(static_cast<unsigned char>(random()));
+	}
+	return text;
+}
+
+// The records whose engines take runs in one call: what runedecode and
+// runeencode give in long spans is what freadrune and fputrune_l give a
+// rune at a time.
+TEST(Runs, LongSpansReadAndWriteAsOneRuneAtATime)
+{
+	for (const char *name : {"UTF-8", "UTF-16LE", "UTF-16BE"}) {
+		const runelocale *rl = findrunelocale(name);
+		std::vector<rune> runes;
+		bytes text = changing(rl, runes);
+		std::vector<result> want = runesonly(byfreadrune(rl, text), rl);
+		EXPECT_EQ(byrunedecode(rl, text, {text.size()}, text.size()), want) << name;
+		EXPECT_EQ(byrunedecode(rl, text, {1000}, 100), want) << name;
+		runes.insert(runes.begin() + 100, {-1, 0xD800, 0xDFFF, 0x110000});
+		outstream out;
+		for (rune r : runes)
+			ASSERT_EQ(fputrune_l(r, out, rl), 0);
+		for (size_t room : {size_t{64}, size_t{4096}}) {
+			bytes got;
+			const rune *s = runes.data();
+			for (int res = RUNE_SHORTDST; res != RUNE_OK;) {
+				bytes dst(room, 0);
+				unsigned char *d = dst.data();
+				res = runeencode(&d, d + room, &s, runes.data() + runes.size(),
+				                 nullptr, rl);
+				got.append(dst.data(), d);
+			}
+			EXPECT_EQ(got, out.str()) << name << ", room " << room;
+		}
+	}
+}
 
 // What the byte-at-a-time protocol does that no built-in codec makes it
 // do: a sequence still unfinished after RUNE_MAX_BYTES, a decoder that

@@ -88,7 +88,8 @@ asciicodes asciiof(const runelocale *rl)
 
 // Whether rl is a Unicode form, whose decoder accepts only the shortest
 // sequence of each character: the bytes it reads a character from are the
-// bytes its encoder writes for it.
+// bytes its encoder writes for it.  Each decodes every Unicode scalar
+// value and nothing else, and encodes every one.
 bool shortestform(const runelocale *rl)
 {
 	for (const char *name : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"})
@@ -179,21 +180,22 @@ const unsigned char *stretch(const unsigned char *p, const unsigned char *end)
 	return end;
 }
 
-// What stands in the runes decoded, for holdcoded, for one that TO cannot
-// encode once it is counted as substituted: EOF, which no decoder returns.
-constexpr rune STANDIN = EOF;
-
 constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before a write
 // TO's text of a rune below CODED_RUNES, as it is kept once asked: up to
-// CODED_BYTES bytes, first in the low byte, and the length in the top
-// byte; or a top byte that says the rune is not yet asked, has no
-// encoding, or one too long to keep, encoded each time.
-constexpr size_t CODED_RUNES = 0x10000;
+// CODED_BYTES bytes, first in the low byte, the length in the top byte
+// and SUBSTITUTED beside it when the text is the substitute's; or a top
+// byte that says the rune is not yet asked, has no encoding, or one too
+// long to keep, encoded each time.
+constexpr size_t CODED_RUNES = 0x20000;  // planes 0 and 1: the scripts, symbols and emoji
 constexpr unsigned CODED_BYTES = 3;
 constexpr unsigned LEN_SHIFT = 24;
+constexpr uint32_t LEN_MASK = 0x7;
+constexpr unsigned SUBSTITUTED_SHIFT = LEN_SHIFT + 3;
+constexpr uint32_t SUBSTITUTED = 1U << SUBSTITUTED_SHIFT;
 constexpr uint32_t UNASKED = 0;
-constexpr uint32_t LACKING = 0xFFU << LEN_SHIFT;
 constexpr uint32_t LONG = 0xFEU << LEN_SHIFT;
+constexpr uint32_t LACKING = 0xFFU << LEN_SHIFT;
+static_assert(CODED_BYTES <= LEN_MASK && (SUBSTITUTED | LEN_MASK << LEN_SHIFT) < LONG);
 
 struct reader {
 	run &rn;
@@ -207,7 +209,9 @@ struct reader {
 	// problem asks is that the same be written for each (or nothing).
 	bool substitutes = false;
 	const rune *substitute = nullptr;  // what is written for it, if anything
-	bool copy = false;    // FROM and TO are one Unicode form: the bytes are the text
+	bool copy = false;  // FROM and TO are one Unicode form: the bytes are the text
+	// FROM and TO are Unicode forms: TO encodes every rune FROM decodes.
+	bool unicode = false;
 	bool write = false;   // the mode writes clean text
 	runestate from = {};  // of the input's decoding
 	runestate &to;        // of the output's encoding: the run's, which putrune shares
@@ -289,56 +293,69 @@ bool holdrunes(reader &r, size_t n)
 	}
 }
 
-// c's text as tocode keeps it.
+// c's text as tocode keeps it: for one TO cannot encode, the
+// substitute's, when it is done in bulk.
 uint32_t codeof(const reader &r, rune c)
 {
 	code e = encodedin(r.rn.o.to, c);
+	uint32_t v = 0;
+	if (e.len == 0 && r.substitutes) {
+		e = r.substitution;
+		v = SUBSTITUTED;
+	}
 	if (e.len == 0)
 		return LACKING;
 	if (e.len > CODED_BYTES)
 		return LONG;
-	uint32_t v = uint32_t{e.len} << LEN_SHIFT;
+	v |= uint32_t{e.len} << LEN_SHIFT;
 	for (unsigned i = 0; i < e.len; i++)
 		v |= uint32_t{e.bytes[i]} << (BYTE_BITS * i);
 	return v;
 }
 
 // Stores at d the text of rune c, which TO can encode or which is
-// substituted, with CODE_BYTES of room, and returns its length.
-size_t putcoded(reader &r, rune c, unsigned char *d)
+// substituted, with CODE_BYTES of room, and returns its length; counts a
+// substituted one in substituted.
+size_t putlong(reader &r, rune c, unsigned char *d, size_t &substituted)
 {
-	if (c == STANDIN) {
-		std::memcpy(d, r.substitution.bytes, CODE_BYTES);
-		return r.substitution.len;
-	}
-	auto i = static_cast<size_t>(c);
-	uint32_t v = i < CODED_RUNES ? r.tocode[i] : LONG;
-	if (v == UNASKED)
-		v = r.tocode[i] = codeof(r, c);
-	if (v != LONG && v != LACKING) {
-		for (unsigned k = 0; k < CODED_BYTES; k++)
-			d[k] = static_cast<unsigned char>(v >> (BYTE_BITS * k));
-		return v >> LEN_SHIFT;
-	}
-	code e = v == LACKING ? code{} : encodedin(r.rn.o.to, c);
-	const code &t = e.what == code::clean ? e : r.substitution;
-	std::memcpy(d, t.bytes, CODE_BYTES);
-	return t.len;
+	bool lacks = !r.rn.to.can(c);
+	code e = lacks ? r.substitution : encodedin(r.rn.o.to, c);
+	substituted += lacks ? 1 : 0;
+	std::memcpy(d, e.bytes, CODE_BYTES);
+	return e.len;
 }
 
-// holdrunes with the text of each rune kept in tocode.
-bool holdcoded(reader &r, size_t n)
+// holdrunes with the text of each rune kept in tocode; counts in
+// substituted the runes that TO cannot encode.
+bool holdcoded(reader &r, size_t n, size_t &substituted)
 {
+	// (Locals, which the bytes stored cannot alias.)
+	uint32_t *tocode = r.tocode.data();
+	const rune *c = r.runes;
+	size_t lacked = 0;
 	for (size_t i = 0; i < n;) {
 		size_t room = (OUT - r.held) / CODE_BYTES;
 		if (room == 0 && !drain(r))
 			return false;
 		size_t stop = room < n - i ? i + room : n;
 		unsigned char *d = r.out + r.held;
-		for (; i < stop; i++)
-			d += putcoded(r, r.runes[i], d);
+		for (; i < stop; i++) {
+			auto x = static_cast<size_t>(static_cast<uint32_t>(c[i]));
+			uint32_t v = x < CODED_RUNES ? tocode[x] : LONG;
+			if (v == UNASKED)
+				v = tocode[x] = codeof(r, c[i]);
+			if (v >= LONG) {
+				d += putlong(r, c[i], d, lacked);
+				continue;
+			}
+			for (unsigned k = 0; k < CODED_BYTES; k++)
+				d[k] = static_cast<unsigned char>(v >> (BYTE_BITS * k));
+			d += v >> LEN_SHIFT & LEN_MASK;
+			lacked += v >> SUBSTITUTED_SHIFT & 1;
+		}
 		r.held = static_cast<size_t>(d - r.out);
 	}
+	substituted += lacked;
 	return true;
 }
 
@@ -401,15 +418,26 @@ void passclean(reader &r, size_t n, size_t nbytes, size_t lines, size_t last)
 	r.it.column = lines > 0 ? last : r.it.column + n;
 }
 
+// The bytes b from p to end, and where the last is.
+size_t countbyte(const unsigned char *p, const unsigned char *end, unsigned char b,
+                 const unsigned char *&last)
+{
+	auto n = static_cast<size_t>(end - p);
+	size_t k = 0;
+	for (size_t i = 0; i < n; i++)
+		k += p[i] == b ? 1 : 0;
+	if (k > 0)
+		last = static_cast<const unsigned char *>(memrchr(p, b, n));
+	return k;
+}
+
 // Counts the ASCII characters from p to q.
 void passascii(reader &r, const unsigned char *p, const unsigned char *q)
 {
-	auto n = static_cast<size_t>(q - p);
-	size_t lines = 0;
-	for (size_t i = 0; i < n; i++)
-		lines += p[i] == '\n' ? 1 : 0;
-	const void *nl = lines > 0 ? memrchr(p, '\n', n) : nullptr;
-	passclean(r, n, n, lines, static_cast<size_t>(q - static_cast<const unsigned char *>(nl)));
+	const unsigned char *nl = q;
+	size_t lines = countbyte(p, q, '\n', nl);
+	passclean(r, static_cast<size_t>(q - p), static_cast<size_t>(q - p), lines,
+	          static_cast<size_t>(q - nl));
 }
 
 // Counts the first n runes decoded, from nbytes bytes.
@@ -417,27 +445,21 @@ void passrunes(reader &r, size_t n, size_t nbytes)
 {
 	size_t lines = 0;
 	size_t last = 0;
-	for (size_t i = 0; i < n; i++)
-		if (r.runes[i] == '\n') {
-			lines++;
-			last = i;
-		}
+	for (size_t i = 0; i < n; i++) {
+		bool nl = r.runes[i] == '\n';
+		lines += nl ? 1U : 0U;
+		last = nl ? i : last;
+	}
 	passclean(r, n, nbytes, lines, n - last);
 }
 
-// Counts the first n runes decoded that TO cannot encode, and for
-// holdcoded puts STANDIN in their place (but for a newline, which is
-// counted as a line after this).  (Words of either kind alternate,
-// so the loop does not branch on them.)
-size_t markstandins(reader &r, size_t n)
+// Counts the first n runes decoded that TO cannot encode.  (Words of
+// either kind alternate, so the loop does not branch on them.)
+size_t lacking(reader &r, size_t n)
 {
 	size_t k = 0;
-	rune *c = r.runes;
-	for (size_t i = 0; i < n; i++) {
-		bool lacks = !r.rn.to.can(c[i]);
-		k += lacks ? 1 : 0;
-		c[i] = lacks && r.coded && c[i] != '\n' ? STANDIN : c[i];
-	}
+	for (size_t i = 0; i < n; i++)
+		k += r.rn.to.can(r.runes[i]) ? 0U : 1U;
 	return k;
 }
 
@@ -463,6 +485,7 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	auto n = static_cast<size_t>(d - r.runes);
 	size_t k = 0;
 	size_t substituted = 0;
+	bool fused = false;  // TO's table counts what it substitutes, as it writes
 	if (r.rn.o.to->stateful != nullptr) {
 		runestate to = r.to;  // through the runes: what TO can write depends on its state
 		for (; k < n; k++)
@@ -473,9 +496,13 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 			}
 		if (!r.write)
 			r.to = to;  // as if written
+	} else if (r.unicode) {
+		k = n;
 	} else {
-		if (r.substitutes)
-			substituted = markstandins(r, n);
+		// (Not before the byte-order mark, which waits for text.)
+		fused = r.coded && r.substitutes && !r.rn.markdue;
+		if (r.substitutes && !fused)
+			substituted = lacking(r, n);
 		for (k = r.substitutes ? n : 0; k < n && r.rn.to.can(r.runes[k]);)
 			k++;
 	}
@@ -493,11 +520,13 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 			(void)runedecode(&d, r.runes + k, &s, end, 0, nullptr, &r.from, from);
 	}
 	passrunes(r, k, static_cast<size_t>(s - p));
+	bool text = fused ? k > 0 : k > substituted || (k > 0 && r.substitute != nullptr);
+	size_t counted = 0;
+	if (r.write && !r.copy && text)
+		ok = begintext(r) && (r.coded ? holdcoded(r, k, counted) : holdrunes(r, k));
+	substituted = fused ? counted : substituted;
 	r.here.unencodable += substituted;
 	r.rn.problems += substituted;
-	bool text = k > substituted || (k > 0 && r.substitute != nullptr);
-	if (r.write && !r.copy && text)
-		ok = begintext(r) && (r.coded ? holdcoded(r, k) : holdrunes(r, k));
 	return s;
 }
 
@@ -534,19 +563,6 @@ const unsigned char *storebytes(const code *t, const unsigned char *p, const uns
 	}
 	d = e;
 	return p;
-}
-
-// The bytes b from p to end, and where the last is.
-size_t countbyte(const unsigned char *p, const unsigned char *end, unsigned char b,
-                 const unsigned char *&last)
-{
-	auto n = static_cast<size_t>(end - p);
-	size_t k = 0;
-	for (size_t i = 0; i < n; i++)
-		k += p[i] == b ? 1 : 0;
-	if (k > 0)
-		last = static_cast<const unsigned char *>(memrchr(p, b, n));
-	return k;
 }
 
 // The newlines among the bytes from p to end, and where the last is.
@@ -715,6 +731,7 @@ size_t readblock(reader &r, unsigned char *p, size_t want, bool whole)
 	if (!whole) {
 		int held = 0;
 		if (ioctl(fileno(r.in), FIONREAD, &held) != 0 || held <= 0) {
+			(void)release(r.rn);
 			(void)fflush_unlocked(r.rn.out);
 			held = 1;
 		}
@@ -755,7 +772,7 @@ void preparebytes(reader &r)
 		r.newline = e.newline ? static_cast<int>(b) : r.newline;
 	}
 	r.newline = newlines == 1 ? r.newline : -1;
-	r.coded = r.write && !r.bytewise && !r.copy;
+	r.coded = r.write && !r.bytewise && !r.copy && !r.unicode;
 	if (r.coded)
 		r.tocode.assign(CODED_RUNES, UNASKED);
 }
@@ -784,6 +801,7 @@ outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 	r->toascii = asciiof(o.to);
 	r->ascii = readsascii(rn.from) && r->toascii.width > 0;
 	r->copy = rn.from == o.to && shortestform(o.to);
+	r->unicode = shortestform(rn.from) && shortestform(o.to);
 	r->write = o.act->goods == bulk::written;
 	const policy &u = *o.unencodable;
 	r->substitutes = o.act->goods != bulk::stepped && !o.act->reports && u.uniform && !u.stops;

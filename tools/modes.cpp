@@ -12,7 +12,6 @@ namespace {
 constexpr rune DOTTED_CIRCLE = 0x25CC;
 constexpr rune ASCII_END = 0x80;
 // Columns of a dump line: the offset, and the bytes as "XX XX ...".
-constexpr size_t OFFSET_WIDTH = 10;
 constexpr unsigned long long OFFSET_LIMIT = 10000000000ULL;  // 10^OFFSET_WIDTH
 constexpr size_t BYTES_START = OFFSET_WIDTH + 2;
 constexpr size_t BYTES_END = BYTES_START + size_t{RUNE_MAX_BYTES} * 3 - 1;
@@ -24,20 +23,23 @@ const char *plural(unsigned long long n, const char *one, const char *many)
 	return n == 1 ? one : many;
 }
 
-// A line of ASCII text built by hand, written in one call.
+// A line of ASCII text built by hand at a place with LINE_BYTES of room,
+// written in one call.
 struct line {
-	char buf[128];
+	char *buf;
 	size_t n = 0;
+
+	explicit line(char *at) : buf(at) {}
 
 	void add(const char *s)
 	{
-		while (*s != '\0' && n < sizeof buf - 1)
+		while (*s != '\0' && n < LINE_BYTES - 1)
 			buf[n++] = *s++;
 	}
 	// A string literal, in one copy.
 	template <size_t N> void lit(const char (&s)[N])
 	{
-		if (N - 1 < sizeof buf - n) {
+		if (N - 1 < LINE_BYTES - n) {
 			std::memcpy(buf + n, s, N - 1);
 			n += N - 1;
 		}
@@ -108,6 +110,8 @@ struct line {
 		return fwrite_unlocked(buf, 1, n, f) == n && ferror_unlocked(f) == 0;
 	}
 };
+
+constexpr size_t HELD = size_t{1} << 16;  // bytes of lines held before a write
 
 bool convert_start(run &rn)
 {
@@ -183,13 +187,37 @@ bool dump_start(run &rn)
 	return true;
 }
 
+constexpr unsigned long long CARRIED = 9;  // the most an offset column is carried forward
+
+// The offset column for offset, below OFFSET_LIMIT, at col: the last
+// line's carried forward, since a dump's offsets grow by a few bytes a
+// line.
+void offsetcolumn(run &rn, unsigned long long offset, char *col)
+{
+	char *t = rn.dumpedtext;
+	if (offset < rn.dumped || offset - rn.dumped > CARRIED) {
+		line l(t);
+		std::memset(t, ' ', OFFSET_WIDTH);
+		l.digits(offset, OFFSET_WIDTH);
+	} else {
+		auto carry = static_cast<unsigned>(offset - rn.dumped);
+		for (size_t i = OFFSET_WIDTH; carry > 0 && i-- > 0;) {
+			unsigned d = (t[i] == ' ' ? 0 : static_cast<unsigned>(t[i] - '0')) + carry;
+			t[i] = static_cast<char>('0' + d % 10);
+			carry = d / 10;
+		}
+	}
+	rn.dumped = offset;
+	std::memcpy(col, t, OFFSET_WIDTH);
+}
+
 // The columns OFFSET and BYTES of a dump line.
-void dumpbytes(line &l, unsigned long long offset, const unsigned char *bytes, size_t len)
+void dumpbytes(line &l, run &rn, unsigned long long offset, const unsigned char *bytes, size_t len)
 {
 	if (offset < OFFSET_LIMIT) {
 		// The fixed columns first, all blank, then filled in.
 		std::memset(l.buf, ' ', BYTES_END + 2);
-		l.digits(offset, OFFSET_WIDTH);
+		offsetcolumn(rn, offset, l.buf);
 		for (size_t i = 0; i < len; i++)
 			l.hexat(bytes[i], BYTES_START + 3 * i);
 		l.n = BYTES_END + 2;
@@ -213,12 +241,16 @@ bool dump_startfile(run &rn)
 		return false;
 	if (rn.marklen == 0)
 		return true;
-	line l;
-	dumpbytes(l, 0, rn.mark, rn.marklen);
+	char *at = lineroom(rn);
+	if (at == nullptr)
+		return false;
+	line l(at);
+	dumpbytes(l, rn, 0, rn.mark, rn.marklen);
 	l.add("byte-order mark, ");
 	l.add(rn.from->codeset);
 	l.lit("\n");
-	return l.put(rn.out);
+	holdline(rn, l.n);
+	return true;
 }
 
 // The columns OFFSET and BYTES of a dump line for a result of more than
@@ -236,24 +268,22 @@ bool dumpwide(FILE *out, unsigned long long offset, const unsigned char *bytes, 
 
 // OFFSET  BYTES  U+XXXX  CHARACTER, where the character is shown plainly,
 // on a dotted circle (a combining mark), or not at all (what a terminal
-// would hide, or use to reorder its neighbours).
-bool dump_step(run &rn, const item &it)
+// would hide, or use to reorder its neighbours); without the first two
+// for a result dumpwide began.
+void dumpline(line &l, run &rn, const item &it)
 {
-	line l;
 	if (it.len <= RUNE_MAX_BYTES)
-		dumpbytes(l, it.offset, it.span, it.len);
-	else if (!dumpwide(rn.out, it.offset, it.span, it.len))
-		return false;
+		dumpbytes(l, rn, it.offset, it.span, it.len);
 	if (it.what == item::invalid) {
 		l.lit("invalid\n");
-		return l.put(rn.out);
+		return;
 	}
 	l.codepoint(it.r);
 	if (it.what == item::unencodable) {
 		l.lit("  unencodable in ");
 		l.add(rn.o.to->codeset);
 		l.lit("\n");
-		return l.put(rn.out);
+		return;
 	}
 	shown s = rn.showchars ? appearance(it.r) : shown::code_only;
 	if (s == shown::on_circle && !rn.to.can(DOTTED_CIRCLE))
@@ -265,13 +295,27 @@ bool dump_step(run &rn, const item &it)
 		l.encoded(rn.o.to, it.r);
 	}
 	l.lit("\n");
-	return l.put(rn.out);
+}
+
+bool dump_step(run &rn, const item &it)
+{
+	if (it.len > RUNE_MAX_BYTES &&
+	    (!release(rn) || !dumpwide(rn.out, it.offset, it.span, it.len)))
+		return false;
+	char *at = lineroom(rn);
+	if (at == nullptr)
+		return false;
+	line l(at);
+	dumpline(l, rn, it);
+	holdline(rn, l.n);
+	return true;
 }
 
 // LINES RUNES BYTES INVALID UNENCODABLE NAME: wc's order, then the problems.
 bool putcounts(const run &rn, const counts &c, const char *name)
 {
-	line l;
+	char at[LINE_BYTES];
+	line l(at);
 	for (unsigned long long v : {c.lines, c.runes, c.bytes, c.invalid, c.unencodable}) {
 		l.number(v, COUNT_WIDTH);
 		l.lit(" ");
@@ -326,6 +370,26 @@ bool writerune(run &rn, rune r)
 	return fwrite_unlocked(buf, 1, n, rn.out) == n;
 }
 
+bool release(run &rn)
+{
+	size_t n = rn.heldlen;
+	if (n == 0)
+		return true;
+	rn.heldlen = 0;
+	return fwrite_unlocked(rn.held.data(), 1, n, rn.out) == n && ferror_unlocked(rn.out) == 0;
+}
+
+char *lineroom(run &rn)
+{
+	if (rn.held.empty())
+		rn.held.resize(HELD + LINE_BYTES);
+	if (rn.heldlen > HELD && !release(rn))
+		return nullptr;
+	return rn.held.data() + rn.heldlen;
+}
+
+void holdline(run &rn, size_t n) { rn.heldlen += n; }
+
 bool putrune(run &rn, rune r)
 {
 	if (rn.markdue) {
@@ -338,7 +402,8 @@ bool putrune(run &rn, rune r)
 
 bool report(const run &rn, const item &it, FILE *f)
 {
-	line l;
+	char at[LINE_BYTES];
+	line l(at);
 	if (it.what == item::invalid) {
 		l.add(it.len == 1 ? "invalid byte" : "invalid sequence");
 		for (size_t i = 0; i < it.len; i++) {

@@ -87,6 +87,9 @@ private:
 	std::vector<unsigned char> known_;  // one answer per rune from 0
 };
 
+constexpr size_t LINE_BYTES = 128;   // the longest line a mode builds
+constexpr size_t OFFSET_WIDTH = 10;  // the dump's column of byte offsets
+
 // A run over all the inputs, as the modes see it.
 struct run {
 	const options &o;
@@ -111,6 +114,12 @@ struct run {
 	// The state of the text written in TO, which every writer shares; the
 	// convert mode returns it to the initial state at the end.
 	runestate tostate = {};
+	// Lines for out, written a block at a time (lineroom).
+	std::vector<char> held;
+	size_t heldlen = 0;
+	// The dump's offset column as its last line wrote it, for the next.
+	unsigned long long dumped = 0;
+	char dumpedtext[OFFSET_WIDTH] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '0'};
 
 	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
 };
@@ -167,6 +176,16 @@ void prepareinput(FILE *in);
 // there, with res the reason (a failed write, or a stop policy).
 bool take(run &rn, item &it, counts &here, outcome &res);
 outcome byblocks(run &rn, FILE *in, item &it, counts &here);
+
+// A mode that writes a short line for each result (the dump) builds it
+// where lineroom says, with room for LINE_BYTES, after the lines held,
+// and holds it with holdline; the lines are written a block at a time.
+// lineroom answers null when writing them failed.  release writes what
+// is held, false on a write error; the loops call it before they wait for
+// input and at the end of each input.
+char *lineroom(run &rn);
+void holdline(run &rn, size_t n);
+bool release(run &rn);
 
 // Writes r to the output in TO, the byte-order mark first when one is due
 // (so an empty output gets none, as iconv writes it); false on a write

@@ -237,6 +237,8 @@ outcome runinput(run &rn, FILE *in, const char *name,
 	flockfile(in);
 	flockfile(rn.out);
 	outcome res = loop(rn, in, it, here);
+	if (!release(rn))
+		res = outcome::write_error;
 	rn.file = here;
 	// fwrite and putc can hide a failed write from their caller; ferror
 	// keeps it.

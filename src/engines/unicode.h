@@ -18,12 +18,17 @@ rune utf8_firstlong(const unsigned char *s, size_t n, size_t *len);
 rune utf8_first(const unsigned char *s, size_t n, size_t *len);
 rune utf8_decode(const unsigned char *s, size_t n, const unsigned char **end);
 int utf8_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
+// UTF-8's run decoder (runs.h).
+size_t utf8_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used);
 
 enum class byteorder { little, big };
 
 // UTF-16: one 16-bit unit, or a high and a low surrogate.
 template <byteorder O> rune utf16_first(const unsigned char *s, size_t n, size_t *len);
 template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
+// UTF-16's run encoder (runs.h).
+template <byteorder O>
+size_t utf16_encoderun(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used);
 
 // UCS-2: one 16-bit unit, not a surrogate.
 template <byteorder O> rune ucs2_first(const unsigned char *s, size_t n, size_t *len);
@@ -38,6 +43,10 @@ extern template rune utf16_first<byteorder::big>(const unsigned char *, size_t, 
 extern template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t,
                                                     unsigned char **);
 extern template int utf16_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
+extern template size_t utf16_encoderun<byteorder::little>(unsigned char *, size_t, const rune *,
+                                                          size_t, size_t *);
+extern template size_t utf16_encoderun<byteorder::big>(unsigned char *, size_t, const rune *,
+                                                       size_t, size_t *);
 extern template rune ucs2_first<byteorder::little>(const unsigned char *, size_t, size_t *);
 extern template rune ucs2_first<byteorder::big>(const unsigned char *, size_t, size_t *);
 extern template int ucs2_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);

@@ -69,15 +69,20 @@ template <byteorder O> rune utf16_first(const unsigned char *s, size_t n, size_t
 		PAIR, len);
 }
 
-template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+namespace {
+
+// The bytes of r's encoding: a unit, a pair, or 0 for a value that is not
+// a Unicode scalar value.
+size_t units(rune r)
 {
-	size_t len = 0;
 	if (r >= 0 && r < static_cast<rune>(PLANE_1) && !surrogate(static_cast<uint32_t>(r)))
-		len = UNIT;
-	else if (r >= static_cast<rune>(PLANE_1) && r <= RUNE_UNICODE_MAX)
-		len = PAIR;
-	if (len > size)
-		len = 0;
+		return UNIT;
+	return r >= static_cast<rune>(PLANE_1) && r <= RUNE_UNICODE_MAX ? PAIR : 0;
+}
+
+// Writes r's encoding of len bytes (units(r)) at s.
+template <byteorder O> void putunits(rune r, size_t len, unsigned char *s)
+{
 	auto u = static_cast<uint32_t>(r);
 	if (len == UNIT) {
 		putunit(u, s, high<O>);
@@ -86,9 +91,35 @@ template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, u
 		putunit(HIGH_MIN + (u >> SURROGATE_BITS), s, high<O>);
 		putunit(LOW_MIN + (u & ((1U << SURROGATE_BITS) - 1)), s + UNIT, high<O>);
 	}
+}
+
+}  // namespace
+
+template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	size_t len = units(r);
+	if (len > size)
+		len = 0;
+	putunits<O>(r, len, s);
 	if (end != nullptr)
 		*end = s + len;
 	return static_cast<int>(len);
+}
+
+template <byteorder O>
+size_t utf16_encoderun(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used)
+{
+	size_t i = 0;
+	size_t k = 0;
+	for (; k < n && room - i >= PAIR; k++) {
+		size_t len = units(s[k]);
+		if (len == 0)
+			break;
+		putunits<O>(s[k], len, d + i);
+		i += len;
+	}
+	*used = i;
+	return k;
 }
 
 template <byteorder O> rune ucs2_first(const unsigned char *s, size_t n, size_t *len)
@@ -113,5 +144,9 @@ template rune utf16_first<byteorder::little>(const unsigned char *, size_t, size
 template rune utf16_first<byteorder::big>(const unsigned char *, size_t, size_t *);
 template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
 template int utf16_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
+template size_t utf16_encoderun<byteorder::little>(unsigned char *, size_t, const rune *, size_t,
+                                                   size_t *);
+template size_t utf16_encoderun<byteorder::big>(unsigned char *, size_t, const rune *, size_t,
+                                                size_t *);
 
 }  // namespace runeio

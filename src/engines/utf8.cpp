@@ -5,6 +5,8 @@
 //   2 bytes  110xxxxx 10xxxxxx
 //   3 bytes  1110xxxx 10xxxxxx 10xxxxxx
 //   4 bytes  11110xxx 10xxxxxx 10xxxxxx 10xxxxxx
+#include <cstring>
+
 #include "unicode.h"
 
 namespace {
@@ -16,6 +18,7 @@ constexpr unsigned char TAIL_MASK = 0x3F;  // 00111111
 constexpr unsigned TAIL_BITS = 6;
 constexpr unsigned BYTE_BITS = 8;
 constexpr size_t BYTES = 1U << BYTE_BITS;
+constexpr unsigned char BYTE_MIN = 0x00, BYTE_MAX = 0xFF;
 constexpr rune SURROGATE_MIN = 0xD800;
 constexpr rune SURROGATE_MAX = 0xDFFF;
 
@@ -72,13 +75,16 @@ constexpr size_t countstates()
 	return n;
 }
 
+// Each lead byte's row: its length (0: no sequence begins with the
+// byte), its value bits and the range of its second byte (any byte after
+// a character of one byte), in one word.
+struct lead {
+	unsigned char length, mask, second_lo, second_hi;
+};
+
 struct machine {
 	unsigned char next[countstates()][BYTES];
-	unsigned char leadmask[BYTES];  // the value bits of each lead byte
-	// Each lead byte's row: its length (0: no sequence begins with the
-	// byte) and the range of its second byte.
-	unsigned char length[BYTES];
-	unsigned char second_lo[BYTES], second_hi[BYTES];
+	lead leads[BYTES];
 };
 
 constexpr machine makemachine()
@@ -91,10 +97,11 @@ constexpr machine makemachine()
 	for (const row &w : table) {
 		for (unsigned b = w.lead_lo; b <= w.lead_hi; b++) {
 			m.next[START][b] = w.len == 1 ? START : state;
-			m.leadmask[b] = static_cast<unsigned char>((1U << leadbits(w.len)) - 1);
-			m.length[b] = static_cast<unsigned char>(w.len);
-			m.second_lo[b] = w.second_lo;
-			m.second_hi[b] = w.second_hi;
+			bool alone = w.len == 1;
+			m.leads[b] = {static_cast<unsigned char>(w.len),
+			              static_cast<unsigned char>((1U << leadbits(w.len)) - 1),
+			              alone ? BYTE_MIN : w.second_lo,
+			              alone ? BYTE_MAX : w.second_hi};
 		}
 		for (size_t i = 1; i < w.len; i++, state++) {
 			unsigned lo = i == 1 ? w.second_lo : TAIL_LO;
@@ -162,7 +169,7 @@ rune walk(const unsigned char *s, size_t n, size_t *len)
 	unsigned state = utf8.next[START][s[0]];
 	if (state == REJECT)
 		return reject(1, len);
-	rune r = s[0] & utf8.leadmask[s[0]];
+	rune r = s[0] & utf8.leads[s[0]].mask;
 	size_t i = 1;
 	for (; state != START; i++) {
 		if (i == n)  // a proper prefix: more bytes could complete it
@@ -183,16 +190,17 @@ rune walk(const unsigned char *s, size_t n, size_t *len)
 // straight: the second byte in the row's range, the others tails.
 rune utf8_firstlong(const unsigned char *s, size_t n, size_t *len)
 {
-	size_t want = utf8.length[s[0]];
+	const lead &w = utf8.leads[s[0]];
+	size_t want = w.length;
 	if (want == 0)
 		return reject(1, len);
 	if (want == 1)
 		return accept(s[0], 1, len);
 	if (n < want)
 		return walk(s, n, len);
-	if (s[1] < utf8.second_lo[s[0]] || s[1] > utf8.second_hi[s[0]])
+	if (s[1] < w.second_lo || s[1] > w.second_hi)
 		return reject(1, len);
-	rune r = (s[0] & utf8.leadmask[s[0]]) << TAIL_BITS | (s[1] & TAIL_MASK);
+	rune r = (s[0] & w.mask) << TAIL_BITS | (s[1] & TAIL_MASK);
 	for (size_t i = 2; i < want; i++) {
 		if (s[i] < TAIL_LO || s[i] > TAIL_HI)
 			return reject(i, len);
@@ -206,6 +214,58 @@ rune utf8_first(const unsigned char *s, size_t n, size_t *len)
 	if (s[0] <= lastrune(1))  // most text
 		return accept(s[0], 1, len);
 	return utf8_firstlong(s, n, len);
+}
+
+constexpr unsigned bit(bool b) { return b ? 1U : 0U; }
+
+constexpr size_t ASCII_RUN = 8;                        // characters of one byte taken at once
+constexpr uint64_t HIGH_BITS = 0x8080808080808080ULL;  // the top bit of each byte
+static_assert(sizeof HIGH_BITS == ASCII_RUN);
+
+// Whether the ASCII_RUN bytes at p are all characters of one byte.
+bool ascii(const unsigned char *p)
+{
+	uint64_t w;
+	std::memcpy(&w, p, sizeof w);
+	return (w & HIGH_BITS) == 0;
+}
+
+// Eight characters of one byte at once where they come; else each
+// sequence whole before it is tested: the lead's length picks which of
+// the tests count and how far the value is shifted, with no branch on the
+// length (the tests are bits, not conditions), so that text changing
+// script costs no mispredicted jump.  Its answers are utf8_firstlong's for
+// the sequences it takes.
+size_t utf8_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	size_t i = 0;
+	size_t k = 0;
+	while (k < room && n - i >= UTF8_MAX) {
+		const unsigned char *p = s + i;
+		if (room - k >= ASCII_RUN && n - i >= ASCII_RUN && ascii(p)) {
+			for (size_t j = 0; j < ASCII_RUN; j++)
+				d[k + j] = p[j];
+			i += ASCII_RUN;
+			k += ASCII_RUN;
+			continue;
+		}
+		const lead w = utf8.leads[p[0]];
+		size_t len = w.length;
+		unsigned ok = bit(len != 0) & bit(p[1] >= w.second_lo) & bit(p[1] <= w.second_hi);
+		uint32_t v = static_cast<uint32_t>(p[0] & w.mask) << TAIL_BITS |
+		             static_cast<uint32_t>(p[1] & TAIL_MASK);
+		for (size_t j = 2; j < UTF8_MAX; j++) {
+			ok &= bit(j >= len) | bit((p[j] & ~TAIL_MASK) == TAIL_LO);  // 10xxxxxx
+			v = v << TAIL_BITS | static_cast<uint32_t>(p[j] & TAIL_MASK);
+		}
+		auto r = static_cast<rune>(v >> (TAIL_BITS * (UTF8_MAX - len)));
+		if (ok == 0)
+			break;
+		d[k++] = r;
+		i += len;
+	}
+	*used = i;
+	return k;
 }
 
 rune utf8_decode(const unsigned char *s, size_t n, const unsigned char **end)

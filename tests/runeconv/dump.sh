@@ -30,4 +30,9 @@ expect "dump of several files, offsets restarting" 0 "$(want '%s\n' \
 	'' \
 	'==> b.txt <==' \
 	'         0  62                 U+0062  b')" "$empty" -- "$tool" -f UTF-8 -x a.txt b.txt
+# Offsets that carry into every digit: each line's column, against awk's.
+awk 'BEGIN { for (k = 0; k < 150000; k++) printf "a\303\251\360\237\230\200\n" }' >long.txt
+"$tool" -f UTF-8 -x long.txt | cut -c1-10 >long.offsets
+awk 'BEGIN { for (k = 0; k < 150000; k++) printf "%10d\n%10d\n%10d\n%10d\n", 8 * k, 8 * k + 1, 8 * k + 3, 8 * k + 7 }' >long.want
+verdict "the offsets of a long dump, 0 to 1199999" cmp -s long.offsets long.want
 finish

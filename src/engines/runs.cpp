@@ -1,0 +1,24 @@
+// Which engines decode or encode runs in one call.
+#include "runs.h"
+
+#include "unicode.h"
+
+namespace runeio {
+
+// cppcheck-suppress constParameter
+decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
+{
+	return first == utf8_first ? utf8_decoderun : nullptr;
+}
+
+// cppcheck-suppress constParameter
+encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
+{
+	if (encode == utf16_encode<byteorder::little>)
+		return utf16_encoderun<byteorder::little>;
+	if (encode == utf16_encode<byteorder::big>)
+		return utf16_encoderun<byteorder::big>;
+	return nullptr;
+}
+
+}  // namespace runeio

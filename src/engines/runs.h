@@ -1,0 +1,34 @@
+// Runs of runes in one call, for the engines that have them: what the
+// record's decodefirst or encoderune would give rune after rune, without
+// a call for each.  runedecode and runeencode take a run first and leave
+// to the record's own entries whatever ends it.
+#ifndef RUNEIO_SRC_ENGINES_RUNS_H
+#define RUNEIO_SRC_ENGINES_RUNS_H
+
+#include <cstddef>
+
+#include "runelocale.h"
+
+namespace runeio {
+
+// Decodes into d, at most room runes, the sequences at s that are whole
+// and well formed within the n bytes; *used is set to the bytes they
+// took.  Returns the runes stored.  It may stop early (a run never ends
+// closer to the end than the longest sequence); what follows is
+// decodefirst's.  (The runes are never the record's badrune, which no
+// valid input decodes to.)
+using decoderun = size_t (*)(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used);
+
+// Encodes into d, with room bytes, the n runes at s, stopping before one
+// it cannot encode and when the room left may not hold the longest
+// encoding; *used is set to the bytes written.  Returns the runes taken.
+using encoderun = size_t (*)(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used);
+
+// The run decoder of the engine whose decodefirst is first, or null.
+decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *));
+// The run encoder of the engine whose encoderune is encode, or null.
+encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **));
+
+}  // namespace runeio
+
+#endif
