@@ -675,7 +675,9 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 		const unsigned char *bad = s - it.read.len;
 		passclean(r, 0, static_cast<size_t>(bad - p), 0, 0);
 		it.what = item::invalid;
-		it.len = r.rn.o.perbyte ? 1 : it.read.prefix;
+		// A problem of no bytes (the text ends inside a sequence) is
+		// none with --per-byte either.
+		it.len = r.rn.o.perbyte && it.read.prefix > 0 ? 1 : it.read.prefix;
 		it.span = bad;
 		p = bad + it.len;
 		return true;

@@ -98,6 +98,9 @@ expect "-x: a character after 100 escapes" 0 escapes.dump "$empty" -- "$tool" -x
 printf 'a+ZeV' >cut.utf7
 expect "-f UTF-7: a text cut inside a base64 run" 1 "$(want 'a日\xef\xbf\xbd')" \
 	"$(want 'runeconv: cut.utf7: the text ends inside a sequence\n')" -- "$tool" -f UTF-7 -t UTF-8 cut.utf7
+expect "-f UTF-7 --per-byte: a text cut inside a base64 run, no byte to step over" 1 \
+	"$(want -- '-:1:3: invalid sequence (byte offset 5)\n')" "$empty" -- \
+	bash -c "'$tool' -c --per-byte -f UTF-7 <cut.utf7"
 expect "-f UTF-7 -n: a text cut inside a base64 run" 1 \
 	"$(want '%10s %10s %10s %10s %10s %s\n' 0 2 5 0 0 cut.utf7)" "$empty" -- "$tool" -n -f UTF-7 cut.utf7
 # The replacement written in the stateful TO, and the run closed after it.
