@@ -103,7 +103,8 @@ struct ran {
 const std::vector<const runelocale *> &records()
 {
 	static const std::vector<const runelocale *> all = [] {
-		std::vector<const runelocale *> v = fuzz::builtin(), more = fuzz::listed(runecodecs);
+		std::vector<const runelocale *> v = fuzz::builtin(),
+						more = fuzz::listed(runecodecs);
 		v.insert(v.end(), more.begin(), more.end());
 		return v;
 	}();

@@ -157,7 +157,7 @@ int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
 	// offered again.
 	const unsigned char *from = s;
 	runestate at = *st;
-	auto unfinished = [&](int res) -> int {
+	auto leftover = [&](int res) -> int {
 		if (final || s == from || static_cast<size_t>(srcend - from) >= RUNE_MAX_BYTES)
 			return res;
 		s = from;
@@ -167,14 +167,15 @@ int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
 	for (;;) {
 		auto n = static_cast<size_t>(srcend - s);
 		if (n == 0 && !final)
-			return unfinished(RUNE_OK);
+			return leftover(RUNE_OK);
 		if (n > 0 && d == dstend)
 			return RUNE_SHORTDST;
 		result x = shifted(rl->stateful, s, n, final, st, rl->badrune);
 		if (x.r == RUNE_NONE && x.len == 0)
 			return RUNE_OK;
 		if (x.r == rl->badrune)
-			return x.len == 0 && !final ? unfinished(RUNE_SHORTSRC) : reject(s, x.len, rd);
+			return x.len == 0 && !final ? leftover(RUNE_SHORTSRC)
+			                            : reject(s, x.len, rd);
 		s += x.len;
 		if (x.r != RUNE_NONE) {
 			*d++ = x.r;

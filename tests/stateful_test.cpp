@@ -431,7 +431,8 @@ TEST(stateful, EscapesAtTheEndGoWithTheRuneAfterThem)
 		runestate st{};
 		rune buf[8], *d = buf;
 		const unsigned char *s = c.text.data();
-		EXPECT_EQ(runedecode(&d, buf + 8, &s, s + c.text.size(), 0, nullptr, &st, rl), c.res)
+		EXPECT_EQ(runedecode(&d, buf + 8, &s, s + c.text.size(), 0, nullptr, &st, rl),
+		          c.res)
 			<< hex(c.text);
 		EXPECT_EQ(static_cast<size_t>(d - buf), c.runes) << hex(c.text);
 		EXPECT_EQ(static_cast<size_t>(s - c.text.data()), c.used) << hex(c.text);
