@@ -667,10 +667,9 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 	rune c = 0;
 	rune *d = &c;
 	const unsigned char *s = p;
-	runestate start = r.from;
 	// A stateful record consumes the escapes and shifts before a result,
-	// or before the end: without a character of their own, they are
-	// counted as bytes of none.
+	// or, too many to leave for the next block, before the end: without a
+	// character of their own, those are counted as bytes of none.
 	if (runedecode(&d, d + 1, &s, end, flags, &it.read, &r.from, r.rn.from) == RUNE_INVALID) {
 		const unsigned char *bad = s - it.read.len;
 		passclean(r, 0, static_cast<size_t>(bad - p), 0, 0);
@@ -683,12 +682,6 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 		return true;
 	}
 	if (d == &c) {
-		// Before a sequence cut by the end of the block, they are read
-		// again with it in the next, where they fit in front of it.
-		if ((flags & RUNE_FINAL) == 0 && end - p <= RUNE_MAX_BYTES) {
-			r.from = start;
-			return false;
-		}
 		passclean(r, 0, static_cast<size_t>(s - p), 0, 0);
 		p = s;
 		return false;
