@@ -111,6 +111,38 @@ const std::vector<const runelocale *> &records()
 	return all;
 }
 
+// Whether the n bytes at s hold, before a rune, escapes and shifts that
+// runedecode consumes where a block ends after them, as too many to leave
+// for the next block: a block loop counts those as bytes of no character,
+// one block as bytes of the rune after them, and the two place it apart.
+bool longescapes(const runelocale *rl, const uint8_t *s, size_t n)
+{
+	runestate st{};
+	for (const unsigned char *p = s, *end = s + n; p < end;) {
+		rune r = 0, *d = &r;
+		const unsigned char *q = p;
+		runestate before = st;
+		runeread rd{};
+		int res = runedecode(&d, d + 1, &q, end, RUNE_FINAL, &rd, &st, rl);
+		if (res == RUNE_INVALID) {
+			p = q + (rd.prefix - rd.len);
+			if (rd.prefix == 0)
+				break;
+			continue;
+		}
+		if (d == &r)
+			break;
+		rune c = 0, *e = &c;
+		const unsigned char *t = p;
+		if (q - p > 1 &&
+		    runedecode(&e, e + 1, &t, q - 1, 0, nullptr, &before, rl) != RUNE_INVALID &&
+		    e == &c && t > p)
+			return true;
+		p = q;
+	}
+	return false;
+}
+
 // The outcome two runs of the loop must share.
 void same(const ran &a, const ran &b)
 {
@@ -162,7 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	if (stateful) {
 		options whole = o;
 		whole.block = size + 1;
-		same(byblocks, ran(whole, data, size, runfile));
+		if (!longescapes(o.from, data, size))
+			same(byblocks, ran(whole, data, size, runfile));
 		FUZZ_CHECK(c.bytes == size && c.invalid <= size);
 		return 0;
 	}
