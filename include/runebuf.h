@@ -59,7 +59,9 @@ enum {
  * would read from a stream holding the same bytes, result for result;
  * between results it stops and returns:
  *   RUNE_OK        when every byte is consumed;
- *   RUNE_SHORTDST  when *dst has reached dstend and bytes are left;
+ *   RUNE_SHORTDST  when *dst has reached dstend and bytes are left (or,
+ *                  in a final call, a problem at the end of the text is
+ *                  still to be reported);
  *   RUNE_SHORTSRC  when the bytes left (fewer than RUNE_MAX_BYTES) are
  *                  a proper prefix of a sequence (under a stateful record,
  *                  escapes and shifts with no rune after them yet, and any

@@ -170,9 +170,14 @@ int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
 			return leftover(RUNE_OK);
 		if (n > 0 && d == dstend)
 			return RUNE_SHORTDST;
+		runestate before = *st;
 		result x = shifted(rl->stateful, s, n, final, st, rl->badrune);
 		if (x.r == RUNE_NONE && x.len == 0)
 			return RUNE_OK;
+		if (n == 0 && d == dstend) {  // the end's problem, reported when asked again
+			*st = before;
+			return RUNE_SHORTDST;
+		}
 		if (x.r == rl->badrune)
 			return x.len == 0 && !final ? leftover(RUNE_SHORTSRC)
 			                            : reject(s, x.len, rd);

@@ -439,6 +439,28 @@ TEST(stateful, EscapesAtTheEndGoWithTheRuneAfterThem)
 	}
 }
 
+// A final call whose room fills with the last rune leaves the end's
+// problem (UTF-7 bits left over) for the next call, not dropping the rune.
+TEST(stateful, ARuneAtATimeKeepsTheLastRuneAndTheEndsProblem)
+{
+	const runelocale *rl = findrunecodec("UTF-7");
+	const bytes text = "a+++++6+"_b;
+	std::vector<rune> got;
+	runestate st{};
+	const unsigned char *s = text.data(), *end = s + text.size();
+	for (int res = RUNE_SHORTDST, calls = 0; res != RUNE_OK && calls < 10; calls++) {
+		rune r = 0, *d = &r;
+		runeread rd{};
+		res = runedecode(&d, d + 1, &s, end, RUNE_FINAL, &rd, &st, rl);
+		EXPECT_FALSE(d != &r && res == RUNE_INVALID) << "a problem past a full room";
+		if (d != &r)
+			got.push_back(r);
+		if (res == RUNE_INVALID)
+			got.push_back(RUNE_BAD);
+	}
+	EXPECT_EQ(got, (std::vector<rune>{'a', 0xFBEF, 0xBEEB, RUNE_BAD}));
+}
+
 // The stream calls keep no state: findrunelocale refuses the stateful
 // encodings, and their records read and write nothing through them.
 // Every record of runecodecs[] has a sample text.
