@@ -103,10 +103,10 @@ expect "-f UTF-7 --per-byte: a text cut inside a base64 run, no byte to step ove
 	bash -c "'$tool' -c --per-byte -f UTF-7 <cut.utf7"
 printf 'a+++++6+' >cut2.utf7
 expect "-f UTF-7 -c: the last character of a cut run, then the cut" 1 "$(want '%s\n' \
-	'cut2.utf7:1:2: U+FBEF cannot be encoded in MACINTOSH (byte offset 1)' \
-	'cut2.utf7:1:3: U+BEEB cannot be encoded in MACINTOSH (byte offset 5)' \
+	'cut2.utf7:1:2: U+FBEF cannot be encoded in ISO-8859-1 (byte offset 1)' \
+	'cut2.utf7:1:3: U+BEEB cannot be encoded in ISO-8859-1 (byte offset 5)' \
 	'cut2.utf7:1:4: invalid sequence (byte offset 8)')" "$empty" -- \
-	"$tool" -c -f UTF-7 -t MACINTOSH cut2.utf7
+	"$tool" -c -f UTF-7 -t ISO-8859-1 cut2.utf7
 expect "-f UTF-7 -n: a text cut inside a base64 run" 1 \
 	"$(want '%10s %10s %10s %10s %10s %s\n' 0 2 5 0 0 cut.utf7)" "$empty" -- "$tool" -n -f UTF-7 cut.utf7
 # The replacement written in the stateful TO, and the run closed after it.
