@@ -168,16 +168,18 @@ int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
 		auto n = static_cast<size_t>(srcend - s);
 		if (n == 0 && !final)
 			return leftover(RUNE_OK);
-		if (n > 0 && d == dstend)
+		if (d == dstend && n > 0)
 			return RUNE_SHORTDST;
-		runestate before = *st;
+		if (d == dstend) {
+			// A full room leaves the end's problem, if any, to be
+			// reported when asked again.
+			runestate end = *st;
+			if (shifted(rl->stateful, s, 0, final, &end, rl->badrune).r != RUNE_NONE)
+				return RUNE_SHORTDST;
+		}
 		result x = shifted(rl->stateful, s, n, final, st, rl->badrune);
 		if (x.r == RUNE_NONE && x.len == 0)
 			return RUNE_OK;
-		if (n == 0 && d == dstend) {  // the end's problem, reported when asked again
-			*st = before;
-			return RUNE_SHORTDST;
-		}
 		if (x.r == rl->badrune)
 			return x.len == 0 && !final ? leftover(RUNE_SHORTSRC)
 			                            : reject(s, x.len, rd);
