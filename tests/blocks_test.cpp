@@ -145,13 +145,33 @@ TEST(Blocks, ReadAsTheResultsReadOneByOne)
 	}
 }
 
+// A pair of codesets a test, so that they spread over the processors
+// CTest has.
+struct pair {
+	const char *from, *to;
+};
+const pair longpairs[] = {{"UTF-8", "UTF-8"},      {"UTF-8", "ISO-8859-1"}, {"UTF-8", "UTF-16BE"},
+                          {"UTF-8", "UTF-16LE"},   {"UTF-8", "UTF-32LE"},   {"UTF-8", "EUC-JP"},
+                          {"ISO-8859-1", "UTF-16BE"}, {"CP1252", "UTF-8"}};
+
+class LongRuns : public ::testing::TestWithParam<pair> {};
+
+INSTANTIATE_TEST_SUITE_P(Blocks, LongRuns, ::testing::ValuesIn(longpairs),
+                         [](const ::testing::TestParamInfo<pair> &p) {
+	                         return runeio::test::testname(std::string(p.param.from) + " to " +
+	                                                       p.param.to);
+                         });
+
 // Longer than a block, than a chunk of runes and than the text held
 // before a write: with a problem now and then, clean throughout, filling
 // the text held to the brim, and changing script every word with bad
 // bytes and cut sequences between them, under a policy that writes each
 // problem its own way and one that writes the same for all.
-TEST(Blocks, LongRunsReadAsTheResultsReadOneByOne)
+TEST_P(LongRuns, ReadAsTheResultsReadOneByOne)
 {
+	const auto [from, to] = GetParam();
+	if (!runeio::test::runs(from) || !runeio::test::runs(to))
+		GTEST_SKIP() << from << " or " << to << " is not built in";
 	std::string spotted, clean;
 	for (int i = 0; i < 3000; i++)
 		spotted += i % 97 == 0 ? "\xFF" : i % 13 == 0 ? "\xE6\x97\xA5\n" : "ab\xC3\xA9 ";
@@ -173,31 +193,18 @@ TEST(Blocks, LongRunsReadAsTheResultsReadOneByOne)
 	for (int i = 0; i < 12000; i++)
 		changing += words[i % 97 == 0 ? 5 : i % 89 == 0 ? 6 : (i * 7 + i / 5) % 5];
 	for (const std::string &text : {spotted, clean, brim, changing})
-		for (auto [from, to] : {std::pair{"UTF-8", "UTF-8"},
-		                        {"UTF-8", "ISO-8859-1"},
-		                        {"UTF-8", "UTF-16BE"},
-		                        {"UTF-8", "UTF-16LE"},
-		                        {"UTF-8", "UTF-32LE"},
-		                        {"UTF-8", "EUC-JP"},
-		                        {"ISO-8859-1", "UTF-16BE"},
-		                        {"CP1252", "UTF-8"}}) {
-			if (!runeio::test::runs(from) || !runeio::test::runs(to))
-				continue;
-			for (const mode &m : modes)
-				for (const char *policy : {"escape", "replace"}) {
-					options o = optionsfor({from, to, text}, m,
-					                       *findpolicy(policy));
-					o.maxerrors = 0;
-					outcomeof want = runon(runfile_byresult, o, text);
-					for (size_t block :
-					     {size_t{100}, size_t{4096}, size_t{65536}}) {
-						o.block = block;
-						EXPECT_EQ(runon(runfile, o, text), want)
-							<< from << " to " << to << ", " << m.name
-							<< ", " << policy << ", " << block;
-					}
+		for (const mode &m : modes)
+			for (const char *policy : {"escape", "replace"}) {
+				options o = optionsfor({from, to, text}, m, *findpolicy(policy));
+				o.maxerrors = 0;
+				outcomeof want = runon(runfile_byresult, o, text);
+				for (size_t block : {size_t{100}, size_t{4096}, size_t{65536}}) {
+					o.block = block;
+					EXPECT_EQ(runon(runfile, o, text), want)
+						<< from << " to " << to << ", " << m.name << ", "
+						<< policy << ", " << block;
 				}
-		}
+			}
 }
 
 }  // namespace

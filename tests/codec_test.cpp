@@ -95,9 +95,16 @@ TEST(Utf8Decoder, AgreesWithThePlainReference)
 	}
 }
 
-TEST(Utf8Decoder, ProperPrefixesOfEveryScalarValueAreIncomplete)
+// Every scalar value, a plane a test, so that the sweep spreads over the
+// processors CTest has.
+class Utf8Plane : public ::testing::TestWithParam<rune> {};
+
+INSTANTIATE_TEST_SUITE_P(Planes, Utf8Plane, ::testing::Range(rune{0}, (RUNE_UNICODE_MAX >> 16) + 1));
+
+TEST_P(Utf8Plane, ProperPrefixesOfEveryScalarValueAreIncomplete)
 {
-	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
+	const rune first = GetParam() << 16, last = first | 0xFFFF;
+	for (rune r = first; r <= last; r++) {
 		unsigned char buf[RUNE_MAX_BYTES];
 		int n = utf8().encoderune(r, buf, sizeof buf, nullptr);
 		if (n == 0)

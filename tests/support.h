@@ -158,14 +158,19 @@ inline std::vector<const runelocale *> builtins()
 	return out;
 }
 
-// A record's codeset name as a test name.
-inline std::string recordname(const ::testing::TestParamInfo<const runelocale *> &info)
+// A name as GoogleTest takes it for a test: letters, digits and '_'.
+inline std::string testname(std::string s)
 {
-	std::string s = info.param->codeset;
 	for (char &c : s)
 		if (std::isalnum(static_cast<unsigned char>(c)) == 0)
 			c = '_';
 	return s;
+}
+
+// A record's codeset name as a test name.
+inline std::string recordname(const ::testing::TestParamInfo<const runelocale *> &info)
+{
+	return testname(info.param->codeset);
 }
 
 }  // namespace runeio::test

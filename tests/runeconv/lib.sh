@@ -100,6 +100,12 @@ needbuilt() {
 		}
 	done
 }
+# A group with a line '# shards: N' runs as N tests, each given
+# RUNECONV_SHARD=K/N, so that its long tables spread over the processors;
+# ours INDEX says whether the INDEXth case of such a table is this shard's.
+shard=${RUNECONV_SHARD%/*} shards=${RUNECONV_SHARD#*/}
+[ -n "${RUNECONV_SHARD:-}" ] || shard=0 shards=1
+ours() { [ $(($1 % shards)) = "$shard" ]; }
 # The group's end: its checks counted, and its exit status.
 finish() {
 	echo "$checks checks, $failures failed"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line: bad values of options (one line naming the option as
 # written, exit 2, nothing written), getopt_long's own errors, names the
-# library refuses, --help, --version and --list.
+# library refuses, --help and --version (--list has list.sh).
 . "$(dirname "$0")/lib.sh"
 
 usage "replacement TO cannot encode" "runeconv: -r U+20AC: C cannot encode it" \
@@ -74,32 +74,5 @@ expect "help" 0 - "$empty" -- "$tool" --help
 for word in '^Usage: runeconv' '--check' '--dump' '--count' '^  escape' '^  xml' '^  stop' \
 	"--to=NAME  *output locale or codeset (default: the environment's,"; do
 	grep -q -e "$word" got.out && ok "help has $word" || fail "help lacks $word"
-done
-
-# --list: a line per codeset, its aliases after it, each a name that -f and
-# -t take for that codeset's record (a record that cannot encode U+FEFF
-# names itself in --bom's refusal).
-"$tool" --list >list.out
-grep -v '^LL_TT\|^""' list.out | while read -r codeset aliases; do
-	for name in "$codeset" $(printf '%s' "$aliases" | tr -d ,); do
-		"$tool" -f "$name" -c </dev/null || echo "FAIL listed name $name: not taken by -f"
-		said=$("$tool" -t "$name" --bom </dev/null 2>&1 >/dev/null)
-		case $said in
-		"" | "runeconv: --bom: $codeset "*) ;;
-		"runeconv: the replacement U+003F: $codeset cannot encode it"*) ;;
-		*) echo "FAIL listed name $name (of $codeset): $said" ;;
-		esac
-	done
-done >list.fails
-if [ -s list.fails ]; then cat list.fails; fail "--list"; else ok "--list: each alias is its codeset's"; fi
-for line in '^EUC-JP  .*UJIS' '^SHIFT_JIS  .*SJIS, ' '^CP1252  .*WINDOWS-1252' '^ISO-8859-1  .*LATIN1' \
-	'^UTF-8  .*cp65001' '^CP932  .*WINDOWS-31J'; do
-	codeset=${line#^}
-	codeset=${codeset%%  *}
-	if ! built "$codeset"; then
-		skipped "$codeset is not built in: --list not searched for it"
-		continue
-	fi
-	grep -q -e "$line" list.out && ok "--list has $line" || fail "--list has no line $line"
 done
 finish
