@@ -150,17 +150,19 @@ TEST(Blocks, ReadAsTheResultsReadOneByOne)
 struct pair {
 	const char *from, *to;
 };
-const pair longpairs[] = {{"UTF-8", "UTF-8"},      {"UTF-8", "ISO-8859-1"}, {"UTF-8", "UTF-16BE"},
-                          {"UTF-8", "UTF-16LE"},   {"UTF-8", "UTF-32LE"},   {"UTF-8", "EUC-JP"},
+const pair longpairs[] = {{"UTF-8", "UTF-8"},         {"UTF-8", "ISO-8859-1"},
+                          {"UTF-8", "UTF-16BE"},      {"UTF-8", "UTF-16LE"},
+                          {"UTF-8", "UTF-32LE"},      {"UTF-8", "EUC-JP"},
                           {"ISO-8859-1", "UTF-16BE"}, {"CP1252", "UTF-8"}};
 
 class LongRuns : public ::testing::TestWithParam<pair> {};
 
-INSTANTIATE_TEST_SUITE_P(Blocks, LongRuns, ::testing::ValuesIn(longpairs),
-                         [](const ::testing::TestParamInfo<pair> &p) {
-	                         return runeio::test::testname(std::string(p.param.from) + " to " +
-	                                                       p.param.to);
-                         });
+std::string pairname(const ::testing::TestParamInfo<pair> &p)
+{
+	return runeio::test::testname(std::string(p.param.from) + " to " + p.param.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, LongRuns, ::testing::ValuesIn(longpairs), pairname);
 
 // Longer than a block, than a chunk of runes and than the text held
 // before a write: with a problem now and then, clean throughout, filling

@@ -99,7 +99,8 @@ TEST(Utf8Decoder, AgreesWithThePlainReference)
 // processors CTest has.
 class Utf8Plane : public ::testing::TestWithParam<rune> {};
 
-INSTANTIATE_TEST_SUITE_P(Planes, Utf8Plane, ::testing::Range(rune{0}, (RUNE_UNICODE_MAX >> 16) + 1));
+INSTANTIATE_TEST_SUITE_P(Planes, Utf8Plane,
+                         ::testing::Range(rune{0}, (RUNE_UNICODE_MAX >> 16) + 1));
 
 TEST_P(Utf8Plane, ProperPrefixesOfEveryScalarValueAreIncomplete)
 {
