@@ -87,6 +87,34 @@ struct machine {
 	lead leads[BYTES];
 };
 
+// The lead bytes of row w: where each leads from START, and its row.
+constexpr void addleads(machine &m, const row &w, unsigned char first)
+{
+	bool alone = w.len == 1;
+	for (unsigned b = w.lead_lo; b <= w.lead_hi; b++) {
+		m.next[START][b] = alone ? START : first;
+		m.leads[b] = {static_cast<unsigned char>(w.len),
+		              static_cast<unsigned char>((1U << leadbits(w.len)) - 1),
+		              alone ? BYTE_MIN : w.second_lo, alone ? BYTE_MAX : w.second_hi};
+	}
+}
+
+// The states of row w from first on, one for each byte after its lead:
+// the bytes each takes, to the next state or, from the last, to START.
+// Returns the state after them.
+constexpr unsigned char addtails(machine &m, const row &w, unsigned char first)
+{
+	unsigned char state = first;
+	for (size_t i = 1; i < w.len; i++, state++) {
+		unsigned lo = i == 1 ? w.second_lo : TAIL_LO;
+		unsigned hi = i == 1 ? w.second_hi : TAIL_HI;
+		auto to = i + 1 == w.len ? START : static_cast<unsigned char>(state + 1);
+		for (unsigned b = lo; b <= hi; b++)
+			m.next[state][b] = to;
+	}
+	return state;
+}
+
 constexpr machine makemachine()
 {
 	machine m{};
@@ -95,22 +123,8 @@ constexpr machine makemachine()
 			to = REJECT;
 	unsigned char state = ROW_STATES;
 	for (const row &w : table) {
-		for (unsigned b = w.lead_lo; b <= w.lead_hi; b++) {
-			m.next[START][b] = w.len == 1 ? START : state;
-			bool alone = w.len == 1;
-			m.leads[b] = {static_cast<unsigned char>(w.len),
-			              static_cast<unsigned char>((1U << leadbits(w.len)) - 1),
-			              alone ? BYTE_MIN : w.second_lo,
-			              alone ? BYTE_MAX : w.second_hi};
-		}
-		for (size_t i = 1; i < w.len; i++, state++) {
-			unsigned lo = i == 1 ? w.second_lo : TAIL_LO;
-			unsigned hi = i == 1 ? w.second_hi : TAIL_HI;
-			for (unsigned b = lo; b <= hi; b++)
-				m.next[state][b] = i + 1 == w.len
-				                           ? START
-				                           : static_cast<unsigned char>(state + 1);
-		}
+		addleads(m, w, state);
+		state = addtails(m, w, state);
 	}
 	return m;
 }
