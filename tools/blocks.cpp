@@ -463,12 +463,12 @@ size_t lacking(reader &r, size_t n)
 	return k;
 }
 
-// Decodes the clean results at p, at most RUNES of them, and with an
-// ASCII fast path only up to the next stretch of ASCII (or past its
-// start, when that is a later byte of a sequence): returns where they
-// end, p when the result at p is not clean.
-const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigned char *end,
-                                bool &ok)
+// Decodes the clean results at p, at most r.batch runes of them, and with
+// an ASCII fast path only up to the next stretch of ASCII (or past its
+// start, when that is a later byte of a sequence) into r.runes: returns
+// runedecode's answer, with s past the bytes and n the runes decoded.
+int decodebatch(reader &r, const unsigned char *p, const unsigned char *end,
+                const unsigned char *&s, size_t &n)
 {
 	const runelocale *from = r.rn.from;
 	// The batch takes at most this many bytes: looking for ASCII beyond
@@ -476,55 +476,92 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	size_t most = r.batch * RUNE_MAX_BYTES;
 	const unsigned char *far = static_cast<size_t>(end - p) > most ? p + most : end;
 	const unsigned char *stop = r.ascii ? stretch(p, far) : end;
-	runestate start = r.from;
 	rune *d = r.runes;
-	const unsigned char *s = p;
+	s = p;
 	int res = runedecode(&d, r.runes + r.batch, &s, stop, 0, nullptr, &r.from, from);
 	if (res == RUNE_SHORTSRC && stop < end)
 		res = runedecode(&d, r.runes + r.batch, &s, end, 0, nullptr, &r.from, from);
-	auto n = static_cast<size_t>(d - r.runes);
-	size_t k = 0;
-	size_t substituted = 0;
-	bool fused = false;  // TO's table counts what it substitutes, as it writes
+	n = static_cast<size_t>(d - r.runes);
+	return res;
+}
+
+// What TO makes of the first n runes decoded: how many come before the
+// first it cannot encode (all n when the policy substitutes), how many of
+// those it substitutes, and whether its table counts them as it writes
+// them (fused) instead.
+struct judgement {
+	size_t clean = 0, substituted = 0;
+	bool fused = false;
+};
+
+judgement judge(reader &r, size_t n)
+{
+	judgement j;
 	if (r.rn.o.to->stateful != nullptr) {
 		runestate to = r.to;  // through the runes: what TO can write depends on its state
-		for (; k < n; k++)
-			if (!encodes(r.rn.o.to, r.runes[k], &to)) {
+		for (; j.clean < n; j.clean++)
+			if (!encodes(r.rn.o.to, r.runes[j.clean], &to)) {
 				if (!r.substitutes)
 					break;
-				substituted++;
+				j.substituted++;
 			}
 		if (!r.write)
 			r.to = to;  // as if written
-	} else if (r.unicode) {
-		k = n;
-	} else {
-		// (Not before the byte-order mark, which waits for text.)
-		fused = r.coded && r.substitutes && !r.rn.markdue;
-		if (r.substitutes && !fused)
-			substituted = lacking(r, n);
-		for (k = r.substitutes ? n : 0; k < n && r.rn.to.can(r.runes[k]);)
-			k++;
+		return j;
 	}
+	if (r.unicode) {
+		j.clean = n;
+		return j;
+	}
+	// (Not before the byte-order mark, which waits for text.)
+	j.fused = r.coded && r.substitutes && !r.rn.markdue;
+	if (r.substitutes && !j.fused)
+		j.substituted = lacking(r, n);
+	for (j.clean = r.substitutes ? n : 0; j.clean < n && r.rn.to.can(r.runes[j.clean]);)
+		j.clean++;
+	return j;
+}
+
+// Decodes the bytes at p again, from the state start, up to the end of
+// their first k runes: returns where those end.
+const unsigned char *redecode(reader &r, const unsigned char *p, const unsigned char *end,
+                              const runestate &start, size_t k)
+{
+	r.from = start;
+	rune *d = r.runes;
+	const unsigned char *s = p;
+	if (k > 0)
+		(void)runedecode(&d, r.runes + k, &s, end, 0, nullptr, &r.from, r.rn.from);
+	return s;
+}
+
+// Decodes the clean results at p, at most RUNES of them, counts them and
+// holds their text: returns where they end, p when the result at p is not
+// clean.
+const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigned char *end,
+                                bool &ok)
+{
+	runestate start = r.from;
+	const unsigned char *s = p;
+	size_t n = 0;
+	int res = decodebatch(r, p, end, s, n);
+	judgement j = judge(r, n);
 	// Problems come in runs (a word TO cannot encode): after one, runes
 	// are decoded a few at a time, then more as they come clean.
-	r.batch = k < n || res == RUNE_INVALID ? 1 : r.batch < RUNES ? 2 * r.batch : RUNES;
-	if (k < n || res == RUNE_INVALID) {
-		// The first k are clean, and where they end the bad bytes or
-		// the character TO cannot encode begin: decoded again, to stop
-		// there.
-		r.from = start;
-		d = r.runes;
-		s = p;
-		if (k > 0)
-			(void)runedecode(&d, r.runes + k, &s, end, 0, nullptr, &r.from, from);
-	}
-	passrunes(r, k, static_cast<size_t>(s - p));
-	bool text = fused ? k > 0 : k > substituted || (k > 0 && r.substitute != nullptr);
+	bool cut = j.clean < n || res == RUNE_INVALID;
+	r.batch = cut ? 1 : r.batch < RUNES ? 2 * r.batch : RUNES;
+	// The first j.clean are clean, and where they end the bad bytes or the
+	// character TO cannot encode begin: decoded again, to stop there.
+	if (cut)
+		s = redecode(r, p, end, start, j.clean);
+	passrunes(r, j.clean, static_cast<size_t>(s - p));
+	bool text = j.fused ? j.clean > 0
+	                    : j.clean > j.substituted || (j.clean > 0 && r.substitute != nullptr);
 	size_t counted = 0;
 	if (r.write && !r.copy && text)
-		ok = begintext(r) && (r.coded ? holdcoded(r, k, counted) : holdrunes(r, k));
-	substituted = fused ? counted : substituted;
+		ok = begintext(r) &&
+		     (r.coded ? holdcoded(r, j.clean, counted) : holdrunes(r, j.clean));
+	size_t substituted = j.fused ? counted : j.substituted;
 	r.here.unencodable += substituted;
 	r.rn.problems += substituted;
 	return s;
