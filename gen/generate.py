@@ -269,9 +269,16 @@ def twotable(t, enc):
 
 # --- the source files ---------------------------------------------------------
 
+# The C library whose converter and locale list the files are made from,
+# as it names itself ("glibc 2.36"): each file says so, and gen/check
+# compares it with the host's before it compares the files.
+LIBC = (os.confstr("CS_GNU_LIBC_VERSION") if "CS_GNU_LIBC_VERSION" in os.confstr_names
+        else None) or "an unknown C library"
+
+
 def header(what, source):
     return (f"// {what}\n"
-            f"// GENERATED from {source} by `{COMMAND}`; do not edit.\n")
+            f"// GENERATED from {source} by `{COMMAND}` with {LIBC}; do not edit.\n")
 
 
 class group:

@@ -1,5 +1,5 @@
 // The records whose engines need no table.
-// GENERATED from gen/codesets.py by `python3 gen/generate.py`; do not edit.
+// GENERATED from gen/codesets.py by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/unicode.h"

@@ -1,5 +1,5 @@
 // The tables and records of BIG5-HKSCS, BIG5.
-// GENERATED from iconv "BIG5-HKSCS", iconv "BIG5" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "BIG5-HKSCS", iconv "BIG5" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/dbcs.h"

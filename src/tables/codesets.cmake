@@ -1,5 +1,5 @@
 # The codesets the RUNEIO_CODESETS option may choose, and the generated sources.
-# GENERATED from gen/codesets.py by `python3 gen/generate.py`; do not edit.
+# GENERATED from gen/codesets.py by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 set(RUNEIO_ALL_CODESETS
 	UTF-8

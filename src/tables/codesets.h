@@ -1,5 +1,5 @@
 // Whether this build has each codeset, by its canonical name, as RUNEIO_CODESETS chose them (runeio_codesets.h).
-// GENERATED from gen/codesets.py by `python3 gen/generate.py`; do not edit.
+// GENERATED from gen/codesets.py by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 #ifndef RUNEIO_TABLES_CODESETS_H
 #define RUNEIO_TABLES_CODESETS_H

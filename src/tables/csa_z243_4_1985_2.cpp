@@ -1,5 +1,5 @@
 // The tables and records of CSA_Z243.4-1985-2.
-// GENERATED from iconv "CSA_Z243.4-1985-2" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "CSA_Z243.4-1985-2" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

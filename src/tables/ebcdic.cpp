@@ -1,5 +1,5 @@
 // The tables and records of the EBCDIC code pages with SO and SI.
-// GENERATED from iconv "IBM930", iconv "IBM939", iconv "IBM933", iconv "IBM1364", iconv "IBM935", iconv "IBM1388", iconv "IBM937", iconv "IBM1371", iconv "IBM1390", iconv "IBM1399" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "IBM930", iconv "IBM939", iconv "IBM933", iconv "IBM1364", iconv "IBM935", iconv "IBM1388", iconv "IBM937", iconv "IBM1371", iconv "IBM1390", iconv "IBM1399" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/ebcdic.h"

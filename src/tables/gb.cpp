@@ -1,5 +1,5 @@
 // The tables and records of GB18030, GBK, GB2312.
-// GENERATED from iconv "GB18030", iconv "GBK", iconv "GB2312" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "GB18030", iconv "GBK", iconv "GB2312" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/dbcs.h"

@@ -1,5 +1,5 @@
 // The tables and records of GEORGIAN-PS.
-// GENERATED from iconv "GEORGIAN-PS" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "GEORGIAN-PS" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

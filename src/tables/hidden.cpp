@@ -1,5 +1,5 @@
 // The character sets no codeset of their own holds, for the ISO-2022 codecs.
-// GENERATED from iconv "ISO-2022-CN-EXT", iconv "ISO-2022-JP-3", iconv "ISO-2022-JP-3", iconv "ISO-2022-JP-3" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "ISO-2022-CN-EXT", iconv "ISO-2022-JP-3", iconv "ISO-2022-JP-3", iconv "ISO-2022-JP-3" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/dbcs.h"

@@ -1,5 +1,5 @@
 // The tables and records of IEC_P27-1.
-// GENERATED from iconv "IEC_P27-1" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "IEC_P27-1" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

@@ -1,5 +1,5 @@
 // The tables and records of ISIRI-3342.
-// GENERATED from iconv "ISIRI-3342" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "ISIRI-3342" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

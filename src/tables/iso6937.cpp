@@ -1,5 +1,5 @@
 // The tables and records of ISO_6937, ISO_6937-2, ANSI_X3.110, T.61-8BIT.
-// GENERATED from iconv "ISO_6937", iconv "ISO_6937-2", iconv "ANSI_X3.110", iconv "T.61-8BIT" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "ISO_6937", iconv "ISO_6937-2", iconv "ANSI_X3.110", iconv "T.61-8BIT" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/dbcs.h"

@@ -1,5 +1,5 @@
 // The tables and records of ISO_10367-BOX.
-// GENERATED from iconv "ISO_10367-BOX" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "ISO_10367-BOX" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

@@ -1,5 +1,5 @@
 // The tables and records of ISO-8859-9E.
-// GENERATED from iconv "ISO-8859-9E" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "ISO-8859-9E" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

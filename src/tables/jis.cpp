@@ -1,5 +1,5 @@
 // The tables and records of CP932, SHIFT_JIS, IBM943, EUC-JP, IBM932, EUC-JP-MS.
-// GENERATED from iconv "CP932", iconv "SHIFT_JIS", iconv "IBM943", iconv "EUC-JP", iconv "IBM932", iconv "EUC-JP-MS" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "CP932", iconv "SHIFT_JIS", iconv "IBM943", iconv "EUC-JP", iconv "IBM932", iconv "EUC-JP-MS" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/dbcs.h"

@@ -1,5 +1,5 @@
 // The tables and records of JIS_C6220-1969-RO.
-// GENERATED from iconv "JIS_C6220-1969-RO" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "JIS_C6220-1969-RO" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

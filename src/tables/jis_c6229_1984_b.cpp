@@ -1,5 +1,5 @@
 // The tables and records of JIS_C6229-1984-B.
-// GENERATED from iconv "JIS_C6229-1984-B" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "JIS_C6229-1984-B" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

@@ -1,5 +1,5 @@
 // The tables and records of EUC-JISX0213, SHIFT_JISX0213.
-// GENERATED from iconv "EUC-JISX0213", iconv "SHIFT_JISX0213" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "EUC-JISX0213", iconv "SHIFT_JISX0213" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/dbcs.h"

@@ -1,5 +1,5 @@
 // The tables and records of JUS_I.B1.002.
-// GENERATED from iconv "JUS_I.B1.002" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "JUS_I.B1.002" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

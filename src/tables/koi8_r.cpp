@@ -1,5 +1,5 @@
 // The tables and records of KOI8-R.
-// GENERATED from iconv "KOI8-R" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "KOI8-R" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

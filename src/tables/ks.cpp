@@ -1,5 +1,5 @@
 // The tables and records of CP949, EUC-KR, JOHAB.
-// GENERATED from iconv "CP949", iconv "EUC-KR", iconv "JOHAB" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "CP949", iconv "EUC-KR", iconv "JOHAB" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/dbcs.h"

@@ -1,5 +1,5 @@
 // The tables and records of MSZ_7795.3.
-// GENERATED from iconv "MSZ_7795.3" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "MSZ_7795.3" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

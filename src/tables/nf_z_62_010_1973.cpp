@@ -1,5 +1,5 @@
 // The tables and records of NF_Z_62-010_1973.
-// GENERATED from iconv "NF_Z_62-010_1973" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "NF_Z_62-010_1973" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

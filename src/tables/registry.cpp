@@ -1,5 +1,5 @@
 // The registry: every record, name and alias, and the locales' default codesets.
-// GENERATED from gen/codesets.py and /usr/share/i18n/SUPPORTED by `python3 gen/generate.py`; do not edit.
+// GENERATED from gen/codesets.py and /usr/share/i18n/SUPPORTED by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../locale/registry.h"

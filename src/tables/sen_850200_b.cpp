@@ -1,5 +1,5 @@
 // The tables and records of SEN_850200_B.
-// GENERATED from iconv "SEN_850200_B" by `python3 gen/generate.py`; do not edit.
+// GENERATED from iconv "SEN_850200_B" by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/sbcs.h"

@@ -1,5 +1,5 @@
 // The records of the stateful codesets.
-// GENERATED from gen/codesets.py, gen/stateful.py and iconv by `python3 gen/generate.py`; do not edit.
+// GENERATED from gen/codesets.py, gen/stateful.py and iconv by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 
 #include "../engines/bom.h"

@@ -1,5 +1,5 @@
 // The C library's transliterations.
-// GENERATED from the C.UTF-8 locale's LC_CTYPE by `python3 gen/generate.py`; do not edit.
+// GENERATED from the C.UTF-8 locale's LC_CTYPE by `python3 gen/generate.py` with glibc 2.36; do not edit.
 
 #include "../locale/translit.h"
 
