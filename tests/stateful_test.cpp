@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "converter.h"
@@ -266,6 +267,57 @@ TEST_P(samples_test, PythonReadsWhatIsWritten)
 		GTEST_SKIP() << "python3 or its codec " << c.python << " is absent";
 	EXPECT_EQ(*back, c.text);
 }
+
+// The texts written as the converter writes them, or a note that it
+// refuses one; the converter is the codeset's, from UTF-8.
+void writeastheconverter(const char *codeset, const std::vector<std::string> &texts)
+{
+	const runelocale *rl = findrunecodec(codeset);
+	ASSERT_NE(rl, nullptr) << codeset;
+	converter to(codeset, "UTF-8");
+	ASSERT_TRUE(to.ok());
+	for (const std::string &t : texts) {
+		std::optional<std::string> want = to.text(t);
+		ASSERT_TRUE(want.has_value()) << "iconv cannot convert " << t;
+		ASSERT_EQ(hex(encodeall(rl, utf32(t))), hex(bytes(want->begin(), want->end())))
+			<< t;
+	}
+}
+
+// UTF-7's runs end where the converter ends them and hold what it puts in
+// them: a run ending at the end of the text, before '-', a base64 digit, a
+// character written directly or one the decoder takes directly only, the
+// shift characters inside a run, characters beyond the BMP; then random
+// mixes of those characters.
+class utf7_runs_test : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(utf7_runs_test, WriteAsTheConverter)
+{
+	const char *codeset = GetParam();
+	SKIP_UNLESS_BUILT(codeset);
+	if (!converter(codeset, "UTF-8").ok())
+		GTEST_SKIP() << "the C library's iconv has no " << codeset;
+	std::vector<std::string> texts = {
+		"“", "“-", "“A", "“z", "“0", "“/", "“,", "“.", "“ ", "“\n", "“~", "“\\", "“!",
+		"“\x01", "“&", "“+", "“&“", "“+“", "“&-", "“+-", "&“", "+“", "&", "+", "&-", "+-",
+		"a&b", "a+b", "𝄞", "𝄞-", "𝄞a", "é𝄞é", "\U0010FFFD&", "日本&語", "é\x7f",
+	};
+	const char *const pool[] = {"a", "A", "0", "-", "+", "&", "/", ",", ".", "~", "\\",
+	                            " ",  "\n", "\t", "é", "“", "日", "𝄞", "\u00a0"};
+	std::mt19937 gen(23);
+	constexpr int MIXES = 2000;
+	constexpr unsigned LONGEST = 8;
+	for (int i = 0; i < MIXES; i++) {
+		std::string t;
+		for (unsigned k = gen() % LONGEST + 1; k > 0; k--)
+			t += pool[gen() % std::size(pool)];
+		texts.push_back(t);
+	}
+	writeastheconverter(codeset, texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(stateful, utf7_runs_test, ::testing::Values("UTF-7", "UTF-7-IMAP"),
+                         [](const auto &p) { return name(p.param); });
 
 // Bytes and what they read as, each row checked against the converter
 // too: it converts a row without problems to the same runes, and fails on

@@ -9,6 +9,7 @@ printf '吾輩は猫である。名前はまだ無い。\nABC ¥ ‾ end\n' >ja.
 printf '대한민국의 수도는 서울이다.\nHangul 한글\n' >ko.txt
 printf '中华人民共和国。\n繁體 ASCII\n' >zh.txt
 printf 'Hi Mom -☺-! 日本語 1 + 1 = 2\n' >mixed7.txt
+printf 'INBOX/“Entwürfe” & Co/日本&語 a&b\n' >imap.txt
 printf 'தமிழ் கொடை க்ஷேத்திரம் ஸ்ரீ கெ\nக்\n' >ta.txt
 while IFS='|' read -r codeset text; do
 	if ! built "$codeset"; then
@@ -31,6 +32,7 @@ ISO-2022-JP-2|ja.txt
 ISO-2022-KR|ko.txt
 ISO-2022-CN|zh.txt
 UTF-7|mixed7.txt
+UTF-7-IMAP|imap.txt
 IBM930|ja.txt
 UNICODE|ko.txt
 TSCII|ta.txt
