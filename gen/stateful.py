@@ -22,7 +22,8 @@ BOM = {
 # through or None, whether the encoder writes it).  And the options: the
 # sets the converter reads from G1 and G2 before any designation, whether
 # the encoder announces G1's first, whether a newline ends its
-# designations.
+# designations, and the set the encoder tries first outside SO for a set
+# in G1 where it is not that set.
 ISO2022 = {
     "ISO-2022-JP": ([("ascii", None, True), ("jisroman", None, True),
                      ("jisx0208", "EUC-JP", True), ("jisx0208_1978", "EUC-JP", False)],
@@ -47,7 +48,7 @@ ISO2022 = {
                          ("cns2g2", "EUC-TW", True), ("isoir165g1", "ISO-IR-165", True),
                          ("cns1g1", "EUC-TW", True)]
                         + [(f"cnsg3:{p}", "EUC-TW", True) for p in range(3, 8)],
-                        {"G2": "cns2g2", "lines": True}),
+                        {"G2": "cns2g2", "lines": True, "resume": {"isoir165g1": "cns1g1"}}),
 }
 
 # canonical name -> (the shift character, the digit of 63, whether IMAP's)
@@ -130,13 +131,18 @@ def iso2022(name, ident, recordname):
                for g in ("G0", "G1", "G2", "G3")]
     flag = lambda k: "true" if options.get(k) else "false"
     c = "c_" + i
-    return [f"constexpr const charset *sets_{i}[] = {{{', '.join(ref(s, r) for s, r, _ in sets)}}};",
-            f"constexpr unsigned char order_{i}[] = {{{', '.join(order)}}};",
-            f"constexpr iso2022_codec {c} = {{sets_{i}, {len(sets)}, order_{i}, {len(order)}, "
-            f"{{{', '.join(initial)}}}, {flag('announce')}, {flag('lines')}, "
-            f"{options.get('lookahead', 0)}}};",
-            f"constexpr runeshift s_{i} = {{iso2022_decode<{c}>, iso2022_encode<{c}>, "
-            "iso2022_reset};"]
+    resume = options.get("resume")
+    lines = [f"constexpr const charset *sets_{i}[] = {{{', '.join(ref(s, r) for s, r, _ in sets)}}};",
+             f"constexpr unsigned char order_{i}[] = {{{', '.join(order)}}};"]
+    if resume:
+        entries = [str(names.index(resume[s]) + 1) if s in resume else "0" for s in names]
+        lines.append(f"constexpr unsigned char resume_{i}[] = {{{', '.join(entries)}}};")
+    lines += [f"constexpr iso2022_codec {c} = {{sets_{i}, {len(sets)}, order_{i}, {len(order)}, "
+              f"{{{', '.join(initial)}}}, {flag('announce')}, {flag('lines')}, "
+              f"{options.get('lookahead', 0)}, {f'resume_{i}' if resume else 'nullptr'}}};",
+              f"constexpr runeshift s_{i} = {{iso2022_decode<{c}>, iso2022_encode<{c}>, "
+              f"iso2022_reset<{c}>}};"]
+    return lines
 
 
 def one(conv, data):

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
+#include <set>
 #include <string>
 
 #include "converter.h"
@@ -153,6 +155,27 @@ std::vector<rune> utf32(const std::string &utf8)
 	return decodeall(findrunelocale("UTF-8"), b, b.size());
 }
 
+// What the converter reads from bytes, or nothing when it reports a
+// problem; and what the buffer calls read, or nothing when they do.
+std::optional<std::vector<rune>> iconvread(converter &from, const bytes &b)
+{
+	std::optional<std::string> out = from.text(std::string(b.begin(), b.end()));
+	if (!out.has_value())
+		return std::nullopt;
+	std::vector<rune> runes(out->size() / sizeof(wchar_t));
+	if (!runes.empty())
+		std::memcpy(runes.data(), out->data(), runes.size() * sizeof(wchar_t));
+	return runes;
+}
+
+std::optional<std::vector<rune>> ourread(const runelocale *rl, const bytes &b)
+{
+	std::vector<rune> runes = decodeall(rl, b, b.size());
+	if (std::find(runes.begin(), runes.end(), RUNE_BAD) != runes.end())
+		return std::nullopt;
+	return runes;
+}
+
 // What Python's codec of that name makes of bytes, in UTF-8, or a note
 // that it refuses them; nothing when Python or the codec is absent.
 std::optional<std::string> pythondecode(const char *codec, const bytes &b)
@@ -232,21 +255,28 @@ void PrintTo(const sample &c, std::ostream *os) { *os << c.codeset; }
 
 class samples_test : public ::testing::TestWithParam<sample> {};
 
+// Where the converter misreads what it writes itself (ISO-2022-CN's
+// designations while shifted out), what is written is what the converter
+// reads back as the sample.
 TEST_P(samples_test, ConvertAsTheConverterDoes)
 {
 	const sample &c = GetParam();
 	SKIP_UNLESS_BUILT(c.codeset);
 	const runelocale *rl = findrunecodec(c.codeset);
 	ASSERT_NE(rl, nullptr) << c.codeset;
-	converter to(c.codeset, "UTF-8");
+	converter to(c.codeset, "UTF-8"), from(UNICODE_NAME, c.codeset);
 	if (!to.ok())
 		GTEST_SKIP() << "the C library's iconv has no " << c.codeset;
 	std::optional<std::string> want = to.text(c.text);
 	ASSERT_TRUE(want.has_value()) << "iconv cannot convert the sample to " << c.codeset;
 	bytes wantb(want->begin(), want->end());
 	std::vector<rune> runes = utf32(c.text);
-	EXPECT_EQ(hex(encodeall(rl, runes)), hex(wantb));
-	EXPECT_EQ(hex(encoderunes(rl, runes)), hex(wantb)) << "a rune at a time";
+	std::optional<bytes> ours = encodeall(rl, runes);
+	if (iconvread(from, wantb) == runes)
+		EXPECT_EQ(hex(ours), hex(wantb));
+	else
+		EXPECT_EQ(iconvread(from, ours.value_or(bytes{})), runes) << hex(ours);
+	EXPECT_EQ(hex(encoderunes(rl, runes)), hex(ours)) << "a rune at a time";
 	for (size_t cut = 0; cut <= wantb.size(); cut++)
 		ASSERT_EQ(decodeall(rl, wantb, cut), runes) << "cut at " << cut;
 	EXPECT_EQ(decodebytes(rl, wantb), runes) << "a byte at a time";
@@ -266,6 +296,58 @@ TEST_P(samples_test, PythonReadsWhatIsWritten)
 		GTEST_SKIP() << "python3 or its codec " << c.python << " is absent";
 	EXPECT_EQ(*back, c.text);
 }
+
+// The texts written as the converter writes them, or a note that it
+// refuses one; the converter is the codeset's, from UTF-8.
+void writeastheconverter(const char *codeset, const std::vector<std::string> &texts)
+{
+	const runelocale *rl = findrunecodec(codeset);
+	ASSERT_NE(rl, nullptr) << codeset;
+	converter to(codeset, "UTF-8");
+	ASSERT_TRUE(to.ok());
+	for (const std::string &t : texts) {
+		std::optional<std::string> want = to.text(t);
+		ASSERT_TRUE(want.has_value()) << "iconv cannot convert " << t;
+		ASSERT_EQ(hex(encodeall(rl, utf32(t))), hex(bytes(want->begin(), want->end())))
+			<< t;
+	}
+}
+
+// UTF-7's runs end where the converter ends them and hold what it puts in
+// them: a run ending at the end of the text, before '-', a base64 digit, a
+// character written directly or one the decoder takes directly only, the
+// shift characters inside a run, characters beyond the BMP; then random
+// mixes of those characters.
+class utf7_runs_test : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(utf7_runs_test, WriteAsTheConverter)
+{
+	const char *codeset = GetParam();
+	SKIP_UNLESS_BUILT(codeset);
+	if (!converter(codeset, "UTF-8").ok())
+		GTEST_SKIP() << "the C library's iconv has no " << codeset;
+	std::vector<std::string> texts = {
+		"“",   "“-",  "“A",  "“z", "“0",    "“/",          "“,",      "“.",    "“ ",
+		"“\n", "“~",  "“\\", "“!", "“\x01", "“&",          "“+",      "“&“",   "“+“",
+		"“&-", "“+-", "&“",  "+“", "&",     "+",           "&-",      "+-",    "a&b",
+		"a+b", "𝄞",   "𝄞-",  "𝄞a", "é𝄞é",   "\U0010FFFD&", "日本&語", "é\x7f",
+	};
+	const char *const pool[] = {"a",  "A", "0",  "-",  "+", "&", "/",  ",", ".",     "~",
+	                            "\\", " ", "\n", "\t", "é", "“", "日", "𝄞", "\u00a0"};
+	std::mt19937 gen(23);
+	constexpr int MIXES = 2000;
+	constexpr unsigned LONGEST = 8;
+	for (int i = 0; i < MIXES; i++) {
+		std::string t;
+		for (unsigned k = gen() % LONGEST + 1; k > 0; k--)
+			t += pool[gen() % std::size(pool)];
+		texts.push_back(t);
+	}
+	writeastheconverter(codeset, texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(stateful, utf7_runs_test, ::testing::Values("UTF-7", "UTF-7-IMAP"),
+                         [](const auto &p) { return name(p.param); });
 
 // Bytes and what they read as, each row checked against the converter
 // too: it converts a row without problems to the same runes, and fails on
@@ -491,27 +573,6 @@ TEST(stateful, StreamCallsRefuseThem)
 	EXPECT_EQ(errno, ENOTSUP);
 }
 
-// What the converter reads from bytes, or nothing when it reports a
-// problem; and what the buffer calls read, or nothing when they do.
-std::optional<std::vector<rune>> iconvread(converter &from, const bytes &b)
-{
-	std::optional<std::string> out = from.text(std::string(b.begin(), b.end()));
-	if (!out.has_value())
-		return std::nullopt;
-	std::vector<rune> runes(out->size() / sizeof(wchar_t));
-	if (!runes.empty())
-		std::memcpy(runes.data(), out->data(), runes.size() * sizeof(wchar_t));
-	return runes;
-}
-
-std::optional<std::vector<rune>> ourread(const runelocale *rl, const bytes &b)
-{
-	std::vector<rune> runes = decodeall(rl, b, b.size());
-	if (std::find(runes.begin(), runes.end(), RUNE_BAD) != runes.end())
-		return std::nullopt;
-	return runes;
-}
-
 // Each codeset with the sequences that put its character sets in force.
 // The converter keeps the byte order a mark chose after a reset: it is
 // opened afresh for each offer of the byte-order-mark codesets.  Its UTF-7
@@ -703,6 +764,117 @@ TEST(stateful, TSCIISequencesAsTheConverter)
 			}
 		}
 }
+
+// Text in the codeset's sets, as the converter's encoder chooses among
+// them: every character that the designations of the tables test put in
+// force, shuffled into short runs with ASCII, spaces and newlines between,
+// after lines of a Chinese manual page.  A newline ends every designation,
+// and the converter writes SI before it, so that each line is written on
+// its own: a line is written byte for byte as the converter writes it
+// where the converter reads its bytes back as the line, and as bytes that
+// it reads back as the line where it does not (it writes SO set changes
+// that its reader does not take, and leaves out shifts).
+class cn_text_test : public ::testing::TestWithParam<const char *> {};
+
+constexpr unsigned PAIR_MIN = 0x21, PAIR_MAX = 0x7E;  // the bytes of a 94 x 94 set's characters
+constexpr rune ASCII_END = 0x80;
+
+// The characters beyond ASCII that a designation in force reads, which
+// record and converter both write alone.
+std::vector<rune> charactersof(const runelocale *rl, converter &to,
+                               const std::vector<bytes> &prefixes)
+{
+	std::set<rune> found;
+	for (const bytes &prefix : prefixes)
+		for (unsigned a = PAIR_MIN; a <= PAIR_MAX; a++)
+			for (unsigned b = PAIR_MIN; b <= PAIR_MAX; b++) {
+				bytes text = prefix;
+				text += {static_cast<unsigned char>(a),
+				         static_cast<unsigned char>(b)};
+				std::optional<std::vector<rune>> got = ourread(rl, text);
+				if (got.has_value() && got->size() == 1 &&
+				    got->front() >= ASCII_END)
+					found.insert(got->front());
+			}
+	std::vector<rune> out;
+	for (rune r : found)
+		if (encodeall(rl, {r}).has_value() && to.encode(r).has_value())
+			out.push_back(r);
+	return out;
+}
+
+std::vector<bytes> splitlines(const bytes &b)
+{
+	std::vector<bytes> lines;
+	for (size_t at = 0; at < b.size();) {
+		size_t nl = b.find('\n', at);
+		size_t end = nl == bytes::npos ? b.size() : nl + 1;
+		lines.push_back(b.substr(at, end - at));
+		at = end;
+	}
+	return lines;
+}
+
+TEST_P(cn_text_test, WriteAsTheConverter)
+{
+	const char *codeset = GetParam();
+	SKIP_UNLESS_BUILT(codeset);
+	const runelocale *rl = findrunecodec(codeset);
+	ASSERT_NE(rl, nullptr);
+	converter to(codeset, UNICODE_NAME), from(UNICODE_NAME, codeset);
+	if (!to.ok() || !from.ok())
+		GTEST_SKIP() << "the C library's iconv has no " << codeset;
+	const auto *d =
+		std::find_if(std::begin(tables), std::end(tables), [&](const designations &t) {
+			return std::strcmp(t.codeset, codeset) == 0;
+		});
+	ASSERT_NE(d, std::end(tables));
+	std::vector<rune> chars = charactersof(rl, to, d->prefixes);
+	ASSERT_FALSE(chars.empty());
+	std::vector<rune> text =
+		utf32("名稱\n    ls - 列出目錄內容\n語法\n    ls [選項]... [檔案]...\n"
+	              "描述\n    列出 FILE 的資訊（預設為目前的目錄）。如果沒有指定 "
+	              "-cftuvSUX 或 --sort，則按字母排序。\n    -a, --all\n"
+	              "        不隱藏以 . 開頭的項目\n中华人民共和国，简体中文。\n");
+	std::mt19937 gen(29);
+	std::shuffle(chars.begin(), chars.end(), gen);
+	constexpr size_t LONGEST_RUN = 5;
+	const rune between[] = {'a', ' ', '-', '\n', '\n', '\n'};
+	for (size_t at = 0; at < chars.size();) {
+		for (size_t k = gen() % LONGEST_RUN + 1; k > 0 && at < chars.size(); k--)
+			text.push_back(chars[at++]);
+		text.push_back(between[gen() % std::size(between)]);
+	}
+	text.push_back('\n');
+	std::wstring w(text.begin(), text.end());
+	std::optional<std::string> theirs = to.text(
+		std::string(reinterpret_cast<const char *>(w.data()), w.size() * sizeof(wchar_t)));
+	std::optional<bytes> ours = encodeall(rl, text);
+	ASSERT_TRUE(theirs.has_value() && ours.has_value());
+	std::vector<bytes> want = splitlines(bytes(theirs->begin(), theirs->end())),
+			   got = splitlines(*ours);
+	ASSERT_EQ(got.size(), want.size());
+	size_t same = 0;
+	auto line = text.begin();
+	for (size_t i = 0; i < want.size(); i++) {
+		auto end = std::find(line, text.end(), '\n') + 1;
+		std::vector<rune> runes(line, end);
+		line = end;
+		if (iconvread(from, want[i]) == runes) {
+			ASSERT_EQ(hex(got[i]), hex(want[i])) << "line " << i + 1;
+			same++;
+		} else {
+			ASSERT_EQ(iconvread(from, got[i]), runes)
+				<< "line " << i + 1 << ": " << hex(got[i]);
+		}
+	}
+	EXPECT_GT(same, want.size() / 8) << "too few lines that the converter reads back";
+	std::printf("%zu of %zu lines compared byte for byte\n", same, want.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(stateful, cn_text_test,
+                         ::testing::Values("ISO-2022-CN", "ISO-2022-CN-EXT"),
+                         [](const auto &p) { return name(p.param); });
 
 INSTANTIATE_TEST_SUITE_P(stateful, tables_test, ::testing::ValuesIn(tables),
                          [](const auto &p) { return name(p.param.codeset); });

@@ -222,15 +222,29 @@ int tryset(const iso2022_codec &c, size_t i, rune r, unsigned char *b)
 	return i == NOSET ? 0 : c.sets[i]->encode(r, b);
 }
 
+// The set a codec that shifts tries first outside G1: the one the codec
+// resumes with for the set in G1, or with none in G1 the first of its
+// order that goes there.
+size_t resumed(const iso2022_codec &c, const runestate *st)
+{
+	size_t g1 = designated(st, 1);
+	if (g1 != NOSET)
+		return c.resume != nullptr && c.resume[g1] != 0 ? c.resume[g1] - 1u : g1;
+	for (size_t k = 0; k < c.norder; k++)
+		if (c.sets[c.order[k]]->slot == 1)
+			return c.order[k];
+	return NOSET;
+}
+
 // The set the encoder writes r in, and its bytes; NOSET when none has it.
 size_t choose(const iso2022_codec &c, rune r, const runestate *st, unsigned char *b, int *width)
 {
-	size_t current = designated(st, (flags(st) & SHIFTED) != 0 ? 1 : 0);
-	if ((*width = tryset(c, current, r, b)) != 0)
-		return current;
-	size_t g2 = designated(st, 2);
-	if ((*width = tryset(c, g2, r, b)) != 0)
-		return g2;
+	bool ing1 = (flags(st) & (SHIFTED | SINGLE)) == SHIFTED;
+	size_t first[] = {designated(st, ing1 ? 1 : 0), ing1 ? NOSET : resumed(c, st),
+	                  inslot(c, st, 2)};
+	for (size_t set : first)
+		if ((*width = tryset(c, set, r, b)) != 0)
+			return set;
 	for (size_t k = 0; k < c.norder; k++)
 		if ((*width = tryset(c, c.order[k], r, b)) != 0)
 			return c.order[k];
@@ -252,6 +266,54 @@ size_t designate(const iso2022_codec &c, size_t set, unsigned char *s, size_t at
 	return put(s, at, cs.designation, std::strlen(cs.designation));
 }
 
+// Whether a decoder that reads G1 in the set designated at the last SO
+// would read r's bytes b in set otherwise.
+bool misread(const iso2022_codec &c, size_t set, rune r, const unsigned char *b,
+             const runestate *st)
+{
+	size_t atso = st->carry[1];
+	return atso != set + 1 && (atso == 0 || c.sets[atso - 1]->decode(b) != r);
+}
+
+// The shift before r's bytes b in set: SI into G0 after SO or a single
+// shift, ESC N or ESC O before each single-shifted character, SO into G1
+// (SI first where the set of the last SO would misread the bytes).
+size_t shift(const iso2022_codec &c, size_t set, rune r, const unsigned char *b, unsigned char *s,
+             size_t at, runestate *st)
+{
+	unsigned char &f = flags(st);
+	unsigned char slot = c.sets[set]->slot;
+	if (slot == 0) {
+		if ((f & (SHIFTED | SINGLE)) != 0)
+			s[at++] = SI;
+		f = static_cast<unsigned char>(f & ~(SHIFTED | SINGLE));
+	} else if (slot >= 2) {
+		s[at++] = ESC;
+		s[at++] = slot == 2 ? SS2 : SS3;
+		if (shifting(c))
+			f |= SINGLE;
+	} else {
+		bool again = (f & SHIFTED) != 0 && misread(c, set, r, b, st);
+		if (again)
+			s[at++] = SI;
+		if ((f & SHIFTED) == 0 || again) {
+			s[at++] = SO;
+			st->carry[1] = static_cast<unsigned char>(set + 1);
+		}
+		f = static_cast<unsigned char>((f | SHIFTED) & ~SINGLE);
+	}
+	return at;
+}
+
+// Whether the C library's encoder writes SI at the end in this state (see
+// SINGLE).
+bool endswithsi(const iso2022_codec &c, const runestate *st)
+{
+	if ((flags(st) & (SHIFTED | SINGLE)) != 0)
+		return true;
+	return shifting(c) && c.lines && (st->shift[1] | st->shift[2] | st->shift[3]) != 0;
+}
+
 }  // namespace
 
 int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st)
@@ -271,22 +333,7 @@ int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size
 	if (set == NOSET)
 		return 0;
 	at = designate(c, set, s, at, &next);
-	unsigned char slot = c.sets[set]->slot;
-	unsigned char &f = flags(&next);
-	if (slot == 0 && (f & (SHIFTED | STRAY)) != 0)
-		s[at++] = SI;
-	else if (slot == 1 && (f & SHIFTED) == 0)
-		s[at++] = SO;
-	else if (slot >= 2) {
-		s[at++] = ESC;
-		s[at++] = slot == 2 ? SS2 : SS3;
-	}
-	if (slot == 0)
-		f = static_cast<unsigned char>(f & ~(SHIFTED | STRAY));
-	else if (slot == 1)
-		f = static_cast<unsigned char>((f | SHIFTED) & ~STRAY);
-	else if (shifting(c) && (f & SHIFTED) == 0)
-		f |= STRAY;
+	at = shift(c, set, r, b, s, at, &next);
 	at = put(s, at, b, static_cast<size_t>(width));
 	if (c.lines && r == NEWLINE)
 		next.shift[1] = next.shift[2] = next.shift[3] = 0;
@@ -294,11 +341,11 @@ int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size
 	return static_cast<int>(at);
 }
 
-int iso2022_reset(unsigned char *s, size_t size, runestate *st)
+int iso2022_reset(const iso2022_codec &c, unsigned char *s, size_t size, runestate *st)
 {
 	(void)size;  // RUNESTATE_MAX_BYTES, more than SI and a designation
 	size_t at = 0;
-	if ((flags(st) & (SHIFTED | STRAY)) != 0)
+	if (endswithsi(c, st))
 		s[at++] = SI;
 	if (designated(st, 0) != 0)
 		at = put(s, at, iso2022_ascii.designation, std::strlen(iso2022_ascii.designation));

@@ -14,9 +14,13 @@
 // sets are those of the EUC records (JIS X 0208 and 0212, KS X 1001,
 // GB 2312, CNS 11643) with the high bit of each byte cleared.
 //
-// The encoder writes a rune in the set in force if it can, else in the
-// set G2 holds, else in the first of the codec's sets that has it,
-// designating and shifting as needed; reset returns to ASCII in G0.  It
+// The encoder writes a rune in the first set that has it, designating and
+// shifting as needed, of: the set in force (G0's, or G1's after a
+// character written in G1); in a codec that shifts, outside that, the set
+// the codec resumes with for the set in G1 (itself unless it names
+// another; with none, the first of its order that goes in G1); the set in
+// G2, else the one the decoder takes to be there; its order.  These are
+// the C library's encoder's choices.  Reset returns to ASCII in G0.  It
 // refuses the controls ESC, and SO and SI where they shift, which would
 // read back as escapes and shifts (the C library's encoder writes them).
 #ifndef RUNEIO_SRC_ENGINES_ISO2022_H
@@ -54,25 +58,38 @@ struct iso2022_codec {
 	bool lines;               // a newline written ends the encoder's designations
 	size_t lookahead;         // the bytes from an ESC on the decoder needs before it may take
 	                          // ESC for a character (as the converter, which asks for them)
+	const unsigned char *resume;  // nsets entries or nullptr: for the set in G1, the set
+	                              // index + 1 the encoder tries first outside it, or 0 for
+	                              // itself
 };
 
 // The state:
 //   shift[g]  the set designated into slot g, index + 1, or 0
 //   carry[0]  SHIFTED when SO is in force, ANNOUNCED once G1 is announced,
-//             STRAY after a single-shifted character written outside SO
+//             SINGLE after a single-shifted character in a codec that shifts
+//   carry[1]  the encoder's: the set in G1 at its last SO, index + 1
 //
-// STRAY: the C library's encoder takes a single-shifted character for a
+// SINGLE: the C library's encoder takes a single-shifted character for a
 // change of set, and writes SI before the next ASCII character and at the
-// end even though SI is in force.  This encoder writes that SI too, which
-// is redundant and harmless, so that its output is the same byte for byte;
-// it does not copy that encoder's omission of SO, or of ESC N before a
-// second single-shifted character, which would corrupt the text.
-constexpr unsigned char SHIFTED = 1, ANNOUNCED = 2, STRAY = 4;
+// end even where SI is in force; in the codecs whose designations end at a
+// newline it writes SI at the end while any set is designated, too.  This
+// encoder writes those SIs, which are redundant and harmless, so that its
+// output is the same byte for byte.  It does not copy that encoder's
+// omission of SO after a single shift, or of ESC N before a second
+// single-shifted character, which would corrupt the text.
+//
+// carry[1]: the C library's decoder reads G1 in the set designated at the
+// last SO, and takes a designation made while SO is in force only at the
+// next SO.  Where it would read a character's bytes in that set as another
+// character (its encoder writes them so), this encoder writes SI SO before
+// them; where that set reads them as the same character, it writes them
+// as the C library's encoder does, the designation alone.
+constexpr unsigned char SHIFTED = 1, ANNOUNCED = 2, SINGLE = 4;
 
 rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
                     size_t *len, runestate *st);
 int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st);
-int iso2022_reset(unsigned char *s, size_t size, runestate *st);
+int iso2022_reset(const iso2022_codec &c, unsigned char *s, size_t size, runestate *st);
 
 template <const iso2022_codec &C>
 rune iso2022_decode(const unsigned char *s, size_t n, int final, size_t *len, runestate *st)
@@ -84,6 +101,11 @@ template <const iso2022_codec &C>
 int iso2022_encode(rune r, unsigned char *s, size_t size, runestate *st)
 {
 	return iso2022_encode(C, r, s, size, st);
+}
+
+template <const iso2022_codec &C> int iso2022_reset(unsigned char *s, size_t size, runestate *st)
+{
+	return iso2022_reset(C, s, size, st);
 }
 
 // The sets read through an EUC record: the character's bytes with the

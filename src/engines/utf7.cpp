@@ -174,7 +174,10 @@ int utf7_encode(const utf7_codec &c, rune r, unsigned char *s, size_t, runestate
 		return 0;
 	size_t at = 0;
 	bool run = st->shift[0] != DIRECT;
-	if (writedirect(c, r)) {
+	// The shift character is written as itself and '-' outside a run; in
+	// IMAP's form a run is closed for it.
+	bool shift = r == c.open && (!run || c.imap);
+	if (writedirect(c, r) || shift) {
 		if (run) {
 			at = flushbits(c, s, at, st);
 			if (c.imap || digit(c, static_cast<unsigned char>(r)) >= 0 || r == CLOSE)
@@ -182,11 +185,8 @@ int utf7_encode(const utf7_codec &c, rune r, unsigned char *s, size_t, runestate
 			st->shift[0] = DIRECT;
 		}
 		s[at++] = static_cast<unsigned char>(r);
-		return static_cast<int>(at);
-	}
-	if (!run && r == c.open) {
-		s[at++] = c.open;
-		s[at++] = CLOSE;
+		if (shift)
+			s[at++] = CLOSE;
 		return static_cast<int>(at);
 	}
 	if (!run) {

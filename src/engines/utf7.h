@@ -9,8 +9,8 @@
 //               printable characters but '\' and '~'.  A run ends with
 //               '-' before a digit or '-', else with the next character.
 //   UTF-7-IMAP  '&' opens, "&-" is '&'; ',' for '/'.  The printable
-//               characters but '&' are written directly, and every run
-//               ends with '-'.
+//               characters but '&' are written directly, '&' as "&-"
+//               after a run too, and every run ends with '-'.
 //
 // A run ends well when fewer than six bits are left over and they are
 // zero, with no high surrogate waiting for its low one; so must the text.

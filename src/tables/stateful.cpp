@@ -44,8 +44,8 @@ extern const runelocale rl_IBM1399;
 #if RUNEIO_CODESET_EUC_JP
 constexpr const charset *sets_ISO_2022_JP[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0208_1978<rl_EUC_JP>};
 constexpr unsigned char order_ISO_2022_JP[] = {0, 1, 2};
-constexpr iso2022_codec c_ISO_2022_JP = {sets_ISO_2022_JP, 4, order_ISO_2022_JP, 3, {0, 0, 0, 0}, false, false, 3};
-constexpr runeshift s_ISO_2022_JP = {iso2022_decode<c_ISO_2022_JP>, iso2022_encode<c_ISO_2022_JP>, iso2022_reset};
+constexpr iso2022_codec c_ISO_2022_JP = {sets_ISO_2022_JP, 4, order_ISO_2022_JP, 3, {0, 0, 0, 0}, false, false, 3, nullptr};
+constexpr runeshift s_ISO_2022_JP = {iso2022_decode<c_ISO_2022_JP>, iso2022_encode<c_ISO_2022_JP>, iso2022_reset<c_ISO_2022_JP>};
 extern const runelocale rl_ISO_2022_JP = {
 	.codeset = "ISO-2022-JP",
 	.decoderune = decodeby<shift_first>,
@@ -60,8 +60,8 @@ extern const runelocale rl_ISO_2022_JP = {
 #if RUNEIO_CODESET_EUC_JP && RUNEIO_CODESET_EUC_KR && RUNEIO_CODESET_GB2312 && RUNEIO_CODESET_ISO_8859_7
 constexpr const charset *sets_ISO_2022_JP_2[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0212<rl_EUC_JP>, &iso2022_gb2312g0<rl_GB2312>, &iso2022_latin1g2, &iso2022_greekg2<rl_ISO_8859_7>, &iso2022_ksc5601g0<rl_EUC_KR>, &iso2022_jiskana, &iso2022_jisx0208_1978<rl_EUC_JP>};
 constexpr unsigned char order_ISO_2022_JP_2[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-constexpr iso2022_codec c_ISO_2022_JP_2 = {sets_ISO_2022_JP_2, 10, order_ISO_2022_JP_2, 9, {0, 0, 0, 0}, false, true, 3};
-constexpr runeshift s_ISO_2022_JP_2 = {iso2022_decode<c_ISO_2022_JP_2>, iso2022_encode<c_ISO_2022_JP_2>, iso2022_reset};
+constexpr iso2022_codec c_ISO_2022_JP_2 = {sets_ISO_2022_JP_2, 10, order_ISO_2022_JP_2, 9, {0, 0, 0, 0}, false, true, 3, nullptr};
+constexpr runeshift s_ISO_2022_JP_2 = {iso2022_decode<c_ISO_2022_JP_2>, iso2022_encode<c_ISO_2022_JP_2>, iso2022_reset<c_ISO_2022_JP_2>};
 extern const runelocale rl_ISO_2022_JP_2 = {
 	.codeset = "ISO-2022-JP-2",
 	.decoderune = decodeby<shift_first>,
@@ -76,8 +76,8 @@ extern const runelocale rl_ISO_2022_JP_2 = {
 #if RUNEIO_CODESET_EUC_JP
 constexpr const charset *sets_ISO_2022_JP_3[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0213p1_2000<rl_JISX0213_1_2000>, &iso2022_jisx0213p1<rl_JISX0213_1>, &iso2022_jisx0213p2<rl_JISX0213_2>, &iso2022_jiskana, &iso2022_jisx0208_1978<rl_EUC_JP>};
 constexpr unsigned char order_ISO_2022_JP_3[] = {0, 1, 2, 3, 4, 5, 6};
-constexpr iso2022_codec c_ISO_2022_JP_3 = {sets_ISO_2022_JP_3, 8, order_ISO_2022_JP_3, 7, {0, 0, 0, 0}, false, false, 3};
-constexpr runeshift s_ISO_2022_JP_3 = {iso2022_decode<c_ISO_2022_JP_3>, iso2022_encode<c_ISO_2022_JP_3>, iso2022_reset};
+constexpr iso2022_codec c_ISO_2022_JP_3 = {sets_ISO_2022_JP_3, 8, order_ISO_2022_JP_3, 7, {0, 0, 0, 0}, false, false, 3, nullptr};
+constexpr runeshift s_ISO_2022_JP_3 = {iso2022_decode<c_ISO_2022_JP_3>, iso2022_encode<c_ISO_2022_JP_3>, iso2022_reset<c_ISO_2022_JP_3>};
 extern const runelocale rl_ISO_2022_JP_3 = {
 	.codeset = "ISO-2022-JP-3",
 	.decoderune = decodeby<shift_first>,
@@ -92,8 +92,8 @@ extern const runelocale rl_ISO_2022_JP_3 = {
 #if RUNEIO_CODESET_EUC_KR
 constexpr const charset *sets_ISO_2022_KR[] = {&iso2022_ascii, &iso2022_ksc5601g1<rl_EUC_KR>};
 constexpr unsigned char order_ISO_2022_KR[] = {0, 1};
-constexpr iso2022_codec c_ISO_2022_KR = {sets_ISO_2022_KR, 2, order_ISO_2022_KR, 2, {0, 2, 0, 0}, true, false, 0};
-constexpr runeshift s_ISO_2022_KR = {iso2022_decode<c_ISO_2022_KR>, iso2022_encode<c_ISO_2022_KR>, iso2022_reset};
+constexpr iso2022_codec c_ISO_2022_KR = {sets_ISO_2022_KR, 2, order_ISO_2022_KR, 2, {0, 2, 0, 0}, true, false, 0, nullptr};
+constexpr runeshift s_ISO_2022_KR = {iso2022_decode<c_ISO_2022_KR>, iso2022_encode<c_ISO_2022_KR>, iso2022_reset<c_ISO_2022_KR>};
 extern const runelocale rl_ISO_2022_KR = {
 	.codeset = "ISO-2022-KR",
 	.decoderune = decodeby<shift_first>,
@@ -108,8 +108,8 @@ extern const runelocale rl_ISO_2022_KR = {
 #if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
 constexpr const charset *sets_ISO_2022_CN[] = {&iso2022_ascii, &iso2022_gb2312g1<rl_GB2312>, &iso2022_cns1g1<rl_EUC_TW>, &iso2022_cns2g2<rl_EUC_TW>};
 constexpr unsigned char order_ISO_2022_CN[] = {0, 1, 2, 3};
-constexpr iso2022_codec c_ISO_2022_CN = {sets_ISO_2022_CN, 4, order_ISO_2022_CN, 4, {0, 2, 4, 0}, false, true, 0};
-constexpr runeshift s_ISO_2022_CN = {iso2022_decode<c_ISO_2022_CN>, iso2022_encode<c_ISO_2022_CN>, iso2022_reset};
+constexpr iso2022_codec c_ISO_2022_CN = {sets_ISO_2022_CN, 4, order_ISO_2022_CN, 4, {0, 2, 4, 0}, false, true, 0, nullptr};
+constexpr runeshift s_ISO_2022_CN = {iso2022_decode<c_ISO_2022_CN>, iso2022_encode<c_ISO_2022_CN>, iso2022_reset<c_ISO_2022_CN>};
 extern const runelocale rl_ISO_2022_CN = {
 	.codeset = "ISO-2022-CN",
 	.decoderune = decodeby<shift_first>,
@@ -124,8 +124,9 @@ extern const runelocale rl_ISO_2022_CN = {
 #if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
 constexpr const charset *sets_ISO_2022_CN_EXT[] = {&iso2022_ascii, &iso2022_gb2312g1<rl_GB2312>, &iso2022_cns2g2<rl_EUC_TW>, &iso2022_isoir165g1<rl_ISO_IR_165>, &iso2022_cns1g1<rl_EUC_TW>, &iso2022_cnsg3<rl_EUC_TW, 3>, &iso2022_cnsg3<rl_EUC_TW, 4>, &iso2022_cnsg3<rl_EUC_TW, 5>, &iso2022_cnsg3<rl_EUC_TW, 6>, &iso2022_cnsg3<rl_EUC_TW, 7>};
 constexpr unsigned char order_ISO_2022_CN_EXT[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-constexpr iso2022_codec c_ISO_2022_CN_EXT = {sets_ISO_2022_CN_EXT, 10, order_ISO_2022_CN_EXT, 10, {0, 0, 3, 0}, false, true, 0};
-constexpr runeshift s_ISO_2022_CN_EXT = {iso2022_decode<c_ISO_2022_CN_EXT>, iso2022_encode<c_ISO_2022_CN_EXT>, iso2022_reset};
+constexpr unsigned char resume_ISO_2022_CN_EXT[] = {0, 0, 0, 5, 0, 0, 0, 0, 0, 0};
+constexpr iso2022_codec c_ISO_2022_CN_EXT = {sets_ISO_2022_CN_EXT, 10, order_ISO_2022_CN_EXT, 10, {0, 0, 3, 0}, false, true, 0, resume_ISO_2022_CN_EXT};
+constexpr runeshift s_ISO_2022_CN_EXT = {iso2022_decode<c_ISO_2022_CN_EXT>, iso2022_encode<c_ISO_2022_CN_EXT>, iso2022_reset<c_ISO_2022_CN_EXT>};
 extern const runelocale rl_ISO_2022_CN_EXT = {
 	.codeset = "ISO-2022-CN-EXT",
 	.decoderune = decodeby<shift_first>,

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The stateful encodings against iconv: -f and -t take them, converting
 # byte for byte as iconv does, the return to the initial state at the end
-# of the output included; problems are reported at FILE:LINE:COLUMN.
+# of the output included, but where iconv misreads its own output, which
+# it reads back from -t; problems are reported at FILE:LINE:COLUMN.
 . "$(dirname "$0")/lib.sh"
 need iconv "stateful encodings not compared with iconv"
 
 printf '吾輩は猫である。名前はまだ無い。\nABC ¥ ‾ end\n' >ja.txt
 printf '대한민국의 수도는 서울이다.\nHangul 한글\n' >ko.txt
 printf '中华人民共和国。\n繁體 ASCII\n' >zh.txt
+printf '從a中資\n師笫 臺灣，資訊\n' >tw.txt
 printf 'Hi Mom -☺-! 日本語 1 + 1 = 2\n' >mixed7.txt
+printf 'INBOX/“Entwürfe” & Co/日本&語 a&b\n' >imap.txt
 printf 'தமிழ் கொடை க்ஷேத்திரம் ஸ்ரீ கெ\nக்\n' >ta.txt
 while IFS='|' read -r codeset text; do
 	if ! built "$codeset"; then
@@ -16,8 +19,13 @@ while IFS='|' read -r codeset text; do
 		continue
 	fi
 	iconv -f UTF-8 -t "$codeset" "$text" >"$codeset.iconv"
-	expect "-t $codeset as iconv" 0 "$codeset.iconv" "$empty" -- \
-		"$tool" -f UTF-8 -t "$codeset" "$text"
+	if iconv -f "$codeset" -t UTF-8 "$codeset.iconv" | cmp -s - "$text"; then
+		expect "-t $codeset as iconv" 0 "$codeset.iconv" "$empty" -- \
+			"$tool" -f UTF-8 -t "$codeset" "$text"
+	else
+		expect "-t $codeset: what iconv reads back" 0 "$text" "$empty" -- \
+			bash -c "'$tool' -f UTF-8 -t '$codeset' '$text' | iconv -f '$codeset' -t UTF-8"
+	fi
 	expect "-f $codeset as iconv" 0 "$text" "$empty" -- \
 		"$tool" -f "$codeset" -t UTF-8 "$codeset.iconv"
 	expect "-f $codeset on a pipe" 0 "$text" "$empty" -- \
@@ -30,7 +38,11 @@ ISO-2022-JP|ja.txt
 ISO-2022-JP-2|ja.txt
 ISO-2022-KR|ko.txt
 ISO-2022-CN|zh.txt
+ISO-2022-CN|tw.txt
+ISO-2022-CN-EXT|zh.txt
+ISO-2022-CN-EXT|tw.txt
 UTF-7|mixed7.txt
+UTF-7-IMAP|imap.txt
 IBM930|ja.txt
 UNICODE|ko.txt
 TSCII|ta.txt
