@@ -22,8 +22,9 @@ fail() { echo "deb: $*" >&2; exit 1; }
 
 # The one package named NAME (a pattern) in the folder.
 one() {
+	# shellcheck disable=SC2206  # NAME is a pattern
 	local debs=("$dir"/$1_*.deb)
-	[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "not one $1 package in $dir"
+	if [ ${#debs[@]} != 1 ] || [ ! -f "${debs[0]}" ]; then fail "not one $1 package in $dir"; fi
 	echo "${debs[0]}"
 }
 runtime=$(one 'libruneio[0-9]*')

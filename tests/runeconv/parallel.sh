@@ -35,25 +35,24 @@ recipe() {
 	parallel -j 3 --pipepart --block "$block" -k -a "$file" "$tool" "$@"
 }
 parts=$(parallel -j 3 --pipepart --block "$block" -k -a big.txt echo | wc -l)
-[ "$parts" -ge 20 ] && ok "the recipe cuts $(wc -c <big.txt) bytes into $parts blocks" ||
+if [ "$parts" -ge 20 ]; then
+	ok "the recipe cuts $(wc -c <big.txt) bytes into $parts blocks"
+else
 	fail "the recipe cuts big.txt into $parts blocks only"
+fi
 
-# same NAME FILE ARGS...: the recipe gives one run's output.
-same() {
-	local name=$1 file=$2
-	shift 2
+# same NAME FILE ARGS... and differs NAME FILE ARGS...: whether the recipe
+# gives one run's output.
+compare() {
+	local want=$1 name=$2 file=$3 got=no
+	shift 3
 	"$tool" "$@" "$file" >one.out 2>/dev/null
 	recipe "$file" "$@" >parts.out 2>/dev/null
-	if cmp -s one.out parts.out; then ok "$name"; else fail "$name: the recipe's output differs from one run's"; fi
+	cmp -s one.out parts.out && got=yes
+	if [ $got = "$want" ]; then ok "$name"; else fail "$name: the recipe's output is one run's: $got"; fi
 }
-# differs NAME FILE ARGS...: the recipe does not give one run's output.
-differs() {
-	local name=$1 file=$2
-	shift 2
-	"$tool" "$@" "$file" >one.out 2>/dev/null
-	recipe "$file" "$@" >parts.out 2>/dev/null
-	if cmp -s one.out parts.out; then fail "$name: the recipe's output is one run's"; else ok "$name"; fi
-}
+same() { compare yes "$@"; }
+differs() { compare no "$@"; }
 
 if ! built UTF-16LE UTF-16; then
 	skipped "UTF-16LE or UTF-16 is not built in"
