@@ -188,7 +188,8 @@ TEST_F(Threads, UnlockedCallsUnderTheCallersLockMeetThePlainCalls)
 		bool good = true;
 		for (int i = 0; i < EACH; i += 2) {
 			lock(f);
-			good = fputrune_unlocked(runes[1], f) == 0 && fputrune_unlocked(runes[1], f) == 0 && good;
+			good = fputrune_unlocked(runes[1], f) == 0 &&
+			       fputrune_unlocked(runes[1], f) == 0 && good;
 			unlock(f);
 		}
 		wrote[1] = good;
@@ -199,7 +200,9 @@ TEST_F(Threads, UnlockedCallsUnderTheCallersLockMeetThePlainCalls)
 
 	std::rewind(f);
 	int seen[2][3] = {};  // per thread: euro, grinning face, anything else
-	auto tally = [&runes](int *counts, rune r) { counts[r == runes[0] ? 0 : r == runes[1] ? 1 : 2]++; };
+	auto tally = [&runes](int *counts, rune r) {
+		counts[r == runes[0] ? 0 : r == runes[1] ? 1 : 2]++;
+	};
 	std::thread reader([f, &seen, &tally] {
 		for (rune r; (r = fgetrune(f)) != EOF;)
 			tally(seen[0], r);
