@@ -1,11 +1,15 @@
-# runeio_man_page(SOURCE SECTION [ALIASES name...]): configures the manual
-# page SOURCE (NAME.SECTION.in, which takes the version from project()),
-# installs it with a one-line page for each alias that points to it, and
+# runeio_man_page(SOURCE SECTION [COMPONENT name] [ALIASES name...]):
+# configures the manual page SOURCE (NAME.SECTION.in, which takes the
+# version from project()), installs it (in the install component, by
+# default development) with a one-line page for each alias that points to it, and
 # tests that groff renders it without a warning.
 find_program(RUNEIO_GROFF groff)
 
 function(runeio_man_page source section)
-	cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ALIASES")
+	cmake_parse_arguments(PARSE_ARGV 2 arg "" "COMPONENT" "ALIASES")
+	if(NOT arg_COMPONENT)
+		set(arg_COMPONENT development)
+	endif()
 	get_filename_component(name ${source} NAME_WLE)
 	set(dir ${PROJECT_BINARY_DIR}/man/man${section})
 	configure_file(${source} ${dir}/${name} @ONLY)
@@ -15,7 +19,7 @@ function(runeio_man_page source section)
 		list(APPEND pages ${dir}/${alias}.${section})
 	endforeach()
 	if(RUNEIO_INSTALL)
-		install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+		install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT ${arg_COMPONENT})
 	endif()
 	if(RUNEIO_BUILD_TESTS AND RUNEIO_GROFF)
 		add_test(NAME man.${name}

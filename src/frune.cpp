@@ -6,23 +6,13 @@
 
 #include "rejected.h"
 #include "stdiobuf.h"
+#include "tsan.h"
 
 #if __has_include(<sys/single_threaded.h>)
 #include <sys/single_threaded.h>
 #define RUNEIO_SINGLE_THREADED() (__libc_single_threaded != 0)
 #else
 #define RUNEIO_SINGLE_THREADED() false
-#endif
-
-#if defined(__SANITIZE_THREAD__)
-#define RUNEIO_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define RUNEIO_TSAN 1
-#endif
-#endif
-#ifdef RUNEIO_TSAN
-#include <sanitizer/tsan_interface.h>
 #endif
 
 namespace {

@@ -1,10 +1,12 @@
 // Threads: each with its own stream, all sharing one stream that each
-// locks with flockfile for whole runes, and two sharing one stream through
-// the plain calls alone, which lock it for each rune.  Run under
-// ThreadSanitizer too.
+// locks with flockfile for whole runes, two sharing one stream through
+// the plain calls alone, which lock it for each rune, and two sharing one
+// through the plain calls and the _unlocked ones under flockfile.  Run
+// under ThreadSanitizer too.
 #include <thread>
 
 #include "support.h"
+#include "tsan.h"
 
 namespace runeio::test {
 namespace {
@@ -141,6 +143,80 @@ TEST_F(Threads, PlainCallsKeepEachRuneWhole)
 		});
 	for (auto &th : ts)
 		th.join();
+	EXPECT_EQ(seen[0][2] + seen[1][2], 0) << "runes split between the threads";
+	EXPECT_EQ(seen[0][0] + seen[1][0], EACH);
+	EXPECT_EQ(seen[0][1] + seen[1][1], EACH);
+	std::fclose(f);
+}
+
+// The caller's lock around _unlocked calls, as the manual page says to take
+// it under ThreadSanitizer, which does not see flockfile: told it with the
+// stream as the address, the same that the plain calls' lock tells it.
+void lock(FILE *f)
+{
+	flockfile(f);
+#ifdef RUNEIO_TSAN
+	__tsan_acquire(f);
+#endif
+}
+
+void unlock(FILE *f)
+{
+#ifdef RUNEIO_TSAN
+	__tsan_release(f);
+#endif
+	funlockfile(f);
+}
+
+// One thread uses the plain calls, the other the _unlocked ones, two runes
+// a time, under its own lock: the runes stay whole, and ThreadSanitizer
+// sees the two locks as one.
+TEST_F(Threads, UnlockedCallsUnderTheCallersLockMeetThePlainCalls)
+{
+	constexpr int EACH = 20000;
+	constexpr rune runes[] = {0x20AC, 0x1F600};  // E2 82 AC, F0 9F 98 80
+	FILE *f = std::tmpfile();
+	ASSERT_NE(f, nullptr);
+	bool wrote[2] = {};
+	std::thread plain([f, &runes, &wrote] {
+		bool good = true;
+		for (int i = 0; i < EACH; i++)
+			good = fputrune(runes[0], f) == 0 && good;
+		wrote[0] = good;
+	});
+	std::thread unlocked([f, &runes, &wrote] {
+		bool good = true;
+		for (int i = 0; i < EACH; i += 2) {
+			lock(f);
+			good = fputrune_unlocked(runes[1], f) == 0 &&
+			       fputrune_unlocked(runes[1], f) == 0 && good;
+			unlock(f);
+		}
+		wrote[1] = good;
+	});
+	plain.join();
+	unlocked.join();
+	ASSERT_TRUE(wrote[0] && wrote[1]);
+
+	std::rewind(f);
+	int seen[2][3] = {};  // per thread: euro, grinning face, anything else
+	auto tally = [&runes](int *counts, rune r) {
+		counts[r == runes[0] ? 0 : r == runes[1] ? 1 : 2]++;
+	};
+	std::thread reader([f, &seen, &tally] {
+		for (rune r; (r = fgetrune(f)) != EOF;)
+			tally(seen[0], r);
+	});
+	std::thread unlockedreader([f, &seen, &tally] {
+		for (rune r = 0; r != EOF;) {
+			lock(f);
+			if ((r = fgetrune_unlocked(f)) != EOF)
+				tally(seen[1], r);
+			unlock(f);
+		}
+	});
+	reader.join();
+	unlockedreader.join();
 	EXPECT_EQ(seen[0][2] + seen[1][2], 0) << "runes split between the threads";
 	EXPECT_EQ(seen[0][0] + seen[1][0], EACH);
 	EXPECT_EQ(seen[0][1] + seen[1][1], EACH);
