@@ -251,8 +251,9 @@ shown appearance(rune r);
 // is not a regular file (a FIFO, a terminal), else a new file beside FILE
 // (beside the file its symbolic links lead to, existing or not) that
 // replaces it, with its permissions, only when the run ended well.
-// SIGINT, SIGTERM and SIGHUP remove the new file, then end the program as
-// they would have.
+// Every signal whose default action ends the program removes the new file,
+// then ends the program as it would have; SIGXFSZ is ignored, so that a
+// write past the file size limit fails as any write error does.
 class output {
 public:
 	FILE *f = stdout;
