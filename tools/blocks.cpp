@@ -818,7 +818,7 @@ outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 	r->ascii = readsascii(rn.from) && r->toascii.width > 0;
 	r->copy = rn.from == o.to && shortestform(o.to);
 	r->unicode = shortestform(rn.from) && shortestform(o.to);
-	r->write = o.act->goods == bulk::written;
+	r->write = writestext(*o.act);
 	const policy &u = *o.unencodable;
 	r->substitutes = o.act->goods != bulk::stepped && !o.act->reports && u.uniform && !u.stops;
 	r->substitute = u.replaces ? &o.replacement : nullptr;

@@ -93,5 +93,5 @@ int main(int argc, char **argv)
 		status = EXIT_TROUBLE;
 	// A stop leaves converted text short; a report, dump or count is
 	// complete up to the problem, as asked.
-	return out.close(status, rn.stopped && o.act == &modes[0]);
+	return out.close(status, rn.stopped && writestext(*o.act));
 }

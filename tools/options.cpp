@@ -257,7 +257,7 @@ verdict replacementvalue(given &g, const environment &env)
 // writes text; a usage error if not.
 verdict policiesfit(const options &o, const written &repl)
 {
-	bool writes = o.act->goods == bulk::written;
+	bool writes = writestext(*o.act);
 	for (const policy *p : {o.invalid, o.unencodable}) {
 		if (writes && !encodes(o.to, p->text))
 			return usageerror("%s cannot encode the text of policy %s", o.to->codeset,
@@ -612,7 +612,7 @@ verdict resolve(given &g)
 	// A mode that writes no text needs no TO of the environment's: where
 	// it has none, the mode checks against the plain codeset, as --detect
 	// always does unless told otherwise.
-	bool writes = o.act->goods == bulk::written;
+	bool writes = writestext(*o.act);
 	if (g.toopt.text[0] == '\0' && (o.act == detectmode || (!writes && env.rl == nullptr)))
 		o.to = findrunelocale(PLAIN_CODESET) != nullptr ? findrunelocale(PLAIN_CODESET)
 		                                                : findrunelocale("C");

@@ -151,6 +151,9 @@ struct mode {
 	bool (*end)(run &);
 };
 
+// Whether m writes text in TO (converts), as its table row says.
+inline bool writestext(const mode &m) { return m.goods == bulk::written; }
+
 // The modes, the default first.
 extern const std::span<const mode> modes;
 // The mode that names each input's detected codeset (--detect).

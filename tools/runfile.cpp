@@ -35,7 +35,7 @@ bool writable(run &rn, rune r)
 		return rn.to.can(r);
 	runestate st = rn.tostate;
 	bool yes = encodes(rn.o.to, r, &st);
-	if (rn.o.act->goods != bulk::written)
+	if (!writestext(*rn.o.act))
 		rn.tostate = st;
 	return yes;
 }
