@@ -4,9 +4,11 @@
 // FROM or TO is stateful, which the twin's stream calls cannot read), that
 // the byte count is the input's size, that each bad byte is counted once,
 // that a maximal subpart is one problem of one to RUNE_MAX_BYTES bytes,
-// that a dropped byte-order mark is the chosen record's, and that a
+// that a dropped byte-order mark is the chosen record's, that a dump's
+// lines hold every byte of the input once, in order, and that a
 // conversion to the same codec is a copy with each problem replaced or
 // dropped.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -111,10 +113,23 @@ const std::vector<const runelocale *> &records()
 	return all;
 }
 
-// Whether the n bytes at s hold, before a rune, escapes and shifts that
-// runedecode consumes where a block ends after them, as too many to leave
-// for the next block: a block loop counts those as bytes of no character,
-// one block as bytes of the rune after them, and the two place it apart.
+// Whether runedecode, from the state st, consumes some of the bytes from p
+// to last with no rune after them, as escapes and shifts too many to leave
+// for the next block where a block ends there.
+bool cutescapes(const runelocale *rl, runestate st, const unsigned char *p,
+                const unsigned char *last)
+{
+	rune c = 0, *d = &c;
+	const unsigned char *t = p;
+	return last > p && runedecode(&d, d + 1, &t, last, 0, nullptr, &st, rl) != RUNE_INVALID &&
+	       d == &c && t > p;
+}
+
+// Whether the n bytes at s hold escapes and shifts that runedecode
+// consumes where a block ends after them, as too many to leave for the
+// next block: a block loop dumps those on a line of their own, one block
+// with the rune after them, or on one line with the rest of a run of them
+// before a problem or the end, and the two dumps differ.
 bool longescapes(const runelocale *rl, const uint8_t *s, size_t n)
 {
 	runestate st{};
@@ -125,22 +140,62 @@ bool longescapes(const runelocale *rl, const uint8_t *s, size_t n)
 		runeread rd{};
 		int res = runedecode(&d, d + 1, &q, end, RUNE_FINAL, &rd, &st, rl);
 		if (res == RUNE_INVALID) {
+			if (cutescapes(rl, before, p, q - rd.len))
+				return true;
 			p = q + (rd.prefix - rd.len);
 			if (rd.prefix == 0)
 				break;
 			continue;
 		}
+		if (cutescapes(rl, before, p, q - 1))
+			return true;
 		if (d == &r)
 			break;
-		rune c = 0, *e = &c;
-		const unsigned char *t = p;
-		if (q - p > 1 &&
-		    runedecode(&e, e + 1, &t, q - 1, 0, nullptr, &before, rl) != RUNE_INVALID &&
-		    e == &c && t > p)
-			return true;
 		p = q;
 	}
 	return false;
+}
+
+// The value of the upper-case hex digit c, or -1.
+int hexvalue(char c)
+{
+	static const char digits[] = "0123456789ABCDEF";
+	const char *d = c != '\0' ? std::strchr(digits, c) : nullptr;
+	return d != nullptr ? static_cast<int>(d - digits) : -1;
+}
+
+// Whether a pair of hex digits and a space stand at l[i].
+bool pairat(std::string_view l, size_t i)
+{
+	return i < l.size() && l.size() - i > 2 && hexvalue(l[i]) >= 0 && hexvalue(l[i + 1]) >= 0 &&
+	       l[i + 2] == ' ';
+}
+
+// Whether the dump's lines hold the n bytes at s, each line's offset
+// where the last line's bytes end, every byte on one line, in order.  A
+// line is its offset, then its bytes as pairs of hex digits, each pair
+// followed by a space, then a word that is no such pair (U+XXXX,
+// invalid, escape, byte-order).
+bool tiles(std::string_view dump, const uint8_t *s, size_t n)
+{
+	size_t at = 0;
+	while (!dump.empty()) {
+		std::string_view l = dump.substr(0, dump.find('\n'));
+		dump.remove_prefix(std::min(l.size() + 1, dump.size()));
+		size_t i = l.find_first_not_of(' ');
+		size_t offset = 0;
+		for (; i < l.size() && l[i] >= '0' && l[i] <= '9'; i++)
+			offset = offset * 10 + static_cast<size_t>(l[i] - '0');
+		if (offset != at)
+			return false;
+		for (i = l.find_first_not_of(' ', i); pairat(l, i);
+		     i = l.find_first_not_of(' ', i + 2)) {
+			if (at >= n || s[at] != hexvalue(l[i]) * 16 + hexvalue(l[i + 1]))
+				return false;
+			at++;
+		}
+	}
+	return at == n;
 }
 
 // The outcome two runs of the loop must share.
@@ -191,6 +246,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
 	ran byblocks(o, data, size, runfile);
 	const counts &c = byblocks.rn.file;
+	if (o.act->goods == bulk::stepped)
+		FUZZ_CHECK(tiles(byblocks.text, data, size));
 	if (stateful) {
 		options whole = o;
 		whole.block = size + 1;

@@ -689,8 +689,13 @@ const unsigned char *cleanrun(reader &r, const unsigned char *p, const unsigned 
 }
 
 // Reads the result at p into r.it as the per-result loop reads it from a
-// stream; false when no result is whole before end.
-bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int flags)
+// stream; false when no result is whole before end.  A stateful record
+// consumes the escapes and shifts before a result, or, too many to leave
+// for the next block, before the end: those before a problem or the end
+// precede no character and are left out of the result, their length in
+// shifted (0: none), uncounted, for a result of their own.
+bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int flags,
+            size_t &shifted)
 {
 	item &it = r.it;
 	if (r.ascii && p < end && *p < ASCII_END) {
@@ -704,12 +709,9 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 	rune c = 0;
 	rune *d = &c;
 	const unsigned char *s = p;
-	// A stateful record consumes the escapes and shifts before a result,
-	// or, too many to leave for the next block, before the end: without a
-	// character of their own, those are counted as bytes of none.
 	if (runedecode(&d, d + 1, &s, end, flags, &it.read, &r.from, r.rn.from) == RUNE_INVALID) {
 		const unsigned char *bad = s - it.read.len;
-		passclean(r, 0, static_cast<size_t>(bad - p), 0, 0);
+		shifted = static_cast<size_t>(bad - p);
 		it.what = item::invalid;
 		// A problem of no bytes (the text ends inside a sequence) is
 		// none with --per-byte either.
@@ -719,7 +721,7 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 		return true;
 	}
 	if (d == &c) {
-		passclean(r, 0, static_cast<size_t>(s - p), 0, 0);
+		shifted = static_cast<size_t>(s - p);
 		p = s;
 		return false;
 	}
@@ -731,6 +733,20 @@ bool nextat(reader &r, const unsigned char *&p, const unsigned char *end, int fl
 	it.what = writable(r.rn, c) ? item::good : item::unencodable;
 	p = s;
 	return true;
+}
+
+// Takes the n bytes at p that only change FROM's state, before the result
+// in r.it, as a result of their own.
+bool takeshift(reader &r, const unsigned char *p, size_t n, outcome &res)
+{
+	item s = r.it;
+	s.what = item::shift;
+	s.read = runeread{};
+	s.span = p;
+	s.len = n;
+	bool ok = take(r.rn, s, r.here, res);
+	r.it.offset = s.offset;
+	return ok;
 }
 
 // Takes the results at p up to end, clean runs in bulk, the others one at
@@ -747,7 +763,12 @@ bool takeall(reader &r, const unsigned char *&p, const unsigned char *end, int f
 			res = outcome::write_error;
 			return false;
 		}
-		if (!nextat(r, p, end, flags))
+		const unsigned char *at = p;
+		size_t shifted = 0;
+		bool whole = nextat(r, p, end, flags, shifted);
+		if (shifted > 0 && !takeshift(r, at, shifted, res))
+			return false;
+		if (!whole)
 			return true;
 		if (!take(r.rn, r.it, r.here, res))
 			return false;
@@ -834,7 +855,7 @@ outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 	r->ascii = readsascii(rn.from) && r->toascii.width > 0;
 	r->copy = rn.from == o.to && shortestform(o.to);
 	r->unicode = shortestform(rn.from) && shortestform(o.to);
-	r->write = o.act->goods == bulk::written;
+	r->write = writestext(*o.act);
 	const policy &u = *o.unencodable;
 	r->substitutes = o.act->goods != bulk::stepped && !o.act->reports && u.uniform && !u.stops;
 	r->substitute = u.replaces ? &o.replacement : nullptr;

@@ -2,7 +2,9 @@
 // rune by rune, and never gets stuck on bad input.  This file opens the
 // inputs and turns outcomes into the exit status; what is done with the
 // text is the modes'.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +15,17 @@
 namespace {
 
 using namespace runeconv;
+
+// Opens /dev/null on each of standard input, output and error that the
+// program was started without, for the other direction: no file the run
+// opens takes its place (an input would pass for the output), and reading
+// or writing it fails (EBADF) as it would have.
+void holdstandard()
+{
+	for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+		if (fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+			(void)open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+}
 
 // Whether in is the regular file that out writes to (cat's check).
 bool sameregular(FILE *in, FILE *out)
@@ -60,6 +73,7 @@ int runinput(run &rn, const char *file)
 
 int main(int argc, char **argv)
 {
+	holdstandard();
 	options o;
 	if (verdict v = parse(argc, argv, o, stdout); v.ends)
 		return output{}.close(v.status, false);
@@ -79,5 +93,5 @@ int main(int argc, char **argv)
 		status = EXIT_TROUBLE;
 	// A stop leaves converted text short; a report, dump or count is
 	// complete up to the problem, as asked.
-	return out.close(status, rn.stopped && o.act == &modes[0]);
+	return out.close(status, rn.stopped && writestext(*o.act));
 }

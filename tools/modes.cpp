@@ -268,14 +268,15 @@ bool dumpwide(FILE *out, unsigned long long offset, const unsigned char *bytes, 
 
 // OFFSET  BYTES  U+XXXX  CHARACTER, where the character is shown plainly,
 // on a dotted circle (a combining mark), or not at all (what a terminal
-// would hide, or use to reorder its neighbours); without the first two
-// for a result dumpwide began.
+// would hide, or use to reorder its neighbours); OFFSET  BYTES  invalid,
+// or escape or shift for bytes that only change the state; without the
+// first two for a result dumpwide began.
 void dumpline(line &l, run &rn, const item &it)
 {
 	if (it.len <= RUNE_MAX_BYTES)
 		dumpbytes(l, rn, it.offset, it.span, it.len);
-	if (it.what == item::invalid) {
-		l.lit("invalid\n");
+	if (it.what == item::invalid || it.what == item::shift) {
+		l.add(it.what == item::invalid ? "invalid\n" : "escape or shift\n");
 		return;
 	}
 	l.codepoint(it.r);

@@ -72,6 +72,7 @@ struct given {
 	options &o;
 	FILE *out;                   // for --help, --list and --version
 	const char *from = "";       // -f NAME; "": the environment's
+	std::string fromname{};      // -f NAME without iconv's suffixes
 	const char *to = "";         // -t NAME; "": the environment's
 	std::string toname{};        // -t NAME without iconv's suffixes
 	const char *repl = nullptr;  // -r RUNE
@@ -256,7 +257,7 @@ verdict replacementvalue(given &g, const environment &env)
 // writes text; a usage error if not.
 verdict policiesfit(const options &o, const written &repl)
 {
-	bool writes = o.act->goods == bulk::written;
+	bool writes = writestext(*o.act);
 	for (const policy *p : {o.invalid, o.unencodable}) {
 		if (writes && !encodes(o.to, p->text))
 			return usageerror("%s cannot encode the text of policy %s", o.to->codeset,
@@ -290,53 +291,64 @@ void helpline(FILE *out, const char *opt, const char *help)
 verdict help(given &g, const met &);
 verdict list(given &g, const met &);
 
-verdict from(given &g, const met &m)
-{
-	g.from = m.value;
-	g.fromopt = m.as;
-	return GO_ON;
-}
-
-// iconv's suffixes after a TO name, "//TRANSLIT" and "//IGNORE" in any
-// case and order (also "//TRANSLIT,IGNORE"): TRANSLIT transliterates
-// what TO cannot encode, IGNORE drops bad bytes and, unless TRANSLIT is
-// given too, what TO cannot encode.
 // Whether the n characters at s spell word, in any case.
 bool spells(const char *s, size_t n, const char *word)
 {
 	return std::strlen(word) == n && strncasecmp(s, word, n) == 0;
 }
 
-verdict suffixes(given &g, const met &m, const char *s)
-{
+// iconv's suffixes after a name, "//TRANSLIT" and "//IGNORE" in any case
+// and order (also "//TRANSLIT,IGNORE").  After TO, TRANSLIT
+// transliterates what TO cannot encode, IGNORE drops bad bytes and,
+// unless TRANSLIT is given too, what TO cannot encode.
+struct suffixed {
 	bool translit = false, ignore = false;
-	while (*s != '\0') {
+};
+
+// The name of m's value before its suffixes, in name, and the suffixes
+// read; a usage error for one that is not iconv's.
+verdict suffixes(const met &m, std::string &name, suffixed &x)
+{
+	const char *s = std::strstr(m.value, "//");
+	name.assign(m.value,
+	            s != nullptr ? static_cast<size_t>(s - m.value) : std::strlen(m.value));
+	while (s != nullptr && *s != '\0') {
 		s += std::strspn(s, "/,");
 		size_t n = std::strcspn(s, "/,");
 		if (spells(s, n, "TRANSLIT"))
-			translit = true;
+			x.translit = true;
 		else if (spells(s, n, "IGNORE"))
-			ignore = true;
+			x.ignore = true;
 		else if (n > 0)
 			return badvalue(m.as.text, m.value,
 			                "unknown suffix; give //TRANSLIT, //IGNORE or both");
 		s += n;
 	}
-	if (ignore)
-		g.o.invalid = g.o.unencodable = findpolicy("skip");
-	if (translit)
-		g.o.unencodable = findpolicy("translit");
 	return GO_ON;
+}
+
+// iconv takes the suffixes after a FROM name too, and they change
+// nothing there.
+verdict from(given &g, const met &m)
+{
+	suffixed x;
+	verdict v = suffixes(m, g.fromname, x);
+	g.fromopt = m.as;
+	g.from = g.fromname.c_str();
+	return v;
 }
 
 verdict to(given &g, const met &m)
 {
-	const char *slashes = std::strstr(m.value, "//");
-	g.toname.assign(m.value, slashes != nullptr ? static_cast<size_t>(slashes - m.value)
-	                                            : std::strlen(m.value));
+	suffixed x;
+	verdict v = suffixes(m, g.toname, x);
 	g.to = g.toname.c_str();
 	g.toopt = m.as;
-	return slashes != nullptr ? suffixes(g, m, slashes) : GO_ON;
+	if (x.ignore)
+		g.o.invalid = g.o.unencodable = findpolicy("skip");
+	if (x.translit)
+		g.o.unencodable = findpolicy("translit");
+	return v;
 }
 
 verdict replace(given &g, const met &m)
@@ -413,13 +425,19 @@ verdict choosemode(given &g, const met &m)
 	return GO_ON;
 }
 
+// The options that take a policy.
+constexpr char INVALID[] = "invalid";
+constexpr char UNENCODABLE[] = "unencodable";
+
 // The options, in the order of the help; each mode but the default adds
 // its own after them.
 const optiondef table[] = {
 	{"from", 'f', "NAME",
          "input locale or codeset (default: the environment's;\n"
          "UTF-8 when it names none, or C or POSIX); auto:\n"
-         "detected for each input, read whole into memory first",
+         "detected for each input, read whole into memory first;\n"
+         "NAME//IGNORE and NAME//TRANSLIT taken, as by iconv,\n"
+         "and change nothing",
          from},
 	{"to", 't', "NAME",
          "output locale or codeset (default: the environment's,\n"
@@ -434,8 +452,8 @@ const optiondef table[] = {
          "write to FILE, replacing it only when all went well\n"
          "(no stop, no trouble); else FILE is left as it was",
          output},
-	{"invalid", 0, "POLICY", "for bytes that form no character (default: replace)", invalid},
-	{"unencodable", 0, "POLICY", "for characters TO cannot encode (default: replace)",
+	{INVALID, 0, "POLICY", "for bytes that form no character (default: replace)", invalid},
+	{UNENCODABLE, 0, "POLICY", "for characters TO cannot encode (default: replace)",
          unencodable},
 	{"replace", 'r', "RUNE",
          "the replacement: U+XXXX, 0xXXXX or one character\n"
@@ -452,6 +470,13 @@ const optiondef table[] = {
 	{"version", 0, nullptr, "show the version", version},
 };
 
+// iconv's spellings of options of the table, each the same option.
+struct spelling {
+	const char *name;    // as iconv spells it
+	const char *option;  // the option of the table
+};
+const spelling ICONV_SPELLINGS[] = {{"from-code", "from"}, {"to-code", "to"}};
+
 // "-f, --from=NAME", "    --bom", or a mode's "-c, --check".
 std::string optionform(char flag, const char *name, const char *value)
 {
@@ -466,17 +491,28 @@ std::string optionform(char flag, const char *name, const char *value)
 verdict help(given &g, const met &)
 {
 	std::fputs(usage, g.out);
-	for (const optiondef &d : table)
+	for (const optiondef &d : table) {
 		helpline(g.out, optionform(d.flag, d.name, d.value).c_str(), d.help);
+		for (const spelling &sp : ICONV_SPELLINGS)
+			if (std::strcmp(sp.option, d.name) == 0)
+				helpline(g.out, optionform(0, sp.name, d.value).c_str(),
+				         (std::string("iconv's spelling of --") + d.name).c_str());
+	}
 	std::fputs("\nModes (default: convert):\n", g.out);
 	for (const mode &m : modes)
 		helpline(g.out,
 		         &m == &modes[0] ? "    (none)"
 		                         : optionform(m.flag, m.name, nullptr).c_str(),
 		         m.help);
-	std::fputs("\nPolicies:\n", g.out);
+	// Those of both options, then those of --unencodable alone.
+	std::fprintf(g.out, "\nPolicies of --%s and --%s:\n", INVALID, UNENCODABLE);
 	for (const policy &p : policies)
-		helpline(g.out, p.name, p.help);
+		if (p.forinvalid)
+			helpline(g.out, p.name, p.help);
+	std::fprintf(g.out, "\nPolicies of --%s only:\n", UNENCODABLE);
+	for (const policy &p : policies)
+		if (!p.forinvalid)
+			helpline(g.out, p.name, p.help);
 	std::fputs(usage_end, g.out);
 	return exitwith(EXIT_CLEAN);
 }
@@ -526,14 +562,23 @@ struct optionset {
 		for (const mode &m : modes.subspan(1))
 			defs.push_back({m.name, m.flag, nullptr, m.help, choosemode});
 		for (const optiondef &d : defs) {
-			int has = d.value != nullptr ? required_argument : no_argument;
-			longopts.push_back({d.name, has, nullptr,
+			longopts.push_back({d.name, takes(d), nullptr,
 			                    FIRST_OPTION + static_cast<int>(longopts.size())});
 			if (d.flag != 0)
 				shortopts += d.value != nullptr ? std::string{d.flag, ':'}
 				                                : std::string{d.flag};
 		}
+		for (const spelling &sp : ICONV_SPELLINGS)
+			for (size_t i = 0; i < defs.size(); i++)
+				if (std::strcmp(sp.option, defs[i].name) == 0)
+					longopts.push_back({sp.name, takes(defs[i]), nullptr,
+					                    FIRST_OPTION + static_cast<int>(i)});
 		longopts.push_back({nullptr, 0, nullptr, 0});
+	}
+
+	static int takes(const optiondef &d)
+	{
+		return d.value != nullptr ? required_argument : no_argument;
 	}
 
 	// The option getopt_long answered c for, or null.
@@ -564,11 +609,13 @@ verdict resolve(given &g)
 		if (verdict v = codeset(g.fromopt, g.from, env, &o.from, &o.fromother); v.ends)
 			return v;
 	const runelocale *toother = nullptr;
-	// --detect writes no text, and checks against UTF-8 unless told
-	// otherwise.
-	if (o.act == detectmode && g.toopt.text[0] == '\0')
-		o.to = findrunelocale("UTF-8") != nullptr ? findrunelocale("UTF-8")
-		                                          : findrunelocale("C");
+	// A mode that writes no text needs no TO of the environment's: where
+	// it has none, the mode checks against the plain codeset, as --detect
+	// always does unless told otherwise.
+	bool writes = writestext(*o.act);
+	if (g.toopt.text[0] == '\0' && (o.act == detectmode || (!writes && env.rl == nullptr)))
+		o.to = findrunelocale(PLAIN_CODESET) != nullptr ? findrunelocale(PLAIN_CODESET)
+		                                                : findrunelocale("C");
 	else if (verdict v = codeset(g.toopt, g.to, env, &o.to, &toother); v.ends)
 		return v;
 	// A TO whose byte order a mark would tell (UTF-16) is written with one.
@@ -607,7 +654,8 @@ verdict parse(int argc, char **argv, options &o, FILE *out)
 		}
 		met m{d->name, {}, optarg};
 		if (longindex >= 0)
-			std::snprintf(m.as.text, sizeof m.as.text, "--%s", d->name);
+			std::snprintf(m.as.text, sizeof m.as.text, "--%s",
+			              set.longopts[static_cast<size_t>(longindex)].name);
 		else
 			std::snprintf(m.as.text, sizeof m.as.text, "-%c", d->flag);
 		if (verdict v = d->handle(g, m); v.ends)

@@ -15,32 +15,72 @@
 namespace runeconv {
 namespace {
 
-// The signals that end a run from outside it, as the user sends them.
-constexpr int DEADLY[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals whose default action ends the program, which a handler can
+// catch; the real-time signals, which end it too, besides.  Not SIGXFSZ:
+// the output ignores it, so that a write past the file size limit fails
+// (EFBIG) and ends as any write error does.
+constexpr int ENDING[] = {
+	SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1,
+	SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGPOLL
+	SIGPOLL,
+#endif
+#ifdef SIGPWR
+	SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+	SIGSTKFLT,
+#endif
+};
+// Of those, the program's own faults: once the handler returns, the
+// instruction that faulted runs again, and faults again under the action
+// the handler put back.
+constexpr int FAULTS[] = {SIGILL, SIGTRAP, SIGBUS, SIGFPE, SIGSEGV};
 // Symbolic links followed from -o FILE to the file replaced, at most.
 constexpr int MAX_LINKS = 40;
 
-// The temporary file a deadly signal removes; null when there is none.
-// Set and cleared with the deadly signals blocked.
+// The temporary file an ending signal removes; null when there is none.
+// Set and cleared with the ending signals blocked.
 const char *volatile doomed = nullptr;
+// The action of each ending signal before the output caught it.
+struct sigaction before[NSIG];
 
-extern "C" void removeanddie(int sig)
+bool isfault(int sig)
+{
+	for (int f : FAULTS)
+		if (f == sig)
+			return true;
+	return false;
+}
+
+// Calls f with each ending signal.
+template <class F> void eachending(F f)
+{
+	for (int sig : ENDING)
+		f(sig);
+	for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig++)
+		f(sig);
+}
+
+extern "C" void removeanddie(int sig, siginfo_t *info, void *)
 {
 	if (const char *t = doomed; t != nullptr)
 		unlink(t);
-	std::signal(sig, SIG_DFL);
-	std::raise(sig);  // delivered, by the default action, once this returns
+	sigaction(sig, &before[sig], nullptr);
+	// Delivered, by the action put back, once this returns; a fault the
+	// system raised comes again by itself.
+	if (!isfault(sig) || info->si_code <= 0)
+		raise(sig);
 }
 
-// The deadly signals held back while it lives.
+// The ending signals held back while it lives.
 class blocked {
 public:
 	blocked()
 	{
 		sigset_t set;
 		sigemptyset(&set);
-		for (int sig : DEADLY)
-			sigaddset(&set, sig);
+		eachending([&set](int sig) { sigaddset(&set, sig); });
 		sigprocmask(SIG_BLOCK, &set, &old_);
 	}
 	~blocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
@@ -51,18 +91,21 @@ private:
 	sigset_t old_;
 };
 
-// Each deadly signal the program was not started ignoring (nohup) now
-// removes the temporary file first.
+// Each ending signal the program was not started ignoring (nohup) now
+// removes the temporary file first, then ends the program as it would
+// have; SIGXFSZ is ignored.
 void armsignals()
 {
-	for (int sig : DEADLY) {
-		struct sigaction sa = {}, old = {};
-		if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
-			continue;
-		sa.sa_handler = removeanddie;
+	eachending([](int sig) {
+		struct sigaction sa = {};
+		if (sigaction(sig, nullptr, &before[sig]) != 0 || before[sig].sa_handler == SIG_IGN)
+			return;
+		sa.sa_sigaction = removeanddie;
+		sa.sa_flags = SA_SIGINFO;
 		sigemptyset(&sa.sa_mask);
 		sigaction(sig, &sa, nullptr);
-	}
+	});
+	(void)std::signal(SIGXFSZ, SIG_IGN);
 }
 
 // The file that path names once its symbolic links are followed, to a

@@ -126,12 +126,9 @@ const policy table[] = {
 	{"skip", true, false, false, true, "", "nothing", skip},
 	{"escape", true, false, false, false, "\\xuU0123456789abcdef",
          "\\xff for each bad byte; \\xe9, \\u20ac, \\U0001f600", escape},
-	{"xml", false, false, false, false, "&#;0123456789", "&#233; (unencodable characters only)",
-         xml},
+	{"xml", false, false, false, false, "&#;0123456789", "&#233;", xml},
 	{"translit", false, false, false, false, "?",
-         "as iconv's //TRANSLIT: \"EUR\" for U+20AC in ASCII,\nelse '?' (unencodable characters "
-         "only)",
-         translit},
+         "as iconv's //TRANSLIT: \"EUR\" for U+20AC in ASCII,\nelse '?'", translit},
 	{"stop", true, false, true, false, "", "end the output there, report the problem, exit 1",
          stop},
 };

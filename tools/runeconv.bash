@@ -16,17 +16,20 @@ _runeconv_options()
 	done < <("$1" --help 2>/dev/null)
 }
 
-# The first word of each line of the help's "Policies:" paragraph.
+# The policies that the option $2 takes: the names of the help's
+# paragraphs headed "Policies of ..." that name $2, one a line (two spaces
+# in; a line of help that goes on from the last begins further in).
 _runeconv_policies()
 {
 	local line in=
 	while IFS= read -r line; do
-		if [[ $line == Policies:* ]]; then
-			in=1
-		elif [[ -n $in && $line =~ ^\ +([[:alnum:]_-]+)\  ]]; then
+		if [[ $line == Policies* ]]; then
+			in=
+			[[ " ${line%:} " == *" $2 "* ]] && in=1
+		elif [[ -z $line ]]; then
+			in=
+		elif [[ -n $in && $line =~ ^\ \ ([[:alnum:]_-]+)\  ]]; then
 			printf '%s\n' "${BASH_REMATCH[1]}"
-		elif [[ -n $in ]]; then
-			break
 		fi
 	done < <("$1" --help 2>/dev/null)
 }
@@ -77,7 +80,7 @@ _runeconv()
 		return
 		;;
 	POLICY)
-		_runeconv_match "$cur" < <(_runeconv_policies "$tool")
+		_runeconv_match "$cur" < <(_runeconv_policies "$tool" "$prev")
 		return
 		;;
 	FILE)

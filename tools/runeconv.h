@@ -47,9 +47,12 @@ struct counts {
 	bool clean() const { return invalid == 0 && unencodable == 0; }
 };
 
-// One result read: a character, or the bytes of one problem.
+// One result read: a character, the bytes of one problem, or bytes that
+// only change a stateful record's state and precede no character (escapes
+// and shifts before a problem, at the end of the text, or too many to
+// leave for the next block; those before a character are its bytes).
 struct item {
-	enum kind { good, invalid, unencodable };
+	enum kind { good, invalid, unencodable, shift };
 	kind what;
 	rune r;                     // the character (good, unencodable)
 	runeread read;              // read.bytes: the bytes, as read
@@ -59,7 +62,8 @@ struct item {
 	                            // after escapes or shifts
 	unsigned long long offset;  // of the first byte, from 0
 	unsigned long long line;    // from 1
-	unsigned long long column;  // in characters, from 1; a bad byte is one
+	unsigned long long column;  // in characters, from 1; a bad byte is one,
+	                            // a shift none
 };
 
 // Whether a record can encode each rune: its encoder's answer, asked once
@@ -130,7 +134,8 @@ struct run {
 // write to out failed.
 // What a mode does with a character it can encode (a clean result):
 // nothing, or write it in TO, so that a run of them is done in bulk; or,
-// for a mode that shows each one, hand it to step.
+// for a mode that shows each one, hand it to step (with each shift, which
+// the other modes' steps never see).
 enum class bulk { ignored, written, stepped };
 
 struct mode {
@@ -145,6 +150,9 @@ struct mode {
 	bool (*endfile)(run &);
 	bool (*end)(run &);
 };
+
+// Whether m writes text in TO (converts), as its table row says.
+inline bool writestext(const mode &m) { return m.goods == bulk::written; }
 
 // The modes, the default first.
 extern const std::span<const mode> modes;
@@ -246,8 +254,9 @@ shown appearance(rune r);
 // is not a regular file (a FIFO, a terminal), else a new file beside FILE
 // (beside the file its symbolic links lead to, existing or not) that
 // replaces it, with its permissions, only when the run ended well.
-// SIGINT, SIGTERM and SIGHUP remove the new file, then end the program as
-// they would have.
+// Every signal whose default action ends the program removes the new file,
+// then ends the program as it would have; SIGXFSZ is ignored, so that a
+// write past the file size limit fails as any write error does.
 class output {
 public:
 	FILE *f = stdout;

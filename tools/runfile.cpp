@@ -35,7 +35,7 @@ bool writable(run &rn, rune r)
 		return rn.to.can(r);
 	runestate st = rn.tostate;
 	bool yes = encodes(rn.o.to, r, &st);
-	if (rn.o.act->goods != bulk::written)
+	if (!writestext(*rn.o.act))
 		rn.tostate = st;
 	return yes;
 }
@@ -125,13 +125,15 @@ void passgood(counts &c, item &it, rune r, size_t len)
 // Counts it in c and moves it on to the position of the next result.
 void pass(counts &c, item &it)
 {
-	if (it.what != item::invalid) {
+	if (it.what == item::good || it.what == item::unencodable) {
 		c.unencodable += it.what == item::unencodable ? 1 : 0;
 		passgood(c, it, it.r, it.len);
 		return;
 	}
 	c.bytes += it.len;
 	it.offset += it.len;
+	if (it.what == item::shift)
+		return;
 	c.invalid += it.len;
 	it.column += it.len;
 }
@@ -186,9 +188,10 @@ bool finish(run &rn) { return rn.o.act->end == nullptr || rn.o.act->end(rn); }
 
 bool take(run &rn, item &it, counts &here, outcome &res)
 {
-	bool problem = it.what != item::good;
+	bool problem = it.what == item::invalid || it.what == item::unencodable;
 	rn.problems += problem ? 1 : 0;
-	if (rn.o.act->step != nullptr && !rn.o.act->step(rn, it)) {
+	bool shows = it.what != item::shift || rn.o.act->goods == bulk::stepped;
+	if (shows && rn.o.act->step != nullptr && !rn.o.act->step(rn, it)) {
 		pass(here, it);
 		res = outcome::write_error;
 		return false;

@@ -82,8 +82,15 @@ if built EUC-JP EUC-KR; then
 else
 	echo "skipped: EUC-JP and EUC-KR are not both built in: not completed"
 fi
-expect "policies after --invalid=" 'replace' 'skip' 'escape' 'xml' 'stop' -- "$rc" --invalid = ''
-expect "policies after --unencodable" 'escape' '!skip' -- "$rc" --unencodable e
+expect "the policies of --invalid=, not those of --unencodable alone" \
+	'replace' 'skip' 'escape' 'stop' '!xml' '!translit' '!else' -- "$rc" --invalid = ''
+expect "the policies of --unencodable" \
+	'replace' 'skip' 'escape' 'xml' 'translit' 'stop' '!else' -- "$rc" --unencodable ''
+expect "policies after --unencodable, by their start" 'escape' '!skip' -- "$rc" --unencodable e
+expect "iconv's spellings" '--from-code=' '--to-code=' -- "$rc" --
+if built EUC-JP EUC-KR; then
+	expect "codesets after a separate --to-code" 'EUC-JP' 'EUC-KR' -- "$rc" --to-code EUC-
+fi
 expect "files after -o" "$work/input.txt" "$work/other.txt" -- "$rc" -o "$work/"
 expect "files as operands" "$work/input.txt" -- "$rc" -f UTF-8 "$work/in"
 expect "nothing for a rune" '!UTF-8' -- "$rc" -r U
@@ -94,7 +101,8 @@ cat >"$work/runeconv" <<'TOOL'
 case $1 in
 --help) printf '%s\n' 'Usage: runeconv' '  -q, --quux=NAME          a new option' \
 	'      --invalid=POLICY     for bytes that form no character' '' \
-	'Policies:' '  shout                    a new policy' '' 'Exit status: 0' ;;
+	'Policies of --invalid:' '  shout                    a new policy' \
+	'                           goes on here' '' 'Exit status: 0' ;;
 --list) printf '%s\n' 'NEWCODE-1    NEW1, NEWONE' 'LL_TT.CODESET[@MOD]   a locale name' ;;
 esac
 TOOL
@@ -102,7 +110,7 @@ chmod +x "$work/runeconv"
 st=$work/runeconv
 expect "the stand-in's options" '--quux=' '!--from=' -- "$st" --
 expect "the stand-in's codesets and aliases" 'NEWCODE-1' 'NEW1' 'NEWONE' '!LL_TT.CODESET[@MOD]' -- "$st" -q ''
-expect "the stand-in's policies" 'shout' '!replace' -- "$st" --invalid = ''
+expect "the stand-in's policies" 'shout' '!replace' '!goes' -- "$st" --invalid = ''
 
 [ "$failed" = 0 ] && echo "completion: all cases offered what they should"
 exit "$failed"

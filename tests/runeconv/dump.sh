@@ -35,4 +35,57 @@ awk 'BEGIN { for (k = 0; k < 150000; k++) printf "a\303\251\360\237\230\200\n" }
 "$tool" -f UTF-8 -x long.txt | cut -c1-10 >long.offsets
 awk 'BEGIN { for (k = 0; k < 150000; k++) printf "%10d\n%10d\n%10d\n%10d\n", 8 * k, 8 * k + 1, 8 * k + 3, 8 * k + 7 }' >long.want
 verdict "the offsets of a long dump, 0 to 1199999" cmp -s long.offsets long.want
+# tiles INPUT DUMP: whether the dump's lines hold the input's bytes, each
+# line's offset where the last line's bytes end, every byte once, in order.
+tiles() {
+	od -An -v -tx1 "$1" | tr ' ' '\n' | sed '/^$/d' | tr a-f A-F >tiles.want
+	LC_ALL=C awk '
+		$1 != at { print "line " NR ": offset " $1 ", not " at > "/dev/stderr"; bad = 1 }
+		{ for (i = 2; i <= NF && $i ~ /^[0-9A-F][0-9A-F]$/; i++) { print $i; at++ } }
+		END { exit bad }' at=0 "$2" >tiles.got && cmp -s tiles.want tiles.got
+}
+# trickle N FILE: FILE written N bytes at a time, with a pause between
+# writes so that a reader meets the pieces apart (most of the time: the
+# check holds either way).
+trickle() {
+	local size i
+	size=$(wc -c <"$2")
+	for ((i = 0; i * $1 < size; i++)); do
+		dd if="$2" bs="$1" skip="$i" count=1 status=none
+		sleep 0.02
+	done
+}
+# Every byte on exactly one line, from a file, a pipe and a pipe that
+# holds a few bytes at a time: escapes and shifts before a problem, at the
+# end, or too many in a row to leave for the next block, on lines of
+# their own.
+while IFS='|' read -r codeset bytes what; do
+	if ! built "$codeset"; then
+		skipped "$codeset is not built in: $what not dumped"
+		continue
+	fi
+	printf "$bytes" >tiled.in
+	"$tool" -f "$codeset" -x tiled.in >tiled.file
+	verdict "-x -f $codeset tiles $what, from a file" tiles tiled.in tiled.file
+	"$tool" -f "$codeset" -x <tiled.in >tiled.pipe
+	verdict "-x -f $codeset tiles $what, from a pipe" tiles tiled.in tiled.pipe
+	trickle 2 tiled.in | "$tool" -f "$codeset" -x >tiled.trickle
+	verdict "-x -f $codeset tiles $what, two bytes at a time" tiles tiled.in tiled.trickle
+done <<'CASES'
+ISO-2022-JP|a\x1b$B\xff|an escape before a bad byte
+ISO-2022-JP|ab\x1b$B0!\x1b(B|an escape at the end
+ISO-2022-JP|\x1b$B\x1b(B\x1b$B\x1b(Bx\x1b$B0!\x1b(B\x1b$B\x1b(B\x1b$B|escapes in a row
+ISO-2022-JP|ab\x1b$B0|a sequence cut at the end, after an escape
+ISO-2022-KR|\x1b$)Ca\x0e0!\x0fb\x0e|a shift out at the end
+IBM930|b\x0eEbEf\x0fc\x0e\x0f\x0e\xff|shifts, then a bad byte
+UTF-7|x+2D3eAA-|the end of a base64 run
+UTF-7|a+ZeV|a base64 run cut at the end
+UTF-7|+AGEAYgBj-x+-+AGE\xff|a bad byte after base64
+UTF-7-IMAP|a&ZeU-b&|a run begun at the end
+UNICODE|\xff\xfea\x00\x00\xd8b\x00x|a mark, a lone surrogate and an odd byte
+UTF-8|a\xc3\xa9\xe2\x82\xff\xf0\x9f\x98|cut and bad sequences
+UTF-16|\xff\xfea\x00\x00\xd8b\x00x|a mark, a lone surrogate and an odd byte
+SHIFT_JIS|\x93\xfa\x96\x7b\x80\xa0\x93|a lead byte at the end
+GB18030|a\x81\x30\x81\x30\x81\x30\xff|a four-byte sequence, then a cut one
+CASES
 finish

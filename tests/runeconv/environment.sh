@@ -24,6 +24,15 @@ if built UTF-16; then
 else
 	skipped "UTF-16 is not built in: not named by the environment"
 fi
+# A mode that writes no text needs no TO of the environment's: it judges
+# against UTF-8, as where the environment names no locale.
+for mode in -n -c -x; do
+	env -i "$tool" -f UTF-8 "$mode" mixed.txt >plain.out 2>&1
+	expect "LANG=xx_YY.FOO -f UTF-8 $mode: no TO needed" 1 plain.out "$empty" -- \
+		env LANG=xx_YY.FOO "$tool" -f UTF-8 "$mode" mixed.txt
+done
+usage "LANG=xx_YY.FOO -n: FROM still the environment's" 'runeconv: LANG=xx_YY.FOO: unknown codeset "FOO"' \
+	env LANG=xx_YY.FOO "$tool" -n mixed.txt
 expect "-f and -t given: a bad environment does not matter" 0 "$(want 'x')" "$empty" -- \
 	bash -c "printf x | LANG=xx_YY.FOO '$tool' -f UTF-8 -t C"
 expect "environment locale used" 0 "$(want 'x\xc3\xa9')" - -- \

@@ -94,11 +94,28 @@ usage "-o in a missing folder" "runeconv: -o nosuch/x.txt: cannot create a file 
 expect "-o write error names the file" 2 "$empty" "$(want 'runeconv: /dev/full: write error: No space left on device\n')" -- \
 	"$tool" -f UTF-8 -o /dev/full bytes.utf8
 
-# A deadly signal removes the temporary file, then ends the run as it
-# would have: FILE as it was, the status the shell expects.
+# A write past the file size limit fails (EFBIG, not SIGXFSZ): FILE as it
+# was, or not made, and no file left behind.
+head -c 100000 /dev/zero | tr '\0' a >large.txt
+printf 'old\n' >limited.txt
+for file in limited.txt unmade.txt; do
+	[ "$file" = limited.txt ] && what="left as it was" || what="not written"
+	expect "-o past ulimit -f: $file $what" 2 "$empty" "$(want '%s\n' \
+		"runeconv: $file: write error: File too large" \
+		"runeconv: $file: $what: the conversion did not finish")" -- \
+		bash -c "ulimit -f 8 && exec '$tool' -f UTF-8 -o $file large.txt"
+	verdict "-o past ulimit -f: no file left behind" test -z "$(leftovers "$file")"
+done
+verdict "-o past ulimit -f: FILE as it was" cmp -s limited.txt "$(want 'old\n')"
+verdict "-o past ulimit -f: no new FILE" test ! -e unmade.txt
+
+# A signal whose default action ends the program removes the temporary
+# file, then ends the run as it would have: FILE as it was, the status the
+# shell expects.
+ulimit -c 0
 printf 'old\n' >big.txt
 mkfifo slow
-for sig in INT TERM HUP; do
+for sig in INT TERM HUP QUIT ALRM USR1 USR2 PIPE ABRT XCPU RTMIN+1; do
 	set -m  # else a background job ignores SIGINT
 	"$tool" -f UTF-8 -o big.txt slow &
 	pid=$!

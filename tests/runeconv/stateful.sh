@@ -59,8 +59,8 @@ printf 'ab\n\x1b$BF|\x80F|\x1b(Bx\n' >bad.jis
 expect "-c: a bad byte after an escape" 1 \
 	"$(want 'bad.jis:2:2: invalid byte 0x80 (byte offset 8)\n')" "$empty" -- \
 	"$tool" -c -f ISO-2022-JP bad.jis
-# A bad byte right after an escape: the escape is taken, the byte alone is
-# bad, in every mode.
+# A bad byte right after an escape: the escape is taken (a line of its own
+# in a dump), the byte alone is bad, in every mode.
 printf 'ab\n\x1b$B\x80F|\x1b(Bx\n' >escaped.jis
 expect "-c: a bad byte right after an escape" 1 \
 	"$(want 'escaped.jis:2:1: invalid byte 0x80 (byte offset 6)\n')" "$empty" -- \
@@ -71,12 +71,13 @@ expect "-n: a bad byte right after an escape" 1 \
 	"$(want '%10s %10s %10s %10s %10s %s\n' 2 6 14 1 0 escaped.jis)" - -- \
 	"$tool" -n -f ISO-2022-JP escaped.jis
 expect "-x: a bad byte right after an escape" 1 \
-	"$(want '%10s  %-17s  %s\n' 0 61 'U+0061  a' 1 62 'U+0062  b' 2 0A U+000A 6 80 invalid \
+	"$(want '%10s  %-17s  %s\n' 0 61 'U+0061  a' 1 62 'U+0062  b' 2 0A U+000A 3 '1B 24 42' 'escape or shift' 6 80 invalid \
 		7 '46 7C' 'U+65E5  日' 9 '1B 28 42 78' 'U+0078  x' 13 0A U+000A)" - -- \
 	"$tool" -x -f ISO-2022-JP escaped.jis
 # An escape read before the block that ends inside the character after it.
 expect "-x on a pipe: a sequence cut after an escape" 1 \
-	"$(want '%10s  %-17s  %s\n' 0 61 'U+0061  a' 1 62 'U+0062  b' 5 30 invalid)" - -- \
+	"$(want '%10s  %-17s  %s\n' 0 61 'U+0061  a' 1 62 'U+0062  b' 2 '1B 24 42' 'escape or shift' \
+		5 30 invalid)" - -- \
 	bash -c "printf 'ab\x1b\$B\x30' | '$tool' -x -f ISO-2022-JP"
 # An escape and a character cut by the end of what a pipe holds: the dump
 # shows them on one line, as it does from a file.

@@ -56,6 +56,47 @@ done <<'CASES'
 CASES
 usage "option without its value" "runeconv: option requires an argument -- 'f'" "$tool" -f
 
+# iconv's spellings of the options, in both forms, as iconv takes them
+# (a suffix after FROM included, which changes nothing), and named as
+# written in a message.
+printf 'caf\xc3\xa9 \xe2\x82\xac\n' >clean.txt
+printf 'c\0a\0f\0\xe9\0 \0\xac\x20\n\0' >spelled.want
+while read -r args; do
+	# shellcheck disable=SC2086
+	expect "$args: as -f UTF-8 -t UTF-16LE" 0 spelled.want "$empty" -- "$tool" $args clean.txt
+done <<'CASES'
+--from-code=UTF-8 --to-code=UTF-16LE
+--from-code UTF-8 --to-code UTF-16LE
+--from-code=UTF-8//IGNORE --to-code UTF-16LE
+-f UTF-8//TRANSLIT,IGNORE -t UTF-16LE
+CASES
+usage "--from-code as written" "runeconv: --from-code klingon: unknown locale or codeset" \
+	"$tool" --from-code klingon mixed.txt
+usage "--to-code= as written" "runeconv: --to-code klingon: unknown locale or codeset" \
+	"$tool" --to-code=klingon mixed.txt
+usage "-f with a suffix that is not iconv's" \
+	"runeconv: -f UTF-8//FOO: unknown suffix; give //TRANSLIT, //IGNORE or both" \
+	"$tool" -f UTF-8//FOO mixed.txt
+"$tool" -f UTF-8 -t UTF-16LE --output spelled.out clean.txt
+verdict "--output, iconv's and ours" cmp -s spelled.out spelled.want
+"$tool" -l >list.short
+"$tool" --list >list.long
+verdict "--list is -l" cmp -s list.short list.long
+if have iconv; then
+	iconv --from-code UTF-8 --to-code=UTF-16LE --output spelled.iconv clean.txt
+	verdict "iconv reads these spellings as runeconv does" cmp -s spelled.iconv spelled.want
+else
+	skipped "iconv is not installed: its spellings not tried on it"
+fi
+
+# With standard output closed, no input passes for the output: writing
+# fails, as it would have, and says why.
+expect "standard output closed" 2 - "$(want 'runeconv: write error: Bad file descriptor\n')" -- \
+	bash -c "'$tool' -f UTF-8 clean.txt >&-"
+expect "standard output closed, -o FILE: written" 0 - "$empty" -- \
+	bash -c "'$tool' -f UTF-8 -o closed.out clean.txt >&-"
+verdict "standard output closed, -o FILE: the text in FILE" cmp -s closed.out clean.txt
+
 # Names the library refuses, and why.
 usage "unknown locale" "runeconv: -f klingon: unknown locale or codeset" "$tool" -f klingon mixed.txt
 usage "unknown output locale" "runeconv: --to klingon-8: unknown locale or codeset" "$tool" --to=klingon-8 mixed.txt
