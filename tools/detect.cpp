@@ -23,6 +23,10 @@ constexpr unsigned char DEL = 0x7F;
 constexpr rune C1_FIRST = 0x80;
 constexpr rune C1_LAST = 0x9F;
 constexpr rune NONCHARACTER = 0xFFFE;  // and U+FFFF
+constexpr rune PRIVATE_FIRST = 0xE000;
+constexpr rune PRIVATE_LAST = 0xF8FF;
+constexpr rune BOX_FIRST = 0x2500;
+constexpr rune BOX_LAST = 0x257F;
 constexpr size_t DETECTOR_CHUNK = 1 << 16;
 constexpr size_t MIB = size_t{1} << 20;
 constexpr unsigned long long ALL = ~0ULL;
@@ -39,28 +43,37 @@ const struct {
 	size_t width, high;
 } widths[] = {{"UTF-32LE", 4, 3}, {"UTF-32BE", 4, 0}, {"UTF-16LE", 2, 1}, {"UTF-16BE", 2, 0}};
 
-// A guess and the wider record a text it reads with invalid bytes or C1
-// controls may be in: the Windows code page or the extension that fills
-// its gaps.
-const struct {
-	const char *guess, *wider;
-} widening[] = {
-	{"ISO-8859-1", "CP1252"}, {"ISO-8859-7", "CP1253"}, {"ISO-8859-9", "CP1254"},
-	{"ISO-8859-8", "CP1255"}, {"EUC-KR", "CP949"},      {"GB2312", "GBK"},
-	{"GBK", "GB18030"},       {"SHIFT_JIS", "CP932"},   {"BIG5", "BIG5-HKSCS"},
-};
-
 // A rune, after the rune prev, that a detection did not expect of a text.
 using oddfn = bool (*)(rune prev, rune r);
 
 bool isc1(rune, rune r) { return r >= C1_FIRST && r <= C1_LAST; }
 
+bool isboxdrawing(rune, rune r) { return r >= BOX_FIRST && r <= BOX_LAST; }
+
+// A guess and the wider record a text it misreads may be in: the Windows
+// code page or the extension that fills its gaps, where it reads invalid
+// bytes or C1 controls; KOI8-U, whose Ukrainian letters KOI8-R reads as
+// box drawing, where it reads box drawing and KOI8-U none.
+const struct {
+	const char *guess, *wider;
+	oddfn misread;  // null: invalid bytes or C1 controls
+} widening[] = {
+	{"ISO-8859-1", "CP1252", nullptr}, {"ISO-8859-7", "CP1253", nullptr},
+	{"ISO-8859-9", "CP1254", nullptr}, {"ISO-8859-8", "CP1255", nullptr},
+	{"EUC-KR", "CP949", nullptr},      {"GB2312", "GBK", nullptr},
+	{"GBK", "GB18030", nullptr},       {"SHIFT_JIS", "CP932", nullptr},
+	{"BIG5", "BIG5-HKSCS", nullptr},   {"KOI8-R", "KOI8-U", isboxdrawing},
+};
+
 // What no text holds: U+0000 and the other controls but TAB, LF, VT, FF
-// and CR, DEL, the C1 controls, and the noncharacters U+FFFE and U+FFFF.
+// and CR, DEL, the C1 controls, the noncharacters U+FFFE and U+FFFF, and
+// (seldom) the private use area, where UTF-16 read in the wrong byte
+// order falls often.
 bool nottext(rune prev, rune r)
 {
 	bool space = r >= '\t' && r <= '\r';
-	return (r < SPACE && !space) || r == DEL || isc1(prev, r) || (r & ~1) == NONCHARACTER;
+	return (r < SPACE && !space) || r == DEL || isc1(prev, r) || (r & ~1) == NONCHARACTER ||
+	       (r >= PRIVATE_FIRST && r <= PRIVATE_LAST);
 }
 
 // ESC $ designates a multibyte set (ISO-2022-JP, -KR, -CN).
@@ -142,8 +155,8 @@ bool textbyte(unsigned char c) { return (c >= SPACE && c < DEL) || c == '\t' || 
 
 // Whether the NUL bytes of the n at s stand where a text's do in code
 // units of width bytes whose high byte is at high: ASCII and Latin-1
-// have a NUL high byte, and more units have one than have a NUL low byte
-// (U+0100, U+4E00).  Units of ASCII text bytes, where they are not fewer
+// have a NUL high byte, and no fewer units have one than have a NUL low
+// byte (U+0100, U+4E00).  Units of ASCII text bytes, where they are not fewer
 // than those with a NUL high byte, are ASCII text with NUL bytes in it.
 bool nulpattern(const unsigned char *s, size_t n, size_t width, size_t high)
 {
@@ -157,7 +170,7 @@ bool nulpattern(const unsigned char *s, size_t n, size_t width, size_t high)
 			asciilike += std::all_of(u, u + width, textbyte) ? 1U : 0U;
 		}
 	}
-	return highnul > lownul && (asciilike < wide || wide < highnul);
+	return highnul > 0 && highnul >= lownul && (asciilike < wide || wide < highnul);
 }
 
 // UTF-32 or UTF-16 without a mark: the NUL bytes fit its pattern, and it
@@ -198,12 +211,19 @@ detection fromguess(const char *guess, const unsigned char *s, size_t n, bool wh
 	}
 	d.rl = rl;
 	d.invalid = invalidbytes(rl, s, n, whole, isc1, ALL);
-	for (const runelocale *at = rl; d.invalid != 0 && at != nullptr;) {
+	for (const runelocale *at = rl; at != nullptr;) {
 		const runelocale *next = nullptr;
-		for (const auto &w : widening)
-			if (std::strcmp(w.guess, at->codeset) == 0)
-				next = findrunelocale(w.wider);
-		if (next != nullptr && invalidbytes(next, s, n, whole, isc1, 1) == 0) {
+		oddfn odd = isc1;
+		bool misread = false;
+		for (const auto &w : widening) {
+			if (std::strcmp(w.guess, at->codeset) != 0)
+				continue;
+			next = findrunelocale(w.wider);
+			odd = w.misread != nullptr ? w.misread : isc1;
+			misread = w.misread != nullptr ? invalidbytes(at, s, n, whole, odd, 1) != 0
+			                               : d.invalid != 0;
+		}
+		if (next != nullptr && misread && invalidbytes(next, s, n, whole, odd, 1) == 0) {
 			d.rl = next;
 			d.invalid = 0;
 		}
