@@ -28,6 +28,7 @@ constexpr rune PRIVATE_LAST = 0xF8FF;
 constexpr rune BOX_FIRST = 0x2500;
 constexpr rune BOX_LAST = 0x257F;
 constexpr size_t DETECTOR_CHUNK = 1 << 16;
+constexpr size_t RUN_RUNES = 256;  // decoded at a time
 constexpr size_t MIB = size_t{1} << 20;
 constexpr unsigned long long ALL = ~0ULL;
 
@@ -87,39 +88,70 @@ struct scanned {
 	                             // sequence (not final), or enough bad bytes
 };
 
-// The bytes of the n at s that form no character under rl, read as
-// runeconv reads them (one problem per maximal subpart, and one for a text
-// that ends inside a sequence with no byte left to blame), and those of
-// runes odd finds odd; read from the state st after the rune prev, which
-// it updates, and with flags for runedecode.  Counting stops at enough.
+// One result of a reading under rl, from p, counted in sc: a rune,
+// which odd may find odd after prev, or the bytes of one problem (one per
+// maximal subpart, and one for a text that ends inside a sequence with no
+// byte left to blame), as runeconv reads them.  False when nothing more
+// can be read.
+bool step(const runelocale *rl, const unsigned char *s, const unsigned char *&p,
+          const unsigned char *end, int flags, oddfn odd, runestate &st, rune &prev,
+          scanned &sc)
+{
+	rune r = 0, *d = &r;
+	const unsigned char *at = p;
+	runeread rd{};
+	int res = runedecode(&d, d + 1, &p, end, flags, &rd, &st, rl);
+	size_t len = 0;
+	if (res == RUNE_INVALID) {
+		len = rd.prefix > 0 ? rd.prefix : 1;
+		at = p - rd.len;
+		p += rd.prefix - rd.len;
+	} else if (d != &r) {
+		len = odd != nullptr && odd(prev, r) ? static_cast<size_t>(p - at) : 0;
+		prev = r;
+	} else if (res != RUNE_SHORTDST) {
+		return false;
+	}
+	if (len > 0 && sc.bad == 0) {
+		sc.first = static_cast<size_t>(at - s);
+		sc.invalid = res == RUNE_INVALID;
+	}
+	sc.bad += len;
+	return res != RUNE_INVALID || rd.prefix > 0;  // else the end of the text
+}
+
+// Whether odd finds none of the runes from r to end odd, after prev.
+bool plain(const rune *r, const rune *end, oddfn odd, rune prev)
+{
+	for (; odd != nullptr && r < end; prev = *r++)
+		if (odd(prev, *r))
+			return false;
+	return true;
+}
+
+// The bytes of the n at s that are bad under rl, read from the state st
+// after the rune prev, which it updates, with flags for runedecode:
+// runs of runes at a time, and a run that holds something bad again one
+// result at a time (step).  Counting stops at enough.
 scanned scan(const runelocale *rl, const unsigned char *s, size_t n, int flags, oddfn odd,
              runestate &st, rune &prev, unsigned long long enough)
 {
 	scanned sc;
 	const unsigned char *p = s, *end = s + n;
-	while (sc.bad < enough) {
-		rune r = 0, *d = &r;
-		const unsigned char *at = p;
-		runeread rd{};
-		int res = runedecode(&d, d + 1, &p, end, flags, &rd, &st, rl);
-		size_t len = 0;
-		if (res == RUNE_INVALID) {
-			len = rd.prefix > 0 ? rd.prefix : 1;
-			at = p - rd.len;
-			p += rd.prefix - rd.len;
-		} else if (d != &r) {
-			len = odd != nullptr && odd(prev, r) ? static_cast<size_t>(p - at) : 0;
-			prev = r;
-		} else if (res != RUNE_SHORTDST) {
-			break;
+	for (bool more = true; more && sc.bad < enough;) {
+		rune run[RUN_RUNES], *d = run;
+		const unsigned char *from = p;
+		const runestate was = st;
+		int res = runedecode(&d, run + RUN_RUNES, &p, end, flags, nullptr, &st, rl);
+		if (res != RUNE_INVALID && plain(run, d, odd, prev)) {
+			prev = d > run ? d[-1] : prev;
+			more = res == RUNE_SHORTDST;
+			continue;
 		}
-		if (len > 0 && sc.bad == 0) {
-			sc.first = static_cast<size_t>(at - s);
-			sc.invalid = res == RUNE_INVALID;
-		}
-		sc.bad += len;
-		if (res == RUNE_INVALID && rd.prefix == 0)  // the end of the text
-			break;
+		p = from;
+		st = was;
+		for (auto k = d - run; more && k >= 0 && sc.bad < enough; k--)
+			more = step(rl, s, p, end, flags, odd, st, prev, sc);
 	}
 	sc.end = static_cast<size_t>(p - s);
 	return sc;
