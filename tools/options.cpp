@@ -419,7 +419,8 @@ const optiondef table[] = {
 	{"from", 'f', "NAME",
          "input locale or codeset (default: the environment's;\n"
          "UTF-8 when it names none, or C or POSIX); auto:\n"
-         "detected for each input, read whole into memory first",
+         "detected for each input from its first 1 MiB, and\n"
+         "confirmed to its end (else it stops there, exit 2)",
          from},
 	{"to", 't', "NAME",
          "output locale or codeset (default: the environment's,\n"
