@@ -134,7 +134,7 @@ fi
 # Memory: the sample and a block, never the input.  A sanitizer's build
 # cannot run under ulimit -v at all.
 limit=60000
-if (ulimit -v $limit && "$tool" --version) >/dev/null 2>&1; then
+if { sh -c 'ulimit -v '$limit' && exec "$0" --version' "$tool"; } >/dev/null 2>&1; then
 	expect "-f auto on /dev/zero in $limit KiB: undecided, nothing written" 2 "$empty" - -- \
 		sh -c 'ulimit -v '$limit' && exec "$0" -f auto -o zero.out /dev/zero' "$tool"
 	grep -q '^runeconv: /dev/zero: cannot tell its encoding: only NUL bytes' got.err ||
