@@ -1,8 +1,9 @@
 // runeconv's detection on arbitrary input.  Checks that an answer is what
 // it says: a mark is the record's own at the start, UTF-8 and ASCII are
-// valid, a confirmed guess reads the whole input cleanly and a doubtful
-// one has between 1 and n bytes against it, and that an input left
-// undecided says why.
+// valid, UTF-16 or UTF-32 told by its NUL bytes reads the input, a
+// confirmed guess reads the whole input cleanly and a doubtful one has
+// between 1 and n bytes against it, and that an input left undecided
+// says why.
 #include <cstdint>
 #include <cstring>
 
@@ -48,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	case detection::ascii:
 	case detection::utf8:
 		FUZZ_CHECK(std::strcmp(d.rl->codeset, "UTF-8") == 0 && reads(d.rl, data, size));
+		break;
+	case detection::pattern:
+		FUZZ_CHECK(std::strncmp(d.rl->codeset, "UTF-", 4) == 0 && reads(d.rl, data, size));
 		break;
 	case detection::clean:
 		FUZZ_CHECK(d.invalid == 0 && reads(d.rl, data, size));

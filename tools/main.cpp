@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "runeconv.h"
 
@@ -59,10 +60,17 @@ int runinput(run &rn, const char *file)
 		std::fprintf(stderr, "runeconv: %s: input file is output file\n", file);
 	} else {
 		errno = 0;
-		outcome r = runfile(rn, in, file);
-		if (r == outcome::read_error)
-			complain(file, errno);
-		status = statusof(rn, r);
+		try {
+			outcome r = runfile(rn, in, file);
+			if (r == outcome::read_error)
+				complain(file, errno);
+			status = statusof(rn, r);
+		} catch (const std::bad_alloc &) {
+			// Memory runs out only where far less is left than a run
+			// holds (a few MiB): the run ends, as trouble.
+			complain(file, ENOMEM);
+			rn.stopped = true;
+		}
 	}
 	if (!isstdin)
 		std::fclose(in);

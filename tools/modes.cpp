@@ -330,9 +330,9 @@ bool count_endfile(run &rn) { return putcounts(rn, rn.file, rn.name); }
 bool count_end(run &rn) { return rn.o.files.size() < 2 || putcounts(rn, rn.total, "total"); }
 
 // NAME: CODESET (HOW SURE), for an input whose record was detected (or
-// named, for a caller that names one); the reading that follows counts
-// what is invalid under it.
-bool detect_startfile(run &rn)
+// named, for a caller that names one), once the reading of the whole
+// input confirmed it.
+bool detect_endfile(run &rn)
 {
 	std::string how = rn.detected != nullptr ? sureness(*rn.detected) : "named";
 	return std::fprintf(rn.out, "%s: %s (%s)\n", rn.name, rn.from->codeset, how.c_str()) >= 0;
@@ -348,7 +348,7 @@ const mode table[] = {
 	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", bulk::ignored,
          false, nullptr, nullptr, nullptr, count_endfile, count_end},
 	{"detect", 0, "a line per file: its codeset and how sure (-f auto)", bulk::ignored, false,
-         nullptr, detect_startfile, nullptr, nullptr, nullptr},
+         nullptr, nullptr, nullptr, detect_endfile, nullptr},
 };
 
 }  // namespace

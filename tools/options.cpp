@@ -435,7 +435,8 @@ const optiondef table[] = {
 	{"from", 'f', "NAME",
          "input locale or codeset (default: the environment's;\n"
          "UTF-8 when it names none, or C or POSIX); auto:\n"
-         "detected for each input, read whole into memory first;\n"
+         "detected for each input from its first 1 MiB, and\n"
+         "confirmed to its end (else it stops there, exit 2);\n"
          "NAME//IGNORE and NAME//TRANSLIT taken, as by iconv,\n"
          "and change nothing",
          from},

@@ -167,8 +167,10 @@ enum class outcome { done, stopped, read_error, write_error, undecided };
 // it ("-" for standard input).  It reads blocks of o.block bytes with
 // fread and does runs of clean results in bulk; a pipe or a terminal is
 // read as far as it holds bytes, and the output flushed before waiting.
-// With -f auto it first reads all of in into memory and detects its
-// record there; undecided when it cannot tell, which it reports.
+// With -f auto it detects its record from its first bytes (SAMPLE_BYTES),
+// kept in memory, and confirms it as it reads on, in whole blocks;
+// undecided when it cannot tell, or when a byte past those breaks the
+// detection (before which it stops), which it reports.
 outcome runfile(run &rn, FILE *in, const char *name);
 
 // The same, one result at a time with freadrune: the plain twin of

@@ -2,6 +2,7 @@
 // classed against the output record, then handed to the mode.
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "detect.h"
@@ -263,37 +264,36 @@ outcome runinput(run &rn, FILE *in, const char *name,
 
 // An input whose record cannot be told: a line of --detect's, or a
 // message.
-bool undecided(run &rn, const char *name, const detection &d)
+bool undecided(run &rn, const char *name, const std::string &why)
 {
 	if (rn.o.act == detectmode)
-		return std::fprintf(rn.out, "%s: unknown (%s)\n", name, d.why.c_str()) >= 0;
+		return std::fprintf(rn.out, "%s: unknown (%s)\n", name, why.c_str()) >= 0;
 	std::fprintf(rn.err, "runeconv: %s: cannot tell its encoding: %s; name it with -f\n", name,
-	             d.why.c_str());
+	             why.c_str());
 	return true;
 }
 
-// One input read by loop; with -f auto, read whole into memory first and
-// its record detected there.
+// One input read by loop; with -f auto, its record detected from its
+// first bytes and confirmed as it is read on.
 outcome readinput(run &rn, FILE *in, const char *name,
                   outcome (*loop)(run &, FILE *, item &, counts &))
 {
 	if (!rn.o.autofrom)
 		return runinput(rn, in, name, loop);
-	std::vector<unsigned char> buf;
-	if (!slurp(in, buf))
+	sampled input(in);
+	if (!input.read())
 		return outcome::read_error;
-	const detection d = detect(buf.data(), buf.size());
+	detection d = detect(input.data(), input.size(), input.whole());
 	if (d.rl == nullptr)
-		return undecided(rn, name, d) ? outcome::undecided : outcome::write_error;
-	// An empty input is read where it is, at its end.
-	FILE *mem = buf.empty() ? in : fmemopen(buf.data(), buf.size(), "r");
-	if (mem == nullptr)
+		return undecided(rn, name, d.why) ? outcome::undecided : outcome::write_error;
+	FILE *whole = input.open(d);
+	if (whole == nullptr)
 		return outcome::read_error;
 	rn.detected = &d;
-	outcome r = runinput(rn, mem, name, loop);
+	outcome r = runinput(rn, whole, name, loop);
 	rn.detected = nullptr;
-	if (mem != in)
-		std::fclose(mem);
+	if (r == outcome::read_error && !input.broken().empty())
+		return undecided(rn, name, input.broken()) ? outcome::undecided : outcome::write_error;
 	return r;
 }
 

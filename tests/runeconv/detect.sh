@@ -69,12 +69,89 @@ expect "--detect cannot tell: a line, exit 2" 2 - "$empty" -- "$tool" --detect n
 grep -q '^noise.bin: unknown (not UTF-8, .*)$' got.out && grep -q '^a.txt: UTF-8' got.out ||
 	fail "--detect cannot tell: $(cat got.out)"
 
+# Past its first 1 MiB, the sample detection looks at, an input is read on
+# under the detection, which must hold to its end: where a byte breaks it,
+# the text stops before that byte, the input is undecided (exit 2), and
+# -o leaves its file as it was.
+yes 'The quick brown fox jumps over the lazy dog.' | head -c 1500000 >ascii.big
+{ cat ascii.big; printf 'caf'; } >latin1.want
+{ cat latin1.want; printf '\xe9\n'; } >latin1.big
+{ cat latin1.want; printf '\xc3\xa9\n'; } >utf8.big
+why="detected as UTF-8 from its first 1 MiB, but byte offset 1500003 is invalid in it"
+expect "-f auto: a byte past the sample breaks the detection" 2 latin1.want \
+	"$(want "runeconv: latin1.big: cannot tell its encoding: $why; name it with -f\n")" -- \
+	"$tool" -f auto -t UTF-8 latin1.big
+expect "-f auto: the same on a pipe" 2 latin1.want \
+	"$(want "runeconv: -: cannot tell its encoding: $why; name it with -f\n")" -- \
+	sh -c '"$0" -f auto -t UTF-8 <latin1.big' "$tool"
+printf 'old\n' >old.txt
+expect "-f auto -o: the file left as it was" 2 "$empty" - -- "$tool" -f auto -t UTF-8 -o old.txt latin1.big
+verdict "-f auto -o: old.txt as it was, nothing beside it" \
+	[ "$(cat old.txt)" = old ] && [ -z "$(ls old.txt.* 2>/dev/null)" ]
+grep -q '^runeconv: old.txt: left as it was' got.err || fail "-f auto -o: $(cat got.err)"
+expect "--detect: unknown once broken, valid UTF-8 past an ASCII sample" 2 \
+	"$(want "latin1.big: unknown ($why)\nutf8.big: UTF-8 (valid UTF-8)\n")" "$empty" -- \
+	"$tool" --detect latin1.big utf8.big
+expect "-f auto: UTF-8 past the sample, on a pipe" 0 utf8.big "$empty" -- \
+	sh -c 'cat utf8.big | "$0" -f auto -t UTF-8' "$tool"
+{ cat latin1.want; printf '\xe2\x82'; } >cut.big
+expect "-f auto: a sequence cut by the end breaks it" 2 latin1.want - -- "$tool" -f auto -t UTF-8 cut.big
+grep -q 'byte offset 1500003 is invalid in it' got.err || fail "cut at the end: $(cat got.err)"
+# The characters that the sample's end cuts, of 2, 3 and 4 bytes.
+for c in '\xc3\xa9' '\xe2\x82\xac' '\xf0\x9f\x98\x80'; do
+	{ head -c 1048575 ascii.big; printf "$c and on\n"; } >across.big
+	expect "-f auto: $c across the sample's end" 0 across.big "$empty" -- "$tool" -f auto -t UTF-8 across.big
+done
+{ cat ascii.big; printf '\x1b[1mbold\x1b[0m\n'; } >colour.big
+expect "-f auto: terminal escapes past an ASCII sample" 0 colour.big "$empty" -- \
+	"$tool" -f auto -t UTF-8 colour.big
+{ cat ascii.big; printf '\x1b$B$3$s\x1b(B\n'; } >jis.big
+expect "--detect: an escape to a multibyte set past an ASCII sample" 2 \
+	"$(want "jis.big: unknown (detected as UTF-8 from its first 1 MiB, but byte offset 1500001 escapes to a multibyte set (ESC \$))\n")" \
+	"$empty" -- "$tool" --detect jis.big
+if built UTF-16LE; then
+	iconv -f UTF-8 -t UTF-16LE ascii.big >wide.big 2>/dev/null && printf '\x00\xd8a\x00' >>wide.big
+	expect "--detect: UTF-16LE by its NUL bytes, broken by a lone surrogate" 2 \
+		"$(want "wide.big: unknown (detected as UTF-16LE from its first 1 MiB, but byte offset 3000000 is invalid in it)\n")" \
+		"$empty" -- "$tool" --detect wide.big
+fi
+# Whether runeconv was built without libuchardet, as --detect says.
+nodetector() {
+	printf '\x80\x81\xfe\xff' | "$tool" --detect | grep -q 'no detector'
+}
+if have iconv && built ISO-8859-5 && ! nodetector; then
+	yes "$(cat "$samples/texts/ru.txt")" | head -n 40000 | iconv -f UTF-8 -t ISO-8859-5 >cyr.big
+	printf '\x85\n' >>cyr.big
+	"$tool" --detect cyr.big >got.out
+	if grep -q '^cyr.big: ISO-8859-5 (detected' got.out; then
+		fail "--detect: a C1 control past the sample taken: $(cat got.out)"
+	else
+		verdict "--detect: a C1 control past a guess's sample breaks it" \
+			grep -q "^cyr.big: unknown (detected as ISO-8859-5 from its first 1 MiB, but byte offset $(($(wc -c <cyr.big) - 2)) reads as a C1 control in it)$" got.out
+	fi
+fi
+
+# Memory: the sample and a block, never the input.  A sanitizer's build
+# cannot run under ulimit -v at all.
+limit=60000
+if { sh -c 'ulimit -v '$limit' && exec "$0" --version' "$tool"; } >/dev/null 2>&1; then
+	expect "-f auto on /dev/zero in $limit KiB: undecided, nothing written" 2 "$empty" - -- \
+		sh -c 'ulimit -v '$limit' && exec "$0" -f auto -o zero.out /dev/zero' "$tool"
+	grep -q '^runeconv: /dev/zero: cannot tell its encoding: only NUL bytes' got.err ||
+		fail "/dev/zero: $(cat got.err)"
+	verdict "-f auto -o on /dev/zero: no file left" [ -z "$(ls zero.out* 2>/dev/null)" ]
+	expect "-f auto -c on 100 MB from a pipe in $limit KiB" 0 "$empty" "$empty" -- \
+		sh -c 'yes "Ça va? The quick brown fox." | head -c 100000000 |
+			(ulimit -v '$limit' && exec "$0" -f auto -c)' "$tool"
+else
+	skipped "runeconv cannot run under ulimit -v here (a sanitizer's build): memory not bounded"
+fi
+
 # The samples: a usable answer is one under which the sample reads as its
 # text.  runeconv must give one wherever uchardet does.
 if ! have uchardet || ! have iconv; then
 	skipped "uchardet or iconv is not installed: the samples not compared with uchardet"
-elif printf 'Привет, как дела? Это проверка кодировки.\n' | iconv -t KOI8-R |
-	"$tool" --detect | grep -q 'no detector'; then
+elif nodetector; then
 	skipped "runeconv is built without libuchardet: the samples not compared with uchardet"
 else
 	[ "${DETECT_TABLE:-}" = 1 ] && printf '| Sample | runeconv --detect | uchardet |\n| --- | --- | --- |\n'
