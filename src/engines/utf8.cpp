@@ -178,7 +178,7 @@ namespace {
 
 constexpr size_t VALIDATED = size_t{1} << 14;  // bytes validated at a time, then decoded in cache
 
-// The character at s, of a lead that is not ASCII, in well-formed text.
+// The character of len bytes at s, in well-formed text.
 rune decodevalid(const unsigned char *s, size_t len)
 {
 	auto v = static_cast<uint32_t>(s[0] & utf8::leads.of[s[0]].mask);
@@ -188,20 +188,25 @@ rune decodevalid(const unsigned char *s, size_t len)
 }
 
 // Decodes the n bytes at s, well formed and ending on a character
-// boundary, into d: each ASCII run by the kernel, each other character by
-// its lead.  Returns the runes stored.
+// boundary, into d: each run of ASCII by the kernel, each other character
+// (and an ASCII byte alone between them, as between words) by its lead.
+// Returns the runes stored.
 size_t decodevalidated(rune *d, const unsigned char *s, size_t n)
 {
 	size_t i = 0;
 	size_t k = 0;
 	while (i < n) {
-		size_t ascii = runeio::kernels::ascii_prefix(s + i, n - i);
-		for (size_t j = 0; j < ascii; j++)
-			d[k + j] = s[i + j];
-		i += ascii;
-		k += ascii;
-		for (size_t len; i < n && (len = utf8::leads.of[s[i]].length) > 1; i += len)
-			d[k++] = decodevalid(s + i, len);
+		size_t len = utf8::leads.of[s[i]].length;
+		if (len == 1 && (i + 1 == n || s[i + 1] <= lastrune(1))) {
+			size_t ascii = runeio::kernels::ascii_prefix(s + i, n - i);
+			for (size_t j = 0; j < ascii; j++)
+				d[k + j] = s[i + j];
+			i += ascii;
+			k += ascii;
+			continue;
+		}
+		d[k++] = decodevalid(s + i, len);
+		i += len;
 	}
 	return k;
 }

@@ -54,17 +54,34 @@ size_t ascii_prefix_words(const unsigned char *s, size_t n)
 	return i;
 }
 
+// The bytes of a word that say 1 or 0 summed: each byte of the result
+// the sum of the same byte of every word, less than 256.
+size_t bytesum(uint64_t counts)
+{
+	constexpr uint64_t LOW_BYTES = 0x00FF00FF00FF00FFULL;
+	constexpr uint64_t ONES = 0x0001000100010001ULL;  // adds the four 16-bit fields to the top one
+	constexpr unsigned TOP = 48;
+	uint64_t pairs = (counts & LOW_BYTES) + (counts >> BYTE_BITS & LOW_BYTES);
+	return static_cast<size_t>((pairs * ONES) >> TOP);
+}
+
 textcount count_words(const unsigned char *s, size_t n)
 {
+	constexpr size_t COUNTED = 255;  // words summed in byte counters before one could wrap
 	size_t i = 0;
-	size_t notnewline = 0, tail = 0, words = 0;
-	for (; n - i >= WORD; i += WORD, words++) {
-		uint64_t w = load(s + i);
-		notnewline += static_cast<size_t>(std::popcount(nonzero(w ^ NEWLINES)));
-		tail += static_cast<size_t>(std::popcount(tails(w)));
+	size_t notnewline = 0, tail = 0;
+	while (n - i >= WORD) {
+		uint64_t l = 0, t = 0;
+		for (size_t w = 0; w < COUNTED && n - i >= WORD; w++, i += WORD) {
+			uint64_t v = load(s + i);
+			l += nonzero(v ^ NEWLINES) >> (BYTE_BITS - 1);
+			t += tails(v) >> (BYTE_BITS - 1);
+		}
+		notnewline += bytesum(l);
+		tail += bytesum(t);
 	}
 	textcount rest = count_bytes(s + i, n - i);
-	return {words * WORD - notnewline + rest.lines, i - tail + rest.chars};
+	return {i - notnewline + rest.lines, i - tail + rest.chars};
 }
 
 size_t valid_prefix_words(const unsigned char *s, size_t n)
