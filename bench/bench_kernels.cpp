@@ -161,7 +161,8 @@ void runedecode_file(benchmark::State &state, const textfile &t)
 		byblocks(t, [&](const unsigned char *block, size_t n) {
 			const unsigned char *s = block;
 			runestate st{};
-			for (int res = RUNE_SHORTDST; res == RUNE_SHORTDST || res == RUNE_INVALID;) {
+			for (int res = RUNE_SHORTDST;
+			     res == RUNE_SHORTDST || res == RUNE_INVALID;) {
 				rune *d = runes.data();
 				res = runedecode(&d, runes.data() + runes.size(), &s, block + n, 0,
 				                 nullptr, &st, rl);
@@ -218,8 +219,9 @@ public:
 		std::printf("\n%-50s %10s %10s %8s\n", "benchmark", "GB/s", "base GB/s", "ratio");
 		for (const auto &[name, base] : baselines)
 			if (rate_.count(name) != 0 && rate_.count(base) != 0)
-				std::printf("%-50s %10.2f %10.2f %8.2f\n", name.c_str(), rate_[name] / 1e9,
-				            rate_[base] / 1e9, rate_[name] / rate_[base]);
+				std::printf("%-50s %10.2f %10.2f %8.2f\n", name.c_str(),
+				            rate_[name] / 1e9, rate_[base] / 1e9,
+				            rate_[name] / rate_[base]);
 	}
 	std::vector<std::pair<std::string, std::string>> baselines;
 
@@ -231,8 +233,8 @@ std::vector<std::unique_ptr<textfile>> texts()
 {
 	std::vector<std::unique_ptr<textfile>> out;
 	out.push_back(std::make_unique<textfile>("real", realtext()));
-	for (corpus k : {corpus::ascii, corpus::greek_cyrillic, corpus::cjk, corpus::emoji,
-	                 corpus::mixed})
+	for (corpus k :
+	     {corpus::ascii, corpus::greek_cyrillic, corpus::cjk, corpus::emoji, corpus::mixed})
 		out.push_back(std::make_unique<textfile>(name(k), make(k, TEXT_SIZE)));
 	return out;
 }
@@ -249,13 +251,15 @@ void registerall(ratios &report, const std::vector<std::unique_ptr<textfile>> &f
 		for (const auto &[kname, fn] : kernelbenches)
 			for (size_t i = 0; i < nlevels; i++) {
 				const kernels::level &l = levels[i];
-				std::string name = std::string("kernels/") + kname + "/" + l.name + "/" + t.name;
-				benchmark::RegisterBenchmark(name.c_str(), [fn = fn, &l, &t](benchmark::State &s) {
-					fn(s, l, t);
-				});
+				std::string name = std::string("kernels/") + kname + "/" + l.name +
+				                   "/" + t.name;
+				benchmark::RegisterBenchmark(
+					name.c_str(),
+					[fn = fn, &l, &t](benchmark::State &s) { fn(s, l, t); });
 				if (i > 0)
 					report.baselines.emplace_back(
-						name, std::string("kernels/") + kname + "/" + levels[0].name + "/" + t.name);
+						name, std::string("kernels/") + kname + "/" +
+							      levels[0].name + "/" + t.name);
 			}
 		std::string ours = "decode/runedecode/" + t.name;
 		std::string theirs = "decode/iconv/" + t.name;

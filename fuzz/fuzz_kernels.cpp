@@ -57,7 +57,7 @@ void samedecoding(const unsigned char *s, size_t n)
 	got.resize(static_cast<size_t>(d - got.data()));
 	FUZZ_CHECK(got == want);
 	FUZZ_CHECK(res == (runeio::kernels::chosen().utf8_valid_prefix(s, n) == n ? RUNE_OK
-	                                                                           : RUNE_INVALID));
+	                                                                          : RUNE_INVALID));
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ using kernels::level;
 using kernels::textcount;
 using bytes = std::basic_string<unsigned char>;
 
-bytes operator""_b(const char *s, size_t n) { return {reinterpret_cast<const unsigned char *>(s), n}; }
+bytes operator""_b(const char *s, size_t n)
+{
+	return {reinterpret_cast<const unsigned char *>(s), n};
+}
 
 size_t plain_ascii_prefix(const bytes &s)
 {
@@ -90,7 +93,8 @@ void check(const bytes &s, const std::string &what)
 		buf += "\xF0\x80"_b;
 		const unsigned char *p = buf.data() + at;
 		for (const level *l : forms()) {
-			SCOPED_TRACE(std::string(l->name) + ": " + what + " at offset " + std::to_string(at));
+			SCOPED_TRACE(std::string(l->name) + ": " + what + " at offset " +
+			             std::to_string(at));
 			ASSERT_EQ(l->ascii_prefix(p, s.size()), plain_ascii_prefix(s));
 			ASSERT_EQ(l->utf8_valid_prefix(p, s.size()), plain_valid_prefix(s));
 			textcount c = l->count_lines_and_chars(p, s.size());
@@ -150,8 +154,9 @@ TEST(Kernels, EachSequenceAtEveryOffsetCutAnywhere)
 		for (size_t at = 0; at < SPAN; at++) {
 			bytes s = bytes(at, 'a') + r.seq + bytes(SPAN - at, 'b');
 			for (size_t cut = at; cut <= at + r.seq.size() + 1; cut++)
-				check(s.substr(0, cut), std::string(r.covers) + " at " + std::to_string(at) +
-				                                " cut to " + std::to_string(cut));
+				check(s.substr(0, cut), std::string(r.covers) + " at " +
+				                                std::to_string(at) + " cut to " +
+				                                std::to_string(cut));
 			check(s, std::string(r.covers) + " at " + std::to_string(at));
 		}
 }
@@ -188,8 +193,10 @@ TEST(Kernels, BadByteAtEachLane)
 TEST(Kernels, RandomText)
 {
 	std::mt19937 rng(20240501);
-	const bytes pieces[] = {"a"_b, "word "_b, "\n"_b, "\xC3\xA9"_b, "\xD0\x96"_b, "\xE2\x82\xAC"_b,
-	                        "\xE4\xB8\xAD"_b, "\xF0\x9F\x98\x80"_b, bytes(40, 'z')};
+	const bytes pieces[] = {
+		"a"_b,         "word "_b,        "\n"_b,           "\xC3\xA9"_b,
+		"\xD0\x96"_b,  "\xE2\x82\xAC"_b, "\xE4\xB8\xAD"_b, "\xF0\x9F\x98\x80"_b,
+		bytes(40, 'z')};
 	for (int round = 0; round < 3000; round++) {
 		size_t len = std::uniform_int_distribution<size_t>(0, 300)(rng);
 		bool noisy = round % 2 == 0;

@@ -59,7 +59,8 @@ size_t ascii_prefix_words(const unsigned char *s, size_t n)
 size_t bytesum(uint64_t counts)
 {
 	constexpr uint64_t LOW_BYTES = 0x00FF00FF00FF00FFULL;
-	constexpr uint64_t ONES = 0x0001000100010001ULL;  // adds the four 16-bit fields to the top one
+	constexpr uint64_t ONES =
+		0x0001000100010001ULL;  // adds the four 16-bit fields to the top one
 	constexpr unsigned TOP = 48;
 	uint64_t pairs = (counts & LOW_BYTES) + (counts >> BYTE_BITS & LOW_BYTES);
 	return static_cast<size_t>((pairs * ONES) >> TOP);

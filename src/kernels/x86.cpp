@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-
 namespace runeio::kernels {
 namespace {
 
@@ -19,7 +18,10 @@ constexpr size_t AVX = sizeof(__m256i);
 constexpr size_t COUNTED = 255;
 constexpr char TAIL_END = static_cast<char>(0xC0);  // below it, as signed bytes: 10xxxxxx
 
-__m128i load16(const unsigned char *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
+__m128i load16(const unsigned char *p)
+{
+	return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
 
 size_t lowestbit(unsigned mask) { return static_cast<size_t>(__builtin_ctz(mask)); }
 
@@ -38,18 +40,19 @@ RUNEIO_AVX2 __m256i load32(const unsigned char *p)
 RUNEIO_AVX2 size_t sum32(__m256i counts)
 {
 	__m256i sums = _mm256_sad_epu8(counts, _mm256_setzero_si256());
-	return sum16(_mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
+	return sum16(
+		_mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
 }
 
 // What is wrong with a byte, given the byte before it: each bit one kind
 // of problem, set in all three lookups (the high and low nibbles of the
 // byte before, the high nibble of the byte) only where the pair has it.
-constexpr char TOO_SHORT = 1 << 0;       // 11______ then 0_______ or 11______
-constexpr char TOO_LONG = 1 << 1;        // 0_______ then 10______
-constexpr char OVERLONG_3 = 1 << 2;      // 11100000 100_____
-constexpr char TOO_LARGE = 1 << 3;       // 11110100 1001____, 11110100 101_____, 11110101.. 1001____..
-constexpr char SURROGATE = 1 << 4;       // 11101101 101_____
-constexpr char OVERLONG_2 = 1 << 5;      // 1100000_ 10______
+constexpr char TOO_SHORT = 1 << 0;   // 11______ then 0_______ or 11______
+constexpr char TOO_LONG = 1 << 1;    // 0_______ then 10______
+constexpr char OVERLONG_3 = 1 << 2;  // 11100000 100_____
+constexpr char TOO_LARGE = 1 << 3;   // 11110100 1001____, 11110100 101_____, 11110101.. 1001____..
+constexpr char SURROGATE = 1 << 4;   // 11101101 101_____
+constexpr char OVERLONG_2 = 1 << 5;  // 1100000_ 10______
 constexpr char TOO_LARGE_1000 = 1 << 6;  // 11110101.. 1000____
 constexpr char OVERLONG_4 = 1 << 6;      // 11110000 1000____
 // 10______ 10______: a problem unless it is the third or fourth byte of a
@@ -72,30 +75,30 @@ struct lookups {
 RUNEIO_AVX2 lookups makelookups()
 {
 	constexpr char L = TOO_LARGE | TOO_LARGE_1000;
-	return {
-		lanes(TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG,
-	              TOO_LONG,                                    // 0_______
-	              TWO_TAILS, TWO_TAILS, TWO_TAILS, TWO_TAILS,  // 10______
-	              TOO_SHORT | OVERLONG_2,                      // 1100____
-	              TOO_SHORT,                                   // 1101____
-	              TOO_SHORT | OVERLONG_3 | SURROGATE,          // 1110____
+	return {lanes(TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG,
+	              TOO_LONG,                                              // 0_______
+	              TWO_TAILS, TWO_TAILS, TWO_TAILS, TWO_TAILS,            // 10______
+	              TOO_SHORT | OVERLONG_2,                                // 1100____
+	              TOO_SHORT,                                             // 1101____
+	              TOO_SHORT | OVERLONG_3 | SURROGATE,                    // 1110____
 	              TOO_SHORT | TOO_LARGE | TOO_LARGE_1000 | OVERLONG_4),  // 1111____
-		lanes(CARRY | OVERLONG_3 | OVERLONG_2 | OVERLONG_4,  // ____0000
-	              CARRY | OVERLONG_2,                          // ____0001
-	              CARRY, CARRY,                                // ____001_
-	              CARRY | TOO_LARGE,                           // ____0100
-	              CARRY | L, CARRY | L, CARRY | L,             // ____0101 .. ____0111
-	              CARRY | L, CARRY | L, CARRY | L, CARRY | L, CARRY | L,  // ____1000 .. ____1100
-	              CARRY | L | SURROGATE,                                  // ____1101
-	              CARRY | L, CARRY | L),                                  // ____111_
-		lanes(TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT,
+	        lanes(CARRY | OVERLONG_3 | OVERLONG_2 | OVERLONG_4,          // ____0000
+	              CARRY | OVERLONG_2,                                    // ____0001
+	              CARRY, CARRY,                                          // ____001_
+	              CARRY | TOO_LARGE,                                     // ____0100
+	              CARRY | L, CARRY | L, CARRY | L,                       // ____0101 .. ____0111
+	              CARRY | L, CARRY | L, CARRY | L, CARRY | L,
+	              CARRY | L,              // ____1000 .. ____1100
+	              CARRY | L | SURROGATE,  // ____1101
+	              CARRY | L, CARRY | L),  // ____111_
+	        lanes(TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT,
 	              TOO_SHORT,  // 0_______
 	              TOO_LONG | OVERLONG_2 | TWO_TAILS | OVERLONG_3 | TOO_LARGE_1000 |
 	                      OVERLONG_4,                                          // 1000____
 	              TOO_LONG | OVERLONG_2 | TWO_TAILS | OVERLONG_3 | TOO_LARGE,  // 1001____
 	              TOO_LONG | OVERLONG_2 | TWO_TAILS | SURROGATE | TOO_LARGE,   // 101_____
-	              TOO_LONG | OVERLONG_2 | TWO_TAILS | SURROGATE | TOO_LARGE,
-	              TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT)};  // 11______
+	              TOO_LONG | OVERLONG_2 | TWO_TAILS | SURROGATE | TOO_LARGE, TOO_SHORT,
+	              TOO_SHORT, TOO_SHORT, TOO_SHORT)};  // 11______
 }
 
 // The bytes of in moved up by N, the last N of before in front.
@@ -120,7 +123,8 @@ RUNEIO_AVX2 __m256i problems(const lookups &t, __m256i in, __m256i prev)
 	// Only 111_____ two before, or 1111____ three before, stay 1_______.
 	__m256i third = _mm256_subs_epu8(before<2>(in, prev), _mm256_set1_epi8(0xE0 - 0x80));
 	__m256i fourth = _mm256_subs_epu8(before<3>(in, prev), _mm256_set1_epi8(0xF0 - 0x80));
-	__m256i tail34 = _mm256_and_si256(_mm256_or_si256(third, fourth), _mm256_set1_epi8(TWO_TAILS));
+	__m256i tail34 =
+		_mm256_and_si256(_mm256_or_si256(third, fourth), _mm256_set1_epi8(TWO_TAILS));
 	return _mm256_xor_si256(tail34, pair);
 }
 
@@ -129,9 +133,10 @@ RUNEIO_AVX2 __m256i problems(const lookups &t, __m256i in, __m256i prev)
 RUNEIO_AVX2 __m256i unfinished(__m256i in)
 {
 	const auto M = static_cast<char>(0xFF);
-	const __m256i most = _mm256_setr_epi8(M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M,
-	                                      M, M, M, M, M, M, M, M, M, M, static_cast<char>(0xF0 - 1),
-	                                      static_cast<char>(0xE0 - 1), static_cast<char>(0xC0 - 1));
+	const __m256i most =
+		_mm256_setr_epi8(M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M,
+	                         M, M, M, M, M, M, M, static_cast<char>(0xF0 - 1),
+	                         static_cast<char>(0xE0 - 1), static_cast<char>(0xC0 - 1));
 	return _mm256_subs_epu8(in, most);
 }
 
