@@ -73,27 +73,11 @@ std::string realtext()
 	return text;
 }
 
-// A text in a regular file of its own, and in memory.
-class textfile {
-public:
-	textfile(std::string n, std::string text) : name(std::move(n)), data(std::move(text))
-	{
-		char tmpl[] = "/tmp/runeio_kernels_bench.XXXXXX";
-		int fd = mkstemp(tmpl);
-		if (fd < 0)
-			std::abort();
-		path = tmpl;
-		FILE *f = fdopen(fd, "w");
-		if (f == nullptr || std::fwrite(data.data(), 1, data.size(), f) != data.size() ||
-		    std::fclose(f) != 0)
-			std::abort();
-	}
-	textfile(const textfile &) = delete;
-	textfile &operator=(const textfile &) = delete;
-	~textfile() { std::remove(path.c_str()); }
+// A text with its name, in a regular file of its own and in memory.
+struct textfile : corpusfile {
+	textfile(std::string n, std::string text) : corpusfile(std::move(text)), name(std::move(n))
+	{}
 	std::string name;
-	std::string data;
-	std::string path;
 };
 
 void done(benchmark::State &state, size_t bytes)
@@ -115,21 +99,14 @@ void ascii_runs(benchmark::State &state, const kernels::level &l, const textfile
 	done(state, n);
 }
 
-void validate(benchmark::State &state, const kernels::level &l, const textfile &t)
+// One call of the kernel over the whole text.
+template <auto kernel>
+void whole(benchmark::State &state, const kernels::level &l, const textfile &t)
 {
 	const unsigned char *s = bytesof(t.data);
 	size_t n = t.data.size();
 	for (auto _ : state)
-		benchmark::DoNotOptimize(l.utf8_valid_prefix(s, n));
-	done(state, n);
-}
-
-void count(benchmark::State &state, const kernels::level &l, const textfile &t)
-{
-	const unsigned char *s = bytesof(t.data);
-	size_t n = t.data.size();
-	for (auto _ : state)
-		benchmark::DoNotOptimize(l.count_lines_and_chars(s, n));
+		benchmark::DoNotOptimize((l.*kernel)(s, n));
 	done(state, n);
 }
 
@@ -243,7 +220,9 @@ void registerall(ratios &report, const std::vector<std::unique_ptr<textfile>> &f
 {
 	using kernel = void (*)(benchmark::State &, const kernels::level &, const textfile &);
 	const std::pair<const char *, kernel> kernelbenches[] = {
-		{"ascii_runs", ascii_runs}, {"validate", validate}, {"count", count}};
+		{"ascii_runs", ascii_runs},
+		{"validate", whole<&kernels::level::utf8_valid_prefix>},
+		{"count", whole<&kernels::level::count_lines_and_chars>}};
 	size_t nlevels = 0;
 	const kernels::level *levels = kernels::levels(&nlevels);
 	for (const auto &fp : files) {
