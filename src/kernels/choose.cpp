@@ -16,15 +16,13 @@ constexpr level all[] = {
 #endif
 };
 
+#if RUNEIO_SIMD_X86
 bool has_avx2()
 {
-#if RUNEIO_SIMD_X86
 	__builtin_cpu_init();  // it may be asked before the constructors ran
-	return __builtin_cpu_supports("avx2") != 0;
-#else
-	return false;
-#endif
+	return static_cast<bool>(__builtin_cpu_supports("avx2"));  // an int to GCC, a bool to clang
 }
+#endif
 
 // RUNEIO_SIMD=0 keeps the portable forms.
 bool simd_wanted()
@@ -41,8 +39,11 @@ std::atomic<const level *> inuse{nullptr};
 
 const level *levels(size_t *count)
 {
-	size_t n = sizeof all / sizeof all[0];
-	*count = has_avx2() ? n : n > 1 ? n - 1 : n;
+	*count = sizeof all / sizeof all[0];
+#if RUNEIO_SIMD_X86
+	if (!has_avx2())
+		*count -= 1;  // the last form
+#endif
 	return all;
 }
 
