@@ -42,29 +42,6 @@ const corpus kinds[] = {corpus::ascii, corpus::greek_cyrillic, corpus::cjk,     
 
 bool valid(corpus k) { return k != corpus::random_bytes && k != corpus::prefixes; }
 
-// A corpus in a file of its own, so that each benchmark opens a fresh
-// stream on it (a stream keeps the byte or wide orientation it first got).
-class corpusfile {
-public:
-	explicit corpusfile(std::string text) : data(std::move(text))
-	{
-		char tmpl[] = "/tmp/runeio_bench.XXXXXX";
-		int fd = mkstemp(tmpl);
-		if (fd < 0)
-			std::abort();
-		path = tmpl;
-		FILE *f = fdopen(fd, "w");
-		if (f == nullptr || std::fwrite(data.data(), 1, data.size(), f) != data.size() ||
-		    std::fclose(f) != 0)
-			std::abort();
-	}
-	corpusfile(const corpusfile &) = delete;
-	corpusfile &operator=(const corpusfile &) = delete;
-	~corpusfile() { std::remove(path.c_str()); }
-	std::string data;
-	std::string path;
-};
-
 // A read stream on a corpus file, rewound for each pass.
 class source {
 public:

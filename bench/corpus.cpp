@@ -1,6 +1,11 @@
 #include "corpus.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <utility>
+
+#include <stdlib.h>
 
 namespace runeio::bench {
 namespace {
@@ -103,5 +108,20 @@ const char *name(corpus kind)
 	}
 	return "?";
 }
+
+corpusfile::corpusfile(std::string text) : data(std::move(text))
+{
+	char tmpl[] = "/tmp/runeio_bench.XXXXXX";
+	int fd = mkstemp(tmpl);
+	if (fd < 0)
+		std::abort();
+	path = tmpl;
+	FILE *f = fdopen(fd, "w");
+	if (f == nullptr || std::fwrite(data.data(), 1, data.size(), f) != data.size() ||
+	    std::fclose(f) != 0)
+		std::abort();
+}
+
+corpusfile::~corpusfile() { std::remove(path.c_str()); }
 
 }  // namespace runeio::bench

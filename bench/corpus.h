@@ -14,6 +14,18 @@ std::string make(corpus kind, size_t size);
 
 const char *name(corpus kind);
 
+// A corpus in a file of its own, so that each benchmark opens a fresh
+// stream on it (a stream keeps the byte or wide orientation it first got).
+class corpusfile {
+public:
+	explicit corpusfile(std::string text);
+	corpusfile(const corpusfile &) = delete;
+	corpusfile &operator=(const corpusfile &) = delete;
+	~corpusfile();
+	std::string data;
+	std::string path;
+};
+
 }  // namespace runeio::bench
 
 #endif

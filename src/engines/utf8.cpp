@@ -5,47 +5,19 @@
 //   2 bytes  110xxxxx 10xxxxxx
 //   3 bytes  1110xxxx 10xxxxxx 10xxxxxx
 //   4 bytes  11110xxx 10xxxxxx 10xxxxxx 10xxxxxx
-#include <cstring>
+#include <algorithm>
 
+#include "../kernels/runkernels.h"
+#include "../kernels/utf8table.h"
 #include "unicode.h"
 
 namespace {
 
-constexpr size_t UTF8_MAX = 4;
-constexpr unsigned char TAIL_LO = 0x80;    // 10000000
-constexpr unsigned char TAIL_HI = 0xBF;    // 10111111
-constexpr unsigned char TAIL_MASK = 0x3F;  // 00111111
-constexpr unsigned TAIL_BITS = 6;
-constexpr unsigned BYTE_BITS = 8;
-constexpr size_t BYTES = 1U << BYTE_BITS;
-constexpr unsigned char BYTE_MIN = 0x00, BYTE_MAX = 0xFF;
+using namespace runeio::utf8;
+
+constexpr size_t UTF8_MAX = runeio::utf8::MAX;
 constexpr rune SURROGATE_MIN = 0xD800;
 constexpr rune SURROGATE_MAX = 0xDFFF;
-
-// One row of the well-formed byte-sequence table: the lead bytes it covers,
-// the range of the second byte, and the length.  Every byte after the
-// second is TAIL_LO..TAIL_HI.
-struct row {
-	unsigned char lead_lo, lead_hi;
-	unsigned char second_lo, second_hi;
-	size_t len;
-};
-
-constexpr row table[] = {
-	// lead        second       len     code points
-	{0x00, 0x7F, 0x00, 0x00, 1},  // U+0000..U+007F
-	{0xC2, 0xDF, 0x80, 0xBF, 2},  // U+0080..U+07FF
-	{0xE0, 0xE0, 0xA0, 0xBF, 3},  // U+0800..U+0FFF
-	{0xE1, 0xEC, 0x80, 0xBF, 3},  // U+1000..U+CFFF
-	{0xED, 0xED, 0x80, 0x9F, 3},  // U+D000..U+D7FF
-	{0xEE, 0xEF, 0x80, 0xBF, 3},  // U+E000..U+FFFF
-	{0xF0, 0xF0, 0x90, 0xBF, 4},  // U+10000..U+3FFFF
-	{0xF1, 0xF3, 0x80, 0xBF, 4},  // U+40000..U+FFFFF
-	{0xF4, 0xF4, 0x80, 0x8F, 4},  // U+100000..U+10FFFF
-};
-
-// The number of value bits a lead byte carries: 7 alone, else 7 - len.
-constexpr size_t leadbits(size_t len) { return len == 1 ? 7 : 7 - len; }
 
 // The largest value a sequence of len bytes holds.
 constexpr rune lastrune(size_t len)
@@ -75,28 +47,15 @@ constexpr size_t countstates()
 	return n;
 }
 
-// Each lead byte's row: its length (0: no sequence begins with the
-// byte), its value bits and the range of its second byte (any byte after
-// a character of one byte), in one word.
-struct lead {
-	unsigned char length, mask, second_lo, second_hi;
-};
-
 struct machine {
 	unsigned char next[countstates()][BYTES];
-	lead leads[BYTES];
 };
 
-// The lead bytes of row w: where each leads from START, and its row.
+// The lead bytes of row w: where each leads from START.
 constexpr void addleads(machine &m, const row &w, unsigned char first)
 {
-	bool alone = w.len == 1;
-	for (unsigned b = w.lead_lo; b <= w.lead_hi; b++) {
-		m.next[START][b] = alone ? START : first;
-		m.leads[b] = {static_cast<unsigned char>(w.len),
-		              static_cast<unsigned char>((1U << leadbits(w.len)) - 1),
-		              alone ? BYTE_MIN : w.second_lo, alone ? BYTE_MAX : w.second_hi};
-	}
+	for (unsigned b = w.lead_lo; b <= w.lead_hi; b++)
+		m.next[START][b] = w.len == 1 ? START : first;
 }
 
 // The states of row w from first on, one for each byte after its lead:
@@ -129,7 +88,7 @@ constexpr machine makemachine()
 	return m;
 }
 
-constexpr machine utf8 = makemachine();
+constexpr machine steps = makemachine();
 
 // The length of r's encoding, or 0 for a value that is not a Unicode
 // scalar value (negative, a surrogate, above U+10FFFF).
@@ -169,7 +128,7 @@ static_assert(runelen(0x7FF) == 2 && runelen(0x800) == 3);
 static_assert(runelen(0xFFFF) == 3 && runelen(0x10000) == 4);
 static_assert(runelen(RUNE_UNICODE_MAX) == UTF8_MAX);
 static_assert(leadmark(2) == 0xC0 && leadmark(3) == 0xE0 && leadmark(4) == 0xF0);
-static_assert(utf8.next[START][0xC1] == REJECT && utf8.next[START][0xF5] == REJECT);
+static_assert(steps.next[START][0xC1] == REJECT && steps.next[START][0xF5] == REJECT);
 
 }  // namespace
 
@@ -180,15 +139,15 @@ namespace {
 // The machine walked byte by byte, for a sequence the n bytes may cut.
 rune walk(const unsigned char *s, size_t n, size_t *len)
 {
-	unsigned state = utf8.next[START][s[0]];
+	unsigned state = steps.next[START][s[0]];
 	if (state == REJECT)
 		return reject(1, len);
-	rune r = s[0] & utf8.leads[s[0]].mask;
+	rune r = s[0] & utf8::leads.of[s[0]].mask;
 	size_t i = 1;
 	for (; state != START; i++) {
 		if (i == n)  // a proper prefix: more bytes could complete it
 			return reject(0, len);
-		state = utf8.next[state][s[i]];
+		state = steps.next[state][s[i]];
 		if (state == REJECT)
 			return reject(i, len);
 		r = r << TAIL_BITS | (s[i] & TAIL_MASK);
@@ -204,7 +163,7 @@ rune walk(const unsigned char *s, size_t n, size_t *len)
 // straight: the second byte in the row's range, the others tails.
 rune utf8_firstlong(const unsigned char *s, size_t n, size_t *len)
 {
-	const lead &w = utf8.leads[s[0]];
+	const utf8::lead &w = utf8::leads.of[s[0]];
 	size_t want = w.length;
 	if (want == 0)
 		return reject(1, len);
@@ -230,53 +189,57 @@ rune utf8_first(const unsigned char *s, size_t n, size_t *len)
 	return utf8_firstlong(s, n, len);
 }
 
-constexpr unsigned bit(bool b) { return b ? 1U : 0U; }
+namespace {
 
-constexpr size_t ASCII_RUN = 8;                        // characters of one byte taken at once
-constexpr uint64_t HIGH_BITS = 0x8080808080808080ULL;  // the top bit of each byte
-static_assert(sizeof HIGH_BITS == ASCII_RUN);
+constexpr size_t VALIDATED = size_t{1} << 14;  // bytes validated at a time, then decoded in cache
 
-// Whether the ASCII_RUN bytes at p are all characters of one byte.
-bool ascii(const unsigned char *p)
+// The character of len bytes at s, in well-formed text.
+rune decodevalid(const unsigned char *s, size_t len)
 {
-	uint64_t w;
-	std::memcpy(&w, p, sizeof w);
-	return (w & HIGH_BITS) == 0;
+	auto v = static_cast<uint32_t>(s[0] & utf8::leads.of[s[0]].mask);
+	for (size_t i = 1; i < len; i++)
+		v = v << TAIL_BITS | static_cast<uint32_t>(s[i] & TAIL_MASK);
+	return static_cast<rune>(v);
 }
 
-// Eight characters of one byte at once where they come; else each
-// sequence whole before it is tested: the lead's length picks which of
-// the tests count and how far the value is shifted, with no branch on the
-// length (the tests are bits, not conditions), so that text changing
-// script costs no mispredicted jump.  Its answers are utf8_firstlong's for
-// the sequences it takes.
+// Decodes the n bytes at s, well formed and ending on a character
+// boundary, into d: each run of ASCII by the kernel, each other character
+// (and an ASCII byte alone between them, as between words) by its lead.
+// Returns the runes stored.
+size_t decodevalidated(rune *d, const unsigned char *s, size_t n)
+{
+	size_t i = 0;
+	size_t k = 0;
+	while (i < n) {
+		size_t len = utf8::leads.of[s[i]].length;
+		if (len == 1 && (i + 1 == n || s[i + 1] <= lastrune(1))) {
+			size_t ascii = runeio::kernels::ascii_prefix(s + i, n - i);
+			for (size_t j = 0; j < ascii; j++)
+				d[k + j] = s[i + j];
+			i += ascii;
+			k += ascii;
+			continue;
+		}
+		d[k++] = decodevalid(s + i, len);
+		i += len;
+	}
+	return k;
+}
+
+}  // namespace
+
+// The bytes are validated a block at a time by the kernel, never more
+// than the room holds runes, and the valid prefix decoded; a block that
+// begins with a problem, or with a sequence the bytes or the room cut,
+// ends the run.  Its answers are utf8_firstlong's for the sequences it
+// takes.
 size_t utf8_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
 {
 	size_t i = 0;
 	size_t k = 0;
-	while (k < room && n - i >= UTF8_MAX) {
-		const unsigned char *p = s + i;
-		if (room - k >= ASCII_RUN && n - i >= ASCII_RUN && ascii(p)) {
-			for (size_t j = 0; j < ASCII_RUN; j++)
-				d[k + j] = p[j];
-			i += ASCII_RUN;
-			k += ASCII_RUN;
-			continue;
-		}
-		const lead w = utf8.leads[p[0]];
-		size_t len = w.length;
-		unsigned ok = bit(len != 0) & bit(p[1] >= w.second_lo) & bit(p[1] <= w.second_hi);
-		uint32_t v = static_cast<uint32_t>(p[0] & w.mask) << TAIL_BITS |
-		             static_cast<uint32_t>(p[1] & TAIL_MASK);
-		for (size_t j = 2; j < UTF8_MAX; j++) {
-			ok &= bit(j >= len) | bit((p[j] & ~TAIL_MASK) == TAIL_LO);  // 10xxxxxx
-			v = v << TAIL_BITS | static_cast<uint32_t>(p[j] & TAIL_MASK);
-		}
-		auto r = static_cast<rune>(v >> (TAIL_BITS * (UTF8_MAX - len)));
-		if (ok == 0)
-			break;
-		d[k++] = r;
-		i += len;
+	for (size_t valid = 1; valid > 0; i += valid) {
+		valid = kernels::utf8_valid_prefix(s + i, std::min({n - i, room - k, VALIDATED}));
+		k += decodevalidated(d + k, s + i, valid);
 	}
 	*used = i;
 	return k;

@@ -1,0 +1,81 @@
+// What the forms of the kernels share: their records, and the walk that
+// validates UTF-8 a character at a time between ASCII runs.
+#ifndef RUNEIO_SRC_KERNELS_FORMS_H
+#define RUNEIO_SRC_KERNELS_FORMS_H
+
+#include "runkernels.h"
+#include "utf8table.h"
+
+// RUNEIO_SIMD comes from the build; the SSE2 and AVX2 forms need x86-64.
+#if RUNEIO_SIMD && defined(__x86_64__)
+#define RUNEIO_SIMD_X86 1
+#else
+#define RUNEIO_SIMD_X86 0
+#endif
+
+namespace runeio::kernels {
+
+constexpr unsigned char ASCII_END = 0x80;
+constexpr unsigned char NEWLINE = '\n';
+
+// The forms, each kernel of each (choose.cpp puts them in levels()).
+size_t ascii_prefix_words(const unsigned char *s, size_t n);
+size_t valid_prefix_words(const unsigned char *s, size_t n);
+textcount count_words(const unsigned char *s, size_t n);
+#if RUNEIO_SIMD_X86
+#define RUNEIO_AVX2 __attribute__((target("avx2")))
+size_t ascii_prefix_sse2(const unsigned char *s, size_t n);
+size_t valid_prefix_sse2(const unsigned char *s, size_t n);
+textcount count_sse2(const unsigned char *s, size_t n);
+RUNEIO_AVX2 size_t ascii_prefix_avx2(const unsigned char *s, size_t n);
+RUNEIO_AVX2 size_t valid_prefix_avx2(const unsigned char *s, size_t n);
+RUNEIO_AVX2 textcount count_avx2(const unsigned char *s, size_t n);
+#endif
+
+// The validation of the n bytes at s by characters: the ASCII runs by
+// the form's own scan, every other character by the table.
+template <size_t (*ascii_prefix)(const unsigned char *, size_t)>
+size_t valid_prefix_by_characters(const unsigned char *s, size_t n)
+{
+	size_t i = 0;
+	while (i < n) {
+		if (s[i] < ASCII_END) {
+			i += ascii_prefix(s + i, n - i);
+			continue;
+		}
+		size_t len = utf8::sequencelength(s + i, n - i);
+		if (len == 0)
+			break;
+		i += len;
+	}
+	return i;
+}
+
+// Where the last character of the first i bytes at s starts, when they
+// do not end it whole, else i: the bytes before it are well formed, and
+// what begins there is the byte after them to tell.
+inline size_t character_start(const unsigned char *s, size_t i)
+{
+	size_t x = i;
+	for (size_t k = 1; k < utf8::MAX && x > 0 && utf8::tail(s[x - 1]); k++)
+		x--;
+	if (x == 0)
+		return i;
+	size_t lead = x - 1;
+	return utf8::sequencelength(s + lead, i - lead) == i - lead ? i : lead;
+}
+
+// The count of the n bytes at s a byte at a time, for what a form leaves.
+inline textcount count_bytes(const unsigned char *s, size_t n)
+{
+	textcount c{0, 0};
+	for (size_t i = 0; i < n; i++) {
+		c.lines += s[i] == NEWLINE ? 1U : 0U;
+		c.chars += utf8::tail(s[i]) ? 0U : 1U;
+	}
+	return c;
+}
+
+}  // namespace runeio::kernels
+
+#endif

@@ -1,0 +1,93 @@
+// The portable kernels: eight bytes at a time in a 64-bit word, whichever
+// byte order the machine has.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "forms.h"
+
+namespace runeio::kernels {
+namespace {
+
+constexpr size_t WORD = sizeof(uint64_t);
+constexpr uint64_t HIGH = 0x8080808080808080ULL;  // the top bit of each byte
+constexpr uint64_t LOW = 0x7F7F7F7F7F7F7F7FULL;   // the other bits of each byte
+constexpr uint64_t NEWLINES = 0x0A0A0A0A0A0A0A0AULL;
+constexpr unsigned BYTE_BITS = 8;
+
+uint64_t load(const unsigned char *p)
+{
+	uint64_t w;
+	std::memcpy(&w, p, sizeof w);
+	return w;
+}
+
+// The index in memory of the first byte whose top bit h has (h has top
+// bits only, at least one).
+size_t firstbyte(uint64_t h)
+{
+	int bits = std::endian::native == std::endian::little ? std::countr_zero(h)
+	                                                      : std::countl_zero(h);
+	return static_cast<size_t>(bits) / BYTE_BITS;
+}
+
+// The top bit of each byte of w that is not zero.
+constexpr uint64_t nonzero(uint64_t w) { return (((w & LOW) + LOW) | w) & HIGH; }
+
+// The top bit of each byte of w that is a continuation byte, 10xxxxxx:
+// its top bit set and, shifted up by one within the byte, the next clear.
+constexpr uint64_t tails(uint64_t w) { return w & ~(w << 1) & HIGH; }
+
+static_assert(nonzero(0x00FF017F80000000ULL) == 0x0080808080000000ULL);
+static_assert(tails(0x80BFC0FF7F000000ULL) == 0x8080000000000000ULL);
+
+}  // namespace
+
+size_t ascii_prefix_words(const unsigned char *s, size_t n)
+{
+	size_t i = 0;
+	for (; n - i >= WORD; i += WORD)
+		if (uint64_t h = load(s + i) & HIGH; h != 0)
+			return i + firstbyte(h);
+	while (i < n && s[i] < ASCII_END)
+		i++;
+	return i;
+}
+
+// The bytes of a word that say 1 or 0 summed: each byte of the result
+// the sum of the same byte of every word, less than 256.
+size_t bytesum(uint64_t counts)
+{
+	constexpr uint64_t LOW_BYTES = 0x00FF00FF00FF00FFULL;
+	constexpr uint64_t ONES =
+		0x0001000100010001ULL;  // adds the four 16-bit fields to the top one
+	constexpr unsigned TOP = 48;
+	uint64_t pairs = (counts & LOW_BYTES) + (counts >> BYTE_BITS & LOW_BYTES);
+	return static_cast<size_t>((pairs * ONES) >> TOP);
+}
+
+textcount count_words(const unsigned char *s, size_t n)
+{
+	constexpr size_t COUNTED = 255;  // words summed in byte counters before one could wrap
+	size_t i = 0;
+	size_t notnewline = 0, tail = 0;
+	while (n - i >= WORD) {
+		uint64_t l = 0, t = 0;
+		for (size_t w = 0; w < COUNTED && n - i >= WORD; w++, i += WORD) {
+			uint64_t v = load(s + i);
+			l += nonzero(v ^ NEWLINES) >> (BYTE_BITS - 1);
+			t += tails(v) >> (BYTE_BITS - 1);
+		}
+		notnewline += bytesum(l);
+		tail += bytesum(t);
+	}
+	textcount rest = count_bytes(s + i, n - i);
+	return {i - notnewline + rest.lines, i - tail + rest.chars};
+}
+
+size_t valid_prefix_words(const unsigned char *s, size_t n)
+{
+	return valid_prefix_by_characters<ascii_prefix_words>(s, n);
+}
+
+}  // namespace runeio::kernels

@@ -1,0 +1,56 @@
+// The library's byte-run kernels: every scan of ASCII runs, every block
+// validation of UTF-8 and every count of lines and characters is one of
+// these.  Each kernel has a portable twin (word at a time, for either byte
+// order) and, on x86-64, SSE2 and AVX2 forms; the form is chosen once, at
+// the first call, from what the processor has.  RUNEIO_SIMD=0 in the
+// environment at that moment, or a build with RUNEIO_SIMD off, keeps the
+// portable twins.  Every form gives the same answer for the same bytes.
+#ifndef RUNEIO_SRC_KERNELS_RUNKERNELS_H
+#define RUNEIO_SRC_KERNELS_RUNKERNELS_H
+
+#include <cstddef>
+
+namespace runeio::kernels {
+
+// The newlines and the characters of some valid UTF-8: the bytes 0x0A, and
+// the bytes that are not continuation bytes (10xxxxxx).
+struct textcount {
+	size_t lines;
+	size_t chars;
+};
+
+// One form of every kernel.
+struct level {
+	const char *name;
+	// The length of the run of ASCII bytes (below 0x80) that starts the
+	// n bytes at s.
+	size_t (*ascii_prefix)(const unsigned char *s, size_t n);
+	// The length of the longest prefix of the n bytes at s that is whole
+	// well-formed UTF-8 (by the Unicode table: no overlong form, no
+	// surrogate, nothing above U+10FFFF): where the first problem starts,
+	// a bad byte or a sequence the n bytes cut, or n.
+	size_t (*utf8_valid_prefix)(const unsigned char *s, size_t n);
+	// The newlines and non-continuation bytes of the n bytes at s.
+	textcount (*count_lines_and_chars)(const unsigned char *s, size_t n);
+};
+
+// The forms this build has that this processor runs, the portable one
+// first; *count is set to how many.
+const level *levels(size_t *count);
+
+// The form in use: the last of levels(), unless RUNEIO_SIMD=0.
+const level &chosen();
+
+inline size_t ascii_prefix(const unsigned char *s, size_t n) { return chosen().ascii_prefix(s, n); }
+inline size_t utf8_valid_prefix(const unsigned char *s, size_t n)
+{
+	return chosen().utf8_valid_prefix(s, n);
+}
+inline textcount count_lines_and_chars(const unsigned char *s, size_t n)
+{
+	return chosen().count_lines_and_chars(s, n);
+}
+
+}  // namespace runeio::kernels
+
+#endif

@@ -1,0 +1,94 @@
+// UTF-8's well-formed byte-sequence table, as the codec and the
+// validation kernels both read it.
+//
+//   1 byte   0xxxxxxx
+//   2 bytes  110xxxxx 10xxxxxx
+//   3 bytes  1110xxxx 10xxxxxx 10xxxxxx
+//   4 bytes  11110xxx 10xxxxxx 10xxxxxx 10xxxxxx
+#ifndef RUNEIO_SRC_KERNELS_UTF8TABLE_H
+#define RUNEIO_SRC_KERNELS_UTF8TABLE_H
+
+#include <cstddef>
+
+namespace runeio::utf8 {
+
+constexpr size_t MAX = 4;                  // the longest sequence
+constexpr unsigned char TAIL_LO = 0x80;    // 10000000
+constexpr unsigned char TAIL_HI = 0xBF;    // 10111111
+constexpr unsigned char TAIL_MASK = 0x3F;  // 00111111
+constexpr unsigned TAIL_BITS = 6;
+constexpr unsigned BYTE_BITS = 8;
+constexpr size_t BYTES = 1U << BYTE_BITS;
+constexpr unsigned char BYTE_MIN = 0x00, BYTE_MAX = 0xFF;
+
+// One row of the table: the lead bytes it covers, the range of the second
+// byte, and the length.  Every byte after the second is TAIL_LO..TAIL_HI.
+struct row {
+	unsigned char lead_lo, lead_hi;
+	unsigned char second_lo, second_hi;
+	size_t len;
+};
+
+constexpr row table[] = {
+	// lead        second       len     code points
+	{0x00, 0x7F, 0x00, 0x00, 1},  // U+0000..U+007F
+	{0xC2, 0xDF, 0x80, 0xBF, 2},  // U+0080..U+07FF
+	{0xE0, 0xE0, 0xA0, 0xBF, 3},  // U+0800..U+0FFF
+	{0xE1, 0xEC, 0x80, 0xBF, 3},  // U+1000..U+CFFF
+	{0xED, 0xED, 0x80, 0x9F, 3},  // U+D000..U+D7FF
+	{0xEE, 0xEF, 0x80, 0xBF, 3},  // U+E000..U+FFFF
+	{0xF0, 0xF0, 0x90, 0xBF, 4},  // U+10000..U+3FFFF
+	{0xF1, 0xF3, 0x80, 0xBF, 4},  // U+40000..U+FFFFF
+	{0xF4, 0xF4, 0x80, 0x8F, 4},  // U+100000..U+10FFFF
+};
+
+// The number of value bits a lead byte carries: 7 alone, else 7 - len.
+constexpr size_t leadbits(size_t len) { return len == 1 ? 7 : 7 - len; }
+
+// Each lead byte's row: its length (0: no sequence begins with the
+// byte), its value bits and the range of its second byte (any byte after
+// a character of one byte), in one word.
+struct lead {
+	unsigned char length, mask, second_lo, second_hi;
+};
+
+struct leadtable {
+	lead of[BYTES];
+};
+
+constexpr leadtable makeleads()
+{
+	leadtable t{};
+	for (const row &w : table)
+		for (unsigned b = w.lead_lo; b <= w.lead_hi; b++) {
+			bool alone = w.len == 1;
+			t.of[b] = {static_cast<unsigned char>(w.len),
+			           static_cast<unsigned char>((1U << leadbits(w.len)) - 1),
+			           alone ? BYTE_MIN : w.second_lo, alone ? BYTE_MAX : w.second_hi};
+		}
+	return t;
+}
+
+constexpr leadtable leads = makeleads();
+
+constexpr bool tail(unsigned char b) { return (b & ~TAIL_MASK) == TAIL_LO; }
+
+// The length of the well-formed sequence at s, of the n bytes there
+// (1 <= n), or 0 when the bytes there are no whole sequence.
+inline size_t sequencelength(const unsigned char *s, size_t n)
+{
+	const lead &w = leads.of[s[0]];
+	size_t len = w.length;
+	if (len <= 1 || len > n)
+		return len <= n ? len : 0;
+	if (s[1] < w.second_lo || s[1] > w.second_hi)
+		return 0;
+	for (size_t i = 2; i < len; i++)
+		if (!tail(s[i]))
+			return 0;
+	return len;
+}
+
+}  // namespace runeio::utf8
+
+#endif

@@ -1,0 +1,234 @@
+// The x86-64 kernels: SSE2, which every x86-64 processor has, sixteen
+// bytes at a time; AVX2, compiled for itself alone and run only where the
+// processor has it, thirty-two at a time, with UTF-8 validated by three
+// table lookups on nibbles of each byte and the byte before it.
+#include "forms.h"
+
+#if RUNEIO_SIMD_X86
+#include <immintrin.h>
+
+#include <algorithm>
+
+namespace runeio::kernels {
+namespace {
+
+constexpr size_t SSE = sizeof(__m128i);
+constexpr size_t AVX = sizeof(__m256i);
+// Blocks summed in one byte counter before it could wrap.
+constexpr size_t COUNTED = 255;
+constexpr char TAIL_END = static_cast<char>(0xC0);  // below it, as signed bytes: 10xxxxxx
+
+__m128i load16(const unsigned char *p)
+{
+	return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
+
+size_t lowestbit(unsigned mask) { return static_cast<size_t>(__builtin_ctz(mask)); }
+
+size_t sum16(__m128i counts)
+{
+	__m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+	return static_cast<size_t>(_mm_cvtsi128_si64(sums) +
+	                           _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+}
+
+RUNEIO_AVX2 __m256i load32(const unsigned char *p)
+{
+	return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+}
+
+RUNEIO_AVX2 size_t sum32(__m256i counts)
+{
+	__m256i sums = _mm256_sad_epu8(counts, _mm256_setzero_si256());
+	return sum16(
+		_mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
+}
+
+// What is wrong with a byte, given the byte before it: each bit one kind
+// of problem, set in all three lookups (the high and low nibbles of the
+// byte before, the high nibble of the byte) only where the pair has it.
+constexpr char TOO_SHORT = 1 << 0;   // 11______ then 0_______ or 11______
+constexpr char TOO_LONG = 1 << 1;    // 0_______ then 10______
+constexpr char OVERLONG_3 = 1 << 2;  // 11100000 100_____
+constexpr char TOO_LARGE = 1 << 3;   // 11110100 1001____, 11110100 101_____, 11110101.. 1001____..
+constexpr char SURROGATE = 1 << 4;   // 11101101 101_____
+constexpr char OVERLONG_2 = 1 << 5;  // 1100000_ 10______
+constexpr char TOO_LARGE_1000 = 1 << 6;  // 11110101.. 1000____
+constexpr char OVERLONG_4 = 1 << 6;      // 11110000 1000____
+// 10______ 10______: a problem unless it is the third or fourth byte of a
+// sequence, which the two and three bytes before say.
+constexpr char TWO_TAILS = static_cast<char>(1 << 7);
+constexpr char CARRY = TOO_SHORT | TOO_LONG | TWO_TAILS;  // whatever the low nibble
+
+RUNEIO_AVX2 __m256i lanes(char b0, char b1, char b2, char b3, char b4, char b5, char b6, char b7,
+                          char b8, char b9, char b10, char b11, char b12, char b13, char b14,
+                          char b15)
+{
+	return _mm256_broadcastsi128_si256(_mm_setr_epi8(b0, b1, b2, b3, b4, b5, b6, b7, b8, b9,
+	                                                 b10, b11, b12, b13, b14, b15));
+}
+
+struct lookups {
+	__m256i before_high, before_low, byte_high;
+};
+
+RUNEIO_AVX2 lookups makelookups()
+{
+	constexpr char L = TOO_LARGE | TOO_LARGE_1000;
+	return {lanes(TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG,
+	              TOO_LONG,                                              // 0_______
+	              TWO_TAILS, TWO_TAILS, TWO_TAILS, TWO_TAILS,            // 10______
+	              TOO_SHORT | OVERLONG_2,                                // 1100____
+	              TOO_SHORT,                                             // 1101____
+	              TOO_SHORT | OVERLONG_3 | SURROGATE,                    // 1110____
+	              TOO_SHORT | TOO_LARGE | TOO_LARGE_1000 | OVERLONG_4),  // 1111____
+	        lanes(CARRY | OVERLONG_3 | OVERLONG_2 | OVERLONG_4,          // ____0000
+	              CARRY | OVERLONG_2,                                    // ____0001
+	              CARRY, CARRY,                                          // ____001_
+	              CARRY | TOO_LARGE,                                     // ____0100
+	              CARRY | L, CARRY | L, CARRY | L,                       // ____0101 .. ____0111
+	              CARRY | L, CARRY | L, CARRY | L, CARRY | L,
+	              CARRY | L,              // ____1000 .. ____1100
+	              CARRY | L | SURROGATE,  // ____1101
+	              CARRY | L, CARRY | L),  // ____111_
+	        lanes(TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT,
+	              TOO_SHORT,  // 0_______
+	              TOO_LONG | OVERLONG_2 | TWO_TAILS | OVERLONG_3 | TOO_LARGE_1000 |
+	                      OVERLONG_4,                                          // 1000____
+	              TOO_LONG | OVERLONG_2 | TWO_TAILS | OVERLONG_3 | TOO_LARGE,  // 1001____
+	              TOO_LONG | OVERLONG_2 | TWO_TAILS | SURROGATE | TOO_LARGE,   // 101_____
+	              TOO_LONG | OVERLONG_2 | TWO_TAILS | SURROGATE | TOO_LARGE, TOO_SHORT,
+	              TOO_SHORT, TOO_SHORT, TOO_SHORT)};  // 11______
+}
+
+// The bytes of in moved up by N, the last N of before in front.
+template <int N> RUNEIO_AVX2 __m256i before(__m256i in, __m256i prev)
+{
+	return _mm256_alignr_epi8(in, _mm256_permute2x128_si256(prev, in, 0x21), 16 - N);
+}
+
+RUNEIO_AVX2 __m256i nibble(__m256i table, __m256i index)
+{
+	return _mm256_shuffle_epi8(table, _mm256_and_si256(index, _mm256_set1_epi8(0x0F)));
+}
+
+// The problems of the 32 bytes in, prev being the 32 before them.
+RUNEIO_AVX2 __m256i problems(const lookups &t, __m256i in, __m256i prev)
+{
+	__m256i prev1 = before<1>(in, prev);
+	__m256i pair = _mm256_and_si256(
+		_mm256_and_si256(nibble(t.before_high, _mm256_srli_epi16(prev1, 4)),
+	                         nibble(t.before_low, prev1)),
+		nibble(t.byte_high, _mm256_srli_epi16(in, 4)));
+	// Only 111_____ two before, or 1111____ three before, stay 1_______.
+	__m256i third = _mm256_subs_epu8(before<2>(in, prev), _mm256_set1_epi8(0xE0 - 0x80));
+	__m256i fourth = _mm256_subs_epu8(before<3>(in, prev), _mm256_set1_epi8(0xF0 - 0x80));
+	__m256i tail34 =
+		_mm256_and_si256(_mm256_or_si256(third, fourth), _mm256_set1_epi8(TWO_TAILS));
+	return _mm256_xor_si256(tail34, pair);
+}
+
+// Nonzero where one of the last three bytes of in begins a sequence that
+// does not end within them.
+RUNEIO_AVX2 __m256i unfinished(__m256i in)
+{
+	const auto M = static_cast<char>(0xFF);
+	const __m256i most =
+		_mm256_setr_epi8(M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M, M,
+	                         M, M, M, M, M, M, M, static_cast<char>(0xF0 - 1),
+	                         static_cast<char>(0xE0 - 1), static_cast<char>(0xC0 - 1));
+	return _mm256_subs_epu8(in, most);
+}
+
+}  // namespace
+
+size_t ascii_prefix_sse2(const unsigned char *s, size_t n)
+{
+	size_t i = 0;
+	for (; n - i >= SSE; i += SSE)
+		if (auto m = static_cast<unsigned>(_mm_movemask_epi8(load16(s + i))); m != 0)
+			return i + lowestbit(m);
+	return i + ascii_prefix_words(s + i, n - i);
+}
+
+textcount count_sse2(const unsigned char *s, size_t n)
+{
+	const __m128i newline = _mm_set1_epi8(NEWLINE);
+	const __m128i tailend = _mm_set1_epi8(TAIL_END);
+	size_t i = 0, lines = 0, tails = 0;
+	while (n - i >= SSE) {
+		size_t blocks = std::min((n - i) / SSE, COUNTED);
+		__m128i l = _mm_setzero_si128(), t = _mm_setzero_si128();
+		for (size_t b = 0; b < blocks; b++, i += SSE) {
+			__m128i v = load16(s + i);
+			l = _mm_sub_epi8(l, _mm_cmpeq_epi8(v, newline));
+			t = _mm_sub_epi8(t, _mm_cmplt_epi8(v, tailend));
+		}
+		lines += sum16(l);
+		tails += sum16(t);
+	}
+	textcount rest = count_words(s + i, n - i);
+	return {lines + rest.lines, i - tails + rest.chars};
+}
+
+RUNEIO_AVX2 size_t ascii_prefix_avx2(const unsigned char *s, size_t n)
+{
+	size_t i = 0;
+	for (; n - i >= AVX; i += AVX)
+		if (auto m = static_cast<unsigned>(_mm256_movemask_epi8(load32(s + i))); m != 0)
+			return i + lowestbit(m);
+	return i + ascii_prefix_sse2(s + i, n - i);
+}
+
+RUNEIO_AVX2 textcount count_avx2(const unsigned char *s, size_t n)
+{
+	const __m256i newline = _mm256_set1_epi8(NEWLINE);
+	const __m256i tailend = _mm256_set1_epi8(TAIL_END);
+	size_t i = 0, lines = 0, tails = 0;
+	while (n - i >= AVX) {
+		size_t blocks = std::min((n - i) / AVX, COUNTED);
+		__m256i l = _mm256_setzero_si256(), t = _mm256_setzero_si256();
+		for (size_t b = 0; b < blocks; b++, i += AVX) {
+			__m256i v = load32(s + i);
+			l = _mm256_sub_epi8(l, _mm256_cmpeq_epi8(v, newline));
+			t = _mm256_sub_epi8(t, _mm256_cmpgt_epi8(tailend, v));
+		}
+		lines += sum32(l);
+		tails += sum32(t);
+	}
+	textcount rest = count_sse2(s + i, n - i);
+	return {lines + rest.lines, i - tails + rest.chars};
+}
+
+// Whole blocks of 32 while they are well formed, each taken with the three
+// bytes before it; the rest, from the start of the character the blocks
+// leave unfinished, by characters.
+RUNEIO_AVX2 size_t valid_prefix_avx2(const unsigned char *s, size_t n)
+{
+	const lookups t = makelookups();
+	__m256i prev = _mm256_setzero_si256();
+	__m256i pending = _mm256_setzero_si256();  // the last block's unfinished sequence
+	size_t i = 0;
+	for (; n - i >= AVX; i += AVX) {
+		__m256i in = load32(s + i);
+		__m256i bad = pending;
+		if (_mm256_movemask_epi8(in) != 0) {
+			bad = problems(t, in, prev);
+			pending = unfinished(in);
+		}
+		if (_mm256_testz_si256(bad, bad) == 0)
+			break;
+		prev = in;
+	}
+	size_t from = character_start(s, i);
+	return from + valid_prefix_by_characters<ascii_prefix_avx2>(s + from, n - from);
+}
+
+size_t valid_prefix_sse2(const unsigned char *s, size_t n)
+{
+	return valid_prefix_by_characters<ascii_prefix_sse2>(s, n);
+}
+
+}  // namespace runeio::kernels
+
+#endif

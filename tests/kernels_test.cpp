@@ -1,0 +1,229 @@
+// The byte-run kernels: every form this processor runs gives the answers
+// of a plain reference written from the definitions, on a table of the
+// sequences of each row of the well-formed table (and of each way to be
+// ill formed) placed at every offset across the vector widths and cut at
+// every length, and on random text.
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kernels/runkernels.h"
+
+namespace runeio::test {
+namespace {
+
+using kernels::level;
+using kernels::textcount;
+using bytes = std::basic_string<unsigned char>;
+
+bytes operator""_b(const char *s, size_t n)
+{
+	return {reinterpret_cast<const unsigned char *>(s), n};
+}
+
+size_t plain_ascii_prefix(const bytes &s)
+{
+	size_t i = 0;
+	while (i < s.size() && s[i] < 0x80)
+		i++;
+	return i;
+}
+
+// The length of the sequence its lead byte announces, or 0.
+size_t announced(unsigned char b)
+{
+	return b < 0x80 ? 1 : b < 0xC0 ? 0 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF8 ? 4 : 0;
+}
+
+// Decodes by the bit layout, then holds the value to the Unicode scalar
+// values and to its shortest form.
+size_t plain_valid_prefix(const bytes &s)
+{
+	constexpr uint32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+	size_t i = 0;
+	while (i < s.size()) {
+		size_t len = announced(s[i]);
+		if (len == 0 || len > s.size() - i)
+			break;
+		uint32_t v = len == 1 ? s[i] : s[i] & (0x7FU >> len);
+		bool ok = true;
+		for (size_t j = 1; j < len; j++) {
+			ok = ok && (s[i + j] & 0xC0) == 0x80;
+			v = v << 6 | (s[i + j] & 0x3FU);
+		}
+		if (!ok || v < shortest[len] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
+			break;
+		i += len;
+	}
+	return i;
+}
+
+textcount plain_count(const bytes &s)
+{
+	textcount c{0, 0};
+	for (unsigned char b : s) {
+		c.lines += b == '\n' ? 1U : 0U;
+		c.chars += (b & 0xC0) != 0x80 ? 1U : 0U;
+	}
+	return c;
+}
+
+std::vector<const level *> forms()
+{
+	size_t n = 0;
+	const level *all = kernels::levels(&n);
+	std::vector<const level *> out;
+	for (size_t i = 0; i < n; i++)
+		out.push_back(&all[i]);
+	return out;
+}
+
+// Every form on the bytes of s from offset at (so that the loads start
+// unaligned), against the references.
+void check(const bytes &s, const std::string &what)
+{
+	// A copy at a known misalignment, with bytes after it that no kernel may read.
+	for (size_t at : {0U, 1U, 7U}) {
+		bytes buf(at, 'x');
+		buf += s;
+		buf += "\xF0\x80"_b;
+		const unsigned char *p = buf.data() + at;
+		for (const level *l : forms()) {
+			SCOPED_TRACE(std::string(l->name) + ": " + what + " at offset " +
+			             std::to_string(at));
+			ASSERT_EQ(l->ascii_prefix(p, s.size()), plain_ascii_prefix(s));
+			ASSERT_EQ(l->utf8_valid_prefix(p, s.size()), plain_valid_prefix(s));
+			textcount c = l->count_lines_and_chars(p, s.size());
+			textcount want = plain_count(s);
+			ASSERT_EQ(c.lines, want.lines);
+			ASSERT_EQ(c.chars, want.chars);
+		}
+	}
+}
+
+struct row {
+	bytes seq;
+	const char *covers;
+};
+
+const row rows[] = {
+	{"A"_b, "one byte"},
+	{"\n"_b, "a newline"},
+	{"\xC2\x80"_b, "C2..DF 80..BF, first"},
+	{"\xDF\xBF"_b, "C2..DF 80..BF, last"},
+	{"\xE0\xA0\x80"_b, "E0 A0..BF"},
+	{"\xE1\x80\x80"_b, "E1..EC 80..BF"},
+	{"\xEC\xBF\xBF"_b, "E1..EC, last"},
+	{"\xED\x9F\xBF"_b, "ED 80..9F, below the surrogates"},
+	{"\xEE\x80\x80"_b, "EE..EF 80..BF"},
+	{"\xEF\xBF\xBF"_b, "U+FFFF"},
+	{"\xF0\x90\x80\x80"_b, "F0 90..BF"},
+	{"\xF1\x80\x80\x80"_b, "F1..F3 80..BF"},
+	{"\xF3\xBF\xBF\xBF"_b, "F1..F3, last"},
+	{"\xF4\x8F\xBF\xBF"_b, "U+10FFFF"},
+	{"\x80"_b, "a lone continuation byte"},
+	{"\xBF"_b, "a lone continuation byte, last"},
+	{"\xC0\x80"_b, "overlong, C0"},
+	{"\xC1\xBF"_b, "overlong, C1"},
+	{"\xE0\x9F\xBF"_b, "overlong, three bytes"},
+	{"\xF0\x8F\xBF\xBF"_b, "overlong, four bytes"},
+	{"\xED\xA0\x80"_b, "a high surrogate"},
+	{"\xED\xBF\xBF"_b, "a low surrogate"},
+	{"\xF4\x90\x80\x80"_b, "above U+10FFFF"},
+	{"\xF5\x80\x80\x80"_b, "F5"},
+	{"\xF7\xBF\xBF\xBF"_b, "F7"},
+	{"\xF8\x88\x80\x80\x80"_b, "F8"},
+	{"\xFF"_b, "FF"},
+	{"\xC2\x41"_b, "a lead then ASCII"},
+	{"\xE1\x80\x41"_b, "three bytes, the third ASCII"},
+	{"\xF1\x80\x80\xC2"_b, "four bytes, the fourth a lead"},
+	{"\xC2\x80\x80"_b, "a continuation too many"},
+	{"\xE1\x80\x80\x80"_b, "a continuation too many after three"},
+};
+
+// Each row at every offset of a run of ASCII long enough to cross two
+// vectors, cut at every length.
+TEST(Kernels, EachSequenceAtEveryOffsetCutAnywhere)
+{
+	constexpr size_t SPAN = 70;  // past 64, two AVX2 vectors
+	for (const row &r : rows)
+		for (size_t at = 0; at < SPAN; at++) {
+			bytes s = bytes(at, 'a') + r.seq + bytes(SPAN - at, 'b');
+			for (size_t cut = at; cut <= at + r.seq.size() + 1; cut++)
+				check(s.substr(0, cut), std::string(r.covers) + " at " +
+				                                std::to_string(at) + " cut to " +
+				                                std::to_string(cut));
+			check(s, std::string(r.covers) + " at " + std::to_string(at));
+		}
+}
+
+// Each row after each other, so that the byte before, and the two and
+// three before, come from another sequence, at every offset.
+TEST(Kernels, EachPairOfSequences)
+{
+	for (const row &a : rows)
+		for (const row &b : rows)
+			for (size_t at : {0U, 13U, 15U, 29U, 30U, 31U, 62U}) {
+				bytes s = bytes(at, ' ') + a.seq + b.seq + "\xC3\xA9tait"_b;
+				check(s, std::string(a.covers) + " then " + b.covers);
+			}
+}
+
+// A bad byte at each lane of a stretch of valid text of every length.
+TEST(Kernels, BadByteAtEachLane)
+{
+	const bytes text = "\xCE\xB1\xCE\xB2 \xE2\x82\xAC x\xF0\x9F\x98\x80\n"_b;
+	bytes base;
+	while (base.size() < 100)
+		base += text;
+	for (unsigned bad : {0x80U, 0xC0U, 0xF5U, 0xFFU})
+		for (size_t lane = 0; lane < base.size(); lane++) {
+			bytes s = base;
+			s[lane] = static_cast<unsigned char>(bad);
+			check(s, "bad byte " + std::to_string(bad) + " at " + std::to_string(lane));
+		}
+}
+
+// Random text: sequences of every length mixed with runs of ASCII, now
+// and then a random byte, at random lengths.
+TEST(Kernels, RandomText)
+{
+	std::mt19937 rng(20240501);
+	const bytes pieces[] = {
+		"a"_b,         "word "_b,        "\n"_b,           "\xC3\xA9"_b,
+		"\xD0\x96"_b,  "\xE2\x82\xAC"_b, "\xE4\xB8\xAD"_b, "\xF0\x9F\x98\x80"_b,
+		bytes(40, 'z')};
+	for (int round = 0; round < 3000; round++) {
+		size_t len = std::uniform_int_distribution<size_t>(0, 300)(rng);
+		bool noisy = round % 2 == 0;
+		bytes s;
+		while (s.size() < len) {
+			if (noisy && rng() % 50 == 0)
+				s.push_back(static_cast<unsigned char>(rng()));
+			else
+				s += pieces[rng() % std::size(pieces)];
+		}
+		check(s, "round " + std::to_string(round));
+	}
+}
+
+// The form in use is one of those this processor runs.
+TEST(Kernels, ChosenIsALevel)
+{
+	std::vector<const level *> all = forms();
+	ASSERT_FALSE(all.empty());
+	EXPECT_STREQ(all.front()->name, "portable");
+	EXPECT_NE(std::find(all.begin(), all.end(), &kernels::chosen()), all.end());
+	const char *simd = std::getenv("RUNEIO_SIMD");
+	if (simd != nullptr && std::string(simd) == "0")
+		EXPECT_EQ(&kernels::chosen(), all.front());
+	else
+		EXPECT_EQ(&kernels::chosen(), all.back());
+}
+
+}  // namespace
+}  // namespace runeio::test
