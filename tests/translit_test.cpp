@@ -1,10 +1,13 @@
 // translitrune against the C library's iconv //TRANSLIT in the C.UTF-8
-// locale, whose table it holds, for every scalar value; and its answers
-// where iconv has none to compare.
+// locale, whose table it holds, for every scalar value; translitrunewith
+// against it in other locales, with their tables as localetranslit reads
+// them; and their answers where iconv has none to compare.
 #include <algorithm>
 #include <clocale>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "converter.h"
 #include "runetranslit.h"
@@ -15,10 +18,10 @@ namespace {
 constexpr rune SURROGATE_FIRST = 0xD800;
 constexpr rune SURROGATE_LAST = 0xDFFF;
 
-std::string written(rune r, const runelocale *rl)
+std::string written(rune r, const runelocale *rl, const runetranslit *t = &builtintranslit)
 {
 	unsigned char out[RUNE_TRANSLIT_MAX];
-	int n = translitrune(r, rl, out, sizeof out);
+	int n = translitrunewith(r, rl, t, out, sizeof out);
 	return n < 0 ? std::string("(none)")
 	             : std::string(reinterpret_cast<char *>(out), static_cast<size_t>(n));
 }
@@ -121,6 +124,135 @@ INSTANTIATE_TEST_SUITE_P(records, translit,
 						 c = '_';
 				 return s;
 			 });
+
+// The locales whose tables differ from C.UTF-8's, which the tests compare
+// (tests/translit-locales, which CI generates), and glibc's C locale,
+// whose table is its own.
+std::vector<std::string> comparedlocales()
+{
+	std::vector<std::string> names{"C"};
+	std::ifstream list(RUNEIO_TRANSLIT_LOCALES);
+	for (std::string line; std::getline(list, line);)
+		if (!line.empty())
+			names.push_back(line);
+	return names;
+}
+
+// The codesets each locale's table is compared in.
+const char *const LOCALE_CODESETS[] = {"ASCII", "ISO-8859-1", "ISO-8859-9", "KOI8-R",
+                                       "SHIFT_JIS"};
+
+// Every source of the locale's table, and runes with no entry (an
+// ideograph, a combining mark, a tag, the last scalar value), written by
+// translitrunewith with the table localetranslit reads, as iconv writes
+// them there.  Skips a locale that is not generated here.
+class localetable : public ::testing::TestWithParam<std::string> {
+protected:
+	void SetUp() override
+	{
+		if (std::setlocale(LC_ALL, GetParam().c_str()) == nullptr)
+			GTEST_SKIP() << "no " << GetParam() << " locale here (generate it: localedef -i "
+			             << GetParam().substr(0, GetParam().find('.')) << " -f UTF-8 "
+			             << GetParam() << ")";
+		ASSERT_EQ(localetranslit(&table), 0);
+	}
+	void TearDown() override { std::setlocale(LC_ALL, "C"); }
+
+	// The runes compared: those the table has alone as sources, and some
+	// it has not.
+	std::vector<rune> runes() const
+	{
+		std::vector<rune> rs{0x4E2D, 0x301, 0xE0041, RUNE_UNICODE_MAX};
+		for (size_t i = 0; i < table.count; i++)
+			if (table.from[table.fromat[i] + 1] == 0)
+				rs.push_back(static_cast<rune>(table.from[table.fromat[i]]));
+		return rs;
+	}
+
+	runetranslit table{};
+};
+
+TEST_P(localetable, asIconvWritesIt)
+{
+	const std::vector<rune> rs = runes();
+	size_t compared = 0;
+	for (const char *codeset : LOCALE_CODESETS) {
+		const runelocale *rl = runs(codeset) ? findrunelocale(codeset) : nullptr;
+		const char *name = rl != nullptr ? convertername(rl) : nullptr;
+		if (name == nullptr)
+			continue;
+		converter iconv((std::string(name) + "//TRANSLIT").c_str(), UNICODE_NAME);
+		ASSERT_TRUE(iconv.ok()) << name;
+		size_t differ = 0;
+		for (rune r : rs) {
+			auto want = iconv.encode(r);
+			std::string w = want ? std::string(want->begin(), want->end()) : "(none)";
+			std::string got = written(r, rl, &table);
+			if (got != w && differ++ < 10)
+				ADD_FAILURE() << GetParam() << ", " << codeset << ": U+" << std::hex << r
+				              << ": " << got << ", iconv " << w;
+		}
+		EXPECT_EQ(differ, 0u) << GetParam() << ", " << codeset;
+		compared++;
+	}
+	if (compared == 0)
+		GTEST_SKIP() << "none of the codesets compared is built in and in the host's iconv";
+}
+
+INSTANTIATE_TEST_SUITE_P(locales, localetable, ::testing::ValuesIn(comparedlocales()),
+                         [](const auto &p) {
+				 std::string s = p.param;
+				 for (char &c : s)
+					 if (!std::isalnum(static_cast<unsigned char>(c)))
+						 c = '_';
+				 return s;
+			 });
+
+// A table of its own: the lookup, the order of the replacements and what
+// ends their list, and the bounds a table read from elsewhere may test.
+TEST(translitrunewith, aTableOfItsOwn)
+{
+	SKIP_UNLESS_BUILT("ASCII");
+	const runelocale *ascii = findrunelocale("ASCII");
+	// Sources: U+00E9 alone; U+00FC alone and U+00FC U+0308, which is
+	// never matched; U+2603 with a replacement longer than
+	// RUNE_TRANSLIT_MAX_RUNES, then one that fits; U+0300 dropped (its
+	// first replacement is empty); U+4E2D with none that ASCII encodes.
+	static const uint32_t from[] = {0xE9, 0, 0xFC, 0, 0xFC, 0x308, 0, 0x300, 0, 0x2603, 0,
+	                                0x4E2D, 0};
+	static const uint32_t fromat[] = {0, 2, 4, 7, 9, 11};
+	static const uint32_t to[] = {
+		0xE8, 0, 'e', '\'', 0, 0,                  // U+00E9: è, then e'
+		'u', 'e', 0, 0,                            // U+00FC
+		'x', 0, 0,                                 // U+00FC U+0308
+		0, 0,                                      // U+0300: ""
+		'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0, 'S', 'N', 'O', 'W', 0, 0,  // U+2603
+		0x4E00, 0, 0,                              // U+4E2D
+	};
+	static const uint32_t toat[] = {0, 6, 10, 13, 15, 31};
+	static const uint32_t missing[] = {'[', '?', ']'};
+	runetranslit t{6, fromat, from, toat, to, missing, 3};
+	runetranslit nomissing = t;
+	nomissing.nmissing = 0;
+	struct {
+		rune r;
+		const runetranslit *t;
+		const char *want;  // nullptr: -1
+		const char *why;
+	} cases[] = {
+		{0xE9, &t, "e'", "the first replacement ASCII encodes"},
+		{0xFC, &t, "ue", "a source alone, beside a longer one that begins with it"},
+		{0x308, &t, "[?]", "in no source but a longer one: the missing runes"},
+		{0x2603, &t, "SNOW", "a replacement too long for RUNE_TRANSLIT_MAX passed over"},
+		{0x300, &t, "", "an empty first replacement: dropped"},
+		{0x4E2D, &t, "[?]", "no replacement encodable: the missing runes"},
+		{0x4E2D, &nomissing, nullptr, "and a table without missing runes: -1"},
+		{0xE0041, &nomissing, "", "a tag: dropped, whatever the table"},
+		{0x41, &nomissing, "A", "encodable: itself"},
+	};
+	for (const auto &c : cases)
+		EXPECT_EQ(written(c.r, ascii, c.t), c.want ? c.want : "(none)") << c.why;
+}
 
 TEST(translitrune, edges)
 {
