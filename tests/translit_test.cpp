@@ -139,8 +139,7 @@ std::vector<std::string> comparedlocales()
 }
 
 // The codesets each locale's table is compared in.
-const char *const LOCALE_CODESETS[] = {"ASCII", "ISO-8859-1", "ISO-8859-9", "KOI8-R",
-                                       "SHIFT_JIS"};
+const char *const LOCALE_CODESETS[] = {"ASCII", "ISO-8859-1", "ISO-8859-9", "KOI8-R", "SHIFT_JIS"};
 
 // Every source of the locale's table, and runes with no entry (an
 // ideograph, a combining mark, a tag, the last scalar value), written by
@@ -151,9 +150,10 @@ protected:
 	void SetUp() override
 	{
 		if (std::setlocale(LC_ALL, GetParam().c_str()) == nullptr)
-			GTEST_SKIP() << "no " << GetParam() << " locale here (generate it: localedef -i "
-			             << GetParam().substr(0, GetParam().find('.')) << " -f UTF-8 "
-			             << GetParam() << ")";
+			GTEST_SKIP()
+				<< "no " << GetParam() << " locale here (generate it: localedef -i "
+				<< GetParam().substr(0, GetParam().find('.')) << " -f UTF-8 "
+				<< GetParam() << ")";
 		ASSERT_EQ(localetranslit(&table), 0);
 	}
 	void TearDown() override { std::setlocale(LC_ALL, "C"); }
@@ -189,8 +189,8 @@ TEST_P(localetable, asIconvWritesIt)
 			std::string w = want ? std::string(want->begin(), want->end()) : "(none)";
 			std::string got = written(r, rl, &table);
 			if (got != w && differ++ < 10)
-				ADD_FAILURE() << GetParam() << ", " << codeset << ": U+" << std::hex << r
-				              << ": " << got << ", iconv " << w;
+				ADD_FAILURE() << GetParam() << ", " << codeset << ": U+" << std::hex
+					      << r << ": " << got << ", iconv " << w;
 		}
 		EXPECT_EQ(differ, 0u) << GetParam() << ", " << codeset;
 		compared++;
@@ -208,47 +208,60 @@ INSTANTIATE_TEST_SUITE_P(locales, localetable, ::testing::ValuesIn(comparedlocal
 				 return s;
 			 });
 
+// A table in runetranslit's layout, from its sources in order, each with
+// its replacements.
+struct tablefrom {
+	std::vector<uint32_t> fromat, from, toat, to, missing;
+	runetranslit t{};
+
+	tablefrom(
+		std::initializer_list<std::pair<std::u32string, std::vector<std::u32string>>> rows,
+		const std::u32string &missingrunes)
+	    : missing(missingrunes.begin(), missingrunes.end())
+	{
+		for (const auto &[source, replacements] : rows) {
+			fromat.push_back(static_cast<uint32_t>(from.size()));
+			from.insert(from.end(), source.c_str(), source.c_str() + source.size() + 1);
+			toat.push_back(static_cast<uint32_t>(to.size()));
+			for (const std::u32string &r : replacements)
+				to.insert(to.end(), r.c_str(), r.c_str() + r.size() + 1);
+			to.push_back(0);
+		}
+		t = {fromat.size(), fromat.data(),  from.data(),   toat.data(),
+		     to.data(),     missing.data(), missing.size()};
+	}
+};
+
 // A table of its own: the lookup, the order of the replacements and what
 // ends their list, and the bounds a table read from elsewhere may test.
 TEST(translitrunewith, aTableOfItsOwn)
 {
 	SKIP_UNLESS_BUILT("ASCII");
 	const runelocale *ascii = findrunelocale("ASCII");
-	// Sources: U+00E9 alone; U+00FC alone and U+00FC U+0308, which is
-	// never matched; U+2603 with a replacement longer than
-	// RUNE_TRANSLIT_MAX_RUNES, then one that fits; U+0300 dropped (its
-	// first replacement is empty); U+4E2D with none that ASCII encodes.
-	static const uint32_t from[] = {0xE9, 0, 0xFC, 0, 0xFC, 0x308, 0, 0x300, 0, 0x2603, 0,
-	                                0x4E2D, 0};
-	static const uint32_t fromat[] = {0, 2, 4, 7, 9, 11};
-	static const uint32_t to[] = {
-		0xE8, 0, 'e', '\'', 0, 0,                  // U+00E9: è, then e'
-		'u', 'e', 0, 0,                            // U+00FC
-		'x', 0, 0,                                 // U+00FC U+0308
-		0, 0,                                      // U+0300: ""
-		'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0, 'S', 'N', 'O', 'W', 0, 0,  // U+2603
-		0x4E00, 0, 0,                              // U+4E2D
-	};
-	static const uint32_t toat[] = {0, 6, 10, 13, 15, 31};
-	static const uint32_t missing[] = {'[', '?', ']'};
-	runetranslit t{6, fromat, from, toat, to, missing, 3};
-	runetranslit nomissing = t;
-	nomissing.nmissing = 0;
+	const tablefrom own({{U"\u00e9", {U"\u00e8", U"e'"}},
+	                     {U"\u00fc", {U"ue"}},
+	                     {U"\u00fc\u0308", {U"x"}},  // never matched
+	                     {U"\u0300", {U"", U"y"}},
+	                     {U"\u2603", {U"abcdefghi", U"SNOW"}},
+	                     {U"\u4e2d", {U"\u4e00"}}},
+	                    U"[?]");
+	const tablefrom nomissing({{U"\u00e9", {U"e"}}}, U"");
 	struct {
 		rune r;
 		const runetranslit *t;
 		const char *want;  // nullptr: -1
 		const char *why;
 	} cases[] = {
-		{0xE9, &t, "e'", "the first replacement ASCII encodes"},
-		{0xFC, &t, "ue", "a source alone, beside a longer one that begins with it"},
-		{0x308, &t, "[?]", "in no source but a longer one: the missing runes"},
-		{0x2603, &t, "SNOW", "a replacement too long for RUNE_TRANSLIT_MAX passed over"},
-		{0x300, &t, "", "an empty first replacement: dropped"},
-		{0x4E2D, &t, "[?]", "no replacement encodable: the missing runes"},
-		{0x4E2D, &nomissing, nullptr, "and a table without missing runes: -1"},
-		{0xE0041, &nomissing, "", "a tag: dropped, whatever the table"},
-		{0x41, &nomissing, "A", "encodable: itself"},
+		{0xE9, &own.t, "e'", "the first replacement ASCII encodes"},
+		{0xFC, &own.t, "ue", "a source alone, beside a longer one that begins with it"},
+		{0x308, &own.t, "[?]", "in no source but a longer one: the missing runes"},
+		{0x2603, &own.t, "SNOW",
+	         "a replacement too long for RUNE_TRANSLIT_MAX passed over"},
+		{0x300, &own.t, "", "an empty first replacement: dropped, the rest not tried"},
+		{0x4E2D, &own.t, "[?]", "no replacement encodable: the missing runes"},
+		{0x4E2D, &nomissing.t, nullptr, "and a table without missing runes: -1"},
+		{0xE0041, &nomissing.t, "", "a tag: dropped, whatever the table"},
+		{0x41, &nomissing.t, "A", "encodable: itself"},
 	};
 	for (const auto &c : cases)
 		EXPECT_EQ(written(c.r, ascii, c.t), c.want ? c.want : "(none)") << c.why;

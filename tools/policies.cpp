@@ -88,14 +88,13 @@ int takenwhere(rune r, unsigned char *s, size_t size, unsigned char **end)
 const runelocale standin = {
 	"the output where it stands", rejects, takenwhere, RUNE_BAD, nullptr, nullptr, 0};
 
-// it's transliteration at text (RUNE_TRANSLIT_MAX bytes): in TO, or for
-// a stateful TO in the stand-in's encoding; its length, or -1 when there
-// is none.
-int transliteration(const run &rn, const item &it, unsigned char *text)
+// it's transliteration at text: in TO, or for a stateful TO in the
+// stand-in's encoding; its length, or -1 when there is none.
+int transliteration(const run &rn, const item &it, unsigned char (&text)[RUNE_TRANSLIT_MAX])
 {
 	asked = &rn;
 	const runelocale *rl = rn.o.to->stateful != nullptr ? &standin : rn.o.to;
-	return translitrunewith(it.r, rl, &rn.o.translit, text, RUNE_TRANSLIT_MAX);
+	return translitrunewith(it.r, rl, &rn.o.translit, text, sizeof text);
 }
 
 // The stand-in's n bytes at text written through the output's state.
