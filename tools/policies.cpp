@@ -143,8 +143,9 @@ const policy table[] = {
 	{"xml", false, false, false, false, "&#;0123456789", "&#233; (unencodable characters only)",
          xml, nullptr},
 	{"translit", false, false, false, false, "?",
-         "as iconv's //TRANSLIT: \"EUR\" for U+20AC in ASCII,\nelse '?' (unencodable characters "
-         "only)",
+         "as iconv's //TRANSLIT in the environment's locale:\n\"EUR\" for U+20AC in ASCII, "
+         "\"ue\" for U+00FC in\nde_DE.UTF-8, else '?' (unencodable characters only;\n"
+         "converted text: exit 0 when all are written)",
          translit, transliterates},
 	{"stop", true, false, true, false, "", "end the output there, report the problem, exit 1",
          stop, nullptr},

@@ -16,15 +16,19 @@ _runeconv_options()
 	done < <("$1" --help 2>/dev/null)
 }
 
-# The first word of each line of the help's "Policies:" paragraph.
+# The first word of each line of the help's "Policies:" paragraph that
+# names one, two spaces in; the further lines of a policy's help stand
+# further in.
 _runeconv_policies()
 {
 	local line in=
 	while IFS= read -r line; do
 		if [[ $line == Policies:* ]]; then
 			in=1
-		elif [[ -n $in && $line =~ ^\ +([[:alnum:]_-]+)\  ]]; then
+		elif [[ -n $in && $line =~ ^\ \ ([[:alnum:]_-]+)\  ]]; then
 			printf '%s\n' "${BASH_REMATCH[1]}"
+		elif [[ -n $in && $line == "   "* ]]; then
+			continue
 		elif [[ -n $in ]]; then
 			break
 		fi

@@ -83,7 +83,7 @@ else
 	echo "skipped: EUC-JP and EUC-KR are not both built in: not completed"
 fi
 expect "policies after --invalid=" 'replace' 'skip' 'escape' 'xml' 'stop' -- "$rc" --invalid = ''
-expect "policies after --unencodable" 'escape' '!skip' -- "$rc" --unencodable e
+expect "policies after --unencodable" 'escape' '!skip' '!else' -- "$rc" --unencodable e
 expect "files after -o" "$work/input.txt" "$work/other.txt" -- "$rc" -o "$work/"
 expect "files as operands" "$work/input.txt" -- "$rc" -f UTF-8 "$work/in"
 expect "nothing for a rune" '!UTF-8' -- "$rc" -r U
