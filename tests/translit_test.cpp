@@ -26,6 +26,36 @@ std::string written(rune r, const runelocale *rl, const runetranslit *t = &built
 	             : std::string(reinterpret_cast<char *>(out), static_cast<size_t>(n));
 }
 
+// Every scalar value.
+const std::vector<rune> &scalars()
+{
+	static const std::vector<rune> all = [] {
+		std::vector<rune> rs;
+		for (rune r = 0; r <= RUNE_UNICODE_MAX; r++)
+			if (r < SURROGATE_FIRST || r > SURROGATE_LAST)
+				rs.push_back(r);
+		return rs;
+	}();
+	return all;
+}
+
+// The runes rs written by translitrunewith with rl and t, and by iconv
+// (converting to the codeset with //TRANSLIT): how many differ, each of
+// the first ten a failure.
+size_t differences(converter &iconv, const runelocale *rl, const runetranslit *t,
+                   const std::vector<rune> &rs)
+{
+	size_t differ = 0;
+	for (rune r : rs) {
+		auto want = iconv.encode(r);
+		std::string w = want ? std::string(want->begin(), want->end()) : "(none)";
+		std::string got = written(r, rl, t);
+		if (got != w && differ++ < 10)
+			ADD_FAILURE() << "U+" << std::hex << r << ": " << got << ", iconv " << w;
+	}
+	return differ;
+}
+
 // A record whose encoder is the host's converter for a codeset, as the
 // C library's transliteration meets it.
 converter *hostencoder;
@@ -76,18 +106,7 @@ protected:
 	// writes it.
 	void compare(const runelocale *record)
 	{
-		size_t differ = 0;
-		for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
-			if (r == SURROGATE_FIRST)
-				r = SURROGATE_LAST + 1;
-			auto want = withtranslit->encode(r);
-			std::string w = want ? std::string(want->begin(), want->end()) : "(none)";
-			std::string got = written(r, record);
-			if (got != w && differ++ < 10)
-				ADD_FAILURE()
-					<< "U+" << std::hex << r << ": " << got << ", iconv " << w;
-		}
-		EXPECT_EQ(differ, 0u);
+		EXPECT_EQ(differences(*withtranslit, record, &builtintranslit, scalars()), 0u);
 	}
 
 	const runelocale *rl = nullptr;
@@ -100,9 +119,7 @@ TEST_P(translit, asIconvWritesItWithItsEncoder) { compare(&hostrecord); }
 // The record itself, which encodes what iconv encodes.
 TEST_P(translit, asIconvWritesItWithTheRecord)
 {
-	for (rune r = 0; r <= RUNE_UNICODE_MAX; r++) {
-		if (r == SURROGATE_FIRST)
-			r = SURROGATE_LAST + 1;
+	for (rune r : scalars()) {
 		unsigned char b[RUNE_MAX_BYTES];
 		int n = rl->encoderune(r, b, sizeof b, nullptr);
 		// An empty answer: the converter drops the character (a tag).
@@ -115,15 +132,20 @@ TEST_P(translit, asIconvWritesItWithTheRecord)
 	compare(rl);
 }
 
+// A test's name from its parameter: its letters and digits, '_' for the
+// rest.
+template <typename P> std::string nameof(const ::testing::TestParamInfo<P> &p)
+{
+	std::string s = p.param;
+	for (char &c : s)
+		if (!std::isalnum(static_cast<unsigned char>(c)))
+			c = '_';
+	return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(records, translit,
                          ::testing::Values("ASCII", "ISO-8859-1", "CP1252", "KOI8-R", "SHIFT_JIS"),
-                         [](const auto &p) {
-				 std::string s = p.param;
-				 for (char &c : s)
-					 if (!std::isalnum(static_cast<unsigned char>(c)))
-						 c = '_';
-				 return s;
-			 });
+                         nameof<const char *>);
 
 // The locales whose tables differ from C.UTF-8's, which the tests compare
 // (tests/translit-locales, which CI generates), and glibc's C locale,
@@ -183,16 +205,8 @@ TEST_P(localetable, asIconvWritesIt)
 			continue;
 		converter iconv((std::string(name) + "//TRANSLIT").c_str(), UNICODE_NAME);
 		ASSERT_TRUE(iconv.ok()) << name;
-		size_t differ = 0;
-		for (rune r : rs) {
-			auto want = iconv.encode(r);
-			std::string w = want ? std::string(want->begin(), want->end()) : "(none)";
-			std::string got = written(r, rl, &table);
-			if (got != w && differ++ < 10)
-				ADD_FAILURE() << GetParam() << ", " << codeset << ": U+" << std::hex
-					      << r << ": " << got << ", iconv " << w;
-		}
-		EXPECT_EQ(differ, 0u) << GetParam() << ", " << codeset;
+		SCOPED_TRACE(GetParam() + ", " + codeset);
+		EXPECT_EQ(differences(iconv, rl, &table, rs), 0u);
 		compared++;
 	}
 	if (compared == 0)
@@ -200,13 +214,7 @@ TEST_P(localetable, asIconvWritesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(locales, localetable, ::testing::ValuesIn(comparedlocales()),
-                         [](const auto &p) {
-				 std::string s = p.param;
-				 for (char &c : s)
-					 if (!std::isalnum(static_cast<unsigned char>(c)))
-						 c = '_';
-				 return s;
-			 });
+                         nameof<std::string>);
 
 // A table in runetranslit's layout, from its sources in order, each with
 // its replacements.
