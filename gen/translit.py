@@ -1,24 +1,21 @@
 """The C library's transliterations, read from its compiled C.UTF-8
-locale, the table iconv's //TRANSLIT consults, into src/tables/translit.cpp.
+locale, the table iconv's //TRANSLIT consults, into src/tables/translit.cpp,
+as the library's built-in runetranslit.
 
 glibc keeps, per locale, a sorted table of source strings, each with a
 list of candidate replacement strings; iconv writes the first candidate
 whose every character the target encodes, and the locale's
-default_missing ("?") where none is.  Its converters, moreover, drop the
-Unicode tag characters (U+E0000 to U+E007F) whatever the locale says;
-they are entered as replaced by nothing, when the converter is seen to
-drop them.  The table is read with
-nl_langinfo, whose LC_CTYPE items for it (_NL_CTYPE_TRANSLIT_*) are
-numbered by their place in langinfo.h's enum.
+default_missing ("?") where none is.  The table is written in the same
+layout (include/runetranslit.h), which the library also reads from the
+locale in force at run time.  The table is read with nl_langinfo, whose
+LC_CTYPE items for it (_NL_CTYPE_TRANSLIT_*) are numbered by their place
+in langinfo.h's enum.
 """
 import ctypes
 import os
 import re
 
-import iconvdata
-
 LOCALE = "C.UTF-8"
-TAGS = range(0xE0000, 0xE0080)
 LANGINFO = "/usr/include/langinfo.h"
 MAX_RUNES = 8  # RUNE_TRANSLIT_MAX_RUNES, include/runetranslit.h
 
@@ -105,45 +102,44 @@ def table():
                 break
         out[source[0]] = cands
     _libc.setlocale(_LC_ALL, saved)
-    dropped = iconvdata.encode("ASCII", list(TAGS))
-    if all(dropped[cp] == b"" for cp in TAGS):
-        for cp in TAGS:
-            out.setdefault(cp, [[]])
     return out, [missing[i] for i in range(missing_len)]
 
 
+def _strings(strings):
+    """Strings each ended by 0, in one list."""
+    return [cp for st in strings for cp in st + [0]]
+
+
 def source(header, numbers):
-    """The text of src/tables/translit.cpp: the sources in order, each
-    with the place of its candidates in one pool of code points, where a
-    list is its count, then per candidate its length and code points.
-    Equal lists are stored once."""
+    """The text of src/tables/translit.cpp: the sources in order, each a
+    string of one code point, and their candidates, each list ended by an
+    empty string.  Equal lists are stored once."""
     entries, missing = table()
-    pool, where, keys, places = [], {}, [], []
+    to, where, toat = [], {}, []
     longest = 0
     for cp in sorted(entries):
         cands = entries[cp]
-        flat = [len(cands)]
-        for c in cands:
-            flat += [len(c)] + c
-            longest = max(longest, len(c))
-        t = tuple(flat)
+        longest = max([longest] + [len(c) for c in cands])
+        t = tuple(_strings(cands + [[]]))
         if t not in where:
-            where[t] = len(pool)
-            pool += flat
-        keys.append(cp)
-        places.append(where[t])
+            where[t] = len(to)
+            to += t
+        toat.append(where[t])
+    sources = [[cp] for cp in sorted(entries)]
+    fromat = [2 * k for k in range(len(sources))]
     if not missing:
         raise RuntimeError(f"{LOCALE} has no default_missing")
     if longest > MAX_RUNES or len(missing) > MAX_RUNES:
         raise RuntimeError(f"a replacement longer than {MAX_RUNES} characters")
     text = header
-    text += "\n#include \"../locale/translit.h\"\n\nnamespace runeio {\n\n"
+    text += "\n#include \"runetranslit.h\"\n\nnamespace {\n\n"
     text += f"static_assert({longest} <= RUNE_TRANSLIT_MAX_RUNES);\n\n"
-    text += "const translit_entry translits[] = {\n"
-    text += numbers([f"{{0x{k:X}, {p}}}" for k, p in zip(keys, places)], 6, "{}") + "\n};\n"
-    text += "const size_t ntranslits = sizeof translits / sizeof translits[0];\n\n"
-    text += "const uint32_t translit_pool[] = {\n" + numbers(pool, 12) + "\n};\n\n"
-    text += "const rune translit_missing[] = {" + ", ".join(f"0x{m:X}" for m in missing) + "};\n"
-    text += "const size_t ntranslit_missing = sizeof translit_missing / sizeof translit_missing[0];\n"
-    text += "\n}  // namespace runeio\n"
+    for name, values, fmt in (("fromat", fromat, "{}"), ("from", _strings(sources), "0x{:X}"),
+                              ("toat", toat, "{}"), ("to", to, "0x{:X}"),
+                              ("missing", missing, "0x{:X}")):
+        text += f"const uint32_t {name}[] = {{\n" + numbers(values, 12, fmt) + "\n};\n\n"
+    text += "}  // namespace\n\n"
+    text += "extern \"C\" const runetranslit builtintranslit = {\n"
+    text += "\tsizeof fromat / sizeof fromat[0], fromat, from, toat, to,\n"
+    text += "\tmissing, sizeof missing / sizeof missing[0]};\n"
     return text

@@ -76,9 +76,14 @@ int main(void)
 	expect(r == 0xE9 && len == 2, "decodefirst");
 	if (codesetbuilt("ASCII")) {
 		unsigned char out[RUNE_TRANSLIT_MAX];
+		runetranslit t = builtintranslit;
 		expect(translitrune(0x20AC, findrunelocale("ASCII"), out, sizeof out) == 3 &&
 		               memcmp(out, "EUR", 3) == 0,
 		       "translitrune");
+		(void)localetranslit(&t);
+		expect(translitrunewith(0xDF, findrunelocale("ASCII"), &t, out, sizeof out) == 2 &&
+		               memcmp(out, "ss", 2) == 0,
+		       "translitrunewith");
 	} else {
 		printf("c_api: translitrune passed over: ASCII is not built in\n");
 	}

@@ -38,7 +38,8 @@ if(SHARED)
 		fungetrune_unlocked freadrune freadrune_unlocked fputrune_l fputrune_l_unlocked
 		fungetrune_l fungetrune_l_unlocked
 		findrunelocale setrunelocale runelocales runealiases findbomrunelocale runelocalename
-		runedecode runeencode runeflush findrunecodec runecodecs translitrune)
+		runedecode runeencode runeflush findrunecodec runecodecs translitrune translitrunewith
+		localetranslit builtintranslit)
 	list(SORT exported)
 	list(SORT api)
 	if(NOT exported STREQUAL api)

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -166,11 +167,13 @@ const char STATEFUL[] = "stateful encoding, not supported";
 const char AUTO[] = "auto";  // -f auto
 
 // The environment's locale: the LC_CTYPE name the library reads, the
-// variable that gave it (null when none did), and its record (null when
-// the library refused the name, with errno's value in err).
+// variable that gave it (null when none did), whether it is none, or C or
+// POSIX, and its record (null when the library refused the name, with
+// errno's value in err).
 struct environment {
 	const char *name;
 	const char *var;
+	bool plain;
 	const runelocale *rl;
 	int err;
 };
@@ -184,12 +187,33 @@ environment envlocale()
 {
 	environment env{};
 	env.name = runelocalename(&env.var);
-	bool plain = env.var == nullptr || std::strcmp(env.name, "C") == 0 ||
-	             std::strcmp(env.name, "POSIX") == 0;
+	env.plain = env.var == nullptr || std::strcmp(env.name, "C") == 0 ||
+	            std::strcmp(env.name, "POSIX") == 0;
 	errno = 0;
-	env.rl = findrunelocale(plain ? PLAIN_CODESET : env.name);
+	env.rl = findrunelocale(env.plain ? PLAIN_CODESET : env.name);
 	env.err = errno;
 	return env;
+}
+
+// The transliterations of the environment's locale, which iconv's
+// //TRANSLIT consults there: the C library's table for its LC_CTYPE,
+// read through a locale object of its own, which the run keeps (the
+// table is its data), so that nothing else of the tool follows the
+// locale.  The library's own, C.UTF-8's, where the environment names no
+// locale, or C or POSIX (read as C.UTF-8 is, as the codeset is), or one
+// that is not generated here, or where the C library shows none.
+runetranslit envtranslit(const environment &env)
+{
+	runetranslit t = builtintranslit;
+	if (env.plain)
+		return t;
+	static const locale_t kept = newlocale(LC_CTYPE_MASK, "", nullptr);
+	if (kept == nullptr)
+		return t;
+	locale_t was = uselocale(kept);
+	(void)localetranslit(&t);
+	uselocale(was);
+	return t;
 }
 
 // The environment's locale refused, named by the variable that gave it.
@@ -623,6 +647,7 @@ verdict resolve(given &g)
 	o.bom = o.bom || toother != nullptr;
 	if (verdict v = replacementvalue(g, env); v.ends)
 		return v;
+	o.translit = envtranslit(env);
 	return policiesfit(o, g.replopt);
 }
 

@@ -88,30 +88,44 @@ int takenwhere(rune r, unsigned char *s, size_t size, unsigned char **end)
 const runelocale standin = {
 	"the output where it stands", rejects, takenwhere, RUNE_BAD, nullptr, nullptr, 0};
 
-bool translitshifted(run &rn, const item &it)
+// it's transliteration at text: in TO, or for a stateful TO in the
+// stand-in's encoding; its length, or -1 when there is none.
+int transliteration(const run &rn, const item &it, unsigned char (&text)[RUNE_TRANSLIT_MAX])
 {
-	unsigned char text[RUNE_TRANSLIT_MAX];
 	asked = &rn;
-	int n = translitrune(it.r, &standin, text, sizeof text);
-	for (int i = 0; i + static_cast<int>(UNIT) <= n; i += static_cast<int>(UNIT)) {
+	const runelocale *rl = rn.o.to->stateful != nullptr ? &standin : rn.o.to;
+	return translitrunewith(it.r, rl, &rn.o.translit, text, sizeof text);
+}
+
+// The stand-in's n bytes at text written through the output's state.
+bool putshifted(run &rn, const unsigned char *text, size_t n)
+{
+	for (size_t i = 0; i + UNIT <= n; i += UNIT) {
 		uint32_t v = 0;
 		for (size_t k = UNIT; k-- > 0;)
-			v = v << 8 | text[static_cast<size_t>(i) + k];
+			v = v << 8 | text[i + k];
 		if (!putrune(rn, static_cast<rune>(v)))
 			return false;
 	}
 	return true;
 }
 
-// iconv's //TRANSLIT: the C library's transliteration, else '?'.
+// iconv's //TRANSLIT: the transliteration of the environment's locale,
+// else its default_missing ('?'); nothing where it has neither.
 bool translit(run &rn, const item &it)
 {
-	if (rn.o.to->stateful != nullptr)
-		return translitshifted(rn, it);
 	unsigned char text[RUNE_TRANSLIT_MAX];
-	int n = translitrune(it.r, rn.o.to, text, sizeof text);
+	int n = transliteration(rn, it, text);
 	auto len = static_cast<size_t>(n > 0 ? n : 0);
+	if (rn.o.to->stateful != nullptr)
+		return putshifted(rn, text, len);
 	return fwrite_unlocked(text, 1, len, rn.out) == len;
+}
+
+bool transliterates(const run &rn, const item &it)
+{
+	unsigned char text[RUNE_TRANSLIT_MAX];
+	return it.what == item::unencodable && transliteration(rn, it, text) >= 0;
 }
 
 // iconv's default: the problem reported, and the run ends there.
@@ -122,15 +136,18 @@ bool stop(run &rn, const item &it)
 }
 
 const policy table[] = {
-	{"replace", true, true, false, true, "", "the replacement rune (-r)", replace},
-	{"skip", true, false, false, true, "", "nothing", skip},
+	{"replace", true, true, false, true, "", "the replacement rune (-r)", replace, nullptr},
+	{"skip", true, false, false, true, "", "nothing", skip, nullptr},
 	{"escape", true, false, false, false, "\\xuU0123456789abcdef",
-         "\\xff for each bad byte; \\xe9, \\u20ac, \\U0001f600", escape},
-	{"xml", false, false, false, false, "&#;0123456789", "&#233;", xml},
+         "\\xff for each bad byte; \\xe9, \\u20ac, \\U0001f600", escape, nullptr},
+	{"xml", false, false, false, false, "&#;0123456789", "&#233;", xml, nullptr},
 	{"translit", false, false, false, false, "?",
-         "as iconv's //TRANSLIT: \"EUR\" for U+20AC in ASCII,\nelse '?'", translit},
+         "as iconv's //TRANSLIT in the environment's locale:\n\"EUR\" for U+20AC in ASCII, "
+         "\"ue\" for U+00FC in\nde_DE.UTF-8, else '?' (converted text: exit 0\nwhen all "
+         "are written)",
+         translit, transliterates},
 	{"stop", true, false, true, false, "", "end the output there, report the problem, exit 1",
-         stop},
+         stop, nullptr},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "frune.h"
 #include "runebuf.h"
+#include "runetranslit.h"
 
 namespace runeconv {
 
@@ -27,6 +28,9 @@ struct options {
 	const policy *invalid = nullptr;      // for bytes that form no character
 	const policy *unencodable = nullptr;  // for characters TO cannot encode
 	rune replacement = 0;
+	// The transliterations of the environment's locale, as iconv's
+	// //TRANSLIT consults them.
+	runetranslit translit = builtintranslit;
 	bool perbyte = false;               // one problem per bad byte, not per rejected prefix
 	bool bom = false;                   // write U+FEFF first (--bom, or a TO like UTF-16)
 	unsigned long long maxerrors = 20;  // problem lines per file in reports; 0: all
@@ -234,6 +238,9 @@ struct policy {
 	const char *help;
 	// Writes what stands for the problem; false on a write error.
 	bool (*apply)(run &, const item &);
+	// Whether apply writes for the problem what iconv counts as converted
+	// (then it counts as converted text, not as a problem); null: never.
+	bool (*resolves)(const run &, const item &);
 };
 
 // The policies, the default first.

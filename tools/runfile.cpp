@@ -123,11 +123,12 @@ void passgood(counts &c, item &it, rune r, size_t len)
 	}
 }
 
-// Counts it in c and moves it on to the position of the next result.
-void pass(counts &c, item &it)
+// Counts it in c, as a problem or not, and moves it on to the position
+// of the next result.
+void pass(counts &c, item &it, bool problem)
 {
 	if (it.what == item::good || it.what == item::unencodable) {
-		c.unencodable += it.what == item::unencodable ? 1 : 0;
+		c.unencodable += problem && it.what == item::unencodable ? 1 : 0;
 		passgood(c, it, it.r, it.len);
 		return;
 	}
@@ -181,6 +182,14 @@ void choosefrom(run &rn, FILE *in)
 		(void)ungetc(got[--n], in);
 }
 
+// Whether the mode writes for a problem what iconv counts as converted:
+// a mode that writes the text writes each problem as its policy says.
+bool resolved(const run &rn, const item &it)
+{
+	const policy *p = policyof(rn.o, it);
+	return rn.o.act->goods == bulk::written && p->resolves != nullptr && p->resolves(rn, it);
+}
+
 }  // namespace
 
 bool begin(run &rn) { return rn.o.act->start == nullptr || rn.o.act->start(rn); }
@@ -189,15 +198,16 @@ bool finish(run &rn) { return rn.o.act->end == nullptr || rn.o.act->end(rn); }
 
 bool take(run &rn, item &it, counts &here, outcome &res)
 {
-	bool problem = it.what == item::invalid || it.what == item::unencodable;
+	bool problem =
+		(it.what == item::invalid || it.what == item::unencodable) && !resolved(rn, it);
 	rn.problems += problem ? 1 : 0;
 	bool shows = it.what != item::shift || rn.o.act->goods == bulk::stepped;
 	if (shows && rn.o.act->step != nullptr && !rn.o.act->step(rn, it)) {
-		pass(here, it);
+		pass(here, it, problem);
 		res = outcome::write_error;
 		return false;
 	}
-	pass(here, it);
+	pass(here, it, problem);
 	if (problem && policyof(rn.o, it)->stops) {
 		rn.stopped = true;
 		res = outcome::stopped;
