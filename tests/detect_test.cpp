@@ -222,12 +222,25 @@ TEST(confirmation, holdsToTheFirstByteThatBreaksIt)
 	} cases[] = {
 		{nullptr, &ascii, {"more "_b, "caf\xC3"_b, "\xA9!"_b}, 11, nullptr},
 		{nullptr, &ascii, {"ok \x1B[1mbold"_b}, 11, nullptr},
-		{nullptr, &ascii, {"ok \x1B$B$3"_b}, 4, "byte offset 15 escapes to a multibyte set (ESC $)"},
-		{nullptr, &utf8, {"ab\xE9" "cd"_b}, 2, "byte offset 8 is invalid in it"},
+		{nullptr,
+	         &ascii,
+	         {"ok \x1B$B$3"_b},
+	         4,
+	         "byte offset 15 escapes to a multibyte set (ESC $)"},
+		{nullptr,
+	         &utf8,
+	         {"ab\xE9"
+	          "cd"_b},
+	         2,
+	         "byte offset 8 is invalid in it"},
 		{nullptr, &utf8, {"ab\xE2\x82"_b, "\xAC"_b}, 5, nullptr},
 		// Cut by the end: its bytes were handed on, the problem is the end's.
 		{nullptr, &utf8, {"ab\xE2\x82"_b, ""_b}, 4, "byte offset 8 is invalid in it"},
-		{"ISO-8859-1", &latin1, {"ok \x85"_b}, 3, "byte offset 8 reads as a C1 control in it"},
+		{"ISO-8859-1",
+	         &latin1,
+	         {"ok \x85"_b},
+	         3,
+	         "byte offset 8 reads as a C1 control in it"},
 	};
 	for (const auto &c : cases) {
 		detection d;
@@ -244,7 +257,8 @@ TEST(confirmation, holdsToTheFirstByteThatBreaksIt)
 		conf.skim(c.first->data(), c.first->size());
 		size_t held = 0;
 		for (size_t i = 0; i < c.rest.size(); i++)
-			held += conf.hold(c.rest[i].data(), c.rest[i].size(), i + 1 == c.rest.size());
+			held += conf.hold(c.rest[i].data(), c.rest[i].size(),
+			                  i + 1 == c.rest.size());
 		EXPECT_EQ(held, c.held) << c.first->size() << ": " << conf.why;
 		if (c.why == nullptr) {
 			EXPECT_EQ(conf.why, "") << c.first->size();
@@ -253,7 +267,7 @@ TEST(confirmation, holdsToTheFirstByteThatBreaksIt)
 		std::string end = c.why;
 		EXPECT_TRUE(conf.why.size() >= end.size() &&
 		            conf.why.compare(conf.why.size() - end.size(), end.size(), end) == 0)
-		    << conf.why;
+			<< conf.why;
 	}
 	detection d = runeconv::detect(ascii.data(), ascii.size(), false);
 	runeconv::confirmation conf(d);

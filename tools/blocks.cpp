@@ -522,16 +522,16 @@ judgement judge(reader &r, size_t n)
 	return j;
 }
 
-// Decodes the bytes at p again, from the state start, up to the end of
-// their first k runes: returns where those end.
+// Decodes the bytes at p again into r.runes, from the state start, up to
+// upto: returns where the bytes of those runes end.
 const unsigned char *redecode(reader &r, const unsigned char *p, const unsigned char *end,
-                              const runestate &start, size_t k)
+                              const runestate &start, rune *upto)
 {
 	r.from = start;
 	rune *d = r.runes;
 	const unsigned char *s = p;
-	if (k > 0)
-		(void)runedecode(&d, r.runes + k, &s, end, 0, nullptr, &r.from, r.rn.from);
+	if (upto > d)
+		(void)runedecode(&d, upto, &s, end, 0, nullptr, &r.from, r.rn.from);
 	return s;
 }
 
@@ -553,7 +553,7 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	// The first j.clean are clean, and where they end the bad bytes or the
 	// character TO cannot encode begin: decoded again, to stop there.
 	if (cut)
-		s = redecode(r, p, end, start, j.clean);
+		s = redecode(r, p, end, start, r.runes + j.clean);
 	passrunes(r, j.clean, static_cast<size_t>(s - p));
 	bool text = j.fused ? j.clean > 0
 	                    : j.clean > j.substituted || (j.clean > 0 && r.substitute != nullptr);

@@ -94,8 +94,7 @@ struct scanned {
 // byte left to blame), as runeconv reads them.  False when nothing more
 // can be read.
 bool step(const runelocale *rl, const unsigned char *s, const unsigned char *&p,
-          const unsigned char *end, int flags, oddfn odd, runestate &st, rune &prev,
-          scanned &sc)
+          const unsigned char *end, int flags, oddfn odd, runestate &st, rune &prev, scanned &sc)
 {
 	rune r = 0, *d = &r;
 	const unsigned char *at = p;
@@ -159,8 +158,8 @@ scanned scan(const runelocale *rl, const unsigned char *s, size_t n, int flags, 
 
 // The bytes of the n at s that scan finds bad, read from the start; the
 // bytes of a sequence cut by their end are not, unless whole.
-unsigned long long invalidbytes(const runelocale *rl, const unsigned char *s, size_t n,
-                                bool whole, oddfn odd, unsigned long long enough)
+unsigned long long invalidbytes(const runelocale *rl, const unsigned char *s, size_t n, bool whole,
+                                oddfn odd, unsigned long long enough)
 {
 	runestate st{};
 	rune prev = -1;
@@ -183,7 +182,10 @@ bool bymark(const unsigned char *s, size_t n, detection &d)
 	return false;
 }
 
-bool textbyte(unsigned char c) { return (c >= SPACE && c < DEL) || c == '\t' || c == '\n' || c == '\r'; }
+bool textbyte(unsigned char c)
+{
+	return (c >= SPACE && c < DEL) || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Whether the NUL bytes of the n at s stand where a text's do in code
 // units of width bytes whose high byte is at high: ASCII and Latin-1
@@ -366,7 +368,8 @@ std::string sureness(const detection &d)
 	case detection::doubtful:
 		return "detected, " + std::to_string(d.invalid) +
 		       (d.invalid == 1 ? " byte" : " bytes") + " invalid or C1 controls" +
-		       (d.partial ? " in its first " + std::to_string(SAMPLE_BYTES / MIB) + " MiB" : "");
+		       (d.partial ? " in its first " + std::to_string(SAMPLE_BYTES / MIB) + " MiB"
+		                  : "");
 	case detection::undecided:
 		break;
 	}
@@ -413,7 +416,8 @@ size_t confirmation::read(size_t n, bool final, unsigned long long enough)
 	if (sc.bad >= enough) {
 		why = std::string("detected as ") + d_.rl->codeset + " from its first " +
 		      std::to_string(SAMPLE_BYTES / MIB) + " MiB, but byte offset " +
-		      std::to_string(at_ + sc.first) + (sc.invalid ? " is invalid in it" : oddname(d_));
+		      std::to_string(at_ + sc.first) +
+		      (sc.invalid ? " is invalid in it" : oddname(d_));
 		size_t carried = work_.size() - n;
 		return sc.first > carried ? sc.first - carried : 0;
 	}

@@ -303,7 +303,8 @@ outcome readinput(run &rn, FILE *in, const char *name,
 	outcome r = runinput(rn, whole, name, loop);
 	rn.detected = nullptr;
 	if (r == outcome::read_error && !input.broken().empty())
-		return undecided(rn, name, input.broken()) ? outcome::undecided : outcome::write_error;
+		return undecided(rn, name, input.broken()) ? outcome::undecided
+		                                           : outcome::write_error;
 	return r;
 }
 

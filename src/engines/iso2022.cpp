@@ -240,8 +240,8 @@ size_t resumed(const iso2022_codec &c, const runestate *st)
 size_t choose(const iso2022_codec &c, rune r, const runestate *st, unsigned char *b, int *width)
 {
 	bool ing1 = (flags(st) & (SHIFTED | SINGLE)) == SHIFTED;
-	size_t first[] = {designated(st, ing1 ? 1 : 0), ing1 ? NOSET : resumed(c, st),
-	                  inslot(c, st, 2)};
+	const size_t first[] = {designated(st, ing1 ? 1 : 0), ing1 ? NOSET : resumed(c, st),
+	                        inslot(c, st, 2)};
 	for (size_t set : first)
 		if ((*width = tryset(c, set, r, b)) != 0)
 			return set;

@@ -14,8 +14,8 @@ namespace runeio {
 // Decodes into d, at most room runes, the sequences at s that are whole
 // and well formed within the n bytes; *used is set to the bytes they
 // took.  Returns the runes stored.  It may stop early, anywhere before
-// the first problem; what follows is decodefirst's.  (The runes are never the record's badrune, which no
-// valid input decodes to.)
+// the first problem; what follows is decodefirst's.  (The runes are never the record's badrune,
+// which no valid input decodes to.)
 using decoderun = size_t (*)(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used);
 
 // Encodes into d, with room bytes, the n runes at s, stopping before one
