@@ -1,6 +1,7 @@
 // runeconv's modes: what is done with each result read, at the end of
 // each input and at the end of the run.
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "detect.h"
@@ -181,9 +182,21 @@ bool asciiself(const runelocale *rl)
 	return true;
 }
 
+// The dump's own state.
+struct dumpstate final : modestate {
+	bool showchars = true;  // TO writes ASCII as ASCII, as the lines are
+	// The offset column as the last line wrote it, for the next.
+	unsigned long long dumped = 0;
+	char dumpedtext[OFFSET_WIDTH] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '0'};
+};
+
+dumpstate &dumpof(const run &rn) { return static_cast<dumpstate &>(*rn.own); }
+
 bool dump_start(run &rn)
 {
-	rn.showchars = asciiself(rn.o.to);
+	auto d = std::make_unique<dumpstate>();
+	d->showchars = asciiself(rn.o.to);
+	rn.own = std::move(d);
 	return true;
 }
 
@@ -192,22 +205,23 @@ constexpr unsigned long long CARRIED = 9;  // the most an offset column is carri
 // The offset column for offset, below OFFSET_LIMIT, at col: the last
 // line's carried forward, since a dump's offsets grow by a few bytes a
 // line.
-void offsetcolumn(run &rn, unsigned long long offset, char *col)
+void offsetcolumn(const run &rn, unsigned long long offset, char *col)
 {
-	char *t = rn.dumpedtext;
-	if (offset < rn.dumped || offset - rn.dumped > CARRIED) {
+	dumpstate &ds = dumpof(rn);
+	char *t = ds.dumpedtext;
+	if (offset < ds.dumped || offset - ds.dumped > CARRIED) {
 		line l(t);
 		std::memset(t, ' ', OFFSET_WIDTH);
 		l.digits(offset, OFFSET_WIDTH);
 	} else {
-		auto carry = static_cast<unsigned>(offset - rn.dumped);
+		auto carry = static_cast<unsigned>(offset - ds.dumped);
 		for (size_t i = OFFSET_WIDTH; carry > 0 && i-- > 0;) {
 			unsigned d = (t[i] == ' ' ? 0 : static_cast<unsigned>(t[i] - '0')) + carry;
 			t[i] = static_cast<char>('0' + d % 10);
 			carry = d / 10;
 		}
 	}
-	rn.dumped = offset;
+	ds.dumped = offset;
 	std::memcpy(col, t, OFFSET_WIDTH);
 }
 
@@ -286,7 +300,7 @@ void dumpline(line &l, run &rn, const item &it)
 		l.lit("\n");
 		return;
 	}
-	shown s = rn.showchars ? appearance(it.r) : shown::code_only;
+	shown s = dumpof(rn).showchars ? appearance(it.r) : shown::code_only;
 	if (s == shown::on_circle && !rn.to.can(DOTTED_CIRCLE))
 		s = shown::code_only;
 	if (s != shown::code_only) {

@@ -3,6 +3,7 @@
 #define RUNEIO_TOOLS_RUNECONV_H
 
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -98,6 +99,15 @@ private:
 constexpr size_t LINE_BYTES = 128;   // the longest line a mode builds
 constexpr size_t OFFSET_WIDTH = 10;  // the dump's column of byte offsets
 
+// What a mode keeps of its own from one call to the next (the dump's
+// offset column, say): made by the mode's start, of the mode's own kind.
+struct modestate {
+	modestate() = default;
+	modestate(const modestate &) = delete;
+	modestate &operator=(const modestate &) = delete;
+	virtual ~modestate() = default;
+};
+
 // A run over all the inputs, as the modes see it.
 struct run {
 	const options &o;
@@ -111,7 +121,6 @@ struct run {
 	unsigned long long reported = 0;   // problem lines written for this input
 	unsigned long long problems = 0;   // problems in this input
 	bool stopped = false;              // a stop policy met its problem
-	bool showchars = true;             // dump: TO writes ASCII as ASCII, as the lines are
 	bool markdue = false;              // convert: U+FEFF goes before the first rune written
 	// The byte-order mark dropped from the start of the input (0 bytes:
 	// none).
@@ -125,9 +134,7 @@ struct run {
 	// Lines for out, written a block at a time (lineroom).
 	std::vector<char> held;
 	size_t heldlen = 0;
-	// The dump's offset column as its last line wrote it, for the next.
-	unsigned long long dumped = 0;
-	char dumpedtext[OFFSET_WIDTH] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '0'};
+	std::unique_ptr<modestate> own;  // the mode's own state, when it keeps one
 
 	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
 };
