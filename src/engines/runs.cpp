@@ -21,4 +21,13 @@ encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char
 	return nullptr;
 }
 
+bool samebytes(const runelocale *rl)
+{
+	using enum byteorder;
+	auto first = rl->decodefirst;
+	return rl->stateful == nullptr &&
+	       (first == utf8_first || first == utf16_first<little> || first == utf16_first<big> ||
+	        first == utf32_first<little> || first == utf32_first<big>);
+}
+
 }  // namespace runeio

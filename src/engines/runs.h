@@ -29,6 +29,11 @@ decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *));
 // The run encoder of the engine whose encoderune is encode, or null.
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **));
 
+// Whether rl reads each rune only from the bytes its encoder writes for it
+// (a Unicode form, which accepts only the shortest sequence): its valid
+// bytes, decoded and encoded again, are the same bytes.
+bool samebytes(const runelocale *rl);
+
 }  // namespace runeio
 
 #endif
