@@ -44,6 +44,7 @@ typedef struct runeconvstate {
 	uint64_t column;      /* runes and bad bytes since the last newline */
 	uint64_t invalid;     /* bytes that formed no rune */
 	uint64_t unencodable; /* runes the output could not encode */
+	uint64_t problems;    /* problems of either kind, each once */
 } runeconvstate;
 
 /* A problem runeconvert stopped at, and where it stands. */
@@ -70,6 +71,9 @@ struct runeproblem {
 #define RUNE_INVALID_SKIP        8  /* bad bytes: store nothing */
 #define RUNE_UNENCODABLE_REPLACE 16 /* a rune TO lacks: store st->replacement */
 #define RUNE_UNENCODABLE_SKIP    32 /* a rune TO lacks: store nothing */
+/* With RUNE_FINAL: the input ends, but the output's text goes on (another
+ * input follows into it), so its state is kept, not ended. */
+#define RUNE_NOFLUSH 64
 
 /*
  * Converts the bytes from *src up to srcend from the encoding of from to
@@ -78,9 +82,10 @@ struct runeproblem {
  * Each rune and each problem comes as runedecode and runeencode would
  * give them one at a time, with st->from and st->to their states.  Stops
  * and returns:
- *   RUNE_OK          when every byte is converted; with RUNE_FINAL, the
- *                    text is ended too: its encoding returned to the
- *                    initial state, as runeflush does;
+ *   RUNE_OK          when every byte is converted; with RUNE_FINAL (and
+ *                    not RUNE_NOFLUSH), the text is ended too: its
+ *                    encoding returned to the initial state, as runeflush
+ *                    does;
  *   RUNE_SHORTSRC    when the bytes left are a proper prefix of a
  *                    sequence, as for runedecode (never with RUNE_FINAL):
  *                    the caller offers them again, followed by the next

@@ -139,6 +139,7 @@ int encoderunes(conversion &c, const rune *r, size_t n, size_t &taken)
 			return res;
 		countrunes(c.st, p++, 1);
 		c.st->unencodable++;
+		c.st->problems++;
 	}
 }
 
@@ -197,6 +198,7 @@ int unencodable(conversion &c, const rune *r, size_t k, const unsigned char *sta
 	}
 	countrunes(c.st, &r[k], 1);
 	c.st->unencodable++;
+	c.st->problems++;
 	return RUNE_UNENCODABLE;
 }
 
@@ -221,13 +223,14 @@ int invalid(conversion &c, const runeread &rd)
 	c.s = bad + len;
 	c.st->invalid += len;
 	c.st->column += len;
+	c.st->problems++;
 	return res == RUNE_OK ? CONVERTING : res;
 }
 
 // The end of the text: the encoding back to its initial state.
 int finish(conversion &c)
 {
-	if ((c.flags & RUNE_FINAL) == 0)
+	if ((c.flags & (RUNE_FINAL | RUNE_NOFLUSH)) != RUNE_FINAL)
 		return RUNE_OK;
 	return runeflush(&c.d, c.dstend, &c.st->to, c.to);
 }

@@ -37,7 +37,8 @@ struct seen {
 struct converted {
 	bytes out;
 	std::vector<seen> problems;
-	uint64_t consumed = 0, runes = 0, lines = 0, column = 0, invalid = 0, unencodable = 0;
+	uint64_t consumed = 0, runes = 0, lines = 0, column = 0, invalid = 0, unencodable = 0,
+		 met = 0;  // problems
 	bool operator==(const converted &) const = default;
 };
 
@@ -107,6 +108,7 @@ converted twin(const bytes &text, const runelocale *from, const runelocale *to, 
 			c.consumed += len;
 			c.invalid += len;
 			c.column += len;
+			c.met++;
 			p = bad + len;
 			continue;
 		}
@@ -121,6 +123,7 @@ converted twin(const bytes &text, const runelocale *from, const runelocale *to, 
 		c.out.append(buf, o);
 		if (e == RUNE_UNENCODABLE) {
 			c.unencodable++;
+			c.met++;
 			if (!applied(c, &ts, to, flags, RUNE_UNENCODABLE_REPLACE,
 			             RUNE_UNENCODABLE_SKIP, replacement)) {
 				c.problems.push_back({RUNE_UNENCODABLE,
@@ -211,6 +214,7 @@ converted blocks(const bytes &text, const runelocale *from, const runelocale *to
 	c.column = st.column;
 	c.invalid = st.invalid;
 	c.unencodable = st.unencodable;
+	c.met = st.problems;
 	return c;
 }
 
@@ -401,6 +405,29 @@ TEST(Runeconvert, ReportsWhereEachProblemStands)
 	EXPECT_EQ(st.runes, 8U);
 	EXPECT_EQ(st.invalid, 3U);
 	EXPECT_EQ(st.unencodable, 1U);
+}
+
+// An input that ends where another follows into the same output keeps
+// the output's state: the text goes on in it.
+TEST(Runeconvert, NoFlushKeepsTheOutputsState)
+{
+	const runelocale *utf8 = findrunelocale("UTF-8");
+	const runelocale *jis = record("ISO-2022-JP");
+	const bytes first = "\xE6\x97\xA5"_b;
+	const bytes second = "\xE6\x9C\xAC."_b;
+	runeconvstate st{};
+	unsigned char out[64];
+	unsigned char *d = out;
+	const unsigned char *s = first.data();
+	EXPECT_EQ(runeconvert(&d, out + 64, &s, s + first.size(), RUNE_FINAL | RUNE_NOFLUSH,
+	                      nullptr, &st, utf8, jis),
+	          RUNE_OK);
+	st.from = runestate{};
+	s = second.data();
+	EXPECT_EQ(runeconvert(&d, out + 64, &s, s + second.size(), RUNE_FINAL, nullptr, &st, utf8,
+	                      jis),
+	          RUNE_OK);
+	EXPECT_EQ(bytes(out, d), "\x1B$BF|K\\\x1B(B."_b);
 }
 
 // The C library's converter, as a command, on a clean text.
