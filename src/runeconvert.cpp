@@ -34,7 +34,9 @@ struct conversion {
 	const unsigned char *base;  // *src at the call
 	uint64_t bytes;             // st->bytes at the call
 	size_t widest;              // the most bytes one rune or one replacement stores
-	bool ascii;                 // ASCII bytes are the same text in both
+	bool ascii;                 // from reads ASCII bytes as ASCII, to writes it as width says
+	size_t width;               // the bytes to writes for each ASCII character
+	size_t at;                  // the place of its own byte among them
 	bool same;                  // from reads only the bytes to writes: valid text is copied
 };
 
@@ -87,16 +89,31 @@ const unsigned char *asciirun(const unsigned char *p, const unsigned char *end)
 	return p;
 }
 
-// Copies the run of ASCII at c.s, as far as there is room.
+// Stores the n ASCII bytes at p each in W bytes at d, its own byte at
+// place at and zeros around it.
+template <size_t W> void widen(unsigned char *d, const unsigned char *p, size_t n, size_t at)
+{
+	std::memset(d, 0, n * W);
+	for (size_t i = 0; i < n; i++)
+		d[i * W + at] = p[i];
+}
+
+// Copies the run of ASCII at c.s, each byte as to writes it, as far as
+// there is room.
 void copyascii(conversion &c)
 {
-	size_t room =
-		atmost(static_cast<size_t>(c.srcend - c.s), static_cast<size_t>(c.dstend - c.d));
+	size_t room = atmost(static_cast<size_t>(c.srcend - c.s),
+	                     static_cast<size_t>(c.dstend - c.d) / c.width);
 	const unsigned char *q = asciirun(c.s, c.s + room);
 	auto n = static_cast<size_t>(q - c.s);
-	std::memcpy(c.d, c.s, n);
+	if (c.width == 1)
+		std::memcpy(c.d, c.s, n);
+	else if (c.width == 2)
+		widen<2>(c.d, c.s, n, c.at);
+	else
+		widen<4>(c.d, c.s, n, c.at);
 	countascii(c.st, c.s, n);
-	c.d += n;
+	c.d += n * c.width;
 	c.s = q;
 }
 
@@ -307,22 +324,20 @@ int runeconvert(unsigned char **dst, unsigned char *dstend, const unsigned char 
                 const unsigned char *srcend, int flags, runeproblem *pb, runeconvstate *st,
                 const runelocale *from, const runelocale *to)
 {
-	conversion c{*dst,
-	             dstend,
-	             *src,
-	             srcend,
-	             flags,
-	             pb,
-	             st,
-	             from,
-	             to,
-	             *src,
-	             st->bytes,
-	             to->stateful != nullptr ? size_t{RUNESTATE_MAX_BYTES} : size_t{RUNE_MAX_BYTES},
-	             false,
-	             false};
-	c.ascii = from->asciibytes != 0 && to->asciibytes != 0 && from->stateful == nullptr &&
-	          to->stateful == nullptr;
+	conversion c{};
+	c.d = *dst;
+	c.dstend = dstend;
+	c.s = c.base = *src;
+	c.srcend = srcend;
+	c.flags = flags;
+	c.pb = pb;
+	c.st = st;
+	c.from = from;
+	c.to = to;
+	c.bytes = st->bytes;
+	c.widest = to->stateful != nullptr ? RUNESTATE_MAX_BYTES : RUNE_MAX_BYTES;
+	c.width = runeio::asciiwidth(to, &c.at);
+	c.ascii = from->asciibytes != 0 && from->stateful == nullptr && c.width > 0;
 	c.same = from == to && runeio::samebytes(from);
 	int res = convert(c);
 	st->bytes = offset(c, c.s);

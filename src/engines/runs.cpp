@@ -30,4 +30,17 @@ bool samebytes(const runelocale *rl)
 	        first == utf32_first<little> || first == utf32_first<big>);
 }
 
+size_t asciiwidth(const runelocale *rl, size_t *at)
+{
+	using enum byteorder;
+	auto encode = rl->encoderune;
+	*at = 0;
+	if (rl->stateful != nullptr)
+		return 0;
+	if (rl->asciibytes != 0 || encode == utf16_encode<little> || encode == utf32_encode<little>)
+		return rl->asciibytes != 0 ? 1 : encode == utf16_encode<little> ? 2 : 4;
+	*at = encode == utf16_encode<big> ? 1 : 3;
+	return encode == utf16_encode<big> ? 2 : encode == utf32_encode<big> ? 4 : 0;
+}
+
 }  // namespace runeio

@@ -34,6 +34,11 @@ encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char
 // bytes, decoded and encoded again, are the same bytes.
 bool samebytes(const runelocale *rl);
 
+// How rl writes each ASCII character: as its own byte at place *at of
+// the width bytes returned, zeros around it (1 for a record whose
+// asciibytes says so, 2 for UTF-16, 4 for UTF-32); 0 when not so.
+size_t asciiwidth(const runelocale *rl, size_t *at);
+
 }  // namespace runeio
 
 #endif
