@@ -1,9 +1,48 @@
 // Which engines decode or encode runs in one call.
 #include "runs.h"
 
+#include <cstdint>
+
 #include "unicode.h"
 
 namespace runeio {
+
+namespace {
+
+constexpr size_t UTF8_LONGEST = 4;
+
+// UTF-8's run encoder: 0xxxxxxx; 110xxxxx 10xxxxxx; 1110xxxx 10xxxxxx
+// 10xxxxxx; 11110xxx and three 10xxxxxx.  Stops before a surrogate or a
+// value past U+10FFFF, which it cannot encode.
+size_t utf8_encoderun(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used)
+{
+	unsigned char *p = d;
+	size_t i = 0;
+	for (; i < n && room - static_cast<size_t>(p - d) >= UTF8_LONGEST; i++) {
+		auto v = static_cast<uint32_t>(s[i]);
+		if (v < 0x80) {
+			*p++ = static_cast<unsigned char>(v);
+		} else if (v < 0x800) {
+			*p++ = static_cast<unsigned char>(0xC0 | v >> 6);
+			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		} else if (v < 0x10000 && (v < 0xD800 || v > 0xDFFF)) {
+			*p++ = static_cast<unsigned char>(0xE0 | v >> 12);
+			*p++ = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
+			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		} else if (v >= 0x10000 && v <= RUNE_UNICODE_MAX) {
+			*p++ = static_cast<unsigned char>(0xF0 | v >> 18);
+			*p++ = static_cast<unsigned char>(0x80 | (v >> 12 & 0x3F));
+			*p++ = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
+			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		} else {
+			break;
+		}
+	}
+	*used = static_cast<size_t>(p - d);
+	return i;
+}
+
+}  // namespace
 
 // cppcheck-suppress constParameter
 decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
@@ -14,6 +53,8 @@ decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
 // cppcheck-suppress constParameter
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
 {
+	if (encode == utf8_encode)
+		return utf8_encoderun;
 	if (encode == utf16_encode<byteorder::little>)
 		return utf16_encoderun<byteorder::little>;
 	if (encode == utf16_encode<byteorder::big>)
