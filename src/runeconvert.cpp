@@ -272,7 +272,7 @@ uint32_t nextbatch(uint32_t batch, bool cut)
 {
 	if (cut)
 		return 1;
-	return batch == 0 || batch >= BATCH / 2 ? BATCH : 2 * batch;
+	return batch == 0 || batch >= BATCH / 2 ? uint32_t{BATCH} : batch * 2U;
 }
 
 // One batch of runes decoded and encoded.  Where their encoding stops
