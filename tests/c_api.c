@@ -6,6 +6,7 @@
 #include "built.h"
 #include "frune.h"
 #include "runebuf.h"
+#include "runeconvert.h"
 #include "runelocale.h"
 #include "runetranslit.h"
 
@@ -43,6 +44,30 @@ static int decodeblocks(void)
 	if (runedecode(&d, runes + 4, &s, buf + 2, RUNE_FINAL, NULL, &st, rl) != RUNE_OK)
 		return 0;
 	return d - runes == 2 && runes[0] == 'a' && runes[1] == 0xE9;
+}
+
+/* "caf\xC3\xA9" and a bad byte into Latin-1 (when built), the bad byte
+ * reported where it stands. */
+static int convertlatin1(void)
+{
+	static const unsigned char text[] = "caf\xC3\xA9\xFF";
+	unsigned char out[8];
+	unsigned char *d = out;
+	const unsigned char *s = text;
+	runeconvstate st = {0};
+	struct runeproblem pb;
+	const runelocale *utf8 = findrunelocale("UTF-8");
+	const runelocale *latin1 = findrunelocale("ISO-8859-1");
+
+	if (latin1 == NULL)
+		return 1;
+	if (runeconvert(&d, out + sizeof out, &s, text + 6, RUNE_FINAL, &pb, &st, utf8, latin1) !=
+	            RUNE_INVALID ||
+	    pb.bytes != 5 || pb.read.len != 1)
+		return 0;
+	return runeconvert(&d, out + sizeof out, &s, text + 6, RUNE_FINAL, &pb, &st, utf8,
+	                   latin1) == RUNE_OK &&
+	       d - out == 4 && memcmp(out, "caf\xE9", 4) == 0 && st.invalid == 1;
 }
 
 int main(void)
@@ -89,5 +114,6 @@ int main(void)
 	}
 	fclose(f);
 	expect(decodeblocks(), "runedecode across two blocks");
+	expect(convertlatin1(), "runeconvert, a problem reported");
 	return failures != 0;
 }

@@ -12,11 +12,18 @@
 
 #include "runebuf.h"
 #include "runeconv.h"
+#include "runeconvert.h"
 
 namespace runeconv {
 namespace {
 
-constexpr size_t RUNES = 1024;  // runes decoded at a time in a clean run
+constexpr size_t RUNES = 1024;
+
+// One byte of a rejected prefix is consumed, none of an empty one.
+constexpr size_t atmost1(size_t n)
+{
+	return n > 0 ? 1 : 0;
+}  // runes decoded at a time in a clean run
 constexpr unsigned char ASCII_END = 0x80;
 
 // Whether rl reads each ASCII byte alone as that character, in whatever
@@ -830,6 +837,150 @@ void preparebytes(reader &r)
 		r.tocode.assign(CODED_RUNES, UNASKED);
 }
 
+// The flag of runeconvert for a policy it applies itself (the same text
+// for every problem, and no stop), else 0: its problems are the tool's.
+int plainflag(const policy &p, int replace, int skip)
+{
+	if (!p.uniform || p.stops)
+		return 0;
+	return p.replaces ? replace : skip;
+}
+
+int convertflags(const options &o)
+{
+	return (o.perbyte ? RUNE_PERBYTE : 0) |
+	       plainflag(*o.invalid, RUNE_INVALID_REPLACE, RUNE_INVALID_SKIP) |
+	       plainflag(*o.unencodable, RUNE_UNENCODABLE_REPLACE, RUNE_UNENCODABLE_SKIP);
+}
+
+// The input's counts, and the position of the next result, as the state
+// has them.
+void counted(reader &r, const runeconvstate &st)
+{
+	r.here.bytes = r.rn.marklen + st.bytes;
+	r.here.runes = st.runes;
+	r.here.lines = st.lines;
+	r.here.invalid = st.invalid;
+	r.here.unencodable = st.unencodable;
+	r.rn.problems = st.problems;
+	r.it.offset = r.here.bytes;
+	r.it.line = st.lines + 1;
+	r.it.column = st.column + 1;
+}
+
+// The problem the call stopped at, as the per-result loop reads it, with
+// the counts before it: take counts it.
+void problemat(reader &r, int res, const runeproblem &pb, const unsigned char *s)
+{
+	item &it = r.it;
+	bool bad = res == RUNE_INVALID;
+	it.what = bad ? item::invalid : item::unencodable;
+	it.read = pb.read;
+	it.len = pb.read.len;
+	it.read.len = bad ? atmost1(pb.read.prefix) : pb.read.len;
+	it.r = pb.r;
+	it.span = s - pb.read.len;
+	it.offset = r.rn.marklen + pb.bytes;
+	it.line = pb.lines + 1;
+	it.column = pb.column + 1;
+	r.here.bytes = it.offset;
+	r.here.lines = pb.lines;
+	r.here.runes -= bad ? 0 : 1;
+	r.here.invalid -= bad ? it.len : 0;
+	r.here.unencodable -= bad ? 0 : 1;
+	r.rn.problems--;
+}
+
+// The text converted into out, after the byte-order mark when one is due:
+// the mark stays only before some text.
+int convertheld(reader &r, runeconvstate &st, const unsigned char *&p, const unsigned char *end,
+                int flags, runeproblem &pb)
+{
+	unsigned char *d = r.out + r.held;
+	runestate before = st.to;
+	if (r.rn.markdue) {
+		const rune *m = &BYTE_ORDER_MARK;
+		(void)runeencode(&d, r.out + OUT, &m, m + 1, &st.to, r.rn.o.to);
+	}
+	unsigned char *text = d;
+	runestate marked = st.to;
+	int res = runeconvert(&d, r.out + OUT, &p, end, flags, &pb, &st, r.rn.from, r.rn.o.to);
+	bool begun = d > text || std::memcmp(&marked, &st.to, sizeof marked) != 0;
+	if (r.rn.markdue && !begun) {
+		d = r.out + r.held;
+		st.to = before;
+	}
+	r.rn.markdue = r.rn.markdue && !begun;
+	r.held = static_cast<size_t>(d - r.out);
+	return res;
+}
+
+// Converts the text at p up to end with runeconvert, handing the problems
+// it returns to the mode one at a time; false when the input ends there
+// (res says why).  p is left at a sequence cut by the end.
+bool convertall(reader &r, runeconvstate &st, const unsigned char *&p, const unsigned char *end,
+                int flags, outcome &res)
+{
+	for (;;) {
+		runeproblem pb{};
+		int got = convertheld(r, st, p, end, flags | convertflags(r.rn.o), pb);
+		counted(r, st);
+		switch (got) {
+		case RUNE_OK:
+		case RUNE_SHORTSRC:
+			return true;
+		case RUNE_SHORTDST:
+			if (!drain(r)) {
+				res = outcome::write_error;
+				return false;
+			}
+			break;
+		default:  // a problem the mode's policy takes
+			if (!drain(r)) {
+				res = outcome::write_error;
+				return false;
+			}
+			problemat(r, got, pb, p);
+			r.rn.tostate = st.to;
+			bool on = take(r.rn, r.it, r.here, res);
+			st.to = r.rn.tostate;
+			counted(r, st);
+			if (!on)
+				return false;
+		}
+	}
+}
+
+// The convert mode's loop: block after block through runeconvert.
+outcome convertblocks(reader &r)
+{
+	const options &o = r.rn.o;
+	runeconvstate st{};
+	st.to = r.rn.tostate;
+	st.replacement = o.replacement;
+	st.bytes = 0;
+	bool whole = readswhole(r.in);
+	size_t size = o.block > 0 ? o.block : 1;
+	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);
+	size_t kept = 0;
+	outcome res = outcome::done;
+	for (;;) {
+		size_t got = readblock(r, buf.get() + kept, size, whole);
+		bool ended = feof_unlocked(r.in) != 0 || ferror_unlocked(r.in) != 0;
+		int flags = ended && ferror_unlocked(r.in) == 0 ? RUNE_FINAL | RUNE_NOFLUSH : 0;
+		const unsigned char *p = buf.get();
+		const unsigned char *end = p + kept + got;
+		bool on = convertall(r, st, p, end, flags, res);
+		r.rn.tostate = st.to;
+		if (on && !drain(r))
+			res = outcome::write_error;
+		if (!on || ended || res != outcome::done)
+			return res;
+		kept = static_cast<size_t>(end - p);
+		std::memmove(buf.get(), p, kept);
+	}
+}
+
 }  // namespace
 
 bool readswhole(FILE *in)
@@ -851,6 +1002,8 @@ outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 {
 	auto r = std::make_unique<reader>(rn, in, it, here);
 	const options &o = rn.o;
+	if (o.act->goods == bulk::written && !o.act->reports)
+		return convertblocks(*r);
 	r->toascii = asciiof(o.to);
 	r->ascii = readsascii(rn.from) && r->toascii.width > 0;
 	r->copy = rn.from == o.to && shortestform(o.to);

@@ -1,9 +1,48 @@
 // Which engines decode or encode runs in one call.
 #include "runs.h"
 
+#include <cstdint>
+
 #include "unicode.h"
 
 namespace runeio {
+
+namespace {
+
+constexpr size_t UTF8_LONGEST = 4;
+
+// UTF-8's run encoder: 0xxxxxxx; 110xxxxx 10xxxxxx; 1110xxxx 10xxxxxx
+// 10xxxxxx; 11110xxx and three 10xxxxxx.  Stops before a surrogate or a
+// value past U+10FFFF, which it cannot encode.
+size_t utf8_encoderun(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used)
+{
+	unsigned char *p = d;
+	size_t i = 0;
+	for (; i < n && room - static_cast<size_t>(p - d) >= UTF8_LONGEST; i++) {
+		auto v = static_cast<uint32_t>(s[i]);
+		if (v < 0x80) {
+			*p++ = static_cast<unsigned char>(v);
+		} else if (v < 0x800) {
+			*p++ = static_cast<unsigned char>(0xC0 | v >> 6);
+			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		} else if (v < 0x10000 && (v < 0xD800 || v > 0xDFFF)) {
+			*p++ = static_cast<unsigned char>(0xE0 | v >> 12);
+			*p++ = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
+			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		} else if (v >= 0x10000 && v <= RUNE_UNICODE_MAX) {
+			*p++ = static_cast<unsigned char>(0xF0 | v >> 18);
+			*p++ = static_cast<unsigned char>(0x80 | (v >> 12 & 0x3F));
+			*p++ = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
+			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		} else {
+			break;
+		}
+	}
+	*used = static_cast<size_t>(p - d);
+	return i;
+}
+
+}  // namespace
 
 // cppcheck-suppress constParameter
 decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
@@ -14,11 +53,35 @@ decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
 // cppcheck-suppress constParameter
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
 {
+	if (encode == utf8_encode)
+		return utf8_encoderun;
 	if (encode == utf16_encode<byteorder::little>)
 		return utf16_encoderun<byteorder::little>;
 	if (encode == utf16_encode<byteorder::big>)
 		return utf16_encoderun<byteorder::big>;
 	return nullptr;
+}
+
+bool samebytes(const runelocale *rl)
+{
+	using enum byteorder;
+	auto first = rl->decodefirst;
+	return rl->stateful == nullptr &&
+	       (first == utf8_first || first == utf16_first<little> || first == utf16_first<big> ||
+	        first == utf32_first<little> || first == utf32_first<big>);
+}
+
+size_t asciiwidth(const runelocale *rl, size_t *at)
+{
+	using enum byteorder;
+	auto encode = rl->encoderune;
+	*at = 0;
+	if (rl->stateful != nullptr)
+		return 0;
+	if (rl->asciibytes != 0 || encode == utf16_encode<little> || encode == utf32_encode<little>)
+		return rl->asciibytes != 0 ? 1 : encode == utf16_encode<little> ? 2 : 4;
+	*at = encode == utf16_encode<big> ? 1 : 3;
+	return encode == utf16_encode<big> ? 2 : encode == utf32_encode<big> ? 4 : 0;
 }
 
 }  // namespace runeio

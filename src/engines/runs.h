@@ -28,6 +28,16 @@ decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *));
 // The run encoder of the engine whose encoderune is encode, or null.
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **));
 
+// Whether rl reads each rune only from the bytes its encoder writes for it
+// (a Unicode form, which accepts only the shortest sequence): its valid
+// bytes, decoded and encoded again, are the same bytes.
+bool samebytes(const runelocale *rl);
+
+// How rl writes each ASCII character: as its own byte at place *at of
+// the width bytes returned, zeros around it (1 for a record whose
+// asciibytes says so, 2 for UTF-16, 4 for UTF-32); 0 when not so.
+size_t asciiwidth(const runelocale *rl, size_t *at);
+
 }  // namespace runeio
 
 #endif

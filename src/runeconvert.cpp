@@ -1,0 +1,349 @@
+// Text from one record to another: runes decoded a batch at a time with
+// runedecode, encoded with runeencode, and the plain policies applied
+// between them; ASCII copied as it is, and text whose bytes are its runes'
+// own copied once validated.
+#include "runeconvert.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "engines/runs.h"
+
+namespace {
+
+constexpr size_t BATCH = 256;  // runes decoded at a time
+constexpr unsigned char ASCII_END = 0x80;
+constexpr uint64_t HIGH = 0x8080808080808080ULL;  // the top bit of each of 8 bytes
+
+constexpr int CONVERTING = -1;  // a step's answer: the call goes on
+
+constexpr size_t atmost(size_t n, size_t max) { return n < max ? n : max; }
+
+// One call: the buffers as they stand, what the caller asked, and where
+// the call began, from which the state's byte count follows.
+struct conversion {
+	unsigned char *d;
+	unsigned char *dstend;
+	const unsigned char *s;
+	const unsigned char *srcend;
+	int flags;
+	runeproblem *pb;
+	runeconvstate *st;
+	const runelocale *from;
+	const runelocale *to;
+	const unsigned char *base;  // *src at the call
+	uint64_t bytes;             // st->bytes at the call
+	size_t widest;              // the most bytes one rune or one replacement stores
+	bool ascii;                 // from reads ASCII bytes as ASCII, to writes it as width says
+	size_t width;               // the bytes to writes for each ASCII character
+	size_t at;                  // the place of its own byte among them
+	bool same;                  // from reads only the bytes to writes: valid text is copied
+};
+
+uint64_t offset(const conversion &c, const unsigned char *p)
+{
+	return c.bytes + static_cast<uint64_t>(p - c.base);
+}
+
+// Counts the n runes at r as read; a newline begins a new column.
+void countrunes(runeconvstate *st, const rune *r, size_t n)
+{
+	size_t lines = 0;
+	size_t last = 0;  // one past the last newline
+	for (size_t i = 0; i < n; i++)
+		if (r[i] == '\n') {
+			lines++;
+			last = i + 1;
+		}
+	st->runes += n;
+	st->lines += lines;
+	st->column = lines > 0 ? n - last : st->column + n;
+}
+
+// Counts the n ASCII bytes at p as read.
+void countascii(runeconvstate *st, const unsigned char *p, size_t n)
+{
+	size_t lines = 0;
+	for (size_t i = 0; i < n; i++)
+		lines += p[i] == '\n' ? 1 : 0;
+	st->runes += n;
+	st->lines += lines;
+	if (lines == 0) {
+		st->column += n;
+		return;
+	}
+	const auto *nl = static_cast<const unsigned char *>(memrchr(p, '\n', n));
+	st->column = static_cast<size_t>(p + n - nl) - 1;
+}
+
+// The end of the run of ASCII bytes at p, eight at a time.
+const unsigned char *asciirun(const unsigned char *p, const unsigned char *end)
+{
+	for (uint64_t w = 0; end - p >= 8; p += 8) {
+		std::memcpy(&w, p, 8);
+		if ((w & HIGH) != 0)
+			break;
+	}
+	while (p < end && *p < ASCII_END)
+		p++;
+	return p;
+}
+
+// Stores the n ASCII bytes at p each in W bytes at d, its own byte at
+// place at and zeros around it.
+template <size_t W> void widen(unsigned char *d, const unsigned char *p, size_t n, size_t at)
+{
+	std::memset(d, 0, n * W);
+	for (size_t i = 0; i < n; i++)
+		d[i * W + at] = p[i];
+}
+
+// Copies the run of ASCII at c.s, each byte as to writes it, as far as
+// there is room.
+void copyascii(conversion &c)
+{
+	size_t room = atmost(static_cast<size_t>(c.srcend - c.s),
+	                     static_cast<size_t>(c.dstend - c.d) / c.width);
+	const unsigned char *q = asciirun(c.s, c.s + room);
+	auto n = static_cast<size_t>(q - c.s);
+	if (c.width == 1)
+		std::memcpy(c.d, c.s, n);
+	else if (c.width == 2)
+		widen<2>(c.d, c.s, n, c.at);
+	else
+		widen<4>(c.d, c.s, n, c.at);
+	countascii(c.st, c.s, n);
+	c.d += n * c.width;
+	c.s = q;
+}
+
+// The replacement stored for a problem, when the flag of its kind asks for
+// one: RUNE_OK, RUNE_SHORTDST (nothing stored), or ret when there is no
+// policy for it (none asked, or a replacement to cannot encode).
+int substitute(conversion &c, int replace, int skip, int ret)
+{
+	if ((c.flags & skip) != 0)
+		return RUNE_OK;
+	if ((c.flags & replace) == 0)
+		return ret;
+	const rune *r = &c.st->replacement;
+	runestate next = c.st->to;
+	int res = runeencode(&c.d, c.dstend, &r, r + 1, &next, c.to);
+	if (res == RUNE_OK)
+		c.st->to = next;
+	return res == RUNE_UNENCODABLE ? ret : res;
+}
+
+// Encodes the n runes at r, each unencodable one as its flags say.  Sets
+// taken to the runes done and counted; returns RUNE_OK when all are, else
+// RUNE_SHORTDST, or RUNE_UNENCODABLE with r[taken] the rune to report.
+int encoderunes(conversion &c, const rune *r, size_t n, size_t &taken)
+{
+	const rune *p = r;
+	const rune *end = r + n;
+	for (;;) {
+		const rune *from = p;
+		int res = runeencode(&c.d, c.dstend, &p, end, &c.st->to, c.to);
+		if (res == RUNE_UNENCODABLE)
+			p--;
+		countrunes(c.st, from, static_cast<size_t>(p - from));
+		taken = static_cast<size_t>(p - r);
+		if (res != RUNE_UNENCODABLE)
+			return res;
+		res = substitute(c, RUNE_UNENCODABLE_REPLACE, RUNE_UNENCODABLE_SKIP,
+		                 RUNE_UNENCODABLE);
+		if (res != RUNE_OK)
+			return res;
+		countrunes(c.st, p++, 1);
+		c.st->unencodable++;
+		c.st->problems++;
+	}
+}
+
+// The n runes at r, whose bytes are the bytes before c.s from start on,
+// copied as they are.
+int copyrunes(conversion &c, const rune *r, size_t n, const unsigned char *start,
+              const unsigned char *end, size_t &taken)
+{
+	auto len = static_cast<size_t>(end - start);
+	taken = 0;
+	if (len > static_cast<size_t>(c.dstend - c.d))
+		return RUNE_SHORTDST;
+	std::memcpy(c.d, start, len);
+	c.d += len;
+	countrunes(c.st, r, n);
+	taken = n;
+	return RUNE_OK;
+}
+
+// Decodes again from start in state at, up to the end of the first k
+// runes, and goes on from there.
+void redecode(conversion &c, const unsigned char *start, const runestate &at, size_t k)
+{
+	rune r[BATCH];
+	rune *d = r;
+	c.s = start;
+	c.st->from = at;
+	if (k > 0)
+		(void)runedecode(&d, r + k, &c.s, c.srcend, 0, nullptr, &c.st->from, c.from);
+}
+
+// Where it stands: the state's counts before a problem.
+void locate(const conversion &c, const unsigned char *at)
+{
+	c.pb->bytes = offset(c, at);
+	c.pb->lines = c.st->lines;
+	c.pb->column = c.st->column;
+}
+
+// The rune r[k], which to could not encode, taken and reported: its bytes
+// are those from where k runes decoded from start end, to where k + 1 do.
+int unencodable(conversion &c, const rune *r, size_t k, const unsigned char *start,
+                const runestate &at)
+{
+	redecode(c, start, at, k);
+	const unsigned char *from = c.s;
+	rune one = 0;
+	rune *d = &one;
+	(void)runedecode(&d, d + 1, &c.s, c.srcend, 0, nullptr, &c.st->from, c.from);
+	if (c.pb != nullptr) {
+		locate(c, from);
+		auto len = static_cast<size_t>(c.s - from);
+		c.pb->read.len = c.pb->read.prefix = len;
+		std::memcpy(c.pb->read.bytes, from, atmost(len, RUNE_MAX_BYTES));
+		c.pb->r = r[k];
+	}
+	countrunes(c.st, &r[k], 1);
+	c.st->unencodable++;
+	c.st->problems++;
+	return RUNE_UNENCODABLE;
+}
+
+// Bytes that form no rune, which runedecode left c.s past, as rd says:
+// the whole rejected prefix taken (one byte of it with RUNE_PERBYTE) and
+// its replacement stored, or reported.  Returns CONVERTING, or what the
+// call returns.
+int invalid(conversion &c, const runeread &rd)
+{
+	const unsigned char *bad = c.s - rd.len;
+	size_t len = (c.flags & RUNE_PERBYTE) != 0 ? rd.len : rd.prefix;
+	int res = substitute(c, RUNE_INVALID_REPLACE, RUNE_INVALID_SKIP, RUNE_INVALID);
+	if (res == RUNE_SHORTDST) {
+		c.s = bad;  // asked again, from where the bytes begin
+		return res;
+	}
+	if (res == RUNE_INVALID && c.pb != nullptr) {
+		locate(c, bad);
+		c.pb->read = rd;
+		c.pb->read.len = len;
+	}
+	c.s = bad + len;
+	c.st->invalid += len;
+	c.st->column += len;
+	c.st->problems++;
+	return res == RUNE_OK ? CONVERTING : res;
+}
+
+// The end of the text: the encoding back to its initial state.
+int finish(conversion &c)
+{
+	if ((c.flags & (RUNE_FINAL | RUNE_NOFLUSH)) != RUNE_FINAL)
+		return RUNE_OK;
+	return runeflush(&c.d, c.dstend, &c.st->to, c.to);
+}
+
+// What the call does after a batch was taken whole, as runedecode ended.
+int decoded(conversion &c, int res, const runeread &rd)
+{
+	switch (res) {
+	case RUNE_OK:
+		return finish(c);
+	case RUNE_SHORTDST:  // the batch was full
+		return CONVERTING;
+	case RUNE_INVALID:
+		return invalid(c, rd);
+	default:  // RUNE_SHORTSRC
+		return res;
+	}
+}
+
+// Grows the batch while runes come clean, from one after a problem.
+uint32_t nextbatch(uint32_t batch, bool cut)
+{
+	if (cut)
+		return 1;
+	return batch == 0 || batch >= BATCH / 2 ? uint32_t{BATCH} : batch * 2U;
+}
+
+// One batch of runes decoded and encoded.  Where their encoding stops
+// short, the bytes are decoded again to the rune it stopped at.
+int step(conversion &c)
+{
+	size_t room = static_cast<size_t>(c.dstend - c.d) / c.widest;
+	size_t want = c.st->batch == 0 ? BATCH : c.st->batch;
+	want = room == 0 ? 1 : atmost(want, room);
+	const unsigned char *start = c.s;
+	runestate at = c.st->from;
+	rune r[BATCH];
+	rune *d = r;
+	runeread rd{};
+	int res = runedecode(&d, r + want, &c.s, c.srcend, c.flags & RUNE_FINAL, &rd, &c.st->from,
+	                     c.from);
+	auto n = static_cast<size_t>(d - r);
+	const unsigned char *end = res == RUNE_INVALID ? c.s - rd.len : c.s;
+	size_t taken = 0;
+	int enc = c.same ? copyrunes(c, r, n, start, end, taken) : encoderunes(c, r, n, taken);
+	c.st->batch = nextbatch(c.st->batch, enc != RUNE_OK || res == RUNE_INVALID);
+	switch (enc) {
+	case RUNE_OK:
+		return decoded(c, res, rd);
+	case RUNE_UNENCODABLE:
+		return unencodable(c, r, taken, start, at);
+	default:  // RUNE_SHORTDST
+		redecode(c, start, at, taken);
+		return enc;
+	}
+}
+
+int convert(conversion &c)
+{
+	for (;;) {
+		if (c.ascii)
+			copyascii(c);
+		int res = step(c);
+		if (res != CONVERTING)
+			return res;
+	}
+}
+
+}  // namespace
+
+extern "C" {
+
+int runeconvert(unsigned char **dst, unsigned char *dstend, const unsigned char **src,
+                const unsigned char *srcend, int flags, runeproblem *pb, runeconvstate *st,
+                const runelocale *from, const runelocale *to)
+{
+	conversion c{};
+	c.d = *dst;
+	c.dstend = dstend;
+	c.s = c.base = *src;
+	c.srcend = srcend;
+	c.flags = flags;
+	c.pb = pb;
+	c.st = st;
+	c.from = from;
+	c.to = to;
+	c.bytes = st->bytes;
+	c.widest = to->stateful != nullptr ? RUNESTATE_MAX_BYTES : RUNE_MAX_BYTES;
+	c.width = runeio::asciiwidth(to, &c.at);
+	c.ascii = from->asciibytes != 0 && from->stateful == nullptr && c.width > 0;
+	c.same = from == to && runeio::samebytes(from);
+	int res = convert(c);
+	st->bytes = offset(c, c.s);
+	*dst = c.d;
+	*src = c.s;
+	return res;
+}
+
+}  // extern "C"

@@ -1,0 +1,483 @@
+// runeconvert against its plain twin, runedecode and runeencode driven one
+// result at a time, over real records (stateless and stateful), cut into
+// blocks of every small size, into small and large rooms, under every
+// policy; and against the C library's iconv for a few real pairs.
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "runeconvert.h"
+#include "support.h"
+
+namespace {
+
+using runeio::test::bytes;
+using runeio::test::operator""_b;
+
+struct seen {
+	int what;  // RUNE_INVALID or RUNE_UNENCODABLE
+	bytes text;
+	rune r;
+	uint64_t at, lines, column;
+	bool operator==(const seen &) const = default;
+};
+
+[[maybe_unused]] void PrintTo(const seen &s, std::ostream *os)
+{
+	*os << (s.what == RUNE_INVALID ? "invalid" : "unencodable") << " r=" << s.r
+	    << " at=" << s.at << " line=" << s.lines << " col=" << s.column
+	    << " len=" << s.text.size();
+}
+
+struct converted {
+	bytes out;
+	std::vector<seen> problems;
+	uint64_t consumed = 0, runes = 0, lines = 0, column = 0, invalid = 0, unencodable = 0,
+		 met = 0;  // problems
+	bool operator==(const converted &) const = default;
+};
+
+// The caller's own policy for a problem reported to it: '?' where its
+// output can write one there.
+void mark(converted &c, runestate *to, const runelocale *rl)
+{
+	static const rune question = '?';
+	unsigned char buf[RUNESTATE_MAX_BYTES];
+	unsigned char *d = buf;
+	const rune *s = &question;
+	(void)runeencode(&d, buf + sizeof buf, &s, s + 1, to, rl);
+	c.out.append(buf, d);
+}
+
+// The plain policies, one problem at a time: false when the problem is the
+// caller's (no flag for it, or a replacement to cannot encode).
+bool applied(converted &c, runestate *to, const runelocale *rl, int flags, int replace, int skip,
+             rune replacement)
+{
+	if ((flags & skip) != 0)
+		return true;
+	if ((flags & replace) == 0)
+		return false;
+	unsigned char buf[RUNESTATE_MAX_BYTES];
+	unsigned char *d = buf;
+	const rune *s = &replacement;
+	runestate next = *to;
+	if (runeencode(&d, buf + sizeof buf, &s, s + 1, &next, rl) != RUNE_OK)
+		return false;
+	*to = next;
+	c.out.append(buf, d);
+	return true;
+}
+
+void countrune(converted &c, rune r)
+{
+	c.runes++;
+	c.lines += r == '\n' ? 1 : 0;
+	c.column = r == '\n' ? 0 : c.column + 1;
+}
+
+// The plain twin: each result decoded alone, then encoded alone.
+converted twin(const bytes &text, const runelocale *from, const runelocale *to, int flags,
+               rune replacement)
+{
+	converted c;
+	runestate fs{}, ts{};
+	const unsigned char *p = text.data();
+	const unsigned char *end = p + text.size();
+	for (;;) {
+		rune r = 0;
+		rune *d = &r;
+		const unsigned char *s = p;
+		runeread rd{};
+		int res = runedecode(&d, d + 1, &s, end, RUNE_FINAL, &rd, &fs, from);
+		if (res == RUNE_INVALID) {
+			const unsigned char *bad = s - rd.len;
+			size_t len = (flags & RUNE_PERBYTE) != 0 ? rd.len : rd.prefix;
+			c.consumed += static_cast<uint64_t>(bad - p);
+			if (!applied(c, &ts, to, flags, RUNE_INVALID_REPLACE, RUNE_INVALID_SKIP,
+			             replacement)) {
+				c.problems.push_back({RUNE_INVALID, bytes(bad, len), 0, c.consumed,
+				                      c.lines, c.column});
+				mark(c, &ts, to);
+			}
+			c.consumed += len;
+			c.invalid += len;
+			c.column += len;
+			c.met++;
+			p = bad + len;
+			continue;
+		}
+		if (d == &r) {
+			c.consumed += static_cast<uint64_t>(s - p);
+			break;
+		}
+		unsigned char buf[RUNESTATE_MAX_BYTES];
+		unsigned char *o = buf;
+		const rune *q = &r;
+		int e = runeencode(&o, buf + sizeof buf, &q, q + 1, &ts, to);
+		c.out.append(buf, o);
+		if (e == RUNE_UNENCODABLE) {
+			c.unencodable++;
+			c.met++;
+			if (!applied(c, &ts, to, flags, RUNE_UNENCODABLE_REPLACE,
+			             RUNE_UNENCODABLE_SKIP, replacement)) {
+				c.problems.push_back({RUNE_UNENCODABLE,
+				                      bytes(p, static_cast<size_t>(s - p)), r,
+				                      c.consumed, c.lines, c.column});
+				mark(c, &ts, to);
+			}
+		}
+		countrune(c, r);
+		c.consumed += static_cast<uint64_t>(s - p);
+		p = s;
+	}
+	unsigned char buf[RUNESTATE_MAX_BYTES];
+	unsigned char *o = buf;
+	EXPECT_EQ(runeflush(&o, buf + sizeof buf, &ts, to), RUNE_OK);
+	c.out.append(buf, o);
+	return c;
+}
+
+// A reported problem as the caller sees it: its bytes are the read.len
+// before *src.
+void take(converted &c, int res, const runeproblem &pb, const unsigned char *s)
+{
+	size_t len = pb.read.len;
+	bytes text(s - len, len);
+	if (res == RUNE_INVALID) {
+		EXPECT_EQ(text, bytes(pb.read.bytes, len));
+	}
+	c.problems.push_back(
+		{res, text, res == RUNE_UNENCODABLE ? pb.r : 0, pb.bytes, pb.lines, pb.column});
+}
+
+// Converts as much of [p, end) as the call takes, each room of size bytes;
+// false when it asks for the next block.
+bool drive(converted &c, runeconvstate &st, const unsigned char *&p, const unsigned char *end,
+           int flags, size_t room, const runelocale *from, const runelocale *to)
+{
+	std::vector<unsigned char> buf(room);
+	for (;;) {
+		unsigned char *d = buf.data();
+		runeproblem pb{};
+		int res = runeconvert(&d, buf.data() + room, &p, end, flags, &pb, &st, from, to);
+		c.out.append(buf.data(), d);
+		switch (res) {
+		case RUNE_OK:
+			return true;
+		case RUNE_SHORTSRC:
+			return false;
+		case RUNE_SHORTDST:
+			EXPECT_TRUE(d > buf.data() || room < RUNESTATE_MAX_BYTES)
+				<< "no progress with room for one rune";
+			if (d == buf.data())
+				return true;
+			break;
+		default:  // a problem
+			take(c, res, pb, p);
+			mark(c, &st.to, to);
+		}
+	}
+}
+
+// runeconvert given the text a block of size block at a time.
+converted blocks(const bytes &text, const runelocale *from, const runelocale *to, int flags,
+                 rune replacement, size_t block, size_t room)
+{
+	converted c;
+	runeconvstate st{};
+	st.replacement = replacement;
+	bytes held;
+	size_t at = 0;
+	for (;;) {
+		size_t n = std::min(block, text.size() - at);
+		held.append(text, at, n);
+		at += n;
+		bool final = at == text.size();
+		const unsigned char *p = held.data();
+		const unsigned char *end = p + held.size();
+		bool done = drive(c, st, p, end, flags | (final ? RUNE_FINAL : 0), room, from, to);
+		held.erase(0, static_cast<size_t>(p - held.data()));
+		if (final) {
+			EXPECT_TRUE(done && held.empty());
+			break;
+		}
+	}
+	c.consumed = st.bytes;
+	c.runes = st.runes;
+	c.lines = st.lines;
+	c.column = st.column;
+	c.invalid = st.invalid;
+	c.unencodable = st.unencodable;
+	c.met = st.problems;
+	return c;
+}
+
+const runelocale *record(const char *name)
+{
+	const runelocale *rl = findrunecodec(name);
+	EXPECT_NE(rl, nullptr) << name;
+	return rl;
+}
+
+// Every policy a caller may ask for.
+const int policies[] = {
+	0,
+	RUNE_PERBYTE,
+	RUNE_INVALID_REPLACE | RUNE_UNENCODABLE_REPLACE,
+	RUNE_INVALID_REPLACE | RUNE_UNENCODABLE_REPLACE | RUNE_PERBYTE,
+	RUNE_INVALID_SKIP | RUNE_UNENCODABLE_SKIP,
+	RUNE_INVALID_SKIP | RUNE_UNENCODABLE_SKIP | RUNE_PERBYTE,
+	RUNE_INVALID_REPLACE | RUNE_UNENCODABLE_SKIP,
+	RUNE_UNENCODABLE_REPLACE,
+};
+
+// Runes of many scripts, each encoded in from where it can be, with
+// some bytes spoiled, and the spoiled ones also kept for their rejected
+// prefixes.
+bytes randomtext(std::mt19937 &g, const runelocale *from, size_t runes)
+{
+	static const rune pool[] = {'a',    'Z',     ' ',     '\n',   '\n',   '0',    '~',
+	                            0xE9,   0xFF,    0x100,   0x3B1,  0x416,  0x5D0,  0x20AC,
+	                            0x3042, 0x30A2,  0x4E00,  0x65E5, 0x9FA5, 0xAC00, 0xFF21,
+	                            0xFFFD, 0x1F600, 0x10000, 0xFEFF, 0};
+	std::vector<rune> rs;
+	for (size_t i = 0; i < runes; i++) {
+		unsigned k = g() % 4;
+		rs.push_back(k == 0   ? static_cast<rune>(g() % 0x80)
+		             : k == 1 ? pool[g() % std::size(pool)]
+		             : k == 2 ? static_cast<rune>(0x4E00 + g() % 0x5000)
+		                      : static_cast<rune>(g() % 0x800));
+	}
+	bytes out;
+	runestate st{};
+	for (rune r : rs) {
+		unsigned char buf[RUNESTATE_MAX_BYTES];
+		unsigned char *d = buf;
+		const rune *s = &r;
+		(void)runeencode(&d, buf + sizeof buf, &s, s + 1, &st, from);
+		out.append(buf, d);
+	}
+	unsigned char buf[RUNESTATE_MAX_BYTES];
+	unsigned char *d = buf;
+	(void)runeflush(&d, buf + sizeof buf, &st, from);
+	out.append(buf, d);
+	for (size_t i = 0; i < out.size() / 24 + 1 && !out.empty(); i++)
+		out[g() % out.size()] = static_cast<unsigned char>(g());
+	if (g() % 2 == 0 && !out.empty())
+		out.resize(out.size() - 1);  // ends inside a sequence, perhaps
+	return out;
+}
+
+const char *const pairs[][2] = {
+	{"UTF-8", "UTF-16LE"},    {"UTF-8", "UTF-8"},       {"ISO-8859-1", "UTF-8"},
+	{"EUC-JP", "UTF-8"},      {"UTF-8", "ISO-8859-1"},  {"UTF-8", "EUC-JP"},
+	{"SHIFT_JIS", "EUC-JP"},  {"UTF-16BE", "UTF-16BE"}, {"UTF-32LE", "UTF-8"},
+	{"GB18030", "BIG5"},      {"UTF-8", "IBM037"},      {"IBM037", "UTF-8"},
+	{"C", "UTF-8"},           {"UTF-8", "C"},           {"KOI8-R", "CP1252"},
+	{"ISO-2022-JP", "UTF-8"}, {"UTF-8", "ISO-2022-JP"}, {"UTF-7", "UTF-16LE"},
+	{"UTF-8", "UTF-7"},       {"IBM930", "UTF-8"},      {"UTF-8", "IBM930"},
+	{"UTF-16", "UTF-8"},      {"UTF-8", "UTF-16"},      {"ISO-2022-JP", "UTF-7"},
+};
+
+class Pair : public testing::TestWithParam<size_t> {
+protected:
+	void SetUp() override
+	{
+		from = record(pairs[GetParam()][0]);
+		to = record(pairs[GetParam()][1]);
+		if (from == nullptr || to == nullptr)
+			GTEST_SKIP();
+	}
+	// The text converted every way, each the same as the twin.
+	void everyway(const bytes &text, const std::vector<size_t> &sizes)
+	{
+		for (int flags : policies) {
+			for (rune replacement : {rune{0xFFFD}, rune{'?'}}) {
+				converted want = twin(text, from, to, flags, replacement);
+				for (size_t block : sizes)
+					for (size_t room : {size_t{RUNESTATE_MAX_BYTES}, size_t{37},
+					                    size_t{4096}})
+						ASSERT_EQ(blocks(text, from, to, flags, replacement,
+						                 block, room),
+						          want)
+							<< "flags " << flags << ", blocks of "
+							<< block << ", room " << room << ", U+"
+							<< std::hex << replacement;
+			}
+		}
+	}
+	const runelocale *from = nullptr;
+	const runelocale *to = nullptr;
+};
+
+// The cases of the table, encoded in from and spoiled at one byte each.
+TEST_P(Pair, TableCutEveryWay)
+{
+	const bytes cases[] = {
+		""_b,
+		"plain ASCII line\nand a second\n"_b,
+		"caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80\n"_b,
+		"bad \xC3( \xE0\x80 \xED\xA0\x80 \xF4\x90 \xFF\xFE end"_b,
+		"\xEF\xBB\xBF\xE3\x81\x82\n\n\xE3\x81\x84"_b,
+	};
+	for (const bytes &utf8 : cases) {
+		// As text of from: the UTF-8 read, each rune written in from.
+		converted asfrom = twin(utf8, findrunelocale("UTF-8"), from,
+		                        RUNE_INVALID_SKIP | RUNE_UNENCODABLE_SKIP, 0);
+		everyway(asfrom.out, {1, 2, 3, 4, 5, 7, 64});
+		everyway(utf8, {1, 3, 6});
+	}
+}
+
+TEST_P(Pair, RandomTextCutEveryWay)
+{
+	std::mt19937 g(static_cast<unsigned>(GetParam()) + 1);
+	for (int i = 0; i < 4; i++)
+		everyway(randomtext(g, from, 120), {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 500});
+}
+
+std::string pairname(const testing::TestParamInfo<size_t> &info)
+{
+	return runeio::test::testname(std::string(pairs[info.param][0]) + "_to_" +
+	                              pairs[info.param][1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, Pair, testing::Range(size_t{0}, std::size(pairs)), pairname);
+
+// Large texts, where the batches are full and the ASCII runs long.
+TEST(Runeconvert, LongTextsAsTheTwin)
+{
+	std::mt19937 g(7);
+	for (const auto &pair : {pairs[0], pairs[2], pairs[3], pairs[16]}) {
+		const runelocale *from = record(pair[0]);
+		const runelocale *to = record(pair[1]);
+		bytes text = randomtext(g, from, 20000);
+		text += bytes(5000, 'x') + "\n"_b;
+		for (int flags : {0, RUNE_INVALID_REPLACE | RUNE_UNENCODABLE_REPLACE})
+			EXPECT_EQ(blocks(text, from, to, flags, '?', 65536, 65536),
+			          twin(text, from, to, flags, '?'))
+				<< pair[0] << " to " << pair[1];
+	}
+}
+
+TEST(Runeconvert, ReportsWhereEachProblemStands)
+{
+	const runelocale *utf8 = findrunelocale("UTF-8");
+	const runelocale *latin1 = record("ISO-8859-1");
+	const bytes text = "ab\ncd\xE2\x82\xAC\xE0\x80x\n\xC3"_b;
+	runeconvstate st{};
+	unsigned char out[64];
+	unsigned char *d = out;
+	const unsigned char *s = text.data();
+	const unsigned char *end = s + text.size();
+	runeproblem pb{};
+	ASSERT_EQ(runeconvert(&d, out + 64, &s, end, RUNE_FINAL, &pb, &st, utf8, latin1),
+	          RUNE_UNENCODABLE);
+	EXPECT_EQ(pb.r, 0x20AC);
+	EXPECT_EQ(pb.read.len, 3U);
+	EXPECT_EQ(pb.bytes, 5U);
+	EXPECT_EQ(pb.lines, 1U);
+	EXPECT_EQ(pb.column, 2U);
+	EXPECT_EQ(bytes(out, d), "ab\ncd"_b);
+	ASSERT_EQ(runeconvert(&d, out + 64, &s, end, RUNE_FINAL, &pb, &st, utf8, latin1),
+	          RUNE_INVALID);
+	EXPECT_EQ(pb.read.prefix, 1U);  // E0 takes A0 to BF next: 80 begins a problem of its own
+	EXPECT_EQ(pb.bytes, 8U);
+	EXPECT_EQ(pb.column, 3U);
+	ASSERT_EQ(runeconvert(&d, out + 64, &s, end, RUNE_FINAL, &pb, &st, utf8, latin1),
+	          RUNE_INVALID);
+	EXPECT_EQ(pb.bytes, 9U);
+	EXPECT_EQ(pb.column, 4U);
+	ASSERT_EQ(runeconvert(&d, out + 64, &s, end, RUNE_FINAL, &pb, &st, utf8, latin1),
+	          RUNE_INVALID);  // C3 with nothing after it
+	EXPECT_EQ(pb.bytes, 12U);
+	EXPECT_EQ(pb.lines, 2U);
+	EXPECT_EQ(pb.column, 0U);
+	EXPECT_EQ(runeconvert(&d, out + 64, &s, end, RUNE_FINAL, &pb, &st, utf8, latin1), RUNE_OK);
+	EXPECT_EQ(bytes(out, d), "ab\ncdx\n"_b);
+	EXPECT_EQ(st.bytes, text.size());
+	EXPECT_EQ(st.runes, 8U);
+	EXPECT_EQ(st.invalid, 3U);
+	EXPECT_EQ(st.unencodable, 1U);
+}
+
+// An input that ends where another follows into the same output keeps
+// the output's state: the text goes on in it.
+TEST(Runeconvert, NoFlushKeepsTheOutputsState)
+{
+	const runelocale *utf8 = findrunelocale("UTF-8");
+	const runelocale *jis = record("ISO-2022-JP");
+	const bytes first = "\xE6\x97\xA5"_b;
+	const bytes second = "\xE6\x9C\xAC."_b;
+	runeconvstate st{};
+	unsigned char out[64];
+	unsigned char *d = out;
+	const unsigned char *s = first.data();
+	EXPECT_EQ(runeconvert(&d, out + 64, &s, s + first.size(), RUNE_FINAL | RUNE_NOFLUSH,
+	                      nullptr, &st, utf8, jis),
+	          RUNE_OK);
+	st.from = runestate{};
+	s = second.data();
+	EXPECT_EQ(runeconvert(&d, out + 64, &s, s + second.size(), RUNE_FINAL, nullptr, &st, utf8,
+	                      jis),
+	          RUNE_OK);
+	EXPECT_EQ(bytes(out, d), "\x1B$BF|K\\\x1B(B."_b);
+}
+
+// The C library's converter, as a command, on a clean text.
+bytes iconv(const char *from, const char *to, const bytes &text)
+{
+	char path[] = "/tmp/runeconvert_test_XXXXXX";
+	int fd = mkstemp(path);
+	if (fd < 0)
+		return {};
+	FILE *f = fdopen(fd, "wb");
+	std::fwrite(text.data(), 1, text.size(), f);
+	std::fclose(f);
+	std::string cmd =
+		std::string("iconv -f ") + from + " -t " + to + " " + path + " 2>/dev/null";
+	bytes out;
+	if (FILE *p = popen(cmd.c_str(), "r"); p != nullptr) {
+		for (int c; (c = std::getc(p)) != EOF;)
+			out.push_back(static_cast<unsigned char>(c));
+		pclose(p);
+	}
+	std::remove(path);
+	return out;
+}
+
+TEST(Runeconvert, AsIconvForRealPairs)
+{
+	if (std::system("iconv --version >/dev/null 2>&1") != 0)
+		GTEST_SKIP() << "no iconv command";
+	const bytes latin = "Gr\xC3\xBC\xC3\x9F"
+			    "e aus K\xC3\xB6ln\n"_b;
+	const bytes japanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE"
+			       "\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9\xE3\x83\x88 and ASCII\n"_b;
+	const struct {
+		const char *from, *to;
+		bytes text;
+	} real[] = {
+		{"UTF-8", "UTF-16LE", latin + japanese}, {"UTF-8", "ISO-8859-1", latin},
+		{"UTF-8", "EUC-JP", japanese},           {"UTF-8", "SHIFT_JIS", japanese},
+		{"UTF-8", "ISO-2022-JP", japanese},      {"UTF-8", "UTF-32BE", latin + japanese},
+	};
+	for (const auto &pair : real) {
+		const runelocale *utf8 = findrunelocale("UTF-8");
+		const runelocale *to = record(pair.to);
+		converted there = blocks(pair.text, utf8, to, 0, 0, 5, 4096);
+		EXPECT_TRUE(there.problems.empty()) << pair.to;
+		EXPECT_EQ(there.out, iconv(pair.from, pair.to, pair.text)) << pair.to;
+		converted back = blocks(there.out, to, utf8, 0, 0, 3, 4096);
+		EXPECT_EQ(back.out, pair.text) << pair.to;
+		EXPECT_EQ(back.out, iconv(pair.to, pair.from, there.out)) << pair.to;
+	}
+}
+
+}  // namespace
