@@ -232,6 +232,9 @@ struct reader {
 	bool coded = false;
 	std::vector<uint32_t> tocode;
 	code substitution;  // the substitute's text in TO (len 0: none)
+	// Characters TO cannot encode that the convert mode's policy wrote as
+	// iconv converts them, which runeconvert counted as problems.
+	unsigned long long resolved = 0;
 	rune runes[RUNES] = {};
 	unsigned char out[OUT] = {};
 
@@ -861,8 +864,8 @@ void counted(reader &r, const runeconvstate &st)
 	r.here.runes = st.runes;
 	r.here.lines = st.lines;
 	r.here.invalid = st.invalid;
-	r.here.unencodable = st.unencodable;
-	r.rn.problems = st.problems;
+	r.here.unencodable = st.unencodable - r.resolved;
+	r.rn.problems = st.problems - r.resolved;
 	r.it.offset = r.here.bytes;
 	r.it.line = st.lines + 1;
 	r.it.column = st.column + 1;
@@ -942,7 +945,11 @@ bool convertall(reader &r, runeconvstate &st, const unsigned char *&p, const uns
 			}
 			problemat(r, got, pb, p);
 			r.rn.tostate = st.to;
+			unsigned long long problems = r.rn.problems;
 			bool on = take(r.rn, r.it, r.here, res);
+			// A character its policy writes as iconv would (translit) is
+			// no problem: the state counted it as one.
+			r.resolved += r.rn.problems == problems ? 1 : 0;
 			st.to = r.rn.tostate;
 			counted(r, st);
 			if (!on)
