@@ -6,6 +6,16 @@
  * means "no valid rune here" (badrune).  _CurrentRuneLocale points at the
  * record in force; fgetrune, fungetrune and fputrune read it afresh at
  * every step, so a change of locale applies from the next step on.
+ *
+ * Every call reads and writes through the record's decoderune and
+ * encoderune, or through shortcuts that the record vouches are theirs
+ * (fastpathdecoder, fastpathencoder).  A program makes a record of its own
+ * from scratch, with the optional members NULL or 0, or by copying a
+ * built-in one and replacing what it changes:
+ *   runelocale my = *findrunelocale("UTF-8");
+ *   my.decoderune = mydecoder;     read through mydecoder alone
+ *   my.encoderune = myencoder;     written through myencoder alone
+ * The copy keeps the original's shortcuts for what it did not replace.
  */
 #ifndef RUNELOCALE_H
 #define RUNELOCALE_H
@@ -145,7 +155,8 @@ typedef struct runelocale {
 	 * (1 to RUNE_MAX_BYTES).  Its answers are those of the byte-at-a-time
 	 * protocol: offering decoderune 1, 2, ... bytes of s until they form a
 	 * rune or are rejected gives the same rune and length, or the same
-	 * rejected prefix (*end - s).  Keeps no state between calls.
+	 * rejected prefix (*end - s).  Keeps no state between calls.  Used
+	 * only while decoderune is fastpathdecoder.
 	 */
 	rune (*decodefirst)(const unsigned char *s, size_t n, size_t *len);
 
@@ -162,9 +173,23 @@ typedef struct runelocale {
 	 * followed by any bytes, as the one-byte rune of the same value, and
 	 * that encoderune writes each rune 0x00 to 0x7F as that one byte.
 	 * fgetrune and fputrune then move such a byte between the rune and the
-	 * stream's buffer without calling them.
+	 * stream's buffer without calling them, each while the function is
+	 * the one fastpathdecoder or fastpathencoder names.
 	 */
 	int asciibytes;
+
+	/*
+	 * Optional: the decoderune and the encoderune that decodefirst and
+	 * asciibytes were made for, NULL in a record that does not say.  Those
+	 * two members are shortcuts of these functions alone: the calls take
+	 * decodefirst, and read bytes 0x00 to 0x7F as asciibytes says, only
+	 * while decoderune is fastpathdecoder, and write runes 0x00 to 0x7F as
+	 * asciibytes says only while encoderune is fastpathencoder.  A copy of
+	 * a record given a decoderune or encoderune of its own is thus read or
+	 * written through it in every call.
+	 */
+	rune (*fastpathdecoder)(const unsigned char *s, size_t n, const unsigned char **end);
+	int (*fastpathencoder)(rune r, unsigned char *s, size_t size, unsigned char **end);
 } runelocale;
 
 /*

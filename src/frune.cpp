@@ -4,6 +4,7 @@
 // with getc, ungetc and putc everywhere else.
 #include "frune.h"
 
+#include "record.h"
 #include "rejected.h"
 #include "stdiobuf.h"
 
@@ -28,6 +29,7 @@
 namespace {
 
 using runeio::consume;
+using runeio::decodefirstof;
 using runeio::produce;
 using runeio::readable;
 using runeio::rejected;
@@ -146,7 +148,7 @@ template <class Record> rune getbytes(FILE *stream, Record rec, runeread *rd)
 // Whether r is a rune below 0x80 that rl writes as that byte.
 bool asciirune(rune r, const runelocale *rl)
 {
-	return static_cast<uint32_t>(r) < 0x80 && rl->asciibytes != 0;
+	return static_cast<uint32_t>(r) < 0x80 && runeio::writesascii(rl);
 }
 
 // The next buffered byte, where it is below 0x80 and rl reads it as
@@ -155,7 +157,7 @@ bool asciirune(rune r, const runelocale *rl)
 {
 	const unsigned char *p = nullptr;
 
-	if (rl->asciibytes == 0 || readable(stream, &p) == 0 || p[0] >= 0x80)
+	if (!runeio::readsascii(rl) || readable(stream, &p) == 0 || p[0] >= 0x80)
 		return nullptr;
 	return p;
 }
@@ -179,14 +181,14 @@ bool asciirune(rune r, const runelocale *rl)
 template <class Record>
 [[gnu::always_inline]] inline rune getdecoded(FILE *stream, Record rec, runeread *rd)
 {
-	const runelocale *rl = rec();
+	runeio::decodefirstfn first = decodefirstof(rec());
 	const unsigned char *p = nullptr;
 	size_t n = 0;
 
-	if (rl->decodefirst != nullptr && (n = readable(stream, &p)) > 0) {
+	if (first != nullptr && (n = readable(stream, &p)) > 0) {
 		n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
 		size_t len = 0;  // 0: the n bytes are too few to tell
-		rune r = rl->decodefirst(p, n, &len);
+		rune r = first(p, n, &len);
 		// A branch on the length, not arithmetic with it: the next
 		// read's start is then known before this decoder returns.
 		if (len == 1) [[likely]] {

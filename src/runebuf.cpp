@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engines/runs.h"
+#include "record.h"
 #include "rejected.h"
 
 namespace {
@@ -118,10 +119,10 @@ int decodeplain(rune *&d, const rune *dstend, const unsigned char *&s, const uns
 // taken as it comes and only the others held to the contract; a run
 // first, where the record's engine decodes runs.
 int decodeby(rune *&d, const rune *dstend, const unsigned char *&s, const unsigned char *srcend,
-             bool final, runeread *rd, const runelocale *rl)
+             bool final, runeread *rd, const runelocale *rl, runeio::decodefirstfn first)
 {
 	const rune bad = rl->badrune;
-	if (runeio::decoderun run = runeio::decoderunof(rl->decodefirst); run != nullptr) {
+	if (runeio::decoderun run = runeio::decoderunof(first); run != nullptr) {
 		size_t used = 0;
 		d += run(d, static_cast<size_t>(dstend - d), s, static_cast<size_t>(srcend - s),
 		         &used);
@@ -132,7 +133,7 @@ int decodeby(rune *&d, const rune *dstend, const unsigned char *&s, const unsign
 			return RUNE_SHORTDST;
 		size_t max = atmost(static_cast<size_t>(srcend - s), RUNE_MAX_BYTES);
 		size_t len = 0;
-		rune r = rl->decodefirst(s, max, &len);
+		rune r = first(s, max, &len);
 		if (r == bad || len - 1 >= max) {
 			result x = held(rl, r, len, max);  // a rejection, or more needed
 			if (x.len == 0 && !final)
@@ -275,9 +276,10 @@ int runedecode(rune **dst, rune *dstend, const unsigned char **src, const unsign
 	rune *d = *dst;
 	const unsigned char *s = *src;
 	bool final = (flags & RUNE_FINAL) != 0;
+	runeio::decodefirstfn first = runeio::decodefirstof(rl);
 	int res = rl->stateful != nullptr ? decodeshifted(d, dstend, s, srcend, final, rd, st, rl)
-	          : rl->decodefirst != nullptr ? decodeby(d, dstend, s, srcend, final, rd, rl)
-	                                       : decodeplain(d, dstend, s, srcend, final, rd, rl);
+	          : first != nullptr      ? decodeby(d, dstend, s, srcend, final, rd, rl, first)
+	                                  : decodeplain(d, dstend, s, srcend, final, rd, rl);
 	*dst = d;
 	*src = s;
 	return res;

@@ -77,7 +77,8 @@ TEST_F(FgetruneScripted, EmptyStreamIsEofWithoutADecoderCall)
 
 // A record whose badrune differs from the scripted one, made current by
 // the scripted decoder during its own call.
-const runelocale other = {"other", S::decoderune, S::encoderune, -9, nullptr, nullptr, 0};
+const runelocale other = {"other", S::decoderune, S::encoderune, -9, nullptr, nullptr,
+                          0,       nullptr,       nullptr};
 
 TEST_F(FgetruneScripted, ComparesWithTheBadruneCurrentAfterTheCall)
 {

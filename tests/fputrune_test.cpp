@@ -61,8 +61,9 @@ int offset_encode(rune r, unsigned char *s, size_t size, unsigned char **)
 TEST(AsciiBytes, UnclaimedRecordsGoThroughTheirCodec)
 {
 	const runelocale records[] = {
-		{"offset", offset_decode, offset_encode, B, nullptr, nullptr, 0},
-		{"offset, one call", offset_decode, offset_encode, B, offset_first, nullptr, 0}};
+		{"offset", offset_decode, offset_encode, B, nullptr, nullptr, 0, nullptr, nullptr},
+		{"offset, one call", offset_decode, offset_encode, B, offset_first, nullptr, 0,
+	         offset_decode, offset_encode}};
 	const struct {
 		const char *name;
 		int (*put)(rune, FILE *);

@@ -85,8 +85,15 @@ int takenwhere(rune r, unsigned char *s, size_t size, unsigned char **end)
 	return static_cast<int>(UNIT);
 }
 
-const runelocale standin = {
-	"the output where it stands", rejects, takenwhere, RUNE_BAD, nullptr, nullptr, 0};
+const runelocale standin = {"the output where it stands",
+                            rejects,
+                            takenwhere,
+                            RUNE_BAD,
+                            nullptr,
+                            nullptr,
+                            0,
+                            nullptr,
+                            nullptr};
 
 bool translitshifted(run &rn, const item &it)
 {
