@@ -16,6 +16,13 @@
  * started a thread.  Each call has an _unlocked twin with the same results,
  * for a caller that holds the lock itself around a whole loop or knows that
  * no other thread uses the stream.
+ *
+ * Every call refuses a wide-oriented stream (see fwide), whose bytes belong
+ * to the wide functions, and a stateful record (runelocale.h), which needs
+ * a state that these calls do not keep: it returns EOF with errno set to
+ * EINVAL, and reads, writes and pushes back nothing.  On a wide-oriented
+ * stream it also sets the stream's error indicator, where the C library
+ * lets a program set it (glibc).
  */
 #ifndef FRUNE_H
 #define FRUNE_H
@@ -34,7 +41,8 @@ extern "C" {
 /*
  * Reads the next rune from stream.  Returns:
  *   the rune, with exactly its bytes consumed;
- *   EOF, when no byte was left to read (end of file), or when getc
+ *   EOF, when no byte was left to read (end of file), when the call
+ *     refuses the stream or the record (see above), or when getc
  *     reported a read error: then every byte this call read is pushed back
  *     and the stream's error indicator is left set, so that a caller who
  *     calls clearerr and reads again (after EINTR or EAGAIN, say) reads the

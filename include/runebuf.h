@@ -130,8 +130,8 @@ RUNEIO_API int runeflush(unsigned char **dst, unsigned char *dstend, runestate *
  * and in addition the records of the stateful encodings that it refuses,
  * which only the calls above can read or write: "ISO-2022-JP", "UTF-7",
  * "UTF-16" (byte order chosen by a byte-order mark) and the others the
- * manual lists.  Such a record is no use to the stream calls: its
- * decoderune rejects every byte and its encoderune encodes nothing.
+ * manual lists.  The stream calls refuse such a record: they return EOF
+ * with errno set to EINVAL, reading and writing nothing.
  * Returns NULL with errno set to ENOTSUP for a known encoding that this
  * build cannot read, and with errno set to ENOENT for any other name.
  */

@@ -4,6 +4,8 @@
 // with getc, ungetc and putc everywhere else.
 #include "frune.h"
 
+#include <cerrno>
+
 #include "record.h"
 #include "rejected.h"
 #include "stdiobuf.h"
@@ -33,6 +35,7 @@ using runeio::decodefirstof;
 using runeio::produce;
 using runeio::readable;
 using runeio::rejected;
+using runeio::wideoriented;
 using runeio::writable;
 
 // The plain calls hold the stream's lock for a whole rune, so that its
@@ -75,6 +78,20 @@ struct given {
 	const runelocale *rl;
 	const runelocale *operator()() const { return rl; }
 };
+
+// Whether the call refuses the stream or the record: a wide-oriented
+// stream, whose bytes belong to the wide functions, gets its error
+// indicator set; a stateful record needs a state that the stream calls do
+// not keep.  Either way errno is EINVAL and nothing is read or written.
+bool refused(FILE *stream, const runelocale *rl)
+{
+	if (rl->stateful == nullptr && !wideoriented(stream)) [[likely]]
+		return false;
+	if (wideoriented(stream))
+		runeio::seterror(stream);
+	errno = EINVAL;
+	return true;
+}
 
 // Pushes bytes buf[from..n) back, last first, to be read again in order.
 void unread(const unsigned char *buf, size_t from, size_t n, FILE *stream)
@@ -185,6 +202,10 @@ template <class Record>
 	const unsigned char *p = nullptr;
 	size_t n = 0;
 
+	if (refused(stream, rec())) [[unlikely]] {
+		record(rd, p, 0, 0, 0);
+		return EOF;
+	}
 	if (first != nullptr && (n = readable(stream, &p)) > 0) {
 		n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
 		size_t len = 0;  // 0: the n bytes are too few to tell
@@ -279,20 +300,26 @@ int unreadbytes(const unsigned char *buf, int n, FILE *stream)
 
 // Encodes r under rl and hands its bytes to emit: putbytes for fputrune,
 // unreadbytes for fungetrune.
-template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
-[[gnu::noinline]] int emitrune(rune r, FILE *stream, const runelocale *rl)
+template <int (*emit)(const unsigned char *, int, FILE *)>
+int encodeemit(rune r, FILE *stream, const runelocale *rl)
 {
 	// Encoded into a zeroed buffer of its own, so that an encoder that
 	// claims bytes it did not write sends zeros, never old memory.
 	unsigned char buf[RUNE_MAX_BYTES] = {};
-	int n = encode(rl, r, buf);
 
-	if (n <= 0)
-		return n;
+	if (refused(stream, rl))
+		return EOF;
+	int n = encode(rl, r, buf);
+	return n <= 0 ? n : emit(buf, n, stream);
+}
+
+template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
+[[gnu::noinline]] int emitrune(rune r, FILE *stream, const runelocale *rl)
+{
 	if (!Locking || lockless())
-		return emit(buf, n, stream);
+		return encodeemit<emit>(r, stream, rl);
 	streamlock lock(stream);
-	return emit(buf, n, stream);
+	return encodeemit<emit>(r, stream, rl);
 }
 
 // Places r in the stream's buffer when it is a rune below 0x80 that rl

@@ -1,6 +1,13 @@
 // What every call promises of any record and any stream: a record copied
 // from a built-in one and given a codec of its own is read and written
-// through that codec in every call, whatever shortcuts the original had.
+// through that codec in every call, whatever shortcuts the original had;
+// a stateful record and a wide-oriented stream are refused, with nothing
+// read, written or pushed back.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cwchar>
+#include <string>
 
 #include "runebuf.h"
 #include "support.h"
@@ -222,6 +229,121 @@ TEST(CopiedRecord, KeepingTheCodecKeepsTheResults)
 	for (rune r : runes)
 		EXPECT_EQ(fputrune_l(r, out, &same), 0);
 	EXPECT_EQ(out.str(), text);
+}
+
+// The stateful records, which only the buffer calls can read and write:
+// every stream call refuses them.
+class StatefulRecord : public ::testing::TestWithParam<const runelocale *> {};
+
+TEST_P(StatefulRecord, StreamCallsRefuseItTouchingNothing)
+{
+	const runelocale *rl = GetParam();
+	const bytes input = "a\x1B$B"_b;
+	for (const auto &r : readers) {
+		SCOPED_TRACE(r.name);
+		instream in(input);
+		errno = 0;
+		EXPECT_EQ(r.read(in, rl), EOF);
+		EXPECT_EQ(errno, EINVAL);
+		EXPECT_FALSE(std::feof(in));
+		EXPECT_EQ(in.rest(), input);
+	}
+	runeread rd{{1, 2}, 3, 4};
+	instream in(input);
+	EXPECT_EQ(freadrune(&rd, in, rl), EOF);
+	EXPECT_EQ(rd.len, 0U);
+	EXPECT_EQ(rd.prefix, 0U);
+	for (const auto &w : writers) {
+		SCOPED_TRACE(w.name);
+		outstream out;
+		errno = 0;
+		EXPECT_EQ(w.put('a', out, rl), EOF);
+		EXPECT_EQ(errno, EINVAL);
+		EXPECT_EQ(out.str(), ""_b);
+	}
+	for (const auto &u : ungetters) {
+		SCOPED_TRACE(u.name);
+		instream back("z"_b);
+		errno = 0;
+		EXPECT_EQ(u.unget('a', back, rl), EOF);
+		EXPECT_EQ(errno, EINVAL);
+		EXPECT_EQ(back.rest(), "z"_b);
+	}
+}
+
+std::vector<const runelocale *> codecs()
+{
+	std::vector<const runelocale *> out;
+	for (const runelocale *const *rl = runecodecs; *rl != nullptr; rl++)
+		out.push_back(*rl);
+	return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, StatefulRecord, ::testing::ValuesIn(codecs()), recordname);
+
+// A stream that fwide made wide-oriented, holding L"ab" as UTF-8 bytes
+// written below stdio, its first wide character read.
+class widestream {
+public:
+	widestream() : f_(std::tmpfile())
+	{
+		if (f_ == nullptr || pwrite(fileno(f_), "ab", 2, 0) != 2)
+			throw std::runtime_error("tmpfile");
+		if (std::fwide(f_, 1) <= 0 || std::fgetwc(f_) != L'a')
+			throw std::runtime_error("fwide");
+	}
+	widestream(const widestream &) = delete;
+	widestream &operator=(const widestream &) = delete;
+	~widestream() { std::fclose(f_); }
+	operator FILE *() const { return f_; }
+
+	// Whether the stream still reads on at L'b' and ends there, and its
+	// file holds what it held, nothing written.
+	bool untouched() const
+	{
+		std::clearerr(f_);
+		if (std::fgetwc(f_) != L'b' || std::fgetwc(f_) != WEOF)
+			return false;
+		std::fflush(f_);
+		char buf[8] = {};
+		return pread(fileno(f_), buf, sizeof buf, 0) == 2 && std::string(buf) == "ab";
+	}
+
+private:
+	FILE *f_;
+};
+
+// The rune calls refuse a wide-oriented stream, whose bytes belong to the
+// wide functions: EOF with EINVAL and, where the C library lets a program
+// set it (glibc), the error indicator set; nothing read, written or pushed
+// back.
+TEST(WideStream, EveryCallRefusesItTouchingNothing)
+{
+	const runelocale *rl = findrunelocale("UTF-8");
+	auto refused = [](FILE *f, int result) {
+		return result == EOF && errno == EINVAL &&
+		       (std::ferror(f) != 0) == RUNEIO_STDIO_GLIBC && std::feof(f) == 0;
+	};
+	for (const auto &r : readers) {
+		widestream f;
+		errno = 0;
+		EXPECT_TRUE(refused(f, r.read(f, rl))) << r.name;
+		EXPECT_TRUE(f.untouched()) << r.name;
+	}
+	for (const auto &w : writers)
+		for (rune c : {rune{'a'}, rune{0x20AC}}) {
+			widestream f;
+			errno = 0;
+			EXPECT_TRUE(refused(f, w.put(c, f, rl))) << w.name << " " << c;
+			EXPECT_TRUE(f.untouched()) << w.name << " " << c;
+		}
+	for (const auto &u : ungetters)
+		for (rune c : {rune{'a'}, rune{0x20AC}}) {
+			widestream f;
+			errno = 0;
+			EXPECT_TRUE(refused(f, u.unget(c, f, rl))) << u.name << " " << c;
+			EXPECT_TRUE(f.untouched()) << u.name << " " << c;
+		}
 }
 
 }  // namespace
