@@ -35,9 +35,6 @@
 extern "C" {
 #endif
 
-/* The longest byte sequence read, written or pushed back for one rune. */
-#define RUNE_MAX_BYTES 6
-
 /*
  * Reads the next rune from stream.  Returns:
  *   the rune, with exactly its bytes consumed;
@@ -89,30 +86,6 @@ RUNEIO_API int fputrune_unlocked(rune r, FILE *stream);
  */
 RUNEIO_API int fungetrune(rune r, FILE *stream);
 RUNEIO_API int fungetrune_unlocked(rune r, FILE *stream);
-
-/* What one read of freadrune consumed. */
-struct runeread {
-	/*
-	 * The bytes the read examined, in stream order: the rune's bytes, or
-	 * for a bad result the rejected prefix.
-	 */
-	unsigned char bytes[RUNE_MAX_BYTES];
-	/* How many bytes the read consumed: the rune's length, 1 for a bad
-	 * result, 0 at EOF. */
-	size_t len;
-	/*
-	 * For a bad result, the length of the rejected prefix, 1 to
-	 * RUNE_MAX_BYTES: the bytes up to where the decoder's end pointer
-	 * stopped (for the built-in records, the longest prefix that some
-	 * valid sequence begins with, ended before any later byte that begins
-	 * a sequence itself: for UTF-8 the maximal subpart), or all the bytes
-	 * read when the input ended, or RUNE_MAX_BYTES were read, inside a
-	 * sequence.
-	 * Its bytes after the first are the next bytes on the stream.  For a
-	 * rune, len; at EOF, 0.
-	 */
-	size_t prefix;
-};
 
 /*
  * Reads the next rune from stream as fgetrune does, but under the record

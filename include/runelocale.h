@@ -40,6 +40,12 @@ typedef int32_t rune;
  */
 #define RUNE_BAD (-2)
 
+/*
+ * The longest byte sequence of one rune: what a decoder is offered at most,
+ * and what fgetrune reads, fputrune writes and fungetrune pushes back.
+ */
+#define RUNE_MAX_BYTES 6
+
 /* The largest Unicode scalar value. */
 #define RUNE_UNICODE_MAX 0x10FFFF
 
@@ -102,6 +108,30 @@ struct runeshift {
 	 * number (0 in the initial state) and sets *st to the initial state.
 	 */
 	int (*reset)(unsigned char *s, size_t size, struct runestate *st);
+};
+
+/* What one read of freadrune or runedecode consumed (frune.h, runebuf.h). */
+struct runeread {
+	/*
+	 * The bytes the read examined, in stream order: the rune's bytes, or
+	 * for a bad result the rejected prefix.
+	 */
+	unsigned char bytes[RUNE_MAX_BYTES];
+	/* How many bytes the read consumed: the rune's length, 1 for a bad
+	 * result, 0 at EOF. */
+	size_t len;
+	/*
+	 * For a bad result, the length of the rejected prefix, 1 to
+	 * RUNE_MAX_BYTES: the bytes up to where the decoder's end pointer
+	 * stopped (for the built-in records, the longest prefix that some
+	 * valid sequence begins with, ended before any later byte that begins
+	 * a sequence itself: for UTF-8 the maximal subpart), or all the bytes
+	 * read when the input ended, or RUNE_MAX_BYTES were read, inside a
+	 * sequence.
+	 * Its bytes after the first are the next bytes on the stream.  For a
+	 * rune, len; at EOF, 0.
+	 */
+	size_t prefix;
 };
 
 typedef struct runelocale {
@@ -227,12 +257,28 @@ RUNEIO_API extern const runelocale *const runelocales[];
  * Returns NULL with errno set to ENOTSUP for a known encoding that a
  * stateless record cannot read (shift-state encodings such as ISO-2022-JP,
  * HZ, UTF-7, the byte-order-mark-driven UTF-16 and UTF-32, and UTF-8-SIG;
- * see findbomrunelocale, and findrunecodec in runebuf.h, which gives the
- * buffer calls the records of those they read), and with errno set to
+ * see findbomrunelocale, and findrunecodec below, which gives the buffer
+ * calls the records of those they read), and with errno set to
  * ENOENT for any other name, the names of a codeset that the build left
  * out among them (see RUNEIO_CODESETS in README.md).
  */
 RUNEIO_API const runelocale *findrunelocale(const char *name);
+
+/*
+ * Returns the record for a locale or codeset name as findrunelocale does,
+ * and in addition the records of the stateful encodings that it refuses,
+ * which only the buffer calls of runebuf.h can read or write:
+ * "ISO-2022-JP", "UTF-7", "UTF-16" (byte order chosen by a byte-order
+ * mark) and the others the manual lists.  The stream calls refuse such a
+ * record: they return EOF with errno set to EINVAL, reading and writing
+ * nothing.
+ * Returns NULL with errno set to ENOTSUP for a known encoding that this
+ * build cannot read, and with errno set to ENOENT for any other name.
+ */
+RUNEIO_API const runelocale *findrunecodec(const char *name);
+
+/* The built-in records of the stateful encodings, ending with NULL. */
+RUNEIO_API extern const runelocale *const runecodecs[];
 
 /*
  * The LC_CTYPE locale name the environment gives, the name findrunelocale
