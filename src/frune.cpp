@@ -35,6 +35,7 @@ using runeio::decodefirstof;
 using runeio::produce;
 using runeio::readable;
 using runeio::rejected;
+using runeio::report;
 using runeio::wideoriented;
 using runeio::writable;
 
@@ -100,16 +101,6 @@ void unread(const unsigned char *buf, size_t from, size_t n, FILE *stream)
 		ungetc(buf[--n], stream);
 }
 
-void record(runeread *rd, const unsigned char *buf, size_t n, size_t len, size_t prefix)
-{
-	if (rd == nullptr)
-		return;
-	for (size_t i = 0; i < n && i < RUNE_MAX_BYTES; i++)
-		rd->bytes[i] = buf[i];
-	rd->len = len;
-	rd->prefix = prefix;
-}
-
 // The rest of a read whose first byte, buf[0], is no rune by itself: the
 // decoder's end pointer says whether more bytes could make one.
 template <class Record>
@@ -124,7 +115,7 @@ template <class Record>
 		end = nullptr;  // a decoder that forgets to set it has rejected
 		rune r = rec()->decoderune(buf, n, &end);
 		if (r != rec()->badrune) {
-			record(rd, buf, n, n, n);
+			report(rd, buf, n, n);
 			return r;
 		}
 	}
@@ -132,11 +123,11 @@ template <class Record>
 		// A read error: every byte goes back, so that a retry after
 		// clearerr sees the sequence whole.
 		unread(buf, 0, n, stream);
-		record(rd, buf, 0, 0, 0);
+		report(rd, buf, 0, 0);
 		return EOF;
 	}
 	// Byte 0 stays consumed; the rest go back, last first, to be read again.
-	record(rd, buf, n, 1, rejected(buf, n, end));
+	report(rd, buf, rejected(buf, n, end), 1);
 	unread(buf, 1, n, stream);
 	return rec()->badrune;
 }
@@ -150,13 +141,13 @@ template <class Record> rune getbytes(FILE *stream, Record rec, runeread *rd)
 	int c = getc_unlocked(stream);
 
 	if (c == EOF) {
-		record(rd, buf, 0, 0, 0);
+		report(rd, buf, 0, 0);
 		return EOF;
 	}
 	buf[0] = static_cast<unsigned char>(c);
 	rune r = rec()->decoderune(buf, 1, &end);
 	if (r != rec()->badrune) {
-		record(rd, buf, 1, 1, 1);
+		report(rd, buf, 1, 1);
 		return r;
 	}
 	return getrest(stream, rec, rd, buf, end);
@@ -203,7 +194,7 @@ template <class Record>
 	size_t n = 0;
 
 	if (refused(stream, rec())) [[unlikely]] {
-		record(rd, p, 0, 0, 0);
+		report(rd, p, 0, 0);
 		return EOF;
 	}
 	if (first != nullptr && (n = readable(stream, &p)) > 0) {
@@ -213,13 +204,13 @@ template <class Record>
 		// A branch on the length, not arithmetic with it: the next
 		// read's start is then known before this decoder returns.
 		if (len == 1) [[likely]] {
-			record(rd, p, 1, 1, 1);
+			report(rd, p, 1, 1);
 			consume(stream, 1);
 			return r;
 		}
 		if (len > 1 && len <= n) {
 			size_t used = r != rec()->badrune ? len : 1;
-			record(rd, p, len, used, len);
+			report(rd, p, len, used);
 			consume(stream, used);
 			return r;
 		}
@@ -235,7 +226,7 @@ template <class Record>
 
 	if (p == nullptr)
 		return getdecoded(stream, rec, rd);
-	record(rd, p, 1, 1, 1);
+	report(rd, p, 1, 1);
 	consume(stream, 1);
 	return p[0];
 }
@@ -301,7 +292,7 @@ int unreadbytes(const unsigned char *buf, int n, FILE *stream)
 // Encodes r under rl and hands its bytes to emit: putbytes for fputrune,
 // unreadbytes for fungetrune.
 template <int (*emit)(const unsigned char *, int, FILE *)>
-int encodeemit(rune r, FILE *stream, const runelocale *rl)
+[[gnu::always_inline]] inline int encodeemit(rune r, FILE *stream, const runelocale *rl)
 {
 	// Encoded into a zeroed buffer of its own, so that an encoder that
 	// claims bytes it did not write sends zeros, never old memory.
