@@ -82,7 +82,8 @@ rune reference_first(const unsigned char *s, size_t n, size_t *len)
 // Read through decodefirst or through decoderune alone, with or without
 // ASCII bytes taken as themselves, as the input says.
 runelocale reference = {
-	"reference UTF-8", reference_decode, reference_encode, RUNE_BAD, nullptr, nullptr, 0};
+	"reference UTF-8", reference_decode, reference_encode, RUNE_BAD, nullptr, nullptr, 0,
+	reference_decode,  reference_encode};
 
 // Bytes pushed back beyond this many are not tried: stdio guarantees one,
 // the C library grows its backup area for more.

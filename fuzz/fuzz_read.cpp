@@ -45,8 +45,9 @@ rune scripted_decode(const unsigned char *s, size_t n, const unsigned char **end
 
 int scripted_encode(rune, unsigned char *, size_t, unsigned char **) { return 0; }
 
-const runelocale scripted = {
-	"scripted", scripted_decode, scripted_encode, SCRIPT_BAD, nullptr, nullptr, 0};
+const runelocale scripted = {"scripted", scripted_decode, scripted_encode,
+                             SCRIPT_BAD, nullptr,         nullptr,
+                             0,          nullptr,         nullptr};
 
 // Forwards to the record under test and remembers the longest offer.
 const runelocale *inner;
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		data += 1 + script_len, size -= 1 + script_len;
 	}
 	const runelocale spy = {"spy",   spy_decode, inner->encoderune, inner->badrune, nullptr,
-	                        nullptr, 0};
+	                        nullptr, 0,          nullptr,           nullptr};
 	const runelocale *saved = _CurrentRuneLocale;
 	_CurrentRuneLocale = &spy;
 

@@ -139,7 +139,8 @@ rune scripted_decode(const unsigned char *s, size_t, const unsigned char **end)
 	return -3;
 }
 
-const runelocale scripted = {"scripted", scripted_decode, scripted_encode, -3, nullptr, nullptr, 0};
+const runelocale scripted = {"scripted", scripted_decode, scripted_encode, -3, nullptr, nullptr,
+                             0,          nullptr,         nullptr};
 
 void anycount(const uint8_t *data, size_t size)
 {

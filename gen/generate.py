@@ -527,14 +527,17 @@ def record(entry, decode, first, encode, ascii=False, shift="nullptr"):
     the byte-at-a-time decoder made of it (None: decodeby<first>); ascii:
     whether bytes 00-7F are the runes of their values both ways; shift
     its stateful codec."""
+    decode = decode or f"decodeby<{first}>"
     return (f"extern const runelocale {recordname(entry[0])} = {{\n"
             f"\t.codeset = {cstr(entry[0])},\n"
-            f"\t.decoderune = {decode or f'decodeby<{first}>'},\n"
+            f"\t.decoderune = {decode},\n"
             f"\t.encoderune = {encode},\n"
             f"\t.badrune = RUNE_BAD,\n"
             f"\t.decodefirst = {first},\n"
             f"\t.stateful = {shift},\n"
             f"\t.asciibytes = {int(ascii)},\n"
+            f"\t.fastpathdecoder = {decode},\n"
+            f"\t.fastpathencoder = {encode},\n"
             f"}};")
 
 

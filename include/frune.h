@@ -16,6 +16,13 @@
  * started a thread.  Each call has an _unlocked twin with the same results,
  * for a caller that holds the lock itself around a whole loop or knows that
  * no other thread uses the stream.
+ *
+ * Every call refuses a wide-oriented stream (see fwide), whose bytes belong
+ * to the wide functions, and a stateful record (runelocale.h), which needs
+ * a state that these calls do not keep: it returns EOF with errno set to
+ * EINVAL, and reads, writes and pushes back nothing.  On a wide-oriented
+ * stream it also sets the stream's error indicator, where the C library
+ * lets a program set it (glibc).
  */
 #ifndef FRUNE_H
 #define FRUNE_H
@@ -28,13 +35,11 @@
 extern "C" {
 #endif
 
-/* The longest byte sequence read, written or pushed back for one rune. */
-#define RUNE_MAX_BYTES 6
-
 /*
  * Reads the next rune from stream.  Returns:
  *   the rune, with exactly its bytes consumed;
- *   EOF, when no byte was left to read (end of file), or when getc
+ *   EOF, when no byte was left to read (end of file), when the call
+ *     refuses the stream or the record (see above), or when getc
  *     reported a read error: then every byte this call read is pushed back
  *     and the stream's error indicator is left set, so that a caller who
  *     calls clearerr and reads again (after EINTR or EAGAIN, say) reads the
@@ -81,30 +86,6 @@ RUNEIO_API int fputrune_unlocked(rune r, FILE *stream);
  */
 RUNEIO_API int fungetrune(rune r, FILE *stream);
 RUNEIO_API int fungetrune_unlocked(rune r, FILE *stream);
-
-/* What one read of freadrune consumed. */
-struct runeread {
-	/*
-	 * The bytes the read examined, in stream order: the rune's bytes, or
-	 * for a bad result the rejected prefix.
-	 */
-	unsigned char bytes[RUNE_MAX_BYTES];
-	/* How many bytes the read consumed: the rune's length, 1 for a bad
-	 * result, 0 at EOF. */
-	size_t len;
-	/*
-	 * For a bad result, the length of the rejected prefix, 1 to
-	 * RUNE_MAX_BYTES: the bytes up to where the decoder's end pointer
-	 * stopped (for the built-in records, the longest prefix that some
-	 * valid sequence begins with, ended before any later byte that begins
-	 * a sequence itself: for UTF-8 the maximal subpart), or all the bytes
-	 * read when the input ended, or RUNE_MAX_BYTES were read, inside a
-	 * sequence.
-	 * Its bytes after the first are the next bytes on the stream.  For a
-	 * rune, len; at EOF, 0.
-	 */
-	size_t prefix;
-};
 
 /*
  * Reads the next rune from stream as fgetrune does, but under the record

@@ -16,7 +16,6 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "frune.h"
 #include "runelocale.h"
 
 #ifdef __cplusplus
@@ -124,21 +123,6 @@ RUNEIO_API int runeencode(unsigned char **dst, unsigned char *dstend, const rune
  */
 RUNEIO_API int runeflush(unsigned char **dst, unsigned char *dstend, runestate *st,
                          const runelocale *rl);
-
-/*
- * Returns the record for a locale or codeset name as findrunelocale does,
- * and in addition the records of the stateful encodings that it refuses,
- * which only the calls above can read or write: "ISO-2022-JP", "UTF-7",
- * "UTF-16" (byte order chosen by a byte-order mark) and the others the
- * manual lists.  Such a record is no use to the stream calls: its
- * decoderune rejects every byte and its encoderune encodes nothing.
- * Returns NULL with errno set to ENOTSUP for a known encoding that this
- * build cannot read, and with errno set to ENOENT for any other name.
- */
-RUNEIO_API const runelocale *findrunecodec(const char *name);
-
-/* The built-in records of the stateful encodings, ending with NULL. */
-RUNEIO_API extern const runelocale *const runecodecs[];
 
 #ifdef __cplusplus
 }

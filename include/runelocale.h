@@ -6,6 +6,16 @@
  * means "no valid rune here" (badrune).  _CurrentRuneLocale points at the
  * record in force; fgetrune, fungetrune and fputrune read it afresh at
  * every step, so a change of locale applies from the next step on.
+ *
+ * Every call reads and writes through the record's decoderune and
+ * encoderune, or through shortcuts that the record vouches are theirs
+ * (fastpathdecoder, fastpathencoder).  A program makes a record of its own
+ * from scratch, with the optional members NULL or 0, or by copying a
+ * built-in one and replacing what it changes:
+ *   runelocale my = *findrunelocale("UTF-8");
+ *   my.decoderune = mydecoder;     read through mydecoder alone
+ *   my.encoderune = myencoder;     written through myencoder alone
+ * The copy keeps the original's shortcuts for what it did not replace.
  */
 #ifndef RUNELOCALE_H
 #define RUNELOCALE_H
@@ -29,6 +39,12 @@ typedef int32_t rune;
  * input would read as bad input.)
  */
 #define RUNE_BAD (-2)
+
+/*
+ * The longest byte sequence of one rune: what a decoder is offered at most,
+ * and what fgetrune reads, fputrune writes and fungetrune pushes back.
+ */
+#define RUNE_MAX_BYTES 6
 
 /* The largest Unicode scalar value. */
 #define RUNE_UNICODE_MAX 0x10FFFF
@@ -94,6 +110,30 @@ struct runeshift {
 	int (*reset)(unsigned char *s, size_t size, struct runestate *st);
 };
 
+/* What one read of freadrune or runedecode consumed (frune.h, runebuf.h). */
+struct runeread {
+	/*
+	 * The bytes the read examined, in stream order: the rune's bytes, or
+	 * for a bad result the rejected prefix.
+	 */
+	unsigned char bytes[RUNE_MAX_BYTES];
+	/* How many bytes the read consumed: the rune's length, 1 for a bad
+	 * result, 0 at EOF. */
+	size_t len;
+	/*
+	 * For a bad result, the length of the rejected prefix, 1 to
+	 * RUNE_MAX_BYTES: the bytes up to where the decoder's end pointer
+	 * stopped (for the built-in records, the longest prefix that some
+	 * valid sequence begins with, ended before any later byte that begins
+	 * a sequence itself: for UTF-8 the maximal subpart), or all the bytes
+	 * read when the input ended, or RUNE_MAX_BYTES were read, inside a
+	 * sequence.
+	 * Its bytes after the first are the next bytes on the stream.  For a
+	 * rune, len; at EOF, 0.
+	 */
+	size_t prefix;
+};
+
 typedef struct runelocale {
 	/* The codeset's canonical name ("C", "UTF-8", "EUC-JP", ...). */
 	const char *codeset;
@@ -145,7 +185,8 @@ typedef struct runelocale {
 	 * (1 to RUNE_MAX_BYTES).  Its answers are those of the byte-at-a-time
 	 * protocol: offering decoderune 1, 2, ... bytes of s until they form a
 	 * rune or are rejected gives the same rune and length, or the same
-	 * rejected prefix (*end - s).  Keeps no state between calls.
+	 * rejected prefix (*end - s).  Keeps no state between calls.  Used
+	 * only while decoderune is fastpathdecoder.
 	 */
 	rune (*decodefirst)(const unsigned char *s, size_t n, size_t *len);
 
@@ -162,9 +203,23 @@ typedef struct runelocale {
 	 * followed by any bytes, as the one-byte rune of the same value, and
 	 * that encoderune writes each rune 0x00 to 0x7F as that one byte.
 	 * fgetrune and fputrune then move such a byte between the rune and the
-	 * stream's buffer without calling them.
+	 * stream's buffer without calling them, each while the function is
+	 * the one fastpathdecoder or fastpathencoder names.
 	 */
 	int asciibytes;
+
+	/*
+	 * Optional: the decoderune and the encoderune that decodefirst and
+	 * asciibytes were made for, NULL in a record that does not say.  Those
+	 * two members are shortcuts of these functions alone: the calls take
+	 * decodefirst, and read bytes 0x00 to 0x7F as asciibytes says, only
+	 * while decoderune is fastpathdecoder, and write runes 0x00 to 0x7F as
+	 * asciibytes says only while encoderune is fastpathencoder.  A copy of
+	 * a record given a decoderune or encoderune of its own is thus read or
+	 * written through it in every call.
+	 */
+	rune (*fastpathdecoder)(const unsigned char *s, size_t n, const unsigned char **end);
+	int (*fastpathencoder)(rune r, unsigned char *s, size_t size, unsigned char **end);
 } runelocale;
 
 /*
@@ -202,12 +257,28 @@ RUNEIO_API extern const runelocale *const runelocales[];
  * Returns NULL with errno set to ENOTSUP for a known encoding that a
  * stateless record cannot read (shift-state encodings such as ISO-2022-JP,
  * HZ, UTF-7, the byte-order-mark-driven UTF-16 and UTF-32, and UTF-8-SIG;
- * see findbomrunelocale, and findrunecodec in runebuf.h, which gives the
- * buffer calls the records of those they read), and with errno set to
+ * see findbomrunelocale, and findrunecodec below, which gives the buffer
+ * calls the records of those they read), and with errno set to
  * ENOENT for any other name, the names of a codeset that the build left
  * out among them (see RUNEIO_CODESETS in README.md).
  */
 RUNEIO_API const runelocale *findrunelocale(const char *name);
+
+/*
+ * Returns the record for a locale or codeset name as findrunelocale does,
+ * and in addition the records of the stateful encodings that it refuses,
+ * which only the buffer calls of runebuf.h can read or write:
+ * "ISO-2022-JP", "UTF-7", "UTF-16" (byte order chosen by a byte-order
+ * mark) and the others the manual lists.  The stream calls refuse such a
+ * record: they return EOF with errno set to EINVAL, reading and writing
+ * nothing.
+ * Returns NULL with errno set to ENOTSUP for a known encoding that this
+ * build cannot read, and with errno set to ENOENT for any other name.
+ */
+RUNEIO_API const runelocale *findrunecodec(const char *name);
+
+/* The built-in records of the stateful encodings, ending with NULL. */
+RUNEIO_API extern const runelocale *const runecodecs[];
 
 /*
  * The LC_CTYPE locale name the environment gives, the name findrunelocale

@@ -4,6 +4,9 @@
 // with getc, ungetc and putc everywhere else.
 #include "frune.h"
 
+#include <cerrno>
+
+#include "record.h"
 #include "rejected.h"
 #include "stdiobuf.h"
 #include "tsan.h"
@@ -18,9 +21,12 @@
 namespace {
 
 using runeio::consume;
+using runeio::decodefirstof;
 using runeio::produce;
 using runeio::readable;
 using runeio::rejected;
+using runeio::report;
+using runeio::wideoriented;
 using runeio::writable;
 
 // The plain calls hold the stream's lock for a whole rune, so that its
@@ -64,21 +70,25 @@ struct given {
 	const runelocale *operator()() const { return rl; }
 };
 
+// Whether the call refuses the stream or the record: a wide-oriented
+// stream, whose bytes belong to the wide functions, gets its error
+// indicator set; a stateful record needs a state that the stream calls do
+// not keep.  Either way errno is EINVAL and nothing is read or written.
+bool refused(FILE *stream, const runelocale *rl)
+{
+	if (rl->stateful == nullptr && !wideoriented(stream)) [[likely]]
+		return false;
+	if (wideoriented(stream))
+		runeio::seterror(stream);
+	errno = EINVAL;
+	return true;
+}
+
 // Pushes bytes buf[from..n) back, last first, to be read again in order.
 void unread(const unsigned char *buf, size_t from, size_t n, FILE *stream)
 {
 	while (n > from)
 		ungetc(buf[--n], stream);
-}
-
-void record(runeread *rd, const unsigned char *buf, size_t n, size_t len, size_t prefix)
-{
-	if (rd == nullptr)
-		return;
-	for (size_t i = 0; i < n && i < RUNE_MAX_BYTES; i++)
-		rd->bytes[i] = buf[i];
-	rd->len = len;
-	rd->prefix = prefix;
 }
 
 // The rest of a read whose first byte, buf[0], is no rune by itself: the
@@ -95,7 +105,7 @@ template <class Record>
 		end = nullptr;  // a decoder that forgets to set it has rejected
 		rune r = rec()->decoderune(buf, n, &end);
 		if (r != rec()->badrune) {
-			record(rd, buf, n, n, n);
+			report(rd, buf, n, n);
 			return r;
 		}
 	}
@@ -103,11 +113,11 @@ template <class Record>
 		// A read error: every byte goes back, so that a retry after
 		// clearerr sees the sequence whole.
 		unread(buf, 0, n, stream);
-		record(rd, buf, 0, 0, 0);
+		report(rd, buf, 0, 0);
 		return EOF;
 	}
 	// Byte 0 stays consumed; the rest go back, last first, to be read again.
-	record(rd, buf, n, 1, rejected(buf, n, end));
+	report(rd, buf, rejected(buf, n, end), 1);
 	unread(buf, 1, n, stream);
 	return rec()->badrune;
 }
@@ -121,13 +131,13 @@ template <class Record> rune getbytes(FILE *stream, Record rec, runeread *rd)
 	int c = getc_unlocked(stream);
 
 	if (c == EOF) {
-		record(rd, buf, 0, 0, 0);
+		report(rd, buf, 0, 0);
 		return EOF;
 	}
 	buf[0] = static_cast<unsigned char>(c);
 	rune r = rec()->decoderune(buf, 1, &end);
 	if (r != rec()->badrune) {
-		record(rd, buf, 1, 1, 1);
+		report(rd, buf, 1, 1);
 		return r;
 	}
 	return getrest(stream, rec, rd, buf, end);
@@ -136,7 +146,7 @@ template <class Record> rune getbytes(FILE *stream, Record rec, runeread *rd)
 // Whether r is a rune below 0x80 that rl writes as that byte.
 bool asciirune(rune r, const runelocale *rl)
 {
-	return static_cast<uint32_t>(r) < 0x80 && rl->asciibytes != 0;
+	return static_cast<uint32_t>(r) < 0x80 && runeio::writesascii(rl);
 }
 
 // The next buffered byte, where it is below 0x80 and rl reads it as
@@ -145,7 +155,7 @@ bool asciirune(rune r, const runelocale *rl)
 {
 	const unsigned char *p = nullptr;
 
-	if (rl->asciibytes == 0 || readable(stream, &p) == 0 || p[0] >= 0x80)
+	if (!runeio::readsascii(rl) || readable(stream, &p) == 0 || p[0] >= 0x80)
 		return nullptr;
 	return p;
 }
@@ -169,24 +179,28 @@ bool asciirune(rune r, const runelocale *rl)
 template <class Record>
 [[gnu::always_inline]] inline rune getdecoded(FILE *stream, Record rec, runeread *rd)
 {
-	const runelocale *rl = rec();
+	runeio::decodefirstfn first = decodefirstof(rec());
 	const unsigned char *p = nullptr;
 	size_t n = 0;
 
-	if (rl->decodefirst != nullptr && (n = readable(stream, &p)) > 0) {
+	if (refused(stream, rec())) [[unlikely]] {
+		report(rd, p, 0, 0);
+		return EOF;
+	}
+	if (first != nullptr && (n = readable(stream, &p)) > 0) {
 		n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
 		size_t len = 0;  // 0: the n bytes are too few to tell
-		rune r = rl->decodefirst(p, n, &len);
+		rune r = first(p, n, &len);
 		// A branch on the length, not arithmetic with it: the next
 		// read's start is then known before this decoder returns.
 		if (len == 1) [[likely]] {
-			record(rd, p, 1, 1, 1);
+			report(rd, p, 1, 1);
 			consume(stream, 1);
 			return r;
 		}
 		if (len > 1 && len <= n) {
 			size_t used = r != rec()->badrune ? len : 1;
-			record(rd, p, len, used, len);
+			report(rd, p, len, used);
 			consume(stream, used);
 			return r;
 		}
@@ -202,7 +216,7 @@ template <class Record>
 
 	if (p == nullptr)
 		return getdecoded(stream, rec, rd);
-	record(rd, p, 1, 1, 1);
+	report(rd, p, 1, 1);
 	consume(stream, 1);
 	return p[0];
 }
@@ -267,20 +281,26 @@ int unreadbytes(const unsigned char *buf, int n, FILE *stream)
 
 // Encodes r under rl and hands its bytes to emit: putbytes for fputrune,
 // unreadbytes for fungetrune.
-template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
-[[gnu::noinline]] int emitrune(rune r, FILE *stream, const runelocale *rl)
+template <int (*emit)(const unsigned char *, int, FILE *)>
+[[gnu::always_inline]] inline int encodeemit(rune r, FILE *stream, const runelocale *rl)
 {
 	// Encoded into a zeroed buffer of its own, so that an encoder that
 	// claims bytes it did not write sends zeros, never old memory.
 	unsigned char buf[RUNE_MAX_BYTES] = {};
-	int n = encode(rl, r, buf);
 
-	if (n <= 0)
-		return n;
+	if (refused(stream, rl))
+		return EOF;
+	int n = encode(rl, r, buf);
+	return n <= 0 ? n : emit(buf, n, stream);
+}
+
+template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
+[[gnu::noinline]] int emitrune(rune r, FILE *stream, const runelocale *rl)
+{
 	if (!Locking || lockless())
-		return emit(buf, n, stream);
+		return encodeemit<emit>(r, stream, rl);
 	streamlock lock(stream);
-	return emit(buf, n, stream);
+	return encodeemit<emit>(r, stream, rl);
 }
 
 // Places r in the stream's buffer when it is a rune below 0x80 that rl

@@ -1,9 +1,11 @@
-// How the byte-at-a-time protocol counts a rejection, for the stream calls
-// and the buffer calls alike.
+// How the byte-at-a-time protocol counts a rejection, and what a read
+// reports, for the stream calls and the buffer calls alike.
 #ifndef RUNEIO_SRC_REJECTED_H
 #define RUNEIO_SRC_REJECTED_H
 
 #include <cstddef>
+
+#include "runelocale.h"
 
 namespace runeio {
 
@@ -18,6 +20,19 @@ inline size_t rejected(const unsigned char *buf, size_t n, const unsigned char *
 	if (end > buf && end <= buf + n)
 		return static_cast<size_t>(end - buf);
 	return 1;
+}
+
+// Fills *rd, unless rd is null, with what a read consumed: len bytes, and
+// the prefix bytes at s that it examined (the rune's, or the rejected
+// prefix).
+inline void report(runeread *rd, const unsigned char *s, size_t prefix, size_t len)
+{
+	if (rd == nullptr)
+		return;
+	for (size_t i = 0; i < prefix && i < RUNE_MAX_BYTES; i++)
+		rd->bytes[i] = s[i];
+	rd->len = len;
+	rd->prefix = prefix;
 }
 
 }  // namespace runeio

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engines/runs.h"
+#include "record.h"
 #include "rejected.h"
 
 namespace {
@@ -77,26 +78,17 @@ result shifted(const runeshift *sh, const unsigned char *s, size_t n, bool final
 	return {bad, within(len, max)};
 }
 
-void record(runeread *rd, const unsigned char *s, size_t prefix, size_t len)
-{
-	if (rd == nullptr)
-		return;
-	std::memcpy(rd->bytes, s, prefix);
-	rd->len = len;
-	rd->prefix = prefix;
-}
-
 // A rejection of the prefix bytes at s: one byte consumed, as fgetrune
 // consumes it.
 int reject(const unsigned char *&s, size_t prefix, runeread *rd)
 {
-	record(rd, s, prefix, prefix > 0 ? 1 : 0);
+	runeio::report(rd, s, prefix, prefix > 0 ? 1 : 0);
 	s += prefix > 0 ? 1 : 0;
 	return RUNE_INVALID;
 }
 
-int decodeplain(rune *&d, const rune *dstend, const unsigned char *&s, const unsigned char *srcend,
-                bool final, runeread *rd, const runelocale *rl)
+int decodebytewise(rune *&d, const rune *dstend, const unsigned char *&s,
+                   const unsigned char *srcend, bool final, runeread *rd, const runelocale *rl)
 {
 	for (; s < srcend; d++) {
 		if (d == dstend)
@@ -114,14 +106,15 @@ int decodeplain(rune *&d, const rune *dstend, const unsigned char *&s, const uns
 	return RUNE_OK;
 }
 
-// decodeplain for a record with decodefirst, with each rune's answer
+// decodebytewise for a record with decodefirst, with each rune's answer
 // taken as it comes and only the others held to the contract; a run
 // first, where the record's engine decodes runs.
-int decodeby(rune *&d, const rune *dstend, const unsigned char *&s, const unsigned char *srcend,
-             bool final, runeread *rd, const runelocale *rl)
+int decodeonecall(rune *&d, const rune *dstend, const unsigned char *&s,
+                  const unsigned char *srcend, bool final, runeread *rd, const runelocale *rl,
+                  runeio::decodefirstfn first)
 {
 	const rune bad = rl->badrune;
-	if (runeio::decoderun run = runeio::decoderunof(rl->decodefirst); run != nullptr) {
+	if (runeio::decoderun run = runeio::decoderunof(first); run != nullptr) {
 		size_t used = 0;
 		d += run(d, static_cast<size_t>(dstend - d), s, static_cast<size_t>(srcend - s),
 		         &used);
@@ -132,7 +125,7 @@ int decodeby(rune *&d, const rune *dstend, const unsigned char *&s, const unsign
 			return RUNE_SHORTDST;
 		size_t max = atmost(static_cast<size_t>(srcend - s), RUNE_MAX_BYTES);
 		size_t len = 0;
-		rune r = rl->decodefirst(s, max, &len);
+		rune r = first(s, max, &len);
 		if (r == bad || len - 1 >= max) {
 			result x = held(rl, r, len, max);  // a rejection, or more needed
 			if (x.len == 0 && !final)
@@ -145,7 +138,7 @@ int decodeby(rune *&d, const rune *dstend, const unsigned char *&s, const unsign
 	return RUNE_OK;
 }
 
-// As decodeplain, and a final call also asks the codec, with no bytes
+// As decodebytewise, and a final call also asks the codec, with no bytes
 // left, whether its state may end the text.
 int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
                   const unsigned char *srcend, bool final, runeread *rd, runestate *st,
@@ -275,9 +268,10 @@ int runedecode(rune **dst, rune *dstend, const unsigned char **src, const unsign
 	rune *d = *dst;
 	const unsigned char *s = *src;
 	bool final = (flags & RUNE_FINAL) != 0;
+	runeio::decodefirstfn first = runeio::decodefirstof(rl);
 	int res = rl->stateful != nullptr ? decodeshifted(d, dstend, s, srcend, final, rd, st, rl)
-	          : rl->decodefirst != nullptr ? decodeby(d, dstend, s, srcend, final, rd, rl)
-	                                       : decodeplain(d, dstend, s, srcend, final, rd, rl);
+	          : first != nullptr ? decodeonecall(d, dstend, s, srcend, final, rd, rl, first)
+	                             : decodebytewise(d, dstend, s, srcend, final, rd, rl);
 	*dst = d;
 	*src = s;
 	return res;

@@ -2,7 +2,8 @@
 // bytes that the next getc_unlocked calls would return, and the room that
 // the next putc_unlocked calls would fill, each without a call.  Where the
 // C library does not say (RUNEIO_STDIO_GLIBC unset at configure time) the
-// answer is always none, and the callers use getc and putc.
+// answer is always none, and the callers use getc and putc.  Also the
+// stream's orientation, and its error indicator where it can be set.
 //
 // A caller holds the stream's lock, or knows that no other thread uses it.
 #ifndef RUNEIO_SRC_STDIOBUF_H
@@ -20,8 +21,7 @@ namespace runeio {
 // writes up to _IO_write_end, which it keeps at _IO_write_ptr on
 // line-buffered and unbuffered streams (and in read mode), so that every
 // byte of those reaches __overflow.  Neither is offered on a wide-oriented
-// stream, whose bytes belong to the wide functions: the callers' byte path
-// then does what getc and putc do there.  (Once end of file was seen no
+// stream, whose bytes belong to the wide functions.  (Once end of file was seen no
 // byte is buffered: glibc's end of file is sticky, and ungetc clears it.)
 
 // The bytes from p up to end; none when p has passed it, as it does on a
@@ -55,12 +55,21 @@ inline size_t writable(FILE *f, unsigned char **p)
 // Keeps n bytes placed in the room writable() offered.
 inline void produce(FILE *f, size_t n) { f->_IO_write_ptr += n; }
 
+// Whether the stream is wide-oriented: its bytes belong to the wide
+// functions.
+inline bool wideoriented(FILE *f) { return f->_mode > 0; }
+
+// Sets the stream's error indicator, as a failed getc or putc does.
+inline void seterror(FILE *f) { f->_flags |= _IO_ERR_SEEN; }
+
 #else
 
 inline size_t readable(FILE *, const unsigned char **) { return 0; }
 inline void consume(FILE *, size_t) {}
 inline size_t writable(FILE *, unsigned char **) { return 0; }
 inline void produce(FILE *, size_t) {}
+inline bool wideoriented(FILE *f) { return std::fwide(f, 0) > 0; }
+inline void seterror(FILE *) {}  // no portable way
 
 #endif
 

@@ -66,7 +66,8 @@ TEST(BoundedWork, AtMostSixDecoderCallsAndOneDeviceReadPerInputByte)
 			input += t.unit;
 		inner = t.record;
 		const runelocale spy = {
-			"spy", spy_decode, inner->encoderune, inner->badrune, nullptr, nullptr, 0};
+			"spy",   spy_decode, inner->encoderune, inner->badrune, nullptr,
+			nullptr, 0,          nullptr,           nullptr};
 		uselocale use(&spy);
 		counted dev{input.data(), input.size()};
 		FILE *in = fopencookie(&dev, "r", {countedread, nullptr, nullptr, nullptr});

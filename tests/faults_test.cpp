@@ -98,19 +98,16 @@ rune bytewise_first(const unsigned char *s, size_t n, size_t *len)
 
 runelocale alone(const runelocale *rl)
 {
-	return {rl->codeset, rl->decoderune, rl->encoderune, rl->badrune, nullptr, rl->stateful, 0};
+	return {rl->codeset, rl->decoderune, rl->encoderune, rl->badrune, nullptr, rl->stateful,
+	        0,           nullptr,        nullptr};
 }
 
 runelocale bytewise(const runelocale *rl)
 {
 	inner = rl;
-	return {rl->codeset,
-	        rl->decoderune,
-	        rl->encoderune,
-	        rl->badrune,
-	        bytewise_first,
-	        rl->stateful,
-	        0};
+	return {rl->codeset, rl->decoderune, rl->encoderune,
+	        rl->badrune, bytewise_first, rl->stateful,
+	        0,           rl->decoderune, rl->encoderune};
 }
 
 // The reading calls, each as fgetrune(f) under the current record.

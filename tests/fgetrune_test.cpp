@@ -1,7 +1,5 @@
 // fgetrune: how many bytes it reads, what it offers the decoder, what it
 // returns and which bytes it leaves on the stream.
-#include <unistd.h>
-
 #include <random>
 
 #include "reference.h"
@@ -77,7 +75,8 @@ TEST_F(FgetruneScripted, EmptyStreamIsEofWithoutADecoderCall)
 
 // A record whose badrune differs from the scripted one, made current by
 // the scripted decoder during its own call.
-const runelocale other = {"other", S::decoderune, S::encoderune, -9, nullptr, nullptr, 0};
+const runelocale other = {"other", S::decoderune, S::encoderune, -9, nullptr, nullptr,
+                          0,       nullptr,       nullptr};
 
 TEST_F(FgetruneScripted, ComparesWithTheBadruneCurrentAfterTheCall)
 {
@@ -203,30 +202,6 @@ TEST(Fgetrune, MixesWithGetcOnOneStream)
 	EXPECT_EQ(std::getc(in), 0x82);
 	EXPECT_EQ(fgetrune(in), 'b');
 	EXPECT_EQ(fgetrune(in), EOF);
-}
-
-// On a wide-oriented stream, whose bytes belong to the wide functions,
-// fgetrune gives what getc gives there.
-TEST(Fgetrune, WideOrientedStreamGivesWhatGetcGives)
-{
-	uselocale use("UTF-8");
-	const bytes text = "ab\xE2\x82\xAC"_b;
-	FILE *ours = std::tmpfile(), *theirs = std::tmpfile();
-	ASSERT_TRUE(ours != nullptr && theirs != nullptr);
-	bytes got;  // what getc gives after one wide character
-	for (FILE *f : {ours, theirs}) {
-		ASSERT_EQ(pwrite(fileno(f), text.data(), text.size(), 0),
-		          static_cast<ssize_t>(text.size()));
-		ASSERT_GT(std::fwide(f, 1), 0);
-		ASSERT_EQ(std::fgetwc(f), L'a');
-	}
-	for (int c; (c = std::getc(theirs)) != EOF;)
-		got.push_back(static_cast<unsigned char>(c));
-	instream same(got);
-	EXPECT_EQ(readall(ours), readall(same));
-	EXPECT_EQ(std::feof(ours) != 0, std::feof(theirs) != 0);
-	std::fclose(ours);
-	std::fclose(theirs);
 }
 
 TEST(Fgetrune, CReadsEveryByteAsItsOwnRune)

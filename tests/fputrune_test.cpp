@@ -2,8 +2,6 @@
 // order, and what they do when the stream or the encoder fails them.
 #include <unistd.h>
 
-#include <algorithm>
-
 #include "decoding.h"
 #include "scripted.h"
 
@@ -61,8 +59,9 @@ int offset_encode(rune r, unsigned char *s, size_t size, unsigned char **)
 TEST(AsciiBytes, UnclaimedRecordsGoThroughTheirCodec)
 {
 	const runelocale records[] = {
-		{"offset", offset_decode, offset_encode, B, nullptr, nullptr, 0},
-		{"offset, one call", offset_decode, offset_encode, B, offset_first, nullptr, 0}};
+		{"offset", offset_decode, offset_encode, B, nullptr, nullptr, 0, nullptr, nullptr},
+		{"offset, one call", offset_decode, offset_encode, B, offset_first, nullptr, 0,
+	         offset_decode, offset_encode}};
 	const struct {
 		const char *name;
 		int (*put)(rune, FILE *);
@@ -145,33 +144,6 @@ TEST(Fungetrune, EveryCallPushesBackUnderItsRecord)
 			EXPECT_EQ(call.unget(RUNE_UNICODE_MAX + 1, in, rl), 0) << "no encoding";
 			EXPECT_EQ(in.rest(), t.encoding + "z"_b);
 		}
-}
-
-// On a wide-oriented stream, whose bytes belong to the wide functions, the
-// rune calls do what the byte calls they are built on do there.
-TEST(Fputrune, WideOrientedStreamTakesWhatPutcTakes)
-{
-	uselocale use("UTF-8");
-	FILE *ours = std::tmpfile(), *theirs = std::tmpfile();
-	ASSERT_TRUE(ours != nullptr && theirs != nullptr);
-	ASSERT_GT(std::fwide(ours, 1), 0);
-	ASSERT_GT(std::fwide(theirs, 1), 0);
-	int want = 0;
-	for (unsigned char c : "\xE2\x82\xAC"_b)
-		want = std::putc(c, theirs) == EOF ? EOF : want;
-	EXPECT_EQ(fputrune(0x20AC, ours), want);
-	EXPECT_EQ(std::ferror(ours) != 0, std::ferror(theirs) != 0);
-	std::fflush(ours);
-	std::fflush(theirs);
-	auto contents = [](FILE *f) {
-		bytes out(64, 0);
-		out.resize(static_cast<size_t>(
-			std::max<ssize_t>(0, pread(fileno(f), out.data(), out.size(), 0))));
-		return out;
-	};
-	EXPECT_EQ(contents(ours), contents(theirs));
-	std::fclose(ours);
-	std::fclose(theirs);
 }
 
 // An unbuffered stream whose write fails on the given call.

@@ -368,7 +368,8 @@ int so_reset(unsigned char *s, size_t, runestate *st)
 }
 
 const runeshift so_codec = {so_decode, so_encode, so_reset};
-const runelocale so_locale = {"SO-SI", nullptr, nullptr, RUNE_BAD, nullptr, &so_codec, 0};
+const runelocale so_locale = {"SO-SI",   nullptr, nullptr, RUNE_BAD, nullptr,
+                              &so_codec, 0,       nullptr, nullptr};
 
 TEST(Stateful, StateCarriedAcrossBlocks)
 {

@@ -36,7 +36,8 @@ int two_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 	return n;
 }
 
-const runelocale two = {"TWO", two_decode, two_encode, RUNE_BAD, nullptr, nullptr, 0};
+const runelocale two = {"TWO",   two_decode, two_encode, RUNE_BAD, nullptr,
+                        nullptr, 0,          nullptr,    nullptr};
 
 struct result {
 	outcome how;

@@ -81,8 +81,15 @@ struct scripted {
 	}
 };
 
-inline const runelocale scripted_locale = {
-	"scripted", scripted::decoderune, scripted::encoderune, scripted::BAD, nullptr, nullptr, 0};
+inline const runelocale scripted_locale = {"scripted",
+                                           scripted::decoderune,
+                                           scripted::encoderune,
+                                           scripted::BAD,
+                                           nullptr,
+                                           nullptr,
+                                           0,
+                                           nullptr,
+                                           nullptr};
 
 }  // namespace runeio::test
 

@@ -544,7 +544,7 @@ TEST(stateful, ARuneAtATimeKeepsTheLastRuneAndTheEndsProblem)
 }
 
 // The stream calls keep no state: findrunelocale refuses the stateful
-// encodings, and their records read and write nothing through them.
+// encodings, and the stream calls refuse their records.
 // Every record of runecodecs[] has a sample text.
 TEST(stateful, StreamCallsRefuseThem)
 {
@@ -555,9 +555,12 @@ TEST(stateful, StreamCallsRefuseThem)
 		EXPECT_EQ(errno, ENOTSUP) << rl->codeset;
 		EXPECT_EQ(findrunecodec(rl->codeset), rl) << rl->codeset;
 		instream in("A"_b);
-		EXPECT_EQ(freadrune(nullptr, in, rl), rl->badrune) << rl->codeset;
+		errno = 0;
+		EXPECT_EQ(freadrune(nullptr, in, rl), EOF) << rl->codeset;
+		EXPECT_EQ(errno, EINVAL) << rl->codeset;
+		EXPECT_EQ(in.rest(), "A"_b) << rl->codeset;
 		outstream out;
-		EXPECT_EQ(fputrune_l('A', out, rl), 0) << rl->codeset;  // a rune with no encoding
+		EXPECT_EQ(fputrune_l('A', out, rl), EOF) << rl->codeset;
 		EXPECT_EQ(out.str(), bytes()) << rl->codeset;
 		EXPECT_TRUE(std::any_of(
 			std::begin(samples), std::end(samples),

@@ -77,7 +77,8 @@ rune rejectall(const unsigned char *s, size_t, const unsigned char **end)
 	return RUNE_BAD;
 }
 
-const runelocale hostrecord = {"host", rejectall, hostencode, RUNE_BAD, nullptr, nullptr, 0};
+const runelocale hostrecord = {"host",  rejectall, hostencode, RUNE_BAD, nullptr,
+                               nullptr, 0,         nullptr,    nullptr};
 
 // The codeset's record, and iconv converting to it with //TRANSLIT and
 // without; skips without iconv or the C.UTF-8 locale, whose table iconv

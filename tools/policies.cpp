@@ -85,8 +85,15 @@ int takenwhere(rune r, unsigned char *s, size_t size, unsigned char **end)
 	return static_cast<int>(UNIT);
 }
 
-const runelocale standin = {
-	"the output where it stands", rejects, takenwhere, RUNE_BAD, nullptr, nullptr, 0};
+const runelocale standin = {"the output where it stands",
+                            rejects,
+                            takenwhere,
+                            RUNE_BAD,
+                            nullptr,
+                            nullptr,
+                            0,
+                            nullptr,
+                            nullptr};
 
 // it's transliteration at text: in TO, or for a stateful TO in the
 // stand-in's encoding; its length, or -1 when there is none.

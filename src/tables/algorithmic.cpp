@@ -15,6 +15,8 @@ extern const runelocale rl_C = {
 	.decodefirst = c_first,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<c_first>,
+	.fastpathencoder = c_encode,
 };
 #if RUNEIO_CODESET_UTF_8
 extern const runelocale rl_UTF_8 = {
@@ -25,6 +27,8 @@ extern const runelocale rl_UTF_8 = {
 	.decodefirst = utf8_first,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = utf8_decode,
+	.fastpathencoder = utf8_encode,
 };
 #endif
 #if RUNEIO_CODESET_UTF_16LE
@@ -36,6 +40,8 @@ extern const runelocale rl_UTF_16LE = {
 	.decodefirst = utf16_first<byteorder::little>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<utf16_first<byteorder::little>>,
+	.fastpathencoder = utf16_encode<byteorder::little>,
 };
 #endif
 #if RUNEIO_CODESET_UTF_16BE
@@ -47,6 +53,8 @@ extern const runelocale rl_UTF_16BE = {
 	.decodefirst = utf16_first<byteorder::big>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<utf16_first<byteorder::big>>,
+	.fastpathencoder = utf16_encode<byteorder::big>,
 };
 #endif
 #if RUNEIO_CODESET_UTF_32LE
@@ -58,6 +66,8 @@ extern const runelocale rl_UTF_32LE = {
 	.decodefirst = utf32_first<byteorder::little>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<utf32_first<byteorder::little>>,
+	.fastpathencoder = utf32_encode<byteorder::little>,
 };
 #endif
 #if RUNEIO_CODESET_UTF_32BE
@@ -69,6 +79,8 @@ extern const runelocale rl_UTF_32BE = {
 	.decodefirst = utf32_first<byteorder::big>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<utf32_first<byteorder::big>>,
+	.fastpathencoder = utf32_encode<byteorder::big>,
 };
 #endif
 #if RUNEIO_CODESET_UCS_2LE
@@ -80,6 +92,8 @@ extern const runelocale rl_UCS_2LE = {
 	.decodefirst = ucs2_first<byteorder::little>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<ucs2_first<byteorder::little>>,
+	.fastpathencoder = ucs2_encode<byteorder::little>,
 };
 #endif
 #if RUNEIO_CODESET_UCS_2BE
@@ -91,6 +105,8 @@ extern const runelocale rl_UCS_2BE = {
 	.decodefirst = ucs2_first<byteorder::big>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<ucs2_first<byteorder::big>>,
+	.fastpathencoder = ucs2_encode<byteorder::big>,
 };
 #endif
 

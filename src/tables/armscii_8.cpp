@@ -128,6 +128,8 @@ extern const runelocale rl_ARMSCII_8 = {
 	.decodefirst = sbcs_first<t_ARMSCII_8>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ARMSCII_8>>,
+	.fastpathencoder = sbcs_encode<t_ARMSCII_8>,
 };
 
 }  // namespace runeio

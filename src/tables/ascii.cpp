@@ -86,6 +86,8 @@ extern const runelocale rl_ASCII = {
 	.decodefirst = sbcs_first<t_ASCII>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ASCII>>,
+	.fastpathencoder = sbcs_encode<t_ASCII>,
 };
 
 }  // namespace runeio

@@ -120,6 +120,8 @@ extern const runelocale rl_ASMO_449 = {
 	.decodefirst = sbcs_first<t_ASMO_449>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_ASMO_449>>,
+	.fastpathencoder = sbcs_encode<t_ASMO_449>,
 };
 
 }  // namespace runeio

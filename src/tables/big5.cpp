@@ -9383,6 +9383,8 @@ extern const runelocale rl_BIG5_HKSCS = {
 	.decodefirst = dbcs_first<t_BIG5_HKSCS>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<dbcs_first<t_BIG5_HKSCS>>,
+	.fastpathencoder = dbcs_encode<t_BIG5_HKSCS>,
 };
 #endif
 #if RUNEIO_CODESET_BIG5
@@ -9394,6 +9396,8 @@ extern const runelocale rl_BIG5 = {
 	.decodefirst = dbcs_first<t_BIG5>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<dbcs_first<t_BIG5>>,
+	.fastpathencoder = dbcs_encode<t_BIG5>,
 };
 #endif
 

@@ -109,6 +109,8 @@ extern const runelocale rl_BRF = {
 	.decodefirst = sbcs_first<t_BRF>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_BRF>>,
+	.fastpathencoder = sbcs_encode<t_BRF>,
 };
 
 }  // namespace runeio

@@ -112,6 +112,8 @@ extern const runelocale rl_BS_4730 = {
 	.decodefirst = sbcs_first<t_BS_4730>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_BS_4730>>,
+	.fastpathencoder = sbcs_encode<t_BS_4730>,
 };
 
 }  // namespace runeio

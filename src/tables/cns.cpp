@@ -12503,6 +12503,8 @@ extern const runelocale rl_EUC_TW = {
 	.decodefirst = euc_first<t_EUC_TW>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<euc_first<t_EUC_TW>>,
+	.fastpathencoder = euc_encode<t_EUC_TW>,
 };
 
 }  // namespace runeio

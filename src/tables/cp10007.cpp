@@ -145,6 +145,8 @@ extern const runelocale rl_CP10007 = {
 	.decodefirst = sbcs_first<t_CP10007>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP10007>>,
+	.fastpathencoder = sbcs_encode<t_CP10007>,
 };
 
 }  // namespace runeio

@@ -145,6 +145,8 @@ extern const runelocale rl_CP1125 = {
 	.decodefirst = sbcs_first<t_CP1125>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP1125>>,
+	.fastpathencoder = sbcs_encode<t_CP1125>,
 };
 
 }  // namespace runeio

@@ -140,6 +140,8 @@ extern const runelocale rl_CP1250 = {
 	.decodefirst = sbcs_first<t_CP1250>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP1250>>,
+	.fastpathencoder = sbcs_encode<t_CP1250>,
 };
 
 }  // namespace runeio

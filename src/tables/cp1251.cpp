@@ -134,6 +134,8 @@ extern const runelocale rl_CP1251 = {
 	.decodefirst = sbcs_first<t_CP1251>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP1251>>,
+	.fastpathencoder = sbcs_encode<t_CP1251>,
 };
 
 }  // namespace runeio

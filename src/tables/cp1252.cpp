@@ -137,6 +137,8 @@ extern const runelocale rl_CP1252 = {
 	.decodefirst = sbcs_first<t_CP1252>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP1252>>,
+	.fastpathencoder = sbcs_encode<t_CP1252>,
 };
 
 }  // namespace runeio

@@ -132,6 +132,8 @@ extern const runelocale rl_CP1253 = {
 	.decodefirst = sbcs_first<t_CP1253>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP1253>>,
+	.fastpathencoder = sbcs_encode<t_CP1253>,
 };
 
 }  // namespace runeio

@@ -142,6 +142,8 @@ extern const runelocale rl_CP1254 = {
 	.decodefirst = sbcs_first<t_CP1254>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP1254>>,
+	.fastpathencoder = sbcs_encode<t_CP1254>,
 };
 
 }  // namespace runeio

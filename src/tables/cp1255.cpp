@@ -293,6 +293,8 @@ extern const runelocale rl_CP1255 = {
 	.decodefirst = sbcs_first<t_CP1255>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP1255>>,
+	.fastpathencoder = sbcs_encode<t_CP1255>,
 };
 
 }  // namespace runeio

@@ -153,6 +153,8 @@ extern const runelocale rl_CP1256 = {
 	.decodefirst = sbcs_first<t_CP1256>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP1256>>,
+	.fastpathencoder = sbcs_encode<t_CP1256>,
 };
 
 }  // namespace runeio

@@ -140,6 +140,8 @@ extern const runelocale rl_CP1257 = {
 	.decodefirst = sbcs_first<t_CP1257>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP1257>>,
+	.fastpathencoder = sbcs_encode<t_CP1257>,
 };
 
 }  // namespace runeio

@@ -185,6 +185,8 @@ extern const runelocale rl_CP1258 = {
 	.decodefirst = sbcs_first<t_CP1258>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP1258>>,
+	.fastpathencoder = sbcs_encode<t_CP1258>,
 };
 
 }  // namespace runeio

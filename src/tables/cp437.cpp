@@ -167,6 +167,8 @@ extern const runelocale rl_CP437 = {
 	.decodefirst = sbcs_first<t_CP437>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP437>>,
+	.fastpathencoder = sbcs_encode<t_CP437>,
 };
 
 }  // namespace runeio

@@ -151,6 +151,8 @@ extern const runelocale rl_CP737 = {
 	.decodefirst = sbcs_first<t_CP737>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP737>>,
+	.fastpathencoder = sbcs_encode<t_CP737>,
 };
 
 }  // namespace runeio

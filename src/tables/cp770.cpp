@@ -175,6 +175,8 @@ extern const runelocale rl_CP770 = {
 	.decodefirst = sbcs_first<t_CP770>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP770>>,
+	.fastpathencoder = sbcs_encode<t_CP770>,
 };
 
 }  // namespace runeio

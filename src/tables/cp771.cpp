@@ -145,6 +145,8 @@ extern const runelocale rl_CP771 = {
 	.decodefirst = sbcs_first<t_CP771>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP771>>,
+	.fastpathencoder = sbcs_encode<t_CP771>,
 };
 
 }  // namespace runeio

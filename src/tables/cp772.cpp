@@ -161,6 +161,8 @@ extern const runelocale rl_CP772 = {
 	.decodefirst = sbcs_first<t_CP772>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP772>>,
+	.fastpathencoder = sbcs_encode<t_CP772>,
 };
 
 }  // namespace runeio

@@ -148,6 +148,8 @@ extern const runelocale rl_CP773 = {
 	.decodefirst = sbcs_first<t_CP773>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP773>>,
+	.fastpathencoder = sbcs_encode<t_CP773>,
 };
 
 }  // namespace runeio

@@ -175,6 +175,8 @@ extern const runelocale rl_CP774 = {
 	.decodefirst = sbcs_first<t_CP774>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP774>>,
+	.fastpathencoder = sbcs_encode<t_CP774>,
 };
 
 }  // namespace runeio

@@ -151,6 +151,8 @@ extern const runelocale rl_CP775 = {
 	.decodefirst = sbcs_first<t_CP775>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP775>>,
+	.fastpathencoder = sbcs_encode<t_CP775>,
 };
 
 }  // namespace runeio

@@ -143,6 +143,8 @@ extern const runelocale rl_CP850 = {
 	.decodefirst = sbcs_first<t_CP850>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP850>>,
+	.fastpathencoder = sbcs_encode<t_CP850>,
 };
 
 }  // namespace runeio

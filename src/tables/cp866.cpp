@@ -143,6 +143,8 @@ extern const runelocale rl_CP866 = {
 	.decodefirst = sbcs_first<t_CP866>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CP866>>,
+	.fastpathencoder = sbcs_encode<t_CP866>,
 };
 
 }  // namespace runeio

@@ -88,6 +88,8 @@ extern const runelocale rl_CSA_Z243_4_1985_1 = {
 	.decodefirst = sbcs_first<t_CSA_Z243_4_1985_1>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_CSA_Z243_4_1985_1>>,
+	.fastpathencoder = sbcs_encode<t_CSA_Z243_4_1985_1>,
 };
 
 }  // namespace runeio

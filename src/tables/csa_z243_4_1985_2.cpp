@@ -91,6 +91,8 @@ extern const runelocale rl_CSA_Z243_4_1985_2 = {
 	.decodefirst = sbcs_first<t_CSA_Z243_4_1985_2>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_CSA_Z243_4_1985_2>>,
+	.fastpathencoder = sbcs_encode<t_CSA_Z243_4_1985_2>,
 };
 
 }  // namespace runeio

@@ -111,6 +111,8 @@ extern const runelocale rl_CSN_369103 = {
 	.decodefirst = sbcs_first<t_CSN_369103>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_CSN_369103>>,
+	.fastpathencoder = sbcs_encode<t_CSN_369103>,
 };
 
 }  // namespace runeio

@@ -299,6 +299,8 @@ extern const runelocale rl_CWI = {
 	.decodefirst = sbcs_first<t_CWI>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_CWI>>,
+	.fastpathencoder = sbcs_encode<t_CWI>,
 };
 
 }  // namespace runeio

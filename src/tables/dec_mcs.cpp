@@ -102,6 +102,8 @@ extern const runelocale rl_DEC_MCS = {
 	.decodefirst = sbcs_first<t_DEC_MCS>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_DEC_MCS>>,
+	.fastpathencoder = sbcs_encode<t_DEC_MCS>,
 };
 
 }  // namespace runeio

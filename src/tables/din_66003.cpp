@@ -94,6 +94,8 @@ extern const runelocale rl_DIN_66003 = {
 	.decodefirst = sbcs_first<t_DIN_66003>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_DIN_66003>>,
+	.fastpathencoder = sbcs_encode<t_DIN_66003>,
 };
 
 }  // namespace runeio

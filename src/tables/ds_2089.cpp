@@ -91,6 +91,8 @@ extern const runelocale rl_DS_2089 = {
 	.decodefirst = sbcs_first<t_DS_2089>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_DS_2089>>,
+	.fastpathencoder = sbcs_encode<t_DS_2089>,
 };
 
 }  // namespace runeio

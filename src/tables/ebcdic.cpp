@@ -28689,6 +28689,8 @@ extern const runelocale rl_IBM930 = {
 	.decodefirst = shift_first,
 	.stateful = &s_IBM930,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 extern const runelocale rl_IBM939 = {
 	.codeset = "IBM939",
@@ -28698,6 +28700,8 @@ extern const runelocale rl_IBM939 = {
 	.decodefirst = shift_first,
 	.stateful = &s_IBM939,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 extern const runelocale rl_IBM933 = {
 	.codeset = "IBM933",
@@ -28707,6 +28711,8 @@ extern const runelocale rl_IBM933 = {
 	.decodefirst = shift_first,
 	.stateful = &s_IBM933,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 extern const runelocale rl_IBM1364 = {
 	.codeset = "IBM1364",
@@ -28716,6 +28722,8 @@ extern const runelocale rl_IBM1364 = {
 	.decodefirst = shift_first,
 	.stateful = &s_IBM1364,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 extern const runelocale rl_IBM935 = {
 	.codeset = "IBM935",
@@ -28725,6 +28733,8 @@ extern const runelocale rl_IBM935 = {
 	.decodefirst = shift_first,
 	.stateful = &s_IBM935,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 extern const runelocale rl_IBM1388 = {
 	.codeset = "IBM1388",
@@ -28734,6 +28744,8 @@ extern const runelocale rl_IBM1388 = {
 	.decodefirst = shift_first,
 	.stateful = &s_IBM1388,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 extern const runelocale rl_IBM937 = {
 	.codeset = "IBM937",
@@ -28743,6 +28755,8 @@ extern const runelocale rl_IBM937 = {
 	.decodefirst = shift_first,
 	.stateful = &s_IBM937,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 extern const runelocale rl_IBM1371 = {
 	.codeset = "IBM1371",
@@ -28752,6 +28766,8 @@ extern const runelocale rl_IBM1371 = {
 	.decodefirst = shift_first,
 	.stateful = &s_IBM1371,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 extern const runelocale rl_IBM1390 = {
 	.codeset = "IBM1390",
@@ -28761,6 +28777,8 @@ extern const runelocale rl_IBM1390 = {
 	.decodefirst = shift_first,
 	.stateful = &s_IBM1390,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 extern const runelocale rl_IBM1399 = {
 	.codeset = "IBM1399",
@@ -28770,6 +28788,8 @@ extern const runelocale rl_IBM1399 = {
 	.decodefirst = shift_first,
 	.stateful = &s_IBM1399,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_EBCDIC_AT_DE_A = {
 	.decodefirst = sbcs_first<t_EBCDIC_AT_DE_A>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_AT_DE_A>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_AT_DE_A>,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_EBCDIC_CA_FR = {
 	.decodefirst = sbcs_first<t_EBCDIC_CA_FR>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_CA_FR>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_CA_FR>,
 };
 
 }  // namespace runeio

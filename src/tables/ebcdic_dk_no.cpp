@@ -96,6 +96,8 @@ extern const runelocale rl_EBCDIC_DK_NO = {
 	.decodefirst = sbcs_first<t_EBCDIC_DK_NO>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_DK_NO>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_DK_NO>,
 };
 
 }  // namespace runeio

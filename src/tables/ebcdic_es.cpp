@@ -120,6 +120,8 @@ extern const runelocale rl_EBCDIC_ES = {
 	.decodefirst = sbcs_first<t_EBCDIC_ES>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_ES>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_ES>,
 };
 
 }  // namespace runeio

@@ -120,6 +120,8 @@ extern const runelocale rl_EBCDIC_ES_A = {
 	.decodefirst = sbcs_first<t_EBCDIC_ES_A>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_ES_A>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_ES_A>,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_EBCDIC_ES_S = {
 	.decodefirst = sbcs_first<t_EBCDIC_ES_S>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_ES_S>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_ES_S>,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_EBCDIC_FI_SE = {
 	.decodefirst = sbcs_first<t_EBCDIC_FI_SE>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_FI_SE>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_FI_SE>,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_EBCDIC_FI_SE_A = {
 	.decodefirst = sbcs_first<t_EBCDIC_FI_SE_A>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_FI_SE_A>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_FI_SE_A>,
 };
 
 }  // namespace runeio

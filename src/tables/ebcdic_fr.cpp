@@ -94,6 +94,8 @@ extern const runelocale rl_EBCDIC_FR = {
 	.decodefirst = sbcs_first<t_EBCDIC_FR>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_FR>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_FR>,
 };
 
 }  // namespace runeio

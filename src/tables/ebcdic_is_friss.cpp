@@ -117,6 +117,8 @@ extern const runelocale rl_EBCDIC_IS_FRISS = {
 	.decodefirst = sbcs_first<t_EBCDIC_IS_FRISS>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_IS_FRISS>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_IS_FRISS>,
 };
 
 }  // namespace runeio

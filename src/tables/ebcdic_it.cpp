@@ -94,6 +94,8 @@ extern const runelocale rl_EBCDIC_IT = {
 	.decodefirst = sbcs_first<t_EBCDIC_IT>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_IT>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_IT>,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_EBCDIC_PT = {
 	.decodefirst = sbcs_first<t_EBCDIC_PT>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_PT>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_PT>,
 };
 
 }  // namespace runeio

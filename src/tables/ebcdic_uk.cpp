@@ -115,6 +115,8 @@ extern const runelocale rl_EBCDIC_UK = {
 	.decodefirst = sbcs_first<t_EBCDIC_UK>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_UK>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_UK>,
 };
 
 }  // namespace runeio

@@ -91,6 +91,8 @@ extern const runelocale rl_EBCDIC_US = {
 	.decodefirst = sbcs_first<t_EBCDIC_US>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_EBCDIC_US>>,
+	.fastpathencoder = sbcs_encode<t_EBCDIC_US>,
 };
 
 }  // namespace runeio

@@ -124,6 +124,8 @@ extern const runelocale rl_ECMA_CYRILLIC = {
 	.decodefirst = sbcs_first<t_ECMA_CYRILLIC>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ECMA_CYRILLIC>>,
+	.fastpathencoder = sbcs_encode<t_ECMA_CYRILLIC>,
 };
 
 }  // namespace runeio

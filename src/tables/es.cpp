@@ -94,6 +94,8 @@ extern const runelocale rl_ES = {
 	.decodefirst = sbcs_first<t_ES>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_ES>>,
+	.fastpathencoder = sbcs_encode<t_ES>,
 };
 
 }  // namespace runeio

@@ -117,6 +117,8 @@ extern const runelocale rl_ES2 = {
 	.decodefirst = sbcs_first<t_ES2>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_ES2>>,
+	.fastpathencoder = sbcs_encode<t_ES2>,
 };
 
 }  // namespace runeio

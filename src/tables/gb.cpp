@@ -7228,6 +7228,8 @@ extern const runelocale rl_GB18030 = {
 	.decodefirst = gb18030_first<t_GB18030>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<gb18030_first<t_GB18030>>,
+	.fastpathencoder = gb18030_encode<t_GB18030>,
 };
 #endif
 #if RUNEIO_CODESET_GBK
@@ -7239,6 +7241,8 @@ extern const runelocale rl_GBK = {
 	.decodefirst = dbcs_first<t_GBK>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<dbcs_first<t_GBK>>,
+	.fastpathencoder = dbcs_encode<t_GBK>,
 };
 #endif
 #if RUNEIO_CODESET_GB2312
@@ -7250,6 +7254,8 @@ extern const runelocale rl_GB2312 = {
 	.decodefirst = dbcs_first<t_GB2312>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<dbcs_first<t_GB2312>>,
+	.fastpathencoder = dbcs_encode<t_GB2312>,
 };
 #endif
 

@@ -112,6 +112,8 @@ extern const runelocale rl_GB_1988_80 = {
 	.decodefirst = sbcs_first<t_GB_1988_80>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_GB_1988_80>>,
+	.fastpathencoder = sbcs_encode<t_GB_1988_80>,
 };
 
 }  // namespace runeio

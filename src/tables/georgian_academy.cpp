@@ -140,6 +140,8 @@ extern const runelocale rl_GEORGIAN_ACADEMY = {
 	.decodefirst = sbcs_first<t_GEORGIAN_ACADEMY>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_GEORGIAN_ACADEMY>>,
+	.fastpathencoder = sbcs_encode<t_GEORGIAN_ACADEMY>,
 };
 
 }  // namespace runeio

@@ -140,6 +140,8 @@ extern const runelocale rl_GEORGIAN_PS = {
 	.decodefirst = sbcs_first<t_GEORGIAN_PS>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_GEORGIAN_PS>>,
+	.fastpathencoder = sbcs_encode<t_GEORGIAN_PS>,
 };
 
 }  // namespace runeio

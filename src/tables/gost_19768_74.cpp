@@ -101,6 +101,8 @@ extern const runelocale rl_GOST_19768_74 = {
 	.decodefirst = sbcs_first<t_GOST_19768_74>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_GOST_19768_74>>,
+	.fastpathencoder = sbcs_encode<t_GOST_19768_74>,
 };
 
 }  // namespace runeio

@@ -120,6 +120,8 @@ extern const runelocale rl_GREEK7 = {
 	.decodefirst = sbcs_first<t_GREEK7>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_GREEK7>>,
+	.fastpathencoder = sbcs_encode<t_GREEK7>,
 };
 
 }  // namespace runeio

@@ -128,6 +128,8 @@ extern const runelocale rl_GREEK7_OLD = {
 	.decodefirst = sbcs_first<t_GREEK7_OLD>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_GREEK7_OLD>>,
+	.fastpathencoder = sbcs_encode<t_GREEK7_OLD>,
 };
 
 }  // namespace runeio

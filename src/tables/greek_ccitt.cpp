@@ -98,6 +98,8 @@ extern const runelocale rl_GREEK_CCITT = {
 	.decodefirst = sbcs_first<t_GREEK_CCITT>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_GREEK_CCITT>>,
+	.fastpathencoder = sbcs_encode<t_GREEK_CCITT>,
 };
 
 }  // namespace runeio

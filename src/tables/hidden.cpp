@@ -10025,6 +10025,8 @@ extern const runelocale rl_ISO_IR_165 = {
 	.decodefirst = dbcs_first<t_ISO_IR_165>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<dbcs_first<t_ISO_IR_165>>,
+	.fastpathencoder = dbcs_encode<t_ISO_IR_165>,
 };
 extern const runelocale rl_JISX0213_1_2000 = {
 	.codeset = "JISX0213-1-2000",
@@ -10034,6 +10036,8 @@ extern const runelocale rl_JISX0213_1_2000 = {
 	.decodefirst = dbcs_first<t_JISX0213_1_2000>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<dbcs_first<t_JISX0213_1_2000>>,
+	.fastpathencoder = dbcs_encode<t_JISX0213_1_2000>,
 };
 extern const runelocale rl_JISX0213_1 = {
 	.codeset = "JISX0213-1",
@@ -10043,6 +10047,8 @@ extern const runelocale rl_JISX0213_1 = {
 	.decodefirst = dbcs_first<t_JISX0213_1>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<dbcs_first<t_JISX0213_1>>,
+	.fastpathencoder = dbcs_encode<t_JISX0213_1>,
 };
 extern const runelocale rl_JISX0213_2 = {
 	.codeset = "JISX0213-2",
@@ -10052,6 +10058,8 @@ extern const runelocale rl_JISX0213_2 = {
 	.decodefirst = dbcs_first<t_JISX0213_2>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<dbcs_first<t_JISX0213_2>>,
+	.fastpathencoder = dbcs_encode<t_JISX0213_2>,
 };
 
 }  // namespace runeio

@@ -104,6 +104,8 @@ extern const runelocale rl_HP_GREEK8 = {
 	.decodefirst = sbcs_first<t_HP_GREEK8>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_HP_GREEK8>>,
+	.fastpathencoder = sbcs_encode<t_HP_GREEK8>,
 };
 
 }  // namespace runeio

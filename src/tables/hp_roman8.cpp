@@ -137,6 +137,8 @@ extern const runelocale rl_HP_ROMAN8 = {
 	.decodefirst = sbcs_first<t_HP_ROMAN8>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_HP_ROMAN8>>,
+	.fastpathencoder = sbcs_encode<t_HP_ROMAN8>,
 };
 
 }  // namespace runeio

@@ -137,6 +137,8 @@ extern const runelocale rl_HP_ROMAN9 = {
 	.decodefirst = sbcs_first<t_HP_ROMAN9>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_HP_ROMAN9>>,
+	.fastpathencoder = sbcs_encode<t_HP_ROMAN9>,
 };
 
 }  // namespace runeio

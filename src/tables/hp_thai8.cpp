@@ -108,6 +108,8 @@ extern const runelocale rl_HP_THAI8 = {
 	.decodefirst = sbcs_first<t_HP_THAI8>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_HP_THAI8>>,
+	.fastpathencoder = sbcs_encode<t_HP_THAI8>,
 };
 
 }  // namespace runeio

@@ -139,6 +139,8 @@ extern const runelocale rl_HP_TURKISH8 = {
 	.decodefirst = sbcs_first<t_HP_TURKISH8>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_HP_TURKISH8>>,
+	.fastpathencoder = sbcs_encode<t_HP_TURKISH8>,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_IBM037 = {
 	.decodefirst = sbcs_first<t_IBM037>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM037>>,
+	.fastpathencoder = sbcs_encode<t_IBM037>,
 };
 
 }  // namespace runeio

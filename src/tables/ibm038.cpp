@@ -91,6 +91,8 @@ extern const runelocale rl_IBM038 = {
 	.decodefirst = sbcs_first<t_IBM038>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM038>>,
+	.fastpathencoder = sbcs_encode<t_IBM038>,
 };
 
 }  // namespace runeio

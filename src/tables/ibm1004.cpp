@@ -132,6 +132,8 @@ extern const runelocale rl_IBM1004 = {
 	.decodefirst = sbcs_first<t_IBM1004>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1004>>,
+	.fastpathencoder = sbcs_encode<t_IBM1004>,
 };
 
 }  // namespace runeio

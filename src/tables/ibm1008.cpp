@@ -292,6 +292,8 @@ extern const runelocale rl_IBM1008 = {
 	.decodefirst = sbcs_first<t_IBM1008>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1008>>,
+	.fastpathencoder = sbcs_encode<t_IBM1008>,
 };
 
 }  // namespace runeio

@@ -124,6 +124,8 @@ extern const runelocale rl_IBM1025 = {
 	.decodefirst = sbcs_first<t_IBM1025>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1025>>,
+	.fastpathencoder = sbcs_encode<t_IBM1025>,
 };
 
 }  // namespace runeio

@@ -131,6 +131,8 @@ extern const runelocale rl_IBM1026 = {
 	.decodefirst = sbcs_first<t_IBM1026>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1026>>,
+	.fastpathencoder = sbcs_encode<t_IBM1026>,
 };
 
 }  // namespace runeio

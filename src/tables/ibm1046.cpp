@@ -297,6 +297,8 @@ extern const runelocale rl_IBM1046 = {
 	.decodefirst = sbcs_first<t_IBM1046>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1046>>,
+	.fastpathencoder = sbcs_encode<t_IBM1046>,
 };
 
 }  // namespace runeio

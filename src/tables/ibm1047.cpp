@@ -96,6 +96,8 @@ extern const runelocale rl_IBM1047 = {
 	.decodefirst = sbcs_first<t_IBM1047>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1047>>,
+	.fastpathencoder = sbcs_encode<t_IBM1047>,
 };
 
 }  // namespace runeio

@@ -303,6 +303,8 @@ extern const runelocale rl_IBM1097 = {
 	.decodefirst = sbcs_first<t_IBM1097>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1097>>,
+	.fastpathencoder = sbcs_encode<t_IBM1097>,
 };
 
 }  // namespace runeio

@@ -131,6 +131,8 @@ extern const runelocale rl_IBM1112 = {
 	.decodefirst = sbcs_first<t_IBM1112>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1112>>,
+	.fastpathencoder = sbcs_encode<t_IBM1112>,
 };
 
 }  // namespace runeio

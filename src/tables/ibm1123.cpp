@@ -126,6 +126,8 @@ extern const runelocale rl_IBM1123 = {
 	.decodefirst = sbcs_first<t_IBM1123>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1123>>,
+	.fastpathencoder = sbcs_encode<t_IBM1123>,
 };
 
 }  // namespace runeio

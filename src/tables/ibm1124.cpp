@@ -126,6 +126,8 @@ extern const runelocale rl_IBM1124 = {
 	.decodefirst = sbcs_first<t_IBM1124>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1124>>,
+	.fastpathencoder = sbcs_encode<t_IBM1124>,
 };
 
 }  // namespace runeio

@@ -136,6 +136,8 @@ extern const runelocale rl_IBM1129 = {
 	.decodefirst = sbcs_first<t_IBM1129>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1129>>,
+	.fastpathencoder = sbcs_encode<t_IBM1129>,
 };
 
 }  // namespace runeio

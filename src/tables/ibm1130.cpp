@@ -136,6 +136,8 @@ extern const runelocale rl_IBM1130 = {
 	.decodefirst = sbcs_first<t_IBM1130>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1130>>,
+	.fastpathencoder = sbcs_encode<t_IBM1130>,
 };
 
 }  // namespace runeio

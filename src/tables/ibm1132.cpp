@@ -108,6 +108,8 @@ extern const runelocale rl_IBM1132 = {
 	.decodefirst = sbcs_first<t_IBM1132>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1132>>,
+	.fastpathencoder = sbcs_encode<t_IBM1132>,
 };
 
 }  // namespace runeio

@@ -108,6 +108,8 @@ extern const runelocale rl_IBM1133 = {
 	.decodefirst = sbcs_first<t_IBM1133>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1133>>,
+	.fastpathencoder = sbcs_encode<t_IBM1133>,
 };
 
 }  // namespace runeio

@@ -125,6 +125,8 @@ extern const runelocale rl_IBM1137 = {
 	.decodefirst = sbcs_first<t_IBM1137>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1137>>,
+	.fastpathencoder = sbcs_encode<t_IBM1137>,
 };
 
 }  // namespace runeio

@@ -123,6 +123,8 @@ extern const runelocale rl_IBM1140 = {
 	.decodefirst = sbcs_first<t_IBM1140>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1140>>,
+	.fastpathencoder = sbcs_encode<t_IBM1140>,
 };
 
 }  // namespace runeio

@@ -123,6 +123,8 @@ extern const runelocale rl_IBM1143 = {
 	.decodefirst = sbcs_first<t_IBM1143>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1143>>,
+	.fastpathencoder = sbcs_encode<t_IBM1143>,
 };
 
 }  // namespace runeio

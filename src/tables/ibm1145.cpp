@@ -123,6 +123,8 @@ extern const runelocale rl_IBM1145 = {
 	.decodefirst = sbcs_first<t_IBM1145>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1145>>,
+	.fastpathencoder = sbcs_encode<t_IBM1145>,
 };
 
 }  // namespace runeio

@@ -123,6 +123,8 @@ extern const runelocale rl_IBM1146 = {
 	.decodefirst = sbcs_first<t_IBM1146>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1146>>,
+	.fastpathencoder = sbcs_encode<t_IBM1146>,
 };
 
 }  // namespace runeio

@@ -123,6 +123,8 @@ extern const runelocale rl_IBM1147 = {
 	.decodefirst = sbcs_first<t_IBM1147>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1147>>,
+	.fastpathencoder = sbcs_encode<t_IBM1147>,
 };
 
 }  // namespace runeio

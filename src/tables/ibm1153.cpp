@@ -133,6 +133,8 @@ extern const runelocale rl_IBM1153 = {
 	.decodefirst = sbcs_first<t_IBM1153>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1153>>,
+	.fastpathencoder = sbcs_encode<t_IBM1153>,
 };
 
 }  // namespace runeio

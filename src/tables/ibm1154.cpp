@@ -126,6 +126,8 @@ extern const runelocale rl_IBM1154 = {
 	.decodefirst = sbcs_first<t_IBM1154>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1154>>,
+	.fastpathencoder = sbcs_encode<t_IBM1154>,
 };
 
 }  // namespace runeio

@@ -128,6 +128,8 @@ extern const runelocale rl_IBM1155 = {
 	.decodefirst = sbcs_first<t_IBM1155>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1155>>,
+	.fastpathencoder = sbcs_encode<t_IBM1155>,
 };
 
 }  // namespace runeio

@@ -133,6 +133,8 @@ extern const runelocale rl_IBM1156 = {
 	.decodefirst = sbcs_first<t_IBM1156>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1156>>,
+	.fastpathencoder = sbcs_encode<t_IBM1156>,
 };
 
 }  // namespace runeio

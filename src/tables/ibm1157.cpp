@@ -125,6 +125,8 @@ extern const runelocale rl_IBM1157 = {
 	.decodefirst = sbcs_first<t_IBM1157>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1157>>,
+	.fastpathencoder = sbcs_encode<t_IBM1157>,
 };
 
 }  // namespace runeio

@@ -129,6 +129,8 @@ extern const runelocale rl_IBM1158 = {
 	.decodefirst = sbcs_first<t_IBM1158>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1158>>,
+	.fastpathencoder = sbcs_encode<t_IBM1158>,
 };
 
 }  // namespace runeio

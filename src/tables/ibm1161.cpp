@@ -120,6 +120,8 @@ extern const runelocale rl_IBM1161 = {
 	.decodefirst = sbcs_first<t_IBM1161>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1161>>,
+	.fastpathencoder = sbcs_encode<t_IBM1161>,
 };
 
 }  // namespace runeio

@@ -128,6 +128,8 @@ extern const runelocale rl_IBM1162 = {
 	.decodefirst = sbcs_first<t_IBM1162>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1162>>,
+	.fastpathencoder = sbcs_encode<t_IBM1162>,
 };
 
 }  // namespace runeio

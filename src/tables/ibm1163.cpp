@@ -139,6 +139,8 @@ extern const runelocale rl_IBM1163 = {
 	.decodefirst = sbcs_first<t_IBM1163>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1163>>,
+	.fastpathencoder = sbcs_encode<t_IBM1163>,
 };
 
 }  // namespace runeio

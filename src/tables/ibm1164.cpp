@@ -139,6 +139,8 @@ extern const runelocale rl_IBM1164 = {
 	.decodefirst = sbcs_first<t_IBM1164>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1164>>,
+	.fastpathencoder = sbcs_encode<t_IBM1164>,
 };
 
 }  // namespace runeio

@@ -137,6 +137,8 @@ extern const runelocale rl_IBM1166 = {
 	.decodefirst = sbcs_first<t_IBM1166>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1166>>,
+	.fastpathencoder = sbcs_encode<t_IBM1166>,
 };
 
 }  // namespace runeio

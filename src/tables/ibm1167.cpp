@@ -151,6 +151,8 @@ extern const runelocale rl_IBM1167 = {
 	.decodefirst = sbcs_first<t_IBM1167>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM1167>>,
+	.fastpathencoder = sbcs_encode<t_IBM1167>,
 };
 
 }  // namespace runeio

@@ -131,6 +131,8 @@ extern const runelocale rl_IBM12712 = {
 	.decodefirst = sbcs_first<t_IBM12712>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM12712>>,
+	.fastpathencoder = sbcs_encode<t_IBM12712>,
 };
 
 }  // namespace runeio

@@ -295,6 +295,8 @@ extern const runelocale rl_IBM16804 = {
 	.decodefirst = sbcs_first<t_IBM16804>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM16804>>,
+	.fastpathencoder = sbcs_encode<t_IBM16804>,
 };
 
 }  // namespace runeio

@@ -125,6 +125,8 @@ extern const runelocale rl_IBM256 = {
 	.decodefirst = sbcs_first<t_IBM256>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM256>>,
+	.fastpathencoder = sbcs_encode<t_IBM256>,
 };
 
 }  // namespace runeio

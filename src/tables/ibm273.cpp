@@ -96,6 +96,8 @@ extern const runelocale rl_IBM273 = {
 	.decodefirst = sbcs_first<t_IBM273>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM273>>,
+	.fastpathencoder = sbcs_encode<t_IBM273>,
 };
 
 }  // namespace runeio

@@ -94,6 +94,8 @@ extern const runelocale rl_IBM274 = {
 	.decodefirst = sbcs_first<t_IBM274>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM274>>,
+	.fastpathencoder = sbcs_encode<t_IBM274>,
 };
 
 }  // namespace runeio

@@ -94,6 +94,8 @@ extern const runelocale rl_IBM275 = {
 	.decodefirst = sbcs_first<t_IBM275>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM275>>,
+	.fastpathencoder = sbcs_encode<t_IBM275>,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_IBM277 = {
 	.decodefirst = sbcs_first<t_IBM277>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM277>>,
+	.fastpathencoder = sbcs_encode<t_IBM277>,
 };
 
 }  // namespace runeio

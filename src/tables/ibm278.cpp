@@ -96,6 +96,8 @@ extern const runelocale rl_IBM278 = {
 	.decodefirst = sbcs_first<t_IBM278>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM278>>,
+	.fastpathencoder = sbcs_encode<t_IBM278>,
 };
 
 }  // namespace runeio

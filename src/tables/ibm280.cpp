@@ -96,6 +96,8 @@ extern const runelocale rl_IBM280 = {
 	.decodefirst = sbcs_first<t_IBM280>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM280>>,
+	.fastpathencoder = sbcs_encode<t_IBM280>,
 };
 
 }  // namespace runeio

@@ -115,6 +115,8 @@ extern const runelocale rl_IBM281 = {
 	.decodefirst = sbcs_first<t_IBM281>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM281>>,
+	.fastpathencoder = sbcs_encode<t_IBM281>,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_IBM284 = {
 	.decodefirst = sbcs_first<t_IBM284>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM284>>,
+	.fastpathencoder = sbcs_encode<t_IBM284>,
 };
 
 }  // namespace runeio

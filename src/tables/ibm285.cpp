@@ -120,6 +120,8 @@ extern const runelocale rl_IBM285 = {
 	.decodefirst = sbcs_first<t_IBM285>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM285>>,
+	.fastpathencoder = sbcs_encode<t_IBM285>,
 };
 
 }  // namespace runeio

@@ -139,6 +139,8 @@ extern const runelocale rl_IBM290 = {
 	.decodefirst = sbcs_first<t_IBM290>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM290>>,
+	.fastpathencoder = sbcs_encode<t_IBM290>,
 };
 
 }  // namespace runeio

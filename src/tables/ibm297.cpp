@@ -96,6 +96,8 @@ extern const runelocale rl_IBM297 = {
 	.decodefirst = sbcs_first<t_IBM297>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM297>>,
+	.fastpathencoder = sbcs_encode<t_IBM297>,
 };
 
 }  // namespace runeio

@@ -289,6 +289,8 @@ extern const runelocale rl_IBM420 = {
 	.decodefirst = sbcs_first<t_IBM420>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM420>>,
+	.fastpathencoder = sbcs_encode<t_IBM420>,
 };
 
 }  // namespace runeio

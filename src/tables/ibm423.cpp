@@ -106,6 +106,8 @@ extern const runelocale rl_IBM423 = {
 	.decodefirst = sbcs_first<t_IBM423>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM423>>,
+	.fastpathencoder = sbcs_encode<t_IBM423>,
 };
 
 }  // namespace runeio

@@ -126,6 +126,8 @@ extern const runelocale rl_IBM424 = {
 	.decodefirst = sbcs_first<t_IBM424>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM424>>,
+	.fastpathencoder = sbcs_encode<t_IBM424>,
 };
 
 }  // namespace runeio

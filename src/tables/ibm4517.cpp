@@ -295,6 +295,8 @@ extern const runelocale rl_IBM4517 = {
 	.decodefirst = sbcs_first<t_IBM4517>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM4517>>,
+	.fastpathencoder = sbcs_encode<t_IBM4517>,
 };
 
 }  // namespace runeio

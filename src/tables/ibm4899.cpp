@@ -125,6 +125,8 @@ extern const runelocale rl_IBM4899 = {
 	.decodefirst = sbcs_first<t_IBM4899>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM4899>>,
+	.fastpathencoder = sbcs_encode<t_IBM4899>,
 };
 
 }  // namespace runeio

@@ -125,6 +125,8 @@ extern const runelocale rl_IBM4909 = {
 	.decodefirst = sbcs_first<t_IBM4909>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM4909>>,
+	.fastpathencoder = sbcs_encode<t_IBM4909>,
 };
 
 }  // namespace runeio

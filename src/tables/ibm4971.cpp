@@ -125,6 +125,8 @@ extern const runelocale rl_IBM4971 = {
 	.decodefirst = sbcs_first<t_IBM4971>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM4971>>,
+	.fastpathencoder = sbcs_encode<t_IBM4971>,
 };
 
 }  // namespace runeio

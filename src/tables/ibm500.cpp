@@ -96,6 +96,8 @@ extern const runelocale rl_IBM500 = {
 	.decodefirst = sbcs_first<t_IBM500>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM500>>,
+	.fastpathencoder = sbcs_encode<t_IBM500>,
 };
 
 }  // namespace runeio

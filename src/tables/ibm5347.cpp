@@ -137,6 +137,8 @@ extern const runelocale rl_IBM5347 = {
 	.decodefirst = sbcs_first<t_IBM5347>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM5347>>,
+	.fastpathencoder = sbcs_encode<t_IBM5347>,
 };
 
 }  // namespace runeio

@@ -99,6 +99,8 @@ extern const runelocale rl_IBM803 = {
 	.decodefirst = sbcs_first<t_IBM803>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM803>>,
+	.fastpathencoder = sbcs_encode<t_IBM803>,
 };
 
 }  // namespace runeio

@@ -145,6 +145,8 @@ extern const runelocale rl_IBM851 = {
 	.decodefirst = sbcs_first<t_IBM851>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM851>>,
+	.fastpathencoder = sbcs_encode<t_IBM851>,
 };
 
 }  // namespace runeio

@@ -148,6 +148,8 @@ extern const runelocale rl_IBM852 = {
 	.decodefirst = sbcs_first<t_IBM852>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM852>>,
+	.fastpathencoder = sbcs_encode<t_IBM852>,
 };
 
 }  // namespace runeio

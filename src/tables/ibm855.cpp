@@ -140,6 +140,8 @@ extern const runelocale rl_IBM855 = {
 	.decodefirst = sbcs_first<t_IBM855>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM855>>,
+	.fastpathencoder = sbcs_encode<t_IBM855>,
 };
 
 }  // namespace runeio

@@ -314,6 +314,8 @@ extern const runelocale rl_IBM856 = {
 	.decodefirst = sbcs_first<t_IBM856>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM856>>,
+	.fastpathencoder = sbcs_encode<t_IBM856>,
 };
 
 }  // namespace runeio

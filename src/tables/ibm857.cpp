@@ -143,6 +143,8 @@ extern const runelocale rl_IBM857 = {
 	.decodefirst = sbcs_first<t_IBM857>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM857>>,
+	.fastpathencoder = sbcs_encode<t_IBM857>,
 };
 
 }  // namespace runeio

@@ -143,6 +143,8 @@ extern const runelocale rl_IBM858 = {
 	.decodefirst = sbcs_first<t_IBM858>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM858>>,
+	.fastpathencoder = sbcs_encode<t_IBM858>,
 };
 
 }  // namespace runeio

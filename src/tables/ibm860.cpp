@@ -161,6 +161,8 @@ extern const runelocale rl_IBM860 = {
 	.decodefirst = sbcs_first<t_IBM860>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM860>>,
+	.fastpathencoder = sbcs_encode<t_IBM860>,
 };
 
 }  // namespace runeio

@@ -167,6 +167,8 @@ extern const runelocale rl_IBM861 = {
 	.decodefirst = sbcs_first<t_IBM861>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM861>>,
+	.fastpathencoder = sbcs_encode<t_IBM861>,
 };
 
 }  // namespace runeio

@@ -172,6 +172,8 @@ extern const runelocale rl_IBM862 = {
 	.decodefirst = sbcs_first<t_IBM862>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM862>>,
+	.fastpathencoder = sbcs_encode<t_IBM862>,
 };
 
 }  // namespace runeio

@@ -167,6 +167,8 @@ extern const runelocale rl_IBM863 = {
 	.decodefirst = sbcs_first<t_IBM863>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM863>>,
+	.fastpathencoder = sbcs_encode<t_IBM863>,
 };
 
 }  // namespace runeio

@@ -305,6 +305,8 @@ extern const runelocale rl_IBM864 = {
 	.decodefirst = sbcs_first<t_IBM864>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM864>>,
+	.fastpathencoder = sbcs_encode<t_IBM864>,
 };
 
 }  // namespace runeio

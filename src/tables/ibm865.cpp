@@ -167,6 +167,8 @@ extern const runelocale rl_IBM865 = {
 	.decodefirst = sbcs_first<t_IBM865>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM865>>,
+	.fastpathencoder = sbcs_encode<t_IBM865>,
 };
 
 }  // namespace runeio

@@ -143,6 +143,8 @@ extern const runelocale rl_IBM866NAV = {
 	.decodefirst = sbcs_first<t_IBM866NAV>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM866NAV>>,
+	.fastpathencoder = sbcs_encode<t_IBM866NAV>,
 };
 
 }  // namespace runeio

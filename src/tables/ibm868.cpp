@@ -300,6 +300,8 @@ extern const runelocale rl_IBM868 = {
 	.decodefirst = sbcs_first<t_IBM868>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM868>>,
+	.fastpathencoder = sbcs_encode<t_IBM868>,
 };
 
 }  // namespace runeio

@@ -140,6 +140,8 @@ extern const runelocale rl_IBM869 = {
 	.decodefirst = sbcs_first<t_IBM869>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM869>>,
+	.fastpathencoder = sbcs_encode<t_IBM869>,
 };
 
 }  // namespace runeio

@@ -111,6 +111,8 @@ extern const runelocale rl_IBM870 = {
 	.decodefirst = sbcs_first<t_IBM870>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM870>>,
+	.fastpathencoder = sbcs_encode<t_IBM870>,
 };
 
 }  // namespace runeio

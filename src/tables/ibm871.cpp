@@ -96,6 +96,8 @@ extern const runelocale rl_IBM871 = {
 	.decodefirst = sbcs_first<t_IBM871>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM871>>,
+	.fastpathencoder = sbcs_encode<t_IBM871>,
 };
 
 }  // namespace runeio

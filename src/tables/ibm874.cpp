@@ -125,6 +125,8 @@ extern const runelocale rl_IBM874 = {
 	.decodefirst = sbcs_first<t_IBM874>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM874>>,
+	.fastpathencoder = sbcs_encode<t_IBM874>,
 };
 
 }  // namespace runeio

@@ -126,6 +126,8 @@ extern const runelocale rl_IBM875 = {
 	.decodefirst = sbcs_first<t_IBM875>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM875>>,
+	.fastpathencoder = sbcs_encode<t_IBM875>,
 };
 
 }  // namespace runeio

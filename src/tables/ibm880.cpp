@@ -124,6 +124,8 @@ extern const runelocale rl_IBM880 = {
 	.decodefirst = sbcs_first<t_IBM880>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM880>>,
+	.fastpathencoder = sbcs_encode<t_IBM880>,
 };
 
 }  // namespace runeio

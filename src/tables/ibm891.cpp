@@ -86,6 +86,8 @@ extern const runelocale rl_IBM891 = {
 	.decodefirst = sbcs_first<t_IBM891>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM891>>,
+	.fastpathencoder = sbcs_encode<t_IBM891>,
 };
 
 }  // namespace runeio

@@ -175,6 +175,8 @@ extern const runelocale rl_IBM901 = {
 	.decodefirst = sbcs_first<t_IBM901>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM901>>,
+	.fastpathencoder = sbcs_encode<t_IBM901>,
 };
 
 }  // namespace runeio

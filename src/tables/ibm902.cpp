@@ -169,6 +169,8 @@ extern const runelocale rl_IBM902 = {
 	.decodefirst = sbcs_first<t_IBM902>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM902>>,
+	.fastpathencoder = sbcs_encode<t_IBM902>,
 };
 
 }  // namespace runeio

@@ -86,6 +86,8 @@ extern const runelocale rl_IBM903 = {
 	.decodefirst = sbcs_first<t_IBM903>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM903>>,
+	.fastpathencoder = sbcs_encode<t_IBM903>,
 };
 
 }  // namespace runeio

@@ -108,6 +108,8 @@ extern const runelocale rl_IBM9030 = {
 	.decodefirst = sbcs_first<t_IBM9030>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM9030>>,
+	.fastpathencoder = sbcs_encode<t_IBM9030>,
 };
 
 }  // namespace runeio

@@ -88,6 +88,8 @@ extern const runelocale rl_IBM904 = {
 	.decodefirst = sbcs_first<t_IBM904>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM904>>,
+	.fastpathencoder = sbcs_encode<t_IBM904>,
 };
 
 }  // namespace runeio

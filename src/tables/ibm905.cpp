@@ -111,6 +111,8 @@ extern const runelocale rl_IBM905 = {
 	.decodefirst = sbcs_first<t_IBM905>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM905>>,
+	.fastpathencoder = sbcs_encode<t_IBM905>,
 };
 
 }  // namespace runeio

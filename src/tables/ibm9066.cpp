@@ -105,6 +105,8 @@ extern const runelocale rl_IBM9066 = {
 	.decodefirst = sbcs_first<t_IBM9066>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM9066>>,
+	.fastpathencoder = sbcs_encode<t_IBM9066>,
 };
 
 }  // namespace runeio

@@ -284,6 +284,8 @@ extern const runelocale rl_IBM918 = {
 	.decodefirst = sbcs_first<t_IBM918>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM918>>,
+	.fastpathencoder = sbcs_encode<t_IBM918>,
 };
 
 }  // namespace runeio

@@ -131,6 +131,8 @@ extern const runelocale rl_IBM921 = {
 	.decodefirst = sbcs_first<t_IBM921>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM921>>,
+	.fastpathencoder = sbcs_encode<t_IBM921>,
 };
 
 }  // namespace runeio

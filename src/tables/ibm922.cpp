@@ -314,6 +314,8 @@ extern const runelocale rl_IBM922 = {
 	.decodefirst = sbcs_first<t_IBM922>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM922>>,
+	.fastpathencoder = sbcs_encode<t_IBM922>,
 };
 
 }  // namespace runeio

@@ -327,6 +327,8 @@ extern const runelocale rl_IBM9448 = {
 	.decodefirst = sbcs_first<t_IBM9448>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IBM9448>>,
+	.fastpathencoder = sbcs_encode<t_IBM9448>,
 };
 
 }  // namespace runeio

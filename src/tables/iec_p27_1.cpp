@@ -167,6 +167,8 @@ extern const runelocale rl_IEC_P27_1 = {
 	.decodefirst = sbcs_first<t_IEC_P27_1>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_IEC_P27_1>>,
+	.fastpathencoder = sbcs_encode<t_IEC_P27_1>,
 };
 
 }  // namespace runeio

@@ -86,6 +86,8 @@ extern const runelocale rl_INIS = {
 	.decodefirst = sbcs_first<t_INIS>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_INIS>>,
+	.fastpathencoder = sbcs_encode<t_INIS>,
 };
 
 }  // namespace runeio

@@ -139,6 +139,8 @@ extern const runelocale rl_INIS_8 = {
 	.decodefirst = sbcs_first<t_INIS_8>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_INIS_8>>,
+	.fastpathencoder = sbcs_encode<t_INIS_8>,
 };
 
 }  // namespace runeio

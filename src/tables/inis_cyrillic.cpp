@@ -132,6 +132,8 @@ extern const runelocale rl_INIS_CYRILLIC = {
 	.decodefirst = sbcs_first<t_INIS_CYRILLIC>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_INIS_CYRILLIC>>,
+	.fastpathencoder = sbcs_encode<t_INIS_CYRILLIC>,
 };
 
 }  // namespace runeio

@@ -136,6 +136,8 @@ extern const runelocale rl_ISIRI_3342 = {
 	.decodefirst = sbcs_first<t_ISIRI_3342>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISIRI_3342>>,
+	.fastpathencoder = sbcs_encode<t_ISIRI_3342>,
 };
 
 }  // namespace runeio

@@ -832,6 +832,8 @@ extern const runelocale rl_ISO_6937 = {
 	.decodefirst = dbcs_first<t_ISO_6937>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<dbcs_first<t_ISO_6937>>,
+	.fastpathencoder = dbcs_encode<t_ISO_6937>,
 };
 #endif
 #if RUNEIO_CODESET_ISO_6937_2
@@ -843,6 +845,8 @@ extern const runelocale rl_ISO_6937_2 = {
 	.decodefirst = dbcs_first<t_ISO_6937_2>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<dbcs_first<t_ISO_6937_2>>,
+	.fastpathencoder = dbcs_encode<t_ISO_6937_2>,
 };
 #endif
 #if RUNEIO_CODESET_ANSI_X3_110
@@ -854,6 +858,8 @@ extern const runelocale rl_ANSI_X3_110 = {
 	.decodefirst = dbcs_first<t_ANSI_X3_110>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<dbcs_first<t_ANSI_X3_110>>,
+	.fastpathencoder = dbcs_encode<t_ANSI_X3_110>,
 };
 #endif
 #if RUNEIO_CODESET_T_61_8BIT
@@ -865,6 +871,8 @@ extern const runelocale rl_T_61_8BIT = {
 	.decodefirst = dbcs_first<t_T_61_8BIT>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<dbcs_first<t_T_61_8BIT>>,
+	.fastpathencoder = dbcs_encode<t_T_61_8BIT>,
 };
 #endif
 

@@ -256,6 +256,8 @@ extern const runelocale rl_ISO_10367_BOX = {
 	.decodefirst = sbcs_first<t_ISO_10367_BOX>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_10367_BOX>>,
+	.fastpathencoder = sbcs_encode<t_ISO_10367_BOX>,
 };
 
 }  // namespace runeio

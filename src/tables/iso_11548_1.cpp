@@ -123,6 +123,8 @@ extern const runelocale rl_ISO_11548_1 = {
 	.decodefirst = sbcs_first<t_ISO_11548_1>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_11548_1>>,
+	.fastpathencoder = sbcs_encode<t_ISO_11548_1>,
 };
 
 }  // namespace runeio

@@ -110,6 +110,8 @@ extern const runelocale rl_ISO_2033 = {
 	.decodefirst = sbcs_first<t_ISO_2033>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_2033>>,
+	.fastpathencoder = sbcs_encode<t_ISO_2033>,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_ISO_5427 = {
 	.decodefirst = sbcs_first<t_ISO_5427>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_5427>>,
+	.fastpathencoder = sbcs_encode<t_ISO_5427>,
 };
 
 }  // namespace runeio

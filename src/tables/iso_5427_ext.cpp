@@ -102,6 +102,8 @@ extern const runelocale rl_ISO_5427_EXT = {
 	.decodefirst = sbcs_first<t_ISO_5427_EXT>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_5427_EXT>>,
+	.fastpathencoder = sbcs_encode<t_ISO_5427_EXT>,
 };
 
 }  // namespace runeio

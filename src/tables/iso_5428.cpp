@@ -253,6 +253,8 @@ extern const runelocale rl_ISO_5428 = {
 	.decodefirst = sbcs_first<t_ISO_5428>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_5428>>,
+	.fastpathencoder = sbcs_encode<t_ISO_5428>,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_ISO_8859_1 = {
 	.decodefirst = sbcs_first<t_ISO_8859_1>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_1>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_1>,
 };
 
 }  // namespace runeio

@@ -108,6 +108,8 @@ extern const runelocale rl_ISO_8859_11 = {
 	.decodefirst = sbcs_first<t_ISO_8859_11>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_11>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_11>,
 };
 
 }  // namespace runeio

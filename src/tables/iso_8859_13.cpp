@@ -131,6 +131,8 @@ extern const runelocale rl_ISO_8859_13 = {
 	.decodefirst = sbcs_first<t_ISO_8859_13>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_13>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_13>,
 };
 
 }  // namespace runeio

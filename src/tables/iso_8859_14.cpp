@@ -138,6 +138,8 @@ extern const runelocale rl_ISO_8859_14 = {
 	.decodefirst = sbcs_first<t_ISO_8859_14>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_14>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_14>,
 };
 
 }  // namespace runeio

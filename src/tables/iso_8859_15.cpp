@@ -125,6 +125,8 @@ extern const runelocale rl_ISO_8859_15 = {
 	.decodefirst = sbcs_first<t_ISO_8859_15>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_15>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_15>,
 };
 
 }  // namespace runeio

@@ -133,6 +133,8 @@ extern const runelocale rl_ISO_8859_16 = {
 	.decodefirst = sbcs_first<t_ISO_8859_16>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_16>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_16>,
 };
 
 }  // namespace runeio

@@ -111,6 +111,8 @@ extern const runelocale rl_ISO_8859_3 = {
 	.decodefirst = sbcs_first<t_ISO_8859_3>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_3>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_3>,
 };
 
 }  // namespace runeio

@@ -124,6 +124,8 @@ extern const runelocale rl_ISO_8859_5 = {
 	.decodefirst = sbcs_first<t_ISO_8859_5>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_5>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_5>,
 };
 
 }  // namespace runeio

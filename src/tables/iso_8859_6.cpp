@@ -103,6 +103,8 @@ extern const runelocale rl_ISO_8859_6 = {
 	.decodefirst = sbcs_first<t_ISO_8859_6>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_6>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_6>,
 };
 
 }  // namespace runeio

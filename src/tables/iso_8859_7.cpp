@@ -128,6 +128,8 @@ extern const runelocale rl_ISO_8859_7 = {
 	.decodefirst = sbcs_first<t_ISO_8859_7>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_7>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_7>,
 };
 
 }  // namespace runeio

@@ -125,6 +125,8 @@ extern const runelocale rl_ISO_8859_8 = {
 	.decodefirst = sbcs_first<t_ISO_8859_8>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_8>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_8>,
 };
 
 }  // namespace runeio

@@ -104,6 +104,8 @@ extern const runelocale rl_ISO_8859_9 = {
 	.decodefirst = sbcs_first<t_ISO_8859_9>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_9>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_9>,
 };
 
 }  // namespace runeio

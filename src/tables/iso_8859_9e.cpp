@@ -144,6 +144,8 @@ extern const runelocale rl_ISO_8859_9E = {
 	.decodefirst = sbcs_first<t_ISO_8859_9E>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_8859_9E>>,
+	.fastpathencoder = sbcs_encode<t_ISO_8859_9E>,
 };
 
 }  // namespace runeio

@@ -145,6 +145,8 @@ extern const runelocale rl_ISO_IR_197 = {
 	.decodefirst = sbcs_first<t_ISO_IR_197>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_IR_197>>,
+	.fastpathencoder = sbcs_encode<t_ISO_IR_197>,
 };
 
 }  // namespace runeio

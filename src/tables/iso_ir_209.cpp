@@ -148,6 +148,8 @@ extern const runelocale rl_ISO_IR_209 = {
 	.decodefirst = sbcs_first<t_ISO_IR_209>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_ISO_IR_209>>,
+	.fastpathencoder = sbcs_encode<t_ISO_IR_209>,
 };
 
 }  // namespace runeio

@@ -91,6 +91,8 @@ extern const runelocale rl_IT = {
 	.decodefirst = sbcs_first<t_IT>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_IT>>,
+	.fastpathencoder = sbcs_encode<t_IT>,
 };
 
 }  // namespace runeio

@@ -9391,6 +9391,8 @@ extern const runelocale rl_CP932 = {
 	.decodefirst = dbcs_first<t_CP932>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<dbcs_first<t_CP932>>,
+	.fastpathencoder = dbcs_encode<t_CP932>,
 };
 #endif
 #if RUNEIO_CODESET_SHIFT_JIS
@@ -9402,6 +9404,8 @@ extern const runelocale rl_SHIFT_JIS = {
 	.decodefirst = dbcs_first<t_SHIFT_JIS>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<dbcs_first<t_SHIFT_JIS>>,
+	.fastpathencoder = dbcs_encode<t_SHIFT_JIS>,
 };
 #endif
 #if RUNEIO_CODESET_IBM943
@@ -9413,6 +9417,8 @@ extern const runelocale rl_IBM943 = {
 	.decodefirst = dbcs_first<t_IBM943>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<dbcs_first<t_IBM943>>,
+	.fastpathencoder = dbcs_encode<t_IBM943>,
 };
 #endif
 #if RUNEIO_CODESET_EUC_JP
@@ -9424,6 +9430,8 @@ extern const runelocale rl_EUC_JP = {
 	.decodefirst = euc_first<t_EUC_JP>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<euc_first<t_EUC_JP>>,
+	.fastpathencoder = euc_encode<t_EUC_JP>,
 };
 #endif
 #if RUNEIO_CODESET_IBM932
@@ -9435,6 +9443,8 @@ extern const runelocale rl_IBM932 = {
 	.decodefirst = dbcs_first<t_IBM932>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<dbcs_first<t_IBM932>>,
+	.fastpathencoder = dbcs_encode<t_IBM932>,
 };
 #endif
 #if RUNEIO_CODESET_EUC_JP_MS
@@ -9446,6 +9456,8 @@ extern const runelocale rl_EUC_JP_MS = {
 	.decodefirst = euc_first<t_EUC_JP_MS>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<euc_first<t_EUC_JP_MS>>,
+	.fastpathencoder = euc_encode<t_EUC_JP_MS>,
 };
 #endif
 

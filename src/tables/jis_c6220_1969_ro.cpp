@@ -112,6 +112,8 @@ extern const runelocale rl_JIS_C6220_1969_RO = {
 	.decodefirst = sbcs_first<t_JIS_C6220_1969_RO>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_JIS_C6220_1969_RO>>,
+	.fastpathencoder = sbcs_encode<t_JIS_C6220_1969_RO>,
 };
 
 }  // namespace runeio

@@ -114,6 +114,8 @@ extern const runelocale rl_JIS_C6229_1984_B = {
 	.decodefirst = sbcs_first<t_JIS_C6229_1984_B>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_JIS_C6229_1984_B>>,
+	.fastpathencoder = sbcs_encode<t_JIS_C6229_1984_B>,
 };
 
 }  // namespace runeio

@@ -9061,6 +9061,8 @@ extern const runelocale rl_EUC_JISX0213 = {
 	.decodefirst = euc_first<t_EUC_JISX0213>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<euc_first<t_EUC_JISX0213>>,
+	.fastpathencoder = euc_encode<t_EUC_JISX0213>,
 };
 #endif
 #if RUNEIO_CODESET_SHIFT_JISX0213
@@ -9072,6 +9074,8 @@ extern const runelocale rl_SHIFT_JISX0213 = {
 	.decodefirst = dbcs_first<t_SHIFT_JISX0213>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<dbcs_first<t_SHIFT_JISX0213>>,
+	.fastpathencoder = dbcs_encode<t_SHIFT_JISX0213>,
 };
 #endif
 

@@ -91,6 +91,8 @@ extern const runelocale rl_JUS_I_B1_002 = {
 	.decodefirst = sbcs_first<t_JUS_I_B1_002>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_JUS_I_B1_002>>,
+	.fastpathencoder = sbcs_encode<t_JUS_I_B1_002>,
 };
 
 }  // namespace runeio

@@ -151,6 +151,8 @@ extern const runelocale rl_KOI8_R = {
 	.decodefirst = sbcs_first<t_KOI8_R>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_KOI8_R>>,
+	.fastpathencoder = sbcs_encode<t_KOI8_R>,
 };
 
 }  // namespace runeio

@@ -151,6 +151,8 @@ extern const runelocale rl_KOI8_RU = {
 	.decodefirst = sbcs_first<t_KOI8_RU>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_KOI8_RU>>,
+	.fastpathencoder = sbcs_encode<t_KOI8_RU>,
 };
 
 }  // namespace runeio

@@ -137,6 +137,8 @@ extern const runelocale rl_KOI8_T = {
 	.decodefirst = sbcs_first<t_KOI8_T>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_KOI8_T>>,
+	.fastpathencoder = sbcs_encode<t_KOI8_T>,
 };
 
 }  // namespace runeio

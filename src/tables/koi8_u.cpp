@@ -153,6 +153,8 @@ extern const runelocale rl_KOI8_U = {
 	.decodefirst = sbcs_first<t_KOI8_U>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_KOI8_U>>,
+	.fastpathencoder = sbcs_encode<t_KOI8_U>,
 };
 
 }  // namespace runeio

@@ -96,6 +96,8 @@ extern const runelocale rl_KOI_8 = {
 	.decodefirst = sbcs_first<t_KOI_8>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_KOI_8>>,
+	.fastpathencoder = sbcs_encode<t_KOI_8>,
 };
 
 }  // namespace runeio

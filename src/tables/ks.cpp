@@ -8645,6 +8645,8 @@ extern const runelocale rl_CP949 = {
 	.decodefirst = dbcs_first<t_CP949>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<dbcs_first<t_CP949>>,
+	.fastpathencoder = dbcs_encode<t_CP949>,
 };
 #endif
 #if RUNEIO_CODESET_EUC_KR
@@ -8656,6 +8658,8 @@ extern const runelocale rl_EUC_KR = {
 	.decodefirst = dbcs_first<t_EUC_KR>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<dbcs_first<t_EUC_KR>>,
+	.fastpathencoder = dbcs_encode<t_EUC_KR>,
 };
 #endif
 #if RUNEIO_CODESET_JOHAB
@@ -8667,6 +8671,8 @@ extern const runelocale rl_JOHAB = {
 	.decodefirst = johab_first<t_JOHAB>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<johab_first<t_JOHAB>>,
+	.fastpathencoder = johab_encode<t_JOHAB>,
 };
 #endif
 

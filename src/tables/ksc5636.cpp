@@ -109,6 +109,8 @@ extern const runelocale rl_KSC5636 = {
 	.decodefirst = sbcs_first<t_KSC5636>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_KSC5636>>,
+	.fastpathencoder = sbcs_encode<t_KSC5636>,
 };
 
 }  // namespace runeio

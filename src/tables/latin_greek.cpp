@@ -96,6 +96,8 @@ extern const runelocale rl_LATIN_GREEK = {
 	.decodefirst = sbcs_first<t_LATIN_GREEK>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_LATIN_GREEK>>,
+	.fastpathencoder = sbcs_encode<t_LATIN_GREEK>,
 };
 
 }  // namespace runeio

@@ -117,6 +117,8 @@ extern const runelocale rl_LATIN_GREEK_1 = {
 	.decodefirst = sbcs_first<t_LATIN_GREEK_1>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_LATIN_GREEK_1>>,
+	.fastpathencoder = sbcs_encode<t_LATIN_GREEK_1>,
 };
 
 }  // namespace runeio

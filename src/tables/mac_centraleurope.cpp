@@ -148,6 +148,8 @@ extern const runelocale rl_MAC_CENTRALEUROPE = {
 	.decodefirst = sbcs_first<t_MAC_CENTRALEUROPE>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_MAC_CENTRALEUROPE>>,
+	.fastpathencoder = sbcs_encode<t_MAC_CENTRALEUROPE>,
 };
 
 }  // namespace runeio

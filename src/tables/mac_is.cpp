@@ -293,6 +293,8 @@ extern const runelocale rl_MAC_IS = {
 	.decodefirst = sbcs_first<t_MAC_IS>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_MAC_IS>>,
+	.fastpathencoder = sbcs_encode<t_MAC_IS>,
 };
 
 }  // namespace runeio

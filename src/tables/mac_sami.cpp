@@ -307,6 +307,8 @@ extern const runelocale rl_MAC_SAMI = {
 	.decodefirst = sbcs_first<t_MAC_SAMI>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_MAC_SAMI>>,
+	.fastpathencoder = sbcs_encode<t_MAC_SAMI>,
 };
 
 }  // namespace runeio

@@ -145,6 +145,8 @@ extern const runelocale rl_MAC_UK = {
 	.decodefirst = sbcs_first<t_MAC_UK>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_MAC_UK>>,
+	.fastpathencoder = sbcs_encode<t_MAC_UK>,
 };
 
 }  // namespace runeio

@@ -314,6 +314,8 @@ extern const runelocale rl_MACINTOSH = {
 	.decodefirst = sbcs_first<t_MACINTOSH>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_MACINTOSH>>,
+	.fastpathencoder = sbcs_encode<t_MACINTOSH>,
 };
 
 }  // namespace runeio

@@ -169,6 +169,8 @@ extern const runelocale rl_MIK = {
 	.decodefirst = sbcs_first<t_MIK>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_MIK>>,
+	.fastpathencoder = sbcs_encode<t_MIK>,
 };
 
 }  // namespace runeio

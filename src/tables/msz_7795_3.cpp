@@ -97,6 +97,8 @@ extern const runelocale rl_MSZ_7795_3 = {
 	.decodefirst = sbcs_first<t_MSZ_7795_3>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_MSZ_7795_3>>,
+	.fastpathencoder = sbcs_encode<t_MSZ_7795_3>,
 };
 
 }  // namespace runeio

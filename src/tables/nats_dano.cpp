@@ -251,6 +251,8 @@ extern const runelocale rl_NATS_DANO = {
 	.decodefirst = sbcs_first<t_NATS_DANO>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_NATS_DANO>>,
+	.fastpathencoder = sbcs_encode<t_NATS_DANO>,
 };
 
 }  // namespace runeio

@@ -248,6 +248,8 @@ extern const runelocale rl_NATS_SEFI = {
 	.decodefirst = sbcs_first<t_NATS_SEFI>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_NATS_SEFI>>,
+	.fastpathencoder = sbcs_encode<t_NATS_SEFI>,
 };
 
 }  // namespace runeio

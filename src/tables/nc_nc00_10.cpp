@@ -94,6 +94,8 @@ extern const runelocale rl_NC_NC00_10 = {
 	.decodefirst = sbcs_first<t_NC_NC00_10>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_NC_NC00_10>>,
+	.fastpathencoder = sbcs_encode<t_NC_NC00_10>,
 };
 
 }  // namespace runeio

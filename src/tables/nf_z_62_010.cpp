@@ -91,6 +91,8 @@ extern const runelocale rl_NF_Z_62_010 = {
 	.decodefirst = sbcs_first<t_NF_Z_62_010>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_NF_Z_62_010>>,
+	.fastpathencoder = sbcs_encode<t_NF_Z_62_010>,
 };
 
 }  // namespace runeio

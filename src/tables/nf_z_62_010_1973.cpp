@@ -91,6 +91,8 @@ extern const runelocale rl_NF_Z_62_010_1973 = {
 	.decodefirst = sbcs_first<t_NF_Z_62_010_1973>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_NF_Z_62_010_1973>>,
+	.fastpathencoder = sbcs_encode<t_NF_Z_62_010_1973>,
 };
 
 }  // namespace runeio

@@ -115,6 +115,8 @@ extern const runelocale rl_NS_4551_1 = {
 	.decodefirst = sbcs_first<t_NS_4551_1>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_NS_4551_1>>,
+	.fastpathencoder = sbcs_encode<t_NS_4551_1>,
 };
 
 }  // namespace runeio

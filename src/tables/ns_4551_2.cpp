@@ -94,6 +94,8 @@ extern const runelocale rl_NS_4551_2 = {
 	.decodefirst = sbcs_first<t_NS_4551_2>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_NS_4551_2>>,
+	.fastpathencoder = sbcs_encode<t_NS_4551_2>,
 };
 
 }  // namespace runeio

@@ -94,6 +94,8 @@ extern const runelocale rl_PT = {
 	.decodefirst = sbcs_first<t_PT>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_PT>>,
+	.fastpathencoder = sbcs_encode<t_PT>,
 };
 
 }  // namespace runeio

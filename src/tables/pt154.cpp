@@ -137,6 +137,8 @@ extern const runelocale rl_PT154 = {
 	.decodefirst = sbcs_first<t_PT154>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_PT154>>,
+	.fastpathencoder = sbcs_encode<t_PT154>,
 };
 
 }  // namespace runeio

@@ -94,6 +94,8 @@ extern const runelocale rl_PT2 = {
 	.decodefirst = sbcs_first<t_PT2>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_PT2>>,
+	.fastpathencoder = sbcs_encode<t_PT2>,
 };
 
 }  // namespace runeio

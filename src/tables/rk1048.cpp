@@ -142,6 +142,8 @@ extern const runelocale rl_RK1048 = {
 	.decodefirst = sbcs_first<t_RK1048>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_RK1048>>,
+	.fastpathencoder = sbcs_encode<t_RK1048>,
 };
 
 }  // namespace runeio

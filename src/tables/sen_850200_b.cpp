@@ -117,6 +117,8 @@ extern const runelocale rl_SEN_850200_B = {
 	.decodefirst = sbcs_first<t_SEN_850200_B>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_SEN_850200_B>>,
+	.fastpathencoder = sbcs_encode<t_SEN_850200_B>,
 };
 
 }  // namespace runeio

@@ -94,6 +94,8 @@ extern const runelocale rl_SEN_850200_C = {
 	.decodefirst = sbcs_first<t_SEN_850200_C>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_SEN_850200_C>>,
+	.fastpathencoder = sbcs_encode<t_SEN_850200_C>,
 };
 
 }  // namespace runeio

@@ -54,6 +54,8 @@ extern const runelocale rl_ISO_2022_JP = {
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_JP,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 #endif
 
@@ -70,6 +72,8 @@ extern const runelocale rl_ISO_2022_JP_2 = {
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_JP_2,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 #endif
 
@@ -86,6 +90,8 @@ extern const runelocale rl_ISO_2022_JP_3 = {
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_JP_3,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 #endif
 
@@ -102,6 +108,8 @@ extern const runelocale rl_ISO_2022_KR = {
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_KR,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 #endif
 
@@ -118,6 +126,8 @@ extern const runelocale rl_ISO_2022_CN = {
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_CN,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 #endif
 
@@ -135,6 +145,8 @@ extern const runelocale rl_ISO_2022_CN_EXT = {
 	.decodefirst = shift_first,
 	.stateful = &s_ISO_2022_CN_EXT,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 #endif
 
@@ -148,6 +160,8 @@ extern const runelocale rl_UTF_7 = {
 	.decodefirst = shift_first,
 	.stateful = &s_UTF_7,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 
 constexpr utf7_codec c_UTF_7_IMAP = {'&', ',', true};
@@ -160,6 +174,8 @@ extern const runelocale rl_UTF_7_IMAP = {
 	.decodefirst = shift_first,
 	.stateful = &s_UTF_7_IMAP,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 
 constexpr bom_codec b_UNICODE = {{ucs2_first<byteorder::little>, ucs2_first<byteorder::big>}, {ucs2_encode<byteorder::little>, ucs2_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
@@ -172,6 +188,8 @@ extern const runelocale rl_UNICODE = {
 	.decodefirst = shift_first,
 	.stateful = &s_UNICODE,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 
 constexpr bom_codec b_UTF_16 = {{utf16_first<byteorder::little>, utf16_first<byteorder::big>}, {utf16_encode<byteorder::little>, utf16_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
@@ -184,6 +202,8 @@ extern const runelocale rl_UTF_16 = {
 	.decodefirst = shift_first,
 	.stateful = &s_UTF_16,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 
 constexpr bom_codec b_UTF_32 = {{utf32_first<byteorder::little>, utf32_first<byteorder::big>}, {utf32_encode<byteorder::little>, utf32_encode<byteorder::big>}, 4, byteorder::little, byteorder::little};
@@ -196,6 +216,8 @@ extern const runelocale rl_UTF_32 = {
 	.decodefirst = shift_first,
 	.stateful = &s_UTF_32,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 
 constexpr seqentry dec_TSCII[] = {
@@ -949,6 +971,8 @@ extern const runelocale rl_TSCII = {
 	.decodefirst = shift_first,
 	.stateful = &s_TSCII,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<shift_first>,
+	.fastpathencoder = shift_encoderune,
 };
 
 }  // namespace runeio

@@ -156,6 +156,8 @@ extern const runelocale rl_TCVN5712_1 = {
 	.decodefirst = sbcs_first<t_TCVN5712_1>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_TCVN5712_1>>,
+	.fastpathencoder = sbcs_encode<t_TCVN5712_1>,
 };
 
 }  // namespace runeio

@@ -103,6 +103,8 @@ extern const runelocale rl_TIS_620 = {
 	.decodefirst = sbcs_first<t_TIS_620>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_TIS_620>>,
+	.fastpathencoder = sbcs_encode<t_TIS_620>,
 };
 
 }  // namespace runeio

@@ -130,6 +130,8 @@ extern const runelocale rl_VISCII = {
 	.decodefirst = sbcs_first<t_VISCII>,
 	.stateful = nullptr,
 	.asciibytes = 0,
+	.fastpathdecoder = decodeby<sbcs_first<t_VISCII>>,
+	.fastpathencoder = sbcs_encode<t_VISCII>,
 };
 
 }  // namespace runeio

@@ -144,6 +144,8 @@ extern const runelocale rl_WIN_SAMI_2 = {
 	.decodefirst = sbcs_first<t_WIN_SAMI_2>,
 	.stateful = nullptr,
 	.asciibytes = 1,
+	.fastpathdecoder = decodeby<sbcs_first<t_WIN_SAMI_2>>,
+	.fastpathencoder = sbcs_encode<t_WIN_SAMI_2>,
 };
 
 }  // namespace runeio

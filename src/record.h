@@ -1,0 +1,34 @@
+// The shortcuts of a record's codec that the stream calls and the buffer
+// calls take: each only while the decoderune or encoderune it was made
+// for is the record's own, so that a copy given a codec of its own is read
+// and written through that codec.
+#ifndef RUNEIO_SRC_RECORD_H
+#define RUNEIO_SRC_RECORD_H
+
+#include "runelocale.h"
+
+namespace runeio {
+
+using decodefirstfn = decltype(runelocale::decodefirst);
+
+// rl's decodefirst where it is its decoderune's shortcut, else null.
+inline decodefirstfn decodefirstof(const runelocale *rl)
+{
+	return rl->fastpathdecoder == rl->decoderune ? rl->decodefirst : nullptr;
+}
+
+// Whether rl's decoderune reads each byte 0x00 to 0x7F as its own rune.
+inline bool readsascii(const runelocale *rl)
+{
+	return rl->asciibytes != 0 && rl->fastpathdecoder == rl->decoderune;
+}
+
+// Whether rl's encoderune writes each rune 0x00 to 0x7F as its own byte.
+inline bool writesascii(const runelocale *rl)
+{
+	return rl->asciibytes != 0 && rl->fastpathencoder == rl->encoderune;
+}
+
+}  // namespace runeio
+
+#endif

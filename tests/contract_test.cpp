@@ -1,0 +1,350 @@
+// What every call promises of any record and any stream: a record copied
+// from a built-in one and given a codec of its own is read and written
+// through that codec in every call, whatever shortcuts the original had;
+// a stateful record and a wide-oriented stream are refused, with nothing
+// read, written or pushed back.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cwchar>
+#include <string>
+
+#include "runebuf.h"
+#include "support.h"
+
+namespace runeio::test {
+namespace {
+
+[[maybe_unused]] ::testing::Environment *const needs_utf8 =
+	::testing::AddGlobalTestEnvironment(new runeio::test::throughout("UTF-8"));
+
+// A codec no built-in record has: each byte b is the rune 0x1000 + b, so a
+// call that takes a shortcut of the original record shows.
+constexpr rune OFFSET = 0x1000;
+
+rune offset_decode(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	*end = s + 1;
+	return n == 1 ? OFFSET + s[0] : RUNE_BAD;
+}
+int offset_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	if (r < OFFSET || r > OFFSET + 0xFF || size < 1)
+		return 0;
+	s[0] = static_cast<unsigned char>(r - OFFSET);
+	if (end != nullptr)
+		*end = s + 1;
+	return 1;
+}
+
+// rl as a program copies it, given the offset codec.
+runelocale offset_copy(const runelocale *rl)
+{
+	runelocale own = *rl;
+	own.decoderune = offset_decode;
+	own.encoderune = offset_encode;
+	return own;
+}
+
+const bytes text = "ab\xC3\xA9z"_b;
+
+std::vector<rune> offsets(const bytes &b)
+{
+	std::vector<rune> out;
+	for (unsigned char c : b)
+		out.push_back(OFFSET + c);
+	return out;
+}
+
+rune readcurrent(FILE *f, const runelocale *rl)
+{
+	uselocale use(rl);
+	return fgetrune(f);
+}
+rune readcurrent_unlocked(FILE *f, const runelocale *rl)
+{
+	uselocale use(rl);
+	return fgetrune_unlocked(f);
+}
+rune readgiven(FILE *f, const runelocale *rl)
+{
+	runeread rd;
+	return freadrune(&rd, f, rl);
+}
+rune readgiven_unlocked(FILE *f, const runelocale *rl)
+{
+	runeread rd;
+	return freadrune_unlocked(&rd, f, rl);
+}
+
+const struct {
+	const char *name;
+	rune (*read)(FILE *, const runelocale *);
+} readers[] = {{"fgetrune", readcurrent},
+               {"fgetrune_unlocked", readcurrent_unlocked},
+               {"freadrune", readgiven},
+               {"freadrune_unlocked", readgiven_unlocked}};
+
+int putcurrent(rune r, FILE *f, const runelocale *rl)
+{
+	uselocale use(rl);
+	return fputrune(r, f);
+}
+int putcurrent_unlocked(rune r, FILE *f, const runelocale *rl)
+{
+	uselocale use(rl);
+	return fputrune_unlocked(r, f);
+}
+int ungetcurrent(rune r, FILE *f, const runelocale *rl)
+{
+	uselocale use(rl);
+	return fungetrune(r, f);
+}
+int ungetcurrent_unlocked(rune r, FILE *f, const runelocale *rl)
+{
+	uselocale use(rl);
+	return fungetrune_unlocked(r, f);
+}
+
+const struct {
+	const char *name;
+	int (*put)(rune, FILE *, const runelocale *);
+} writers[] = {{"fputrune", putcurrent},
+               {"fputrune_unlocked", putcurrent_unlocked},
+               {"fputrune_l", fputrune_l},
+               {"fputrune_l_unlocked", fputrune_l_unlocked}};
+
+const struct {
+	const char *name;
+	int (*unget)(rune, FILE *, const runelocale *);
+} ungetters[] = {{"fungetrune", ungetcurrent},
+                 {"fungetrune_unlocked", ungetcurrent_unlocked},
+                 {"fungetrune_l", fungetrune_l},
+                 {"fungetrune_l_unlocked", fungetrune_l_unlocked}};
+
+// Each byte of the text read as its offset rune, the calls taking turns on
+// one buffered stream and on one unbuffered, so that every read after the
+// first finds bytes in the buffer.
+std::vector<rune> readturns(const runelocale *rl, bool buffered)
+{
+	instream in(text);
+	if (!buffered)
+		std::setvbuf(in, nullptr, _IONBF, 0);
+	std::vector<rune> got;
+	for (size_t i = 0;; i++) {
+		rune r = readers[i % std::size(readers)].read(in, rl);
+		if (r == EOF)
+			break;
+		got.push_back(r);
+	}
+	return got;
+}
+
+std::vector<rune> decodespan(const runelocale *rl)
+{
+	std::vector<rune> out(text.size() + 1);
+	rune *d = out.data();
+	const unsigned char *s = text.data();
+	runestate st{};
+	EXPECT_EQ(runedecode(&d, out.data() + out.size(), &s, s + text.size(), RUNE_FINAL, nullptr,
+	                     &st, rl),
+	          RUNE_OK);
+	out.resize(static_cast<size_t>(d - out.data()));
+	return out;
+}
+
+// The offset runes of the text written by each call in turn, an ASCII rune
+// ('a', which the copy cannot encode) among them.
+bytes writeturns(const runelocale *rl, bool buffered)
+{
+	instream file(""_b);
+	if (!buffered)
+		std::setvbuf(file, nullptr, _IONBF, 0);
+	for (const auto &w : writers) {
+		EXPECT_EQ(w.put('a', file, rl), 0) << w.name;
+		for (rune r : offsets(text))
+			EXPECT_EQ(w.put(r, file, rl), 0) << w.name;
+	}
+	std::rewind(file);
+	return file.rest();
+}
+
+bytes encodespan(const runelocale *rl)
+{
+	std::vector<rune> runes = offsets(text);
+	bytes out(RUNE_MAX_BYTES * runes.size(), 0);
+	unsigned char *d = out.data();
+	const rune *s = runes.data();
+	runestate st{};
+	EXPECT_EQ(runeencode(&d, out.data() + out.size(), &s, s + runes.size(), &st, rl), RUNE_OK);
+	out.resize(static_cast<size_t>(d - out.data()));
+	return out;
+}
+
+class CopiedRecord : public ::testing::TestWithParam<const runelocale *> {
+protected:
+	void SetUp() override
+	{
+		if (GetParam()->stateful != nullptr)
+			GTEST_SKIP() << "a stateful record is refused by the stream calls";
+	}
+};
+
+TEST_P(CopiedRecord, ReadsThroughItsOwnDecoder)
+{
+	runelocale own = offset_copy(GetParam());
+	EXPECT_EQ(readturns(&own, true), offsets(text)) << "buffered";
+	EXPECT_EQ(readturns(&own, false), offsets(text)) << "unbuffered";
+	EXPECT_EQ(decodespan(&own), offsets(text)) << "runedecode";
+}
+
+TEST_P(CopiedRecord, WritesThroughItsOwnEncoder)
+{
+	runelocale own = offset_copy(GetParam());
+	bytes want;
+	for (size_t i = 0; i < std::size(writers); i++)
+		want += text;
+	EXPECT_EQ(writeturns(&own, true), want) << "buffered";
+	EXPECT_EQ(writeturns(&own, false), want) << "unbuffered";
+	EXPECT_EQ(encodespan(&own), text) << "runeencode";
+	for (const auto &u : ungetters) {
+		instream in("z"_b);
+		EXPECT_EQ(u.unget('a', in, &own), 0) << u.name;
+		EXPECT_EQ(u.unget(OFFSET + 0xE9, in, &own), 0) << u.name;
+		EXPECT_EQ(in.rest(), "\xE9z"_b) << u.name;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Builtins, CopiedRecord, ::testing::ValuesIn(builtins()), recordname);
+
+// A copy that keeps the codec reads and writes as the original.
+TEST(CopiedRecord, KeepingTheCodecKeepsTheResults)
+{
+	const runelocale *utf8 = findrunelocale("UTF-8");
+	runelocale same = *utf8;
+	const std::vector<rune> runes = {'a', 'b', 0xE9, 'z'};
+	EXPECT_EQ(readturns(&same, true), runes);
+	EXPECT_EQ(decodespan(&same), runes);
+	outstream out;
+	for (rune r : runes)
+		EXPECT_EQ(fputrune_l(r, out, &same), 0);
+	EXPECT_EQ(out.str(), text);
+}
+
+// The stateful records, which only the buffer calls can read and write:
+// every stream call refuses them.
+class StatefulRecord : public ::testing::TestWithParam<const runelocale *> {};
+
+TEST_P(StatefulRecord, StreamCallsRefuseItTouchingNothing)
+{
+	const runelocale *rl = GetParam();
+	const bytes input = "a\x1B$B"_b;
+	for (const auto &r : readers) {
+		SCOPED_TRACE(r.name);
+		instream in(input);
+		errno = 0;
+		EXPECT_EQ(r.read(in, rl), EOF);
+		EXPECT_EQ(errno, EINVAL);
+		EXPECT_FALSE(std::feof(in));
+		EXPECT_EQ(in.rest(), input);
+	}
+	runeread rd{{1, 2}, 3, 4};
+	instream in(input);
+	EXPECT_EQ(freadrune(&rd, in, rl), EOF);
+	EXPECT_EQ(rd.len, 0U);
+	EXPECT_EQ(rd.prefix, 0U);
+	for (const auto &w : writers) {
+		SCOPED_TRACE(w.name);
+		outstream out;
+		errno = 0;
+		EXPECT_EQ(w.put('a', out, rl), EOF);
+		EXPECT_EQ(errno, EINVAL);
+		EXPECT_EQ(out.str(), ""_b);
+	}
+	for (const auto &u : ungetters) {
+		SCOPED_TRACE(u.name);
+		instream back("z"_b);
+		errno = 0;
+		EXPECT_EQ(u.unget('a', back, rl), EOF);
+		EXPECT_EQ(errno, EINVAL);
+		EXPECT_EQ(back.rest(), "z"_b);
+	}
+}
+
+std::vector<const runelocale *> codecs()
+{
+	std::vector<const runelocale *> out;
+	for (const runelocale *const *rl = runecodecs; *rl != nullptr; rl++)
+		out.push_back(*rl);
+	return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, StatefulRecord, ::testing::ValuesIn(codecs()), recordname);
+
+// A stream that fwide made wide-oriented, holding L"ab" as UTF-8 bytes
+// written below stdio, its first wide character read.
+class widestream {
+public:
+	widestream() : f_(std::tmpfile())
+	{
+		if (f_ == nullptr || pwrite(fileno(f_), "ab", 2, 0) != 2)
+			throw std::runtime_error("tmpfile");
+		if (std::fwide(f_, 1) <= 0 || std::fgetwc(f_) != L'a')
+			throw std::runtime_error("fwide");
+	}
+	widestream(const widestream &) = delete;
+	widestream &operator=(const widestream &) = delete;
+	~widestream() { std::fclose(f_); }
+	operator FILE *() const { return f_; }
+
+	// Whether the stream still reads on at L'b' and ends there, and its
+	// file holds what it held, nothing written.
+	bool untouched() const
+	{
+		std::clearerr(f_);
+		if (std::fgetwc(f_) != L'b' || std::fgetwc(f_) != WEOF)
+			return false;
+		std::fflush(f_);
+		char buf[8] = {};
+		return pread(fileno(f_), buf, sizeof buf, 0) == 2 && std::string(buf) == "ab";
+	}
+
+private:
+	FILE *f_;
+};
+
+// The rune calls refuse a wide-oriented stream, whose bytes belong to the
+// wide functions: EOF with EINVAL and, where the C library lets a program
+// set it (glibc), the error indicator set; nothing read, written or pushed
+// back.
+TEST(WideStream, EveryCallRefusesItTouchingNothing)
+{
+	const runelocale *rl = findrunelocale("UTF-8");
+	auto refused = [](FILE *f, int result) {
+		return result == EOF && errno == EINVAL &&
+		       (std::ferror(f) != 0) == RUNEIO_STDIO_GLIBC && std::feof(f) == 0;
+	};
+	for (const auto &r : readers) {
+		widestream f;
+		errno = 0;
+		EXPECT_TRUE(refused(f, r.read(f, rl))) << r.name;
+		EXPECT_TRUE(f.untouched()) << r.name;
+	}
+	for (const auto &w : writers)
+		for (rune c : {rune{'a'}, rune{0x20AC}}) {
+			widestream f;
+			errno = 0;
+			EXPECT_TRUE(refused(f, w.put(c, f, rl))) << w.name << " " << c;
+			EXPECT_TRUE(f.untouched()) << w.name << " " << c;
+		}
+	for (const auto &u : ungetters)
+		for (rune c : {rune{'a'}, rune{0x20AC}}) {
+			widestream f;
+			errno = 0;
+			EXPECT_TRUE(refused(f, u.unget(c, f, rl))) << u.name << " " << c;
+			EXPECT_TRUE(f.untouched()) << u.name << " " << c;
+		}
+}
+
+}  // namespace
+}  // namespace runeio::test
