@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engines/runs.h"
+#include "record.h"
 
 namespace {
 
@@ -337,7 +338,7 @@ int runeconvert(unsigned char **dst, unsigned char *dstend, const unsigned char 
 	c.bytes = st->bytes;
 	c.widest = to->stateful != nullptr ? RUNESTATE_MAX_BYTES : RUNE_MAX_BYTES;
 	c.width = runeio::asciiwidth(to, &c.at);
-	c.ascii = from->asciibytes != 0 && from->stateful == nullptr && c.width > 0;
+	c.ascii = runeio::readsascii(from) && from->stateful == nullptr && c.width > 0;
 	c.same = from == to && runeio::samebytes(from);
 	int res = convert(c);
 	st->bytes = offset(c, c.s);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "runebuf.h"
+#include "runeconvert.h"
 #include "support.h"
 
 namespace runeio::test {
@@ -181,6 +182,33 @@ bytes encodespan(const runelocale *rl)
 	return out;
 }
 
+// in converted from one record to another by runeconvert, in one span.
+bytes convertspan(const bytes &in, const runelocale *from, const runelocale *to)
+{
+	bytes out(RUNESTATE_MAX_BYTES * (in.size() + 1), 0);
+	unsigned char *d = out.data();
+	const unsigned char *s = in.data();
+	runeconvstate st{};
+	runeproblem pb{};
+	EXPECT_EQ(runeconvert(&d, out.data() + out.size(), &s, s + in.size(), RUNE_FINAL, &pb, &st,
+	                      from, to),
+	          RUNE_OK);
+	out.resize(static_cast<size_t>(d - out.data()));
+	return out;
+}
+
+// The offset runes of the text in UTF-16LE, which the copy reads the text
+// as, and writes the text from.
+bytes offsetsinutf16(const bytes &b)
+{
+	bytes out;
+	for (rune r : offsets(b)) {
+		out.push_back(static_cast<unsigned char>(r & 0xFF));
+		out.push_back(static_cast<unsigned char>(r >> 8));
+	}
+	return out;
+}
+
 class CopiedRecord : public ::testing::TestWithParam<const runelocale *> {
 protected:
 	void SetUp() override
@@ -196,6 +224,10 @@ TEST_P(CopiedRecord, ReadsThroughItsOwnDecoder)
 	EXPECT_EQ(readturns(&own, true), offsets(text)) << "buffered";
 	EXPECT_EQ(readturns(&own, false), offsets(text)) << "unbuffered";
 	EXPECT_EQ(decodespan(&own), offsets(text)) << "runedecode";
+	if (runs("UTF-16LE")) {
+		EXPECT_EQ(convertspan(text, &own, findrunelocale("UTF-16LE")), offsetsinutf16(text))
+			<< "runeconvert";
+	}
 }
 
 TEST_P(CopiedRecord, WritesThroughItsOwnEncoder)
@@ -207,6 +239,10 @@ TEST_P(CopiedRecord, WritesThroughItsOwnEncoder)
 	EXPECT_EQ(writeturns(&own, true), want) << "buffered";
 	EXPECT_EQ(writeturns(&own, false), want) << "unbuffered";
 	EXPECT_EQ(encodespan(&own), text) << "runeencode";
+	if (runs("UTF-16LE")) {
+		EXPECT_EQ(convertspan(offsetsinutf16(text), findrunelocale("UTF-16LE"), &own), text)
+			<< "runeconvert";
+	}
 	for (const auto &u : ungetters) {
 		instream in("z"_b);
 		EXPECT_EQ(u.unget('a', in, &own), 0) << u.name;

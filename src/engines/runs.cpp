@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "../record.h"
 #include "unicode.h"
 
 namespace runeio {
@@ -65,8 +66,8 @@ encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char
 bool samebytes(const runelocale *rl)
 {
 	using enum byteorder;
-	auto first = rl->decodefirst;
-	return rl->stateful == nullptr &&
+	auto first = decodefirstof(rl);
+	return rl->stateful == nullptr && rl->fastpathencoder == rl->encoderune &&
 	       (first == utf8_first || first == utf16_first<little> || first == utf16_first<big> ||
 	        first == utf32_first<little> || first == utf32_first<big>);
 }
@@ -78,8 +79,9 @@ size_t asciiwidth(const runelocale *rl, size_t *at)
 	*at = 0;
 	if (rl->stateful != nullptr)
 		return 0;
-	if (rl->asciibytes != 0 || encode == utf16_encode<little> || encode == utf32_encode<little>)
-		return rl->asciibytes != 0 ? 1 : encode == utf16_encode<little> ? 2 : 4;
+	bool self = writesascii(rl);
+	if (self || encode == utf16_encode<little> || encode == utf32_encode<little>)
+		return self ? 1 : encode == utf16_encode<little> ? 2 : 4;
 	*at = encode == utf16_encode<big> ? 1 : 3;
 	return encode == utf16_encode<big> ? 2 : encode == utf32_encode<big> ? 4 : 0;
 }

@@ -35,7 +35,8 @@ bool samebytes(const runelocale *rl);
 
 // How rl writes each ASCII character: as its own byte at place *at of
 // the width bytes returned, zeros around it (1 for a record whose
-// asciibytes says so, 2 for UTF-16, 4 for UTF-32); 0 when not so.
+// own encoderune writes ASCII so, 2 for UTF-16, 4 for UTF-32); 0 when
+// not so.
 size_t asciiwidth(const runelocale *rl, size_t *at);
 
 }  // namespace runeio
