@@ -56,8 +56,14 @@ enum {
  * Decodes the bytes from *src up to srcend under rl, storing runes from
  * *dst on, never at or past dstend, and advances *src past the bytes it
  * consumed and *dst past the runes it stored.  It reads what freadrune
- * would read from a stream holding the same bytes, result for result;
- * between results it stops and returns:
+ * would read from a stream holding the same bytes, result for result,
+ * unless rl has a stateful codec (struct runeshift), which it reads
+ * through instead: one whose record the stream calls read too reads some
+ * sequences otherwise than they do (CP1258, TCVN5712-1 and CP1255 a
+ * letter and its combining marks as the precomposed letter, BIG5-HKSCS,
+ * EUC-JISX0213 and SHIFT_JISX0213 a code as the two runes it stands for,
+ * where the stream calls read one rune per sequence).  Between results it
+ * stops and returns:
  *   RUNE_OK        when every byte is consumed;
  *   RUNE_SHORTDST  when *dst has reached dstend and bytes are left (or,
  *                  in a final call, a problem at the end of the text is

@@ -152,7 +152,12 @@ typedef struct runelocale {
 	/*
 	 * Optional: NULL in a record whose encoding keeps no state.  In a
 	 * record that has it, the buffer calls of runebuf.h use it and not the
-	 * members above.
+	 * members above.  A record may have both: CP1258's stream members
+	 * read a letter and the combining mark after it as two runes, one per
+	 * byte, and its codec, which waits for the byte after a letter, reads
+	 * them as the precomposed letter, as the C library's converter does
+	 * (and BIG5-HKSCS's the codes that stand for two code points, which
+	 * its stream members reject).
 	 */
 	const struct runeshift *stateful;
 
