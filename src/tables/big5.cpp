@@ -9092,7 +9092,6 @@ constexpr seq_codec join_BIG5_HKSCS = {joindec_BIG5_HKSCS, sizeof joindec_BIG5_H
 constexpr runeshift s_BIG5_HKSCS = {seq_decode<join_BIG5_HKSCS>, seq_encode<join_BIG5_HKSCS>, seq_reset<join_BIG5_HKSCS>};
 #endif
 
-
 constexpr uint16_t t_BIG5_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7,
 	0x8, 0x9, 0xA, 0xB, 0xC, 0xD, 0xE, 0xF,

@@ -330,7 +330,6 @@ constexpr seq_codec join_CP1255 = {joindec_CP1255, sizeof joindec_CP1255 / sizeo
 constexpr runeshift s_CP1255 = {seq_decode<join_CP1255>, seq_encode<join_CP1255>, seq_reset<join_CP1255>};
 #endif
 
-
 }  // namespace
 
 extern const runelocale rl_CP1255 = {

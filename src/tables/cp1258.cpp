@@ -384,7 +384,6 @@ constexpr seq_codec join_CP1258 = {joindec_CP1258, sizeof joindec_CP1258 / sizeo
 constexpr runeshift s_CP1258 = {seq_decode<join_CP1258>, seq_encode<join_CP1258>, seq_reset<join_CP1258>};
 #endif
 
-
 }  // namespace
 
 extern const runelocale rl_CP1258 = {

@@ -8533,7 +8533,6 @@ constexpr seq_codec join_EUC_JISX0213 = {joindec_EUC_JISX0213, sizeof joindec_EU
 constexpr runeshift s_EUC_JISX0213 = {seq_decode<join_EUC_JISX0213>, seq_encode<join_EUC_JISX0213>, seq_reset<join_EUC_JISX0213>};
 #endif
 
-
 constexpr uint16_t t_SHIFT_JISX0213_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7,
 	0x8, 0x9, 0xA, 0xB, 0xC, 0xD, 0xE, 0xF,
@@ -9175,7 +9174,6 @@ constexpr seqentry joinenc_SHIFT_JISX0213[] = {
 constexpr seq_codec join_SHIFT_JISX0213 = {joindec_SHIFT_JISX0213, sizeof joindec_SHIFT_JISX0213 / sizeof joindec_SHIFT_JISX0213[0], joinenc_SHIFT_JISX0213, sizeof joinenc_SHIFT_JISX0213 / sizeof joinenc_SHIFT_JISX0213[0], &rl_SHIFT_JISX0213};
 constexpr runeshift s_SHIFT_JISX0213 = {seq_decode<join_SHIFT_JISX0213>, seq_encode<join_SHIFT_JISX0213>, seq_reset<join_SHIFT_JISX0213>};
 #endif
-
 
 }  // namespace
 

@@ -341,7 +341,6 @@ constexpr seq_codec join_TCVN5712_1 = {joindec_TCVN5712_1, sizeof joindec_TCVN57
 constexpr runeshift s_TCVN5712_1 = {seq_decode<join_TCVN5712_1>, seq_encode<join_TCVN5712_1>, seq_reset<join_TCVN5712_1>};
 #endif
 
-
 }  // namespace
 
 extern const runelocale rl_TCVN5712_1 = {
