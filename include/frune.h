@@ -8,10 +8,11 @@
  * allocate, and so read one rune per sequence: a letter and the combining
  * mark after it in CP1258 as two runes, and a BIG5-HKSCS code that stands
  * for two code points as bad input (the buffer calls of runebuf.h read
- * such sequences as the C library's converter does).  They behave as if they read, pushed back and wrote one byte at
- * a time with getc, ungetc and putc; where the C library shows a stream's
- * buffer (glibc), they decode from it and encode into it directly when it
- * holds the bytes or the room for a whole rune, with the same results.
+ * such sequences as the C library's converter does).  They behave as if
+ * they read, pushed back and wrote one byte at a time with getc, ungetc
+ * and putc; where the C library shows a stream's buffer (glibc), they
+ * decode from it and encode into it directly when it holds the bytes or
+ * the room for a whole rune, with the same results.
  *
  * Each plain call holds the stream's lock (flockfile) for the whole rune,
  * so that two threads sharing a stream never split one rune's bytes; it

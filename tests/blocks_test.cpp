@@ -99,9 +99,7 @@ const conversion conversions[] = {
 	{"UTF-16", "UTF-16", raw("\xFF\xFEz\0\n\0\xD8\0b\0")},
 	{"UTF-8", "UTF-16", "\xFF\xFE\xE2\x82\xAC\nplain text\n"},
 	{"UTF-8", "UTF-16", "\xFF"},
-	// A letter and the mark after it read as one rune, a letter written as
-	// two bytes, a letter held back until the rune after it is known, and
-	// codes that stand for two runes.
+	// Letters and marks read as one rune, letters held back or written as two bytes.
 	{"CP1258", "VISCII", "Vi\xEA\xF2t A\xCC\xCC\n\x81 A\x81\xEC Vi\xEA"},
 	{"UTF-8", "CP1258", "Vi\xE1\xBB\x87t \xD0\x96\n\xC3"},
 	{"CP1255", "UTF-8", "\xF9\xCC\xD1 \xF9\xD1\xCC\n\xF9"},

@@ -77,7 +77,7 @@ namespace {
 
 // The bytes of the code point r alone through the base record, at s
 // before end; the end of them, or nullptr when it has none.
-unsigned char *writebase(const seq_codec &c, uint32_t r, unsigned char *s, unsigned char *end)
+unsigned char *writebase(const seq_codec &c, uint32_t r, unsigned char *s, const unsigned char *end)
 {
 	if (c.base == nullptr)
 		return nullptr;
@@ -91,7 +91,7 @@ unsigned char *writebase(const seq_codec &c, uint32_t r, unsigned char *s, unsig
 // and they begin a longer entry.  Returns the new end of s, or nullptr when
 // one has no bytes.
 unsigned char *writeout(const seq_codec &c, const uint32_t *v, size_t k, bool hold,
-                        unsigned char *s, unsigned char *end, runestate *st)
+                        unsigned char *s, const unsigned char *end, runestate *st)
 {
 	while (k > 0) {
 		bool longer = false;
