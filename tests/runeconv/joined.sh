@@ -44,8 +44,10 @@ while IFS='|' read -r codeset text other; do
 	expect "-f $codeset on a pipe a byte at a time" 0 "$codeset.read" "$empty" -- \
 		bash -c "export LC_ALL=C; while IFS= read -r -d '' -n 1 c; do printf %s \"\$c\"; done <'$codeset.text' | '$tool' -f '$codeset' -t UTF-8"
 	iconv -f "$codeset" -t "$other" "$codeset.text" >"$codeset.other"
-	expect "-f $codeset -t $other: $text as iconv" 0 "$codeset.other" "$empty" -- \
-		"$tool" -f "$codeset" -t "$other" "$codeset.text"
+	if built "$other"; then
+		expect "-f $codeset -t $other: $text as iconv" 0 "$codeset.other" "$empty" -- \
+			"$tool" -f "$codeset" -t "$other" "$codeset.text"
+	fi
 	expect "-f $codeset -n counts the runes iconv reads" 0 "$(want '%10s %10s %10s %10s %10s %s\n' \
 		"$(wc -l <"$codeset.read")" "$(wc -m <"$codeset.read")" "$(wc -c <"$codeset.text")" 0 0 "$codeset.text")" \
 		"$empty" -- env LC_ALL=C.UTF-8 "$tool" -n -f "$codeset" "$codeset.text"
@@ -58,8 +60,12 @@ EUC-JISX0213|ja.txt|SHIFT_JISX0213
 SHIFT_JISX0213|ja.txt|EUC-JISX0213
 CASES
 
-# What the report in the bug showed: a Vietnamese letter and its tone.
-printf 'Vi\xea\xf2t\n' >viet.1258
-expect "-f CP1258 -t VISCII: ê and a dot below as ệ" 0 "$(want 'Vi\xaet\n')" "$empty" -- \
-	"$tool" -f CP1258 -t VISCII viet.1258
+# A Vietnamese letter and its tone mark, to a codeset with the letter.
+if built CP1258 VISCII; then
+	printf 'Vi\xea\xf2t\n' >viet.1258
+	expect "-f CP1258 -t VISCII: ê and a dot below as ệ" 0 "$(want 'Vi\xaet\n')" "$empty" -- \
+		"$tool" -f CP1258 -t VISCII viet.1258
+else
+	skipped "CP1258 and VISCII are not both built in: a letter and its mark not converted"
+fi
 finish
