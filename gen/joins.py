@@ -145,6 +145,33 @@ def encoding(conv, decoded, encoded, dec):
     return table
 
 
+def ends(conv, encoded, enc):
+    """Whether a code point the converter cannot write ends what it holds
+    back (it writes those first), as it does after the first code point of
+    each pair, skipping the one it cannot write; or keeps holding them,
+    and writes the pair."""
+    if not enc:
+        return False
+    lacking = next(cp for cp in range(0xE01, 0x110000) if cp not in encoded)
+    # A letter at the end, which begins no pair: the converter, having
+    # skipped, is not flushed.
+    last = ord("A")
+    c = iconvdata._converter(conv + "//IGNORE", iconvdata.UNICODE)
+    found = set()
+    try:
+        for k, v in enc.items():
+            seq = k[:1] + (lacking,) + k[1:] + (last,)
+            out, _, _ = c.run(b"".join(cp.to_bytes(4, "little") for cp in seq))
+            held = encoded[k[0]]
+            rest = b"".join(encoded.get(cp, b"") for cp in k[1:] + (last,))
+            found.add(True if out == held + rest else False if out == v + encoded[last] else None)
+    finally:
+        c.close()
+    if len(found) != 1 or None in found:
+        raise RuntimeError(f"{conv}: what it holds back is not ended alike by what it cannot write")
+    return found.pop()
+
+
 def _entry(left, right):
     l = ", ".join(f"0x{x:X}" for x in left)
     r = ", ".join(f"0x{x:X}" for x in right)
@@ -172,8 +199,9 @@ def text(name, conv, decoded, encoded, gen):
         out += [_entry(k, enc[k]) for k in sorted(enc)]
         out += ["};"]
     encs = f"joinenc_{c}, sizeof joinenc_{c} / sizeof joinenc_{c}[0]" if enc else "nullptr, 0"
+    flag = "true" if ends(conv, encoded, enc) else "false"
     out += [f"constexpr seq_codec join_{c} = {{joindec_{c}, sizeof joindec_{c} / sizeof joindec_{c}[0], "
-            f"{encs}, &{gen.recordname(name)}}};",
+            f"{encs}, &{gen.recordname(name)}, {flag}}};",
             f"constexpr runeshift s_{c} = {{seq_decode<join_{c}>, seq_encode<join_{c}>, "
             f"seq_reset<join_{c}>}};", "#endif"]
     return "\n".join(out) + "\n", len(dec), len(enc)

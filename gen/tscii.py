@@ -116,6 +116,6 @@ def text(ident):
     out += [_entry(k, enc[k]) for k in sorted(enc)]
     out += ["};",
             f"constexpr seq_codec c_{c} = {{dec_{c}, sizeof dec_{c} / sizeof dec_{c}[0], "
-            f"enc_{c}, sizeof enc_{c} / sizeof enc_{c}[0], nullptr}};",
+            f"enc_{c}, sizeof enc_{c} / sizeof enc_{c}[0], nullptr, false}};",
             f"constexpr runeshift s_{c} = {{seq_decode<c_{c}>, seq_encode<c_{c}>, seq_reset<c_{c}>}};"]
     return out

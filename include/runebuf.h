@@ -110,8 +110,9 @@ RUNEIO_API int runedecode(rune **dst, rune *dstend, const unsigned char **src,
  *   RUNE_UNENCODABLE when the next rune has no encoding in rl (as for
  *                    fputrune_l, which writes nothing for it).  It is
  *                    consumed, (*src)[-1] is that rune, and nothing is
- *                    stored for it; the caller stores what its policy puts
- *                    in its place and calls again.
+ *                    stored for it (a stateful record may first store the
+ *                    runes it held back before it); the caller stores what
+ *                    its policy puts in its place and calls again.
  * Bytes stored are exactly the encoder's bytes: an encoder that claims more
  * bytes than it wrote stores zeros, never what the destination held, and
  * one that claims more than RUNE_MAX_BYTES has broken its contract: its

@@ -81,7 +81,10 @@ struct runeshift {
 	 * RUNESTATE_MAX_BYTES): returns the number of bytes written, escape or
 	 * shift sequences first, and updates *st; or 0, leaving *st unchanged,
 	 * when r has no encoding here.  A codec that holds r back until the
-	 * runes after it are known returns 0 with r recorded in *st.
+	 * runes after it are known returns 0 with r recorded in *st.  One whose
+	 * held runes end where a rune has no encoding writes them then, and
+	 * returns minus their number of bytes, with *st updated past them: r
+	 * has no encoding after them.
 	 */
 	int (*encode)(rune r, unsigned char *s, size_t size, struct runestate *st);
 

@@ -780,6 +780,64 @@ TEST_P(joined_test, EveryPairAsTheConverter)
 	EXPECT_GT(found, 0U) << "no pair read otherwise than one by one";
 }
 
+// What the converter writes for runes, skipping those it cannot write
+// (//IGNORE); nothing when it cannot be opened so.
+std::optional<bytes> iconvskip(const char *codeset, const std::vector<rune> &runes)
+{
+	iconv_t cd = iconv_open((std::string(codeset) + "//IGNORE").c_str(), UNICODE_NAME);
+	if (cd == reinterpret_cast<iconv_t>(-1))
+		return std::nullopt;
+	std::wstring w(runes.begin(), runes.end());
+	auto *ip = reinterpret_cast<char *>(w.data());
+	size_t il = w.size() * sizeof(wchar_t);
+	bytes out(16 * runes.size() + 16, 0);
+	auto *op = reinterpret_cast<char *>(out.data());
+	size_t ol = out.size();
+	(void)iconv(cd, &ip, &il, &op, &ol);  // fails, having skipped
+	(void)iconv(cd, nullptr, nullptr, &op, &ol);
+	iconv_close(cd);
+	out.resize(out.size() - ol);
+	return out;
+}
+
+// runes written by the buffer calls, skipping those they cannot write.
+bytes ourskip(const runelocale *rl, const std::vector<rune> &runes)
+{
+	bytes out;
+	runestate st{};
+	const rune *s = runes.data(), *end = s + runes.size();
+	for (int res = RUNE_SHORTDST; res != RUNE_OK;) {
+		unsigned char buf[ROOM], *d = buf;
+		res = runeencode(&d, buf + ROOM, &s, end, &st, rl);
+		out.append(buf, d);
+	}
+	unsigned char buf[RUNESTATE_MAX_BYTES], *d = buf;
+	EXPECT_EQ(runeflush(&d, buf + sizeof buf, &st, rl), RUNE_OK);
+	out.append(buf, d);
+	return out;
+}
+
+// A rune the record cannot write between the two code points of a pair
+// read otherwise than one by one, skipped, writes what the converter
+// writes skipping it: the first alone, where a pair's first is held back.
+TEST_P(joined_test, SkippingAsTheConverter)
+{
+	constexpr rune lacking = 0xE01;  // THAI CHARACTER KO KAI
+	ASSERT_FALSE(iconvwrite(to, {lacking}).has_value());
+	for (unsigned a = 0; a < 256; a++)
+		for (unsigned b = 0; b < 256; b++) {
+			bytes pair = {static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
+			std::optional<std::vector<rune>> runes = iconvread(from, pair);
+			if (!runes.has_value() || !joins(pair))
+				continue;
+			std::vector<rune> text = {(*runes)[0], lacking};
+			text.insert(text.end(), runes->begin() + 1, runes->end());
+			text.push_back('A');
+			EXPECT_EQ(hex(ourskip(rl, text)), hex(iconvskip(GetParam(), text)))
+				<< hex(pair);
+		}
+}
+
 // The code points of the pairs read otherwise than one by one, and of
 // their bytes alone, and a few letters.
 std::vector<rune> alphabet(joined_test &t)

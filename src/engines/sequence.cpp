@@ -131,6 +131,14 @@ int seq_encode(const seq_codec &c, rune r, unsigned char *s, size_t size, runest
 	v[k++] = static_cast<uint32_t>(r);
 	runestate next{};
 	unsigned char *end = writeout(c, v, k, true, s, s + size, &next);
+	if (end == nullptr && c.ends && k > 1) {
+		// Those held have bytes: r has none.
+		end = writeout(c, v, k - 1, false, s, s + size, &next);
+		if (end == nullptr)
+			return 0;
+		*st = runestate{};
+		return -static_cast<int>(end - s);
+	}
 	if (end == nullptr)
 		return 0;
 	*st = next;

@@ -37,6 +37,7 @@ struct seq_codec {
 	const seqentry *enc;  // code points to bytes, none longer than SEQ_MAX
 	size_t nenc;
 	const runelocale *base;  // what no entry matches goes through, or nullptr: bad
+	bool ends;               // a code point with no bytes ends the hold: those held are written
 };
 
 rune seq_decode(const seq_codec &c, const unsigned char *s, size_t n, int final, size_t *len,

@@ -8529,7 +8529,7 @@ constexpr seqentry joinenc_EUC_JISX0213[] = {
 	{{0x30C8, 0x309A}, 2, {0xA5, 0xFE}, 2},
 	{{0x31F7, 0x309A}, 2, {0xA6, 0xF8}, 2},
 };
-constexpr seq_codec join_EUC_JISX0213 = {joindec_EUC_JISX0213, sizeof joindec_EUC_JISX0213 / sizeof joindec_EUC_JISX0213[0], joinenc_EUC_JISX0213, sizeof joinenc_EUC_JISX0213 / sizeof joinenc_EUC_JISX0213[0], &rl_EUC_JISX0213};
+constexpr seq_codec join_EUC_JISX0213 = {joindec_EUC_JISX0213, sizeof joindec_EUC_JISX0213 / sizeof joindec_EUC_JISX0213[0], joinenc_EUC_JISX0213, sizeof joinenc_EUC_JISX0213 / sizeof joinenc_EUC_JISX0213[0], &rl_EUC_JISX0213, true};
 constexpr runeshift s_EUC_JISX0213 = {seq_decode<join_EUC_JISX0213>, seq_encode<join_EUC_JISX0213>, seq_reset<join_EUC_JISX0213>};
 #endif
 
@@ -9171,7 +9171,7 @@ constexpr seqentry joinenc_SHIFT_JISX0213[] = {
 	{{0x30C8, 0x309A}, 2, {0x83, 0x9E}, 2},
 	{{0x31F7, 0x309A}, 2, {0x83, 0xF6}, 2},
 };
-constexpr seq_codec join_SHIFT_JISX0213 = {joindec_SHIFT_JISX0213, sizeof joindec_SHIFT_JISX0213 / sizeof joindec_SHIFT_JISX0213[0], joinenc_SHIFT_JISX0213, sizeof joinenc_SHIFT_JISX0213 / sizeof joinenc_SHIFT_JISX0213[0], &rl_SHIFT_JISX0213};
+constexpr seq_codec join_SHIFT_JISX0213 = {joindec_SHIFT_JISX0213, sizeof joindec_SHIFT_JISX0213 / sizeof joindec_SHIFT_JISX0213[0], joinenc_SHIFT_JISX0213, sizeof joinenc_SHIFT_JISX0213 / sizeof joinenc_SHIFT_JISX0213[0], &rl_SHIFT_JISX0213, true};
 constexpr runeshift s_SHIFT_JISX0213 = {seq_decode<join_SHIFT_JISX0213>, seq_encode<join_SHIFT_JISX0213>, seq_reset<join_SHIFT_JISX0213>};
 #endif
 
