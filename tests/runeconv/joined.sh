@@ -60,6 +60,16 @@ EUC-JISX0213|ja.txt|SHIFT_JISX0213
 SHIFT_JISX0213|ja.txt|EUC-JISX0213
 CASES
 
+# A character TO lacks between the two of a pair, skipped: the first is
+# written alone, and the second alone if at all, as iconv -c writes them.
+printf 'か\xe0\xb8\x81\xe3\x82\x9a \xc3\x8a\xe0\xb8\x81\xcc\x84 \xc3\x8a\xcc\x84\n' >held.txt
+for codeset in BIG5-HKSCS EUC-JISX0213 SHIFT_JISX0213; do
+	built "$codeset" || continue
+	iconv -c -f UTF-8 -t "$codeset" held.txt >"$codeset.held" 2>/dev/null
+	expect "-s -t $codeset: a character it lacks after a letter held back" 1 "$codeset.held" - -- \
+		"$tool" -s -f UTF-8 -t "$codeset" held.txt
+done
+
 # A Vietnamese letter and its tone mark, to a codeset with the letter.
 if built CP1258 VISCII; then
 	printf 'Vi\xea\xf2t\n' >viet.1258
