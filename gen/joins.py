@@ -11,6 +11,7 @@ otherwise than by the longest entries and the record; and every pair of
 code points, one that may begin an entry first, written otherwise.
 """
 import iconvdata
+from tscii import entry
 
 NAMES = ("CP1255", "CP1258", "TCVN5712-1", "BIG5-HKSCS", "EUC-JISX0213", "SHIFT_JISX0213")
 SEQ_MAX = 4  # src/engines/sequence.h
@@ -172,12 +173,6 @@ def ends(conv, encoded, enc):
     return found.pop()
 
 
-def _entry(left, right):
-    l = ", ".join(f"0x{x:X}" for x in left)
-    r = ", ".join(f"0x{x:X}" for x in right)
-    return f"\t{{{{{l}}}, {len(left)}, {{{r}}}, {len(right)}}},"
-
-
 def text(name, conv, decoded, encoded, gen):
     """The codec's lines, in the record's source file before its record,
     and the number of entries each way (gen is generate.py)."""
@@ -192,11 +187,11 @@ def text(name, conv, decoded, encoded, gen):
     c = gen.ident(name)
     out = [f"#if {gen.guard(name)}",
            f"constexpr seqentry joindec_{c}[] = {{"]
-    out += [_entry(k, dec[k]) for k in sorted(dec)]
+    out += [entry(k, dec[k]) for k in sorted(dec)]
     out += ["};"]
     if enc:
         out += [f"constexpr seqentry joinenc_{c}[] = {{"]
-        out += [_entry(k, enc[k]) for k in sorted(enc)]
+        out += [entry(k, enc[k]) for k in sorted(enc)]
         out += ["};"]
     encs = f"joinenc_{c}, sizeof joinenc_{c} / sizeof joinenc_{c}[0]" if enc else "nullptr, 0"
     flag = "true" if ends(conv, encoded, enc) else "false"
