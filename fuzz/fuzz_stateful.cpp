@@ -1,4 +1,6 @@
-// The stateful codecs of runecodecs[] through the buffer calls.  The input
+// The stateful codecs of runecodecs[] through the buffer calls, and those
+// of the records of runelocales[] that have one as well as their stream
+// members (CP1258 composes a letter and a mark).  The input
 // chooses the record (choose.h), then its next byte the size of the blocks
 // the rest is handed over in; the checks:
 //   decoding in blocks gives the same runes and problems as in one span;
@@ -19,7 +21,13 @@ constexpr size_t ROOM = 64;
 
 const std::vector<const runelocale *> &codecs()
 {
-	static const std::vector<const runelocale *> all = fuzz::listed(runecodecs);
+	static const std::vector<const runelocale *> all = [] {
+		std::vector<const runelocale *> v = fuzz::listed(runecodecs);
+		for (const runelocale *rl : fuzz::builtin())
+			if (rl->stateful != nullptr)
+				v.push_back(rl);
+		return v;
+	}();
 	return all;
 }
 

@@ -15,6 +15,7 @@ import sys
 
 import codesets
 import iconvdata
+import joins
 import translit
 import names as namelist
 import stateful
@@ -319,6 +320,11 @@ class group:
         self.records.append((entry, f"{fn}_first<{t}>", f"{fn}_encode<{t}>",
                              asciibytes(decoded, encoded)))
         print(f"{name}: {len(decoded)} sequences", file=sys.stderr)
+        if name in joins.NAMES:
+            text, ndec, nenc = joins.text(name, conv, decoded, encoded, sys.modules[__name__])
+            self.parts.append(text)
+            print(f"{name}: {ndec} sequences read and {nenc} written otherwise than one by one",
+                  file=sys.stderr)
 
     def single(self, t, decoded):
         values = [decoded.get(bytes([b]), NOCHAR) for b in range(256)]
@@ -497,19 +503,24 @@ class group:
     def text(self, title):
         out = [header(title, ", ".join(self.sources)), ""]
         engines = sorted({e[1] for e, _, _, _ in self.records})
+        joined = [e for e, _, _, _ in self.records if e[0] in joins.NAMES]
         for e in engines:
             out.append(f'#include "../engines/{e}.h"')
+        if joined:
+            out.append('#include "../engines/sequence.h"')
         out.append('#include "runeio_codesets.h"\n')
         out.append(f"#if {' || '.join(guard(e[0]) for e, _, _, _ in self.records)}\n")
         out.append("namespace runeio {\n")
         for check in ENGINE_CHECKS["table"] + [c for e in engines for c in ENGINE_CHECKS.get(e, [])]:
             out.append(f'static_assert({check}, "the engine is not what gen/generate.py built for");')
+        for e in joined:
+            out += [f"#if {guard(e[0])}", f"extern const runelocale {recordname(e[0])};", "#endif"]
         out += self.tables()
         several = len(self.records) > 1  # else the file's own #if is the record's
         for entry, first, enc, ascii in self.records:
             if several:
                 out.append(f"#if {guard(entry[0])}")
-            out.append(record(entry, None, first, enc, ascii))
+            out.append(record(entry, None, first, enc, ascii, joins.shift(entry[0], ident)))
             if several:
                 out.append("#endif")
         out.append("\n}  // namespace runeio\n\n#endif")

@@ -96,7 +96,8 @@ def encoding(decoded):
     return table
 
 
-def _entry(left, right):
+def entry(left, right):
+    """A line of a table of seqentry (src/engines/sequence.h)."""
     l = ", ".join(f"0x{x:X}" for x in left)
     r = ", ".join(f"0x{x:X}" for x in right)
     return f"\t{{{{{l}}}, {len(left)}, {{{r}}}, {len(right)}}},"
@@ -111,11 +112,11 @@ def text(ident):
         raise RuntimeError(f"{NAME}: a sequence the encoder holds back has no bytes")
     c = ident(NAME)
     out = [f"constexpr seqentry dec_{c}[] = {{"]
-    out += [_entry(k, dec[k]) for k in sorted(dec)]
+    out += [entry(k, dec[k]) for k in sorted(dec)]
     out += ["};", f"constexpr seqentry enc_{c}[] = {{"]
-    out += [_entry(k, enc[k]) for k in sorted(enc)]
+    out += [entry(k, enc[k]) for k in sorted(enc)]
     out += ["};",
             f"constexpr seq_codec c_{c} = {{dec_{c}, sizeof dec_{c} / sizeof dec_{c}[0], "
-            f"enc_{c}, sizeof enc_{c} / sizeof enc_{c}[0]}};",
+            f"enc_{c}, sizeof enc_{c} / sizeof enc_{c}[0], nullptr, false}};",
             f"constexpr runeshift s_{c} = {{seq_decode<c_{c}>, seq_encode<c_{c}>, seq_reset<c_{c}>}};"]
     return out

@@ -5,10 +5,14 @@
  * locale record (runelocale.h): _CurrentRuneLocale for fgetrune, fungetrune
  * and fputrune, a record the caller names for freadrune, fungetrune_l and
  * fputrune_l.  These functions keep no state between calls and never
- * allocate.  They behave as if they read, pushed back and wrote one byte at
- * a time with getc, ungetc and putc; where the C library shows a stream's
- * buffer (glibc), they decode from it and encode into it directly when it
- * holds the bytes or the room for a whole rune, with the same results.
+ * allocate, and so read one rune per sequence: a letter and the combining
+ * mark after it in CP1258 as two runes, and a BIG5-HKSCS code that stands
+ * for two code points as bad input (the buffer calls of runebuf.h read
+ * such sequences as the C library's converter does).  They behave as if
+ * they read, pushed back and wrote one byte at a time with getc, ungetc
+ * and putc; where the C library shows a stream's buffer (glibc), they
+ * decode from it and encode into it directly when it holds the bytes or
+ * the room for a whole rune, with the same results.
  *
  * Each plain call holds the stream's lock (flockfile) for the whole rune,
  * so that two threads sharing a stream never split one rune's bytes; it

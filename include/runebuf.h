@@ -55,8 +55,14 @@ enum {
  * Decodes the bytes from *src up to srcend under rl, storing runes from
  * *dst on, never at or past dstend, and advances *src past the bytes it
  * consumed and *dst past the runes it stored.  It reads what freadrune
- * would read from a stream holding the same bytes, result for result;
- * between results it stops and returns:
+ * would read from a stream holding the same bytes, result for result,
+ * unless rl has a stateful codec (struct runeshift), which it reads
+ * through instead: one whose record the stream calls read too reads some
+ * sequences otherwise than they do (CP1258, TCVN5712-1 and CP1255 a
+ * letter and its combining marks as the precomposed letter, BIG5-HKSCS,
+ * EUC-JISX0213 and SHIFT_JISX0213 a code as the two runes it stands for,
+ * where the stream calls read one rune per sequence).  Between results it
+ * stops and returns:
  *   RUNE_OK        when every byte is consumed;
  *   RUNE_SHORTDST  when *dst has reached dstend and bytes are left (or,
  *                  in a final call, a problem at the end of the text is
@@ -103,8 +109,9 @@ RUNEIO_API int runedecode(rune **dst, rune *dstend, const unsigned char **src,
  *   RUNE_UNENCODABLE when the next rune has no encoding in rl (as for
  *                    fputrune_l, which writes nothing for it).  It is
  *                    consumed, (*src)[-1] is that rune, and nothing is
- *                    stored for it; the caller stores what its policy puts
- *                    in its place and calls again.
+ *                    stored for it (a stateful record may first store the
+ *                    runes it held back before it); the caller stores what
+ *                    its policy puts in its place and calls again.
  * Bytes stored are exactly the encoder's bytes: an encoder that claims more
  * bytes than it wrote stores zeros, never what the destination held, and
  * one that claims more than RUNE_MAX_BYTES has broken its contract: its

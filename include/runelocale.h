@@ -97,7 +97,10 @@ struct runeshift {
 	 * RUNESTATE_MAX_BYTES): returns the number of bytes written, escape or
 	 * shift sequences first, and updates *st; or 0, leaving *st unchanged,
 	 * when r has no encoding here.  A codec that holds r back until the
-	 * runes after it are known returns 0 with r recorded in *st.
+	 * runes after it are known returns 0 with r recorded in *st.  One whose
+	 * held runes end where a rune has no encoding writes them then, and
+	 * returns minus their number of bytes, with *st updated past them: r
+	 * has no encoding after them.
 	 */
 	int (*encode)(rune r, unsigned char *s, size_t size, struct runestate *st);
 
@@ -193,7 +196,12 @@ typedef struct runelocale {
 	/*
 	 * Optional: NULL in a record whose encoding keeps no state.  In a
 	 * record that has it, the buffer calls of runebuf.h use it and not the
-	 * members above.
+	 * members above.  A record may have both: CP1258's stream members
+	 * read a letter and the combining mark after it as two runes, one per
+	 * byte, and its codec, which waits for the byte after a letter, reads
+	 * them as the precomposed letter, as the C library's converter does
+	 * (and BIG5-HKSCS's the codes that stand for two code points, which
+	 * its stream members reject).
 	 */
 	const struct runeshift *stateful;
 

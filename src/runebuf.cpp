@@ -247,13 +247,20 @@ int encodeshifted(unsigned char *&d, unsigned char *dstend, const rune *&s, cons
 		e.n = sh->encode(*s, e.bytes, RUNESTATE_MAX_BYTES, &next);
 		// Nothing written but a changed state: the codec holds the rune.
 		bool kept = e.n == 0 && std::memcmp(&next, st, sizeof next) != 0;
-		if ((e.n <= 0 && !kept) || e.n > RUNESTATE_MAX_BYTES) {
+		// The runes it held written, and then none for this one.
+		bool ended = e.n < 0 && -e.n <= RUNESTATE_MAX_BYTES;
+		e.n = ended ? -e.n : e.n;
+		if ((e.n <= 0 && !kept && !ended) || e.n > RUNESTATE_MAX_BYTES) {
 			s++;
 			return RUNE_UNENCODABLE;
 		}
 		if (!store(d, dstend, e))
 			return RUNE_SHORTDST;
 		*st = next;
+		if (ended) {
+			s++;
+			return RUNE_UNENCODABLE;
+		}
 	}
 	return RUNE_OK;
 }

@@ -99,6 +99,13 @@ const conversion conversions[] = {
 	{"UTF-16", "UTF-16", raw("\xFF\xFEz\0\n\0\xD8\0b\0")},
 	{"UTF-8", "UTF-16", "\xFF\xFE\xE2\x82\xAC\nplain text\n"},
 	{"UTF-8", "UTF-16", "\xFF"},
+	// Letters and marks read as one rune, letters held back or written as two bytes.
+	{"CP1258", "VISCII", "Vi\xEA\xF2t A\xCC\xCC\n\x81 A\x81\xEC Vi\xEA"},
+	{"UTF-8", "CP1258", "Vi\xE1\xBB\x87t \xD0\x96\n\xC3"},
+	{"CP1255", "UTF-8", "\xF9\xCC\xD1 \xF9\xD1\xCC\n\xF9"},
+	{"BIG5-HKSCS", "BIG5-HKSCS", "\x88\x62\x88\x66x\x88\x64\n\xFF\x88"},
+	{"UTF-8", "BIG5-HKSCS", "\xC3\x8A\xCC\x84 \xC3\x8A\xD0\x96 \xC3\x8A"},
+	{"SHIFT_JISX0213", "EUC-JISX0213", "\x82\xF5\x82\xA9\n\x86\x63\xFF\x82"},
 };
 
 options optionsfor(const conversion &c, const mode &m, const policy &p)
@@ -132,6 +139,12 @@ TEST(Blocks, ReadAsTheResultsReadOneByOne)
 					ASSERT_NE(o.to, nullptr) << c.to;
 					o.perbyte = perbyte;
 					outcomeof want = runon(runfile_byresult, o, c.input);
+					if (o.from->stateful != nullptr) {
+						// The twin's stream calls read one rune a
+						// sequence: the loop in one block instead.
+						o.block = c.input.size() + 1;
+						want = runon(runfile, o, c.input);
+					}
 					for (size_t block = 1; block <= c.input.size() + 1;
 					     block++) {
 						o.block = block;

@@ -126,13 +126,25 @@ bytes sample(const runelocale *rl)
 
 class Record : public testing::TestWithParam<const runelocale *> {};
 
+// The record's stream members alone: a record that also has a stateful
+// codec (CP1258, which composes a letter and a mark) is read and written
+// through that codec by the buffer calls, and through these by the stream
+// calls.
+runelocale streamtwin(const runelocale *rl)
+{
+	runelocale twin = *rl;
+	twin.stateful = nullptr;
+	return twin;
+}
+
 // One span, a destination of one rune and of many: freadrune's results,
 // through the record's decodefirst and through its decoderune alone.
 TEST_P(Record, OneSpanReadsAsFreadrune)
 {
-	runelocale bytewise = *GetParam();
+	const runelocale stream = streamtwin(GetParam());
+	runelocale bytewise = stream;
 	bytewise.decodefirst = nullptr;
-	for (const runelocale *rl : {GetParam(), static_cast<const runelocale *>(&bytewise)}) {
+	for (const runelocale *rl : {&stream, static_cast<const runelocale *>(&bytewise)}) {
 		bytes text = sample(rl);
 		std::vector<result> want = byfreadrune(rl, text);
 		EXPECT_EQ(byrunedecode(rl, text, {text.size()}, 1), want);
@@ -141,17 +153,24 @@ TEST_P(Record, OneSpanReadsAsFreadrune)
 }
 
 // Two blocks cut at every position, bad sequences and the cut-short end
-// included, then blocks of every small size.
-TEST_P(Record, BlocksCutAnywhereReadAsOneSpan)
+// included, then blocks of every small size: freadrune's results through
+// the stream members, and a stateful codec's in one span through it.
+void cutanywhere(const runelocale *rl, const bytes &text, const std::vector<result> &want)
 {
-	const runelocale *rl = GetParam();
-	bytes text = sample(rl);
-	std::vector<result> want = byfreadrune(rl, text);
 	for (size_t cut = 0; cut <= text.size(); cut++)
 		ASSERT_EQ(byrunedecode(rl, text, {cut, text.size()}, 1), want) << "cut at " << cut;
 	for (size_t size = 1; size <= 2 * RUNE_MAX_BYTES; size++)
 		ASSERT_EQ(byrunedecode(rl, text, {size}, 7), runesonly(want, rl))
 			<< "blocks of " << size;
+}
+
+TEST_P(Record, BlocksCutAnywhereReadAsOneSpan)
+{
+	const runelocale stream = streamtwin(GetParam());
+	bytes text = sample(&stream);
+	cutanywhere(&stream, text, byfreadrune(&stream, text));
+	if (const runelocale *rl = GetParam(); rl->stateful != nullptr)
+		cutanywhere(rl, text, byrunedecode(rl, text, {text.size()}, 1));
 }
 
 // Every rune the record decodes from the sample, and runes it cannot
@@ -160,7 +179,8 @@ TEST_P(Record, BlocksCutAnywhereReadAsOneSpan)
 // is the one runeencode reports.
 TEST_P(Record, EncodesAsFputrune)
 {
-	const runelocale *rl = GetParam();
+	const runelocale stream = streamtwin(GetParam());
+	const runelocale *rl = &stream;
 	std::vector<rune> runes;
 	for (const result &x : byfreadrune(rl, sample(rl)))
 		if (x.r != rl->badrune)

@@ -576,6 +576,18 @@ TEST(stateful, StreamCallsRefuseThem)
 	EXPECT_EQ(errno, ENOTSUP);
 }
 
+// What the converter writes for runes, or nothing when it reports a
+// problem.
+std::optional<bytes> iconvwrite(converter &to, const std::vector<rune> &runes)
+{
+	std::wstring w(runes.begin(), runes.end());
+	std::optional<std::string> out = to.text(
+		std::string(reinterpret_cast<const char *>(w.data()), w.size() * sizeof(wchar_t)));
+	if (!out.has_value())
+		return std::nullopt;
+	return bytes(out->begin(), out->end());
+}
+
 // Each codeset with the sequences that put its character sets in force.
 // The converter keeps the byte order a mark chose after a reset: it is
 // opened afresh for each offer of the byte-order-mark codesets.  Its UTF-7
@@ -734,14 +746,7 @@ TEST(stateful, TSCIISequencesAsTheConverter)
 				ASSERT_EQ(ourread(rl, text), iconvread(from, text)) << hex(text);
 			}
 		}
-	auto write = [&to](const std::vector<rune> &runes) -> std::optional<bytes> {
-		std::wstring w(runes.begin(), runes.end());
-		std::optional<std::string> out = to.text(std::string(
-			reinterpret_cast<const char *>(w.data()), w.size() * sizeof(wchar_t)));
-		if (!out.has_value())
-			return std::nullopt;
-		return bytes(out->begin(), out->end());
-	};
+	auto write = [&to](const std::vector<rune> &runes) { return iconvwrite(to, runes); };
 	auto check = [&](const std::vector<rune> &runes) {
 		std::optional<bytes> want = write(runes);
 		EXPECT_EQ(hex(encodeall(rl, runes)), hex(want))
@@ -877,6 +882,180 @@ TEST_P(cn_text_test, WriteAsTheConverter)
 
 INSTANTIATE_TEST_SUITE_P(stateful, cn_text_test,
                          ::testing::Values("ISO-2022-CN", "ISO-2022-CN-EXT"),
+                         [](const auto &p) { return name(p.param); });
+
+// The records whose buffer calls read some sequences otherwise than their
+// stream calls, one by one: a letter and the combining marks after it read
+// as the precomposed letter (CP1258, TCVN5712-1, CP1255), and a
+// double-byte code read as two code points and written back from them
+// (BIG5-HKSCS, EUC-JISX0213, SHIFT_JISX0213).
+const char *const joined[] = {"CP1258",     "TCVN5712-1",   "CP1255",
+                              "BIG5-HKSCS", "EUC-JISX0213", "SHIFT_JISX0213"};
+
+class joined_test : public ::testing::TestWithParam<const char *> {
+public:
+	void SetUp() override
+	{
+		SKIP_UNLESS_BUILT(GetParam());
+		rl = findrunelocale(GetParam());
+		ASSERT_NE(rl, nullptr);
+		ASSERT_NE(rl->stateful, nullptr);
+		if (!from.ok() || !to.ok())
+			GTEST_SKIP() << "the C library's iconv has no " << GetParam();
+	}
+
+	// Whether the converter reads b otherwise than the record's stream
+	// members, a sequence per rune.
+	bool joins(const bytes &b)
+	{
+		runelocale twin = *rl;
+		twin.stateful = nullptr;
+		return iconvread(from, b) != ourread(&twin, b);
+	}
+
+	// What the converter writes for runes is what the buffer calls write,
+	// in one call and a rune at a time; returns it.
+	std::optional<bytes> writesas(const std::vector<rune> &runes, const std::string &what)
+	{
+		std::optional<bytes> want = iconvwrite(to, runes);
+		EXPECT_EQ(hex(encodeall(rl, runes)), hex(want)) << what;
+		EXPECT_EQ(hex(encoderunes(rl, runes)), hex(want)) << what << ", a rune at a time";
+		return want;
+	}
+
+	const runelocale *rl = nullptr;
+	converter from{UNICODE_NAME, GetParam()}, to{GetParam(), UNICODE_NAME};
+};
+
+// Every pair of bytes reads as the converter reads it; a pair read
+// otherwise than one by one (a composed letter, a code of two code points)
+// is followed by every byte; and the code points each pair reads as are
+// written as the converter writes them.
+TEST_P(joined_test, EveryPairAsTheConverter)
+{
+	size_t found = 0;
+	for (unsigned a = 0; a < 256; a++)
+		for (unsigned b = 0; b < 256; b++) {
+			bytes pair = {static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
+			std::optional<std::vector<rune>> want = iconvread(from, pair);
+			ASSERT_EQ(ourread(rl, pair), want) << hex(pair);
+			if (!want.has_value())
+				continue;
+			writesas(*want, hex(pair));
+			if (!joins(pair))
+				continue;
+			found++;
+			for (unsigned c = 0; c < 256; c++) {
+				bytes text = pair + bytes(1, static_cast<unsigned char>(c));
+				ASSERT_EQ(ourread(rl, text), iconvread(from, text)) << hex(text);
+			}
+		}
+	EXPECT_GT(found, 0U) << "no pair read otherwise than one by one";
+}
+
+// What the converter writes for runes, skipping those it cannot write
+// (//IGNORE); nothing when it cannot be opened so.
+std::optional<bytes> iconvskip(const char *codeset, const std::vector<rune> &runes)
+{
+	iconv_t cd = iconv_open((std::string(codeset) + "//IGNORE").c_str(), UNICODE_NAME);
+	if (cd == reinterpret_cast<iconv_t>(-1))
+		return std::nullopt;
+	std::wstring w(runes.begin(), runes.end());
+	auto *ip = reinterpret_cast<char *>(w.data());
+	size_t il = w.size() * sizeof(wchar_t);
+	bytes out(16 * runes.size() + 16, 0);
+	auto *op = reinterpret_cast<char *>(out.data());
+	size_t ol = out.size();
+	(void)iconv(cd, &ip, &il, &op, &ol);  // fails, having skipped
+	(void)iconv(cd, nullptr, nullptr, &op, &ol);
+	iconv_close(cd);
+	out.resize(out.size() - ol);
+	return out;
+}
+
+// runes written by the buffer calls, skipping those they cannot write.
+bytes ourskip(const runelocale *rl, const std::vector<rune> &runes)
+{
+	bytes out;
+	runestate st{};
+	const rune *s = runes.data(), *end = s + runes.size();
+	for (int res = RUNE_SHORTDST; res != RUNE_OK;) {
+		unsigned char buf[ROOM], *d = buf;
+		res = runeencode(&d, buf + ROOM, &s, end, &st, rl);
+		out.append(buf, d);
+	}
+	unsigned char buf[RUNESTATE_MAX_BYTES], *d = buf;
+	EXPECT_EQ(runeflush(&d, buf + sizeof buf, &st, rl), RUNE_OK);
+	out.append(buf, d);
+	return out;
+}
+
+// A rune the record cannot write between the two code points of a pair
+// read otherwise than one by one, skipped, writes what the converter
+// writes skipping it: the first alone, where a pair's first is held back.
+TEST_P(joined_test, SkippingAsTheConverter)
+{
+	constexpr rune lacking = 0xE01;  // THAI CHARACTER KO KAI
+	ASSERT_FALSE(iconvwrite(to, {lacking}).has_value());
+	for (unsigned a = 0; a < 256; a++)
+		for (unsigned b = 0; b < 256; b++) {
+			bytes pair = {static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
+			std::optional<std::vector<rune>> runes = iconvread(from, pair);
+			if (!runes.has_value() || !joins(pair))
+				continue;
+			std::vector<rune> text = {(*runes)[0], lacking};
+			text.insert(text.end(), runes->begin() + 1, runes->end());
+			text.push_back('A');
+			EXPECT_EQ(hex(ourskip(rl, text)), hex(iconvskip(GetParam(), text)))
+				<< hex(pair);
+		}
+}
+
+// The code points of the pairs read otherwise than one by one, and of
+// their bytes alone, and a few letters.
+std::vector<rune> alphabet(joined_test &t)
+{
+	std::set<rune> found = {' ', '\n', 'a', 'e'};
+	for (unsigned a = 0; a < 256; a++)
+		for (unsigned b = 0; b < 256; b++) {
+			bytes pair = {static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
+			if (!t.joins(pair))
+				continue;
+			for (const bytes &part : {pair, pair.substr(0, 1), pair.substr(1)})
+				if (auto runes = iconvread(t.from, part))
+					found.insert(runes->begin(), runes->end());
+		}
+	return {found.begin(), found.end()};
+}
+
+// Random words of those letters and marks convert both ways as the
+// converter converts them, and the bytes read the same cut anywhere and a
+// byte at a time.
+TEST_P(joined_test, RandomTextAsTheConverter)
+{
+	std::vector<rune> letters = alphabet(*this);
+	std::mt19937 random(1258);
+	constexpr int texts = 40, clean = 30;  // the others may hold what it cannot write
+	for (int t = 0; t < texts; t++) {
+		std::vector<rune> text;
+		for (size_t n = 5 + random() % 60; n > 0; n--) {
+			rune r = letters[random() % letters.size()];
+			if (t >= clean || iconvwrite(to, {r}).has_value())
+				text.push_back(r);
+		}
+		std::optional<bytes> written = writesas(text, "text " + std::to_string(t));
+		if (!written.has_value())
+			continue;
+		std::optional<std::vector<rune>> want = iconvread(from, *written);
+		ASSERT_TRUE(want.has_value()) << hex(written);
+		ASSERT_EQ(ourread(rl, *written), want) << hex(written);
+		ASSERT_EQ(decodebytes(rl, *written), *want) << hex(written);
+		for (size_t cut = 0; cut <= written->size(); cut++)
+			ASSERT_EQ(decodeall(rl, *written, cut), *want) << "cut at " << cut;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(stateful, joined_test, ::testing::ValuesIn(joined),
                          [](const auto &p) { return name(p.param); });
 
 INSTANTIATE_TEST_SUITE_P(stateful, tables_test, ::testing::ValuesIn(tables),

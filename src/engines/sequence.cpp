@@ -16,19 +16,21 @@ bool begins(const seqentry &e, const uint32_t *v, size_t k)
 	return true;
 }
 
-// The longest entry whose left side begins the k values at v, or nullptr;
-// *longer tells whether an entry longer than k begins with them.
+// The longest entry whose left side begins the k values at v (1 <= k), or
+// nullptr; *longer tells whether an entry longer than k begins with them.
+// Only the entries that begin with v[0] are looked at.
 const seqentry *longest(const seqentry *t, size_t nt, const uint32_t *v, size_t k, bool *longer)
 {
+	auto first = [](const seqentry &e, uint32_t x) { return e.from[0] < x; };
+	const seqentry *e = std::lower_bound(t, t + nt, v[0], first);
 	const seqentry *best = nullptr;
 	*longer = false;
-	for (size_t i = 0; i < nt; i++) {
-		const seqentry &e = t[i];
-		if (e.nfrom > k) {
-			if (begins(e, v, k))
+	for (; e < t + nt && e->from[0] == v[0]; e++) {
+		if (e->nfrom > k) {
+			if (begins(*e, v, k))
 				*longer = true;
-		} else if (begins(e, v, e.nfrom) && (best == nullptr || e.nfrom > best->nfrom)) {
-			best = &e;
+		} else if (begins(*e, v, e->nfrom) && (best == nullptr || e->nfrom > best->nfrom)) {
+			best = e;
 		}
 	}
 	return best;
@@ -59,7 +61,8 @@ rune seq_decode(const seq_codec &c, const unsigned char *s, size_t n, int final,
 		return result(RUNE_BAD, 0, len);
 	if (e == nullptr) {
 		*st = runestate{};
-		return result(RUNE_BAD, 1, len);
+		return c.base != nullptr ? firstrune(c.base->decodefirst, s, n, final, len)
+		                         : result(RUNE_BAD, 1, len);
 	}
 	uint32_t at = st->shift[0];
 	if (at + 1 < e->nto) {
@@ -72,11 +75,23 @@ rune seq_decode(const seq_codec &c, const unsigned char *s, size_t n, int final,
 
 namespace {
 
-// Writes the k code points at v by their longest entries from the front,
-// holding back the rest when hold and they begin a longer entry.  Returns
-// the new end of s, or nullptr when one has no entry.
+// The bytes of the code point r alone through the base record, at s
+// before end; the end of them, or nullptr when it has none.
+unsigned char *writebase(const seq_codec &c, uint32_t r, unsigned char *s, const unsigned char *end)
+{
+	if (c.base == nullptr)
+		return nullptr;
+	auto room = static_cast<size_t>(end - s);
+	int n = c.base->encoderune(static_cast<rune>(r), s, room, nullptr);
+	return n > 0 && static_cast<size_t>(n) <= room ? s + n : nullptr;
+}
+
+// Writes the k code points at v by their longest entries from the front
+// (by the base record where none matches), holding back the rest when hold
+// and they begin a longer entry.  Returns the new end of s, or nullptr when
+// one has no bytes.
 unsigned char *writeout(const seq_codec &c, const uint32_t *v, size_t k, bool hold,
-                        unsigned char *s, runestate *st)
+                        unsigned char *s, const unsigned char *end, runestate *st)
 {
 	while (k > 0) {
 		bool longer = false;
@@ -87,8 +102,14 @@ unsigned char *writeout(const seq_codec &c, const uint32_t *v, size_t k, bool ho
 			st->carry[0] = static_cast<unsigned char>(k);
 			return s;
 		}
-		if (e == nullptr)
-			return nullptr;
+		if (e == nullptr) {
+			s = writebase(c, v[0], s, end);
+			if (s == nullptr)
+				return nullptr;
+			v++;
+			k--;
+			continue;
+		}
 		for (size_t i = 0; i < e->nto; i++)
 			*s++ = static_cast<unsigned char>(e->to[i]);
 		v += e->nfrom;
@@ -99,7 +120,7 @@ unsigned char *writeout(const seq_codec &c, const uint32_t *v, size_t k, bool ho
 
 }  // namespace
 
-int seq_encode(const seq_codec &c, rune r, unsigned char *s, size_t, runestate *st)
+int seq_encode(const seq_codec &c, rune r, unsigned char *s, size_t size, runestate *st)
 {
 	if (r < 0 || r > RUNE_UNICODE_MAX)
 		return 0;
@@ -109,16 +130,24 @@ int seq_encode(const seq_codec &c, rune r, unsigned char *s, size_t, runestate *
 		v[i] = st->shift[i];
 	v[k++] = static_cast<uint32_t>(r);
 	runestate next{};
-	unsigned char *end = writeout(c, v, k, true, s, &next);
+	unsigned char *end = writeout(c, v, k, true, s, s + size, &next);
+	if (end == nullptr && c.ends && k > 1) {
+		// Those held have bytes: r has none.
+		end = writeout(c, v, k - 1, false, s, s + size, &next);
+		if (end == nullptr)
+			return 0;
+		*st = runestate{};
+		return -static_cast<int>(end - s);
+	}
 	if (end == nullptr)
 		return 0;
 	*st = next;
 	return static_cast<int>(end - s);
 }
 
-int seq_reset(const seq_codec &c, unsigned char *s, size_t, runestate *st)
+int seq_reset(const seq_codec &c, unsigned char *s, size_t size, runestate *st)
 {
-	unsigned char *end = writeout(c, st->shift, st->carry[0], false, s, st);
+	unsigned char *end = writeout(c, st->shift, st->carry[0], false, s, s + size, st);
 	*st = runestate{};
 	return end != nullptr ? static_cast<int>(end - s) : 0;
 }

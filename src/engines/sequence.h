@@ -2,7 +2,13 @@
 // points, a few bytes together for other code points than their bytes one
 // by one, and code points written only once the ones after them are known.
 // Two tables of entries, from bytes to code points and from code points to
-// bytes; each direction takes the longest entry that matches.
+// bytes, each sorted by its left side; each direction takes the longest
+// entry that matches.  A codec with a base record takes, where no entry
+// matches, one sequence or code point through the record's own stateless
+// members, and its tables hold only what reads or writes otherwise: a
+// letter and the combining mark that follows it, read as the precomposed
+// letter (CP1258), or a double-byte code that stands for two code points
+// (BIG5-HKSCS).
 //
 // The decoder returns an entry's code points one per call: all but the
 // last take no bytes, shift[0] counting those returned.  The encoder holds
@@ -30,6 +36,8 @@ struct seq_codec {
 	size_t ndec;
 	const seqentry *enc;  // code points to bytes, none longer than SEQ_MAX
 	size_t nenc;
+	const runelocale *base;  // what no entry matches goes through, or nullptr: bad
+	bool ends;               // a code point with no bytes ends the hold: those held are written
 };
 
 rune seq_decode(const seq_codec &c, const unsigned char *s, size_t n, int final, size_t *len,

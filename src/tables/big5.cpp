@@ -3,6 +3,7 @@
 
 
 #include "../engines/dbcs.h"
+#include "../engines/sequence.h"
 #include "runeio_codesets.h"
 
 #if RUNEIO_CODESET_BIG5_HKSCS || RUNEIO_CODESET_BIG5
@@ -15,6 +16,9 @@ static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for"
 static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
 static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
 static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+#if RUNEIO_CODESET_BIG5_HKSCS
+extern const runelocale rl_BIG5_HKSCS;
+#endif
 
 namespace {
 
@@ -9071,6 +9075,23 @@ constexpr uint16_t t_BIG5_HKSCS_blocks[] = {
 constexpr dbcs_table t_BIG5_HKSCS = {.single = t_BIG5_HKSCS_single, .rows = t_BIG5_HKSCS_rows, .cells = cells, .wide = wide,
 	         .encode = {.blocks = t_BIG5_HKSCS_blocks, .nblocks = 6095, .cells = enc16}};
 
+#if RUNEIO_CODESET_BIG5_HKSCS
+constexpr seqentry joindec_BIG5_HKSCS[] = {
+	{{0x88, 0x62}, 2, {0xCA, 0x304}, 2},
+	{{0x88, 0x64}, 2, {0xCA, 0x30C}, 2},
+	{{0x88, 0xA3}, 2, {0xEA, 0x304}, 2},
+	{{0x88, 0xA5}, 2, {0xEA, 0x30C}, 2},
+};
+constexpr seqentry joinenc_BIG5_HKSCS[] = {
+	{{0xCA, 0x304}, 2, {0x88, 0x62}, 2},
+	{{0xCA, 0x30C}, 2, {0x88, 0x64}, 2},
+	{{0xEA, 0x304}, 2, {0x88, 0xA3}, 2},
+	{{0xEA, 0x30C}, 2, {0x88, 0xA5}, 2},
+};
+constexpr seq_codec join_BIG5_HKSCS = {joindec_BIG5_HKSCS, sizeof joindec_BIG5_HKSCS / sizeof joindec_BIG5_HKSCS[0], joinenc_BIG5_HKSCS, sizeof joinenc_BIG5_HKSCS / sizeof joinenc_BIG5_HKSCS[0], &rl_BIG5_HKSCS, true};
+constexpr runeshift s_BIG5_HKSCS = {seq_decode<join_BIG5_HKSCS>, seq_encode<join_BIG5_HKSCS>, seq_reset<join_BIG5_HKSCS>};
+#endif
+
 constexpr uint16_t t_BIG5_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7,
 	0x8, 0x9, 0xA, 0xB, 0xC, 0xD, 0xE, 0xF,
@@ -9381,7 +9402,7 @@ extern const runelocale rl_BIG5_HKSCS = {
 	.encoderune = dbcs_encode<t_BIG5_HKSCS>,
 	.badrune = RUNE_BAD,
 	.decodefirst = dbcs_first<t_BIG5_HKSCS>,
-	.stateful = nullptr,
+	.stateful = &s_BIG5_HKSCS,
 	.asciibytes = 1,
 	.fastpathdecoder = decodeby<dbcs_first<t_BIG5_HKSCS>>,
 	.fastpathencoder = dbcs_encode<t_BIG5_HKSCS>,

@@ -3,6 +3,7 @@
 
 
 #include "../engines/sbcs.h"
+#include "../engines/sequence.h"
 #include "runeio_codesets.h"
 
 #if RUNEIO_CODESET_CP1255
@@ -15,6 +16,9 @@ static_assert(WIDE == 0xD800, "the engine is not what gen/generate.py built for"
 static_assert(WIDE_END == 0xE000, "the engine is not what gen/generate.py built for");
 static_assert(ROWS == 256, "the engine is not what gen/generate.py built for");
 static_assert(PACKED_BYTE == 0x100, "the engine is not what gen/generate.py built for");
+#if RUNEIO_CODESET_CP1255
+extern const runelocale rl_CP1255;
+#endif
 
 namespace {
 
@@ -283,6 +287,49 @@ constexpr uint16_t t_CP1255_blocks[] = {
 
 constexpr sbcs_table<uint32_t> t_CP1255 = {.decode = t_CP1255_single, .encode = {.blocks = t_CP1255_blocks, .nblocks = 2011, .cells = enc32}};
 
+#if RUNEIO_CODESET_CP1255
+constexpr seqentry joindec_CP1255[] = {
+	{{0xD6, 0xC7}, 2, {0xFB1F}, 1},
+	{{0xE0, 0xC7}, 2, {0xFB2E}, 1},
+	{{0xE0, 0xC8}, 2, {0xFB2F}, 1},
+	{{0xE0, 0xCC}, 2, {0xFB30}, 1},
+	{{0xE1, 0xCC}, 2, {0xFB31}, 1},
+	{{0xE1, 0xCF}, 2, {0xFB4C}, 1},
+	{{0xE2, 0xCC}, 2, {0xFB32}, 1},
+	{{0xE3, 0xCC}, 2, {0xFB33}, 1},
+	{{0xE4, 0xCC}, 2, {0xFB34}, 1},
+	{{0xE5, 0xC9}, 2, {0xFB4B}, 1},
+	{{0xE5, 0xCC}, 2, {0xFB35}, 1},
+	{{0xE6, 0xCC}, 2, {0xFB36}, 1},
+	{{0xE8, 0xCC}, 2, {0xFB38}, 1},
+	{{0xE9, 0xC4}, 2, {0xFB1D}, 1},
+	{{0xE9, 0xCC}, 2, {0xFB39}, 1},
+	{{0xEA, 0xCC}, 2, {0xFB3A}, 1},
+	{{0xEB, 0xCC}, 2, {0xFB3B}, 1},
+	{{0xEB, 0xCF}, 2, {0xFB4D}, 1},
+	{{0xEC, 0xCC}, 2, {0xFB3C}, 1},
+	{{0xEE, 0xCC}, 2, {0xFB3E}, 1},
+	{{0xF0, 0xCC}, 2, {0xFB40}, 1},
+	{{0xF1, 0xCC}, 2, {0xFB41}, 1},
+	{{0xF3, 0xCC}, 2, {0xFB43}, 1},
+	{{0xF4, 0xCC}, 2, {0xFB44}, 1},
+	{{0xF4, 0xCF}, 2, {0xFB4E}, 1},
+	{{0xF6, 0xCC}, 2, {0xFB46}, 1},
+	{{0xF7, 0xCC}, 2, {0xFB47}, 1},
+	{{0xF8, 0xCC}, 2, {0xFB48}, 1},
+	{{0xF9, 0xCC}, 2, {0xFB49}, 1},
+	{{0xF9, 0xCC, 0xD1}, 3, {0xFB2C}, 1},
+	{{0xF9, 0xCC, 0xD2}, 3, {0xFB2D}, 1},
+	{{0xF9, 0xD1}, 2, {0xFB2A}, 1},
+	{{0xF9, 0xD1, 0xCC}, 3, {0xFB2C}, 1},
+	{{0xF9, 0xD2}, 2, {0xFB2B}, 1},
+	{{0xF9, 0xD2, 0xCC}, 3, {0xFB2D}, 1},
+	{{0xFA, 0xCC}, 2, {0xFB4A}, 1},
+};
+constexpr seq_codec join_CP1255 = {joindec_CP1255, sizeof joindec_CP1255 / sizeof joindec_CP1255[0], nullptr, 0, &rl_CP1255, false};
+constexpr runeshift s_CP1255 = {seq_decode<join_CP1255>, seq_encode<join_CP1255>, seq_reset<join_CP1255>};
+#endif
+
 }  // namespace
 
 extern const runelocale rl_CP1255 = {
@@ -291,7 +338,7 @@ extern const runelocale rl_CP1255 = {
 	.encoderune = sbcs_encode<t_CP1255>,
 	.badrune = RUNE_BAD,
 	.decodefirst = sbcs_first<t_CP1255>,
-	.stateful = nullptr,
+	.stateful = &s_CP1255,
 	.asciibytes = 1,
 	.fastpathdecoder = decodeby<sbcs_first<t_CP1255>>,
 	.fastpathencoder = sbcs_encode<t_CP1255>,

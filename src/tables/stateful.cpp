@@ -961,7 +961,7 @@ constexpr seqentry enc_TSCII[] = {
 	{{0x201C}, 1, {0x93}, 1},
 	{{0x201D}, 1, {0x94}, 1},
 };
-constexpr seq_codec c_TSCII = {dec_TSCII, sizeof dec_TSCII / sizeof dec_TSCII[0], enc_TSCII, sizeof enc_TSCII / sizeof enc_TSCII[0]};
+constexpr seq_codec c_TSCII = {dec_TSCII, sizeof dec_TSCII / sizeof dec_TSCII[0], enc_TSCII, sizeof enc_TSCII / sizeof enc_TSCII[0], nullptr, false};
 constexpr runeshift s_TSCII = {seq_decode<c_TSCII>, seq_encode<c_TSCII>, seq_reset<c_TSCII>};
 extern const runelocale rl_TSCII = {
 	.codeset = "TSCII",
