@@ -198,7 +198,7 @@ def text(name, conv, decoded, encoded, gen):
     out += [f"constexpr seq_codec join_{c} = {{joindec_{c}, sizeof joindec_{c} / sizeof joindec_{c}[0], "
             f"{encs}, &{gen.recordname(name)}, {flag}}};",
             f"constexpr runeshift s_{c} = {{seq_decode<join_{c}>, seq_encode<join_{c}>, "
-            f"seq_reset<join_{c}>}};", "#endif"]
+            f"seq_reset<join_{c}>, 1}};", "#endif"]
     return "\n".join(out) + "\n", len(dec), len(enc)
 
 

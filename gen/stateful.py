@@ -114,7 +114,7 @@ def bom(name, ident):
     fns = lambda kind: ", ".join(f"{unit}_{kind}<byteorder::{o}>" for o in ORDERS)
     return [f"constexpr bom_codec {b} = {{{{{fns('first')}}}, {{{fns('encode')}}}, {width}, "
             f"byteorder::{order_read(name, width)}, byteorder::{order_written(name, width)}}};",
-            f"constexpr runeshift s_{ident(name)} = {{bom_decode<{b}>, bom_encode<{b}>, bom_reset}};"]
+            f"constexpr runeshift s_{ident(name)} = {{bom_decode<{b}>, bom_encode<{b}>, bom_reset, 0}};"]
 
 
 def iso2022(name, ident, recordname):
@@ -141,7 +141,7 @@ def iso2022(name, ident, recordname):
               f"{{{', '.join(initial)}}}, {flag('announce')}, {flag('lines')}, "
               f"{options.get('lookahead', 0)}, {f'resume_{i}' if resume else 'nullptr'}}};",
               f"constexpr runeshift s_{i} = {{iso2022_decode<{c}>, iso2022_encode<{c}>, "
-              f"iso2022_reset<{c}>}};"]
+              f"iso2022_reset<{c}>, 0}};"]
     return lines
 
 
@@ -195,7 +195,7 @@ def ebcdic(gen):
         enc = g.encoding(t, 2, encoded)
         g.parts.append(f"constexpr dbcs_table {t} = {gen.twotable(t, enc)};\n")
         g.parts.append(f"constexpr runeshift s_{gen.ident(name)} = {{ebcdic_decode<{t}>, "
-                       f"ebcdic_encode<{t}>, ebcdic_reset}};\n")
+                       f"ebcdic_encode<{t}>, ebcdic_reset, 0}};\n")
         print(f"{name}: {len(decoded)} sequences", file=sys.stderr)
     out = [gen.header("The tables and records of the EBCDIC code pages with SO and SI.",
                       ", ".join(g.sources)), ""]
@@ -263,7 +263,7 @@ def utf7(name, ident):
     c = "c_" + ident(name)
     return [f"constexpr utf7_codec {c} = {{'{shift}', '{slash}', {'true' if imap else 'false'}}};",
             f"constexpr runeshift s_{ident(name)} = {{utf7_decode<{c}>, utf7_encode<{c}>, "
-            f"utf7_reset<{c}>}};"]
+            f"utf7_reset<{c}>, 0}};"]
 
 
 def text(entries, gen):

@@ -118,5 +118,5 @@ def text(ident):
     out += ["};",
             f"constexpr seq_codec c_{c} = {{dec_{c}, sizeof dec_{c} / sizeof dec_{c}[0], "
             f"enc_{c}, sizeof enc_{c} / sizeof enc_{c}[0], nullptr, false}};",
-            f"constexpr runeshift s_{c} = {{seq_decode<c_{c}>, seq_encode<c_{c}>, seq_reset<c_{c}>}};"]
+            f"constexpr runeshift s_{c} = {{seq_decode<c_{c}>, seq_encode<c_{c}>, seq_reset<c_{c}>, 0}};"]
     return out

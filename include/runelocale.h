@@ -111,6 +111,16 @@ struct runeshift {
 	 * number (0 in the initial state) and sets *st to the initial state.
 	 */
 	int (*reset)(unsigned char *s, size_t size, struct runestate *st);
+
+	/*
+	 * Nonzero for a codec that only joins what its record's own members
+	 * read and write apart, one rune per sequence: a letter and the
+	 * combining marks after it read as one precomposed letter, a code
+	 * that stands for two code points.  The stream calls read and write
+	 * such a record through those members; they refuse a record whose
+	 * codec says 0, whose encoding only a state can read.
+	 */
+	int joins;
 };
 
 /* What one read of freadrune or runedecode consumed (frune.h, runebuf.h). */

@@ -80,8 +80,9 @@ RUNEIO_API int localetranslit(runetranslit *t);
  * writing nothing, when r is not a Unicode scalar value, when rl encodes
  * neither r, nor a replacement, nor t's missing runes (or t has none),
  * when the bytes do not fit in size (RUNE_TRANSLIT_MAX always holds
- * them), or when rl has a stateful codec (rl->stateful), whose bytes for
- * a rune depend on what was written before.  Keeps no state.
+ * them), or when rl has a stateful codec (rl->stateful) whose bytes for
+ * a rune depend on what was written before (one that only joins
+ * sequences, rl->stateful->joins, does not).  Keeps no state.
  */
 RUNEIO_API int translitrunewith(rune r, const runelocale *rl, const runetranslit *t,
                                 unsigned char *s, size_t size);

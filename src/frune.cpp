@@ -76,7 +76,7 @@ struct given {
 // not keep.  Either way errno is EINVAL and nothing is read or written.
 bool refused(FILE *stream, const runelocale *rl)
 {
-	if (rl->stateful == nullptr && !wideoriented(stream)) [[likely]]
+	if (runeio::streamable(rl) && !wideoriented(stream)) [[likely]]
 		return false;
 	if (wideoriented(stream))
 		runeio::seterror(stream);

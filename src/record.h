@@ -29,6 +29,14 @@ inline bool writesascii(const runelocale *rl)
 	return rl->asciibytes != 0 && rl->fastpathencoder == rl->encoderune;
 }
 
+// Whether the stream calls read and write rl, rune by rune through its own
+// members: it keeps no state, or its codec only joins what they keep
+// apart.
+inline bool streamable(const runelocale *rl)
+{
+	return rl->stateful == nullptr || rl->stateful->joins != 0;
+}
+
 }  // namespace runeio
 
 #endif

@@ -138,6 +138,17 @@ int decodeonecall(rune *&d, const rune *dstend, const unsigned char *&s,
 	return RUNE_OK;
 }
 
+// Whether, with the room full, the n bytes at s in *st leave something
+// for the next call: a result, or with no bytes the end's problem, to be
+// reported when asked again.
+bool waits(const unsigned char *s, size_t n, bool final, const runestate *st, const runelocale *rl)
+{
+	if (n > 0)
+		return true;
+	runestate end = *st;
+	return shifted(rl->stateful, s, 0, final, &end, rl->badrune).r != RUNE_NONE;
+}
+
 // As decodebytewise, and a final call also asks the codec, with no bytes
 // left, whether its state may end the text.
 int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
@@ -161,15 +172,8 @@ int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
 		auto n = static_cast<size_t>(srcend - s);
 		if (n == 0 && !final)
 			return leftover(RUNE_OK);
-		if (d == dstend && n > 0)
+		if (d == dstend && waits(s, n, final, st, rl))
 			return RUNE_SHORTDST;
-		if (d == dstend) {
-			// A full room leaves the end's problem, if any, to be
-			// reported when asked again.
-			runestate end = *st;
-			if (shifted(rl->stateful, s, 0, final, &end, rl->badrune).r != RUNE_NONE)
-				return RUNE_SHORTDST;
-		}
 		result x = shifted(rl->stateful, s, n, final, st, rl->badrune);
 		if (x.r == RUNE_NONE && x.len == 0)
 			return RUNE_OK;

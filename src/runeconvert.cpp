@@ -4,6 +4,7 @@
 // own copied once validated.
 #include "runeconvert.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -178,7 +179,7 @@ int copyrunes(conversion &c, const rune *r, size_t n, const unsigned char *start
 }
 
 // Decodes again from start in state at, up to the end of the first k
-// runes, and goes on from there.
+// runes (k <= BATCH, the runes of a batch), and goes on from there.
 void redecode(conversion &c, const unsigned char *start, const runestate &at, size_t k)
 {
 	rune r[BATCH];
@@ -186,7 +187,8 @@ void redecode(conversion &c, const unsigned char *start, const runestate &at, si
 	c.s = start;
 	c.st->from = at;
 	if (k > 0)
-		(void)runedecode(&d, r + k, &c.s, c.srcend, 0, nullptr, &c.st->from, c.from);
+		(void)runedecode(&d, r + std::min(k, BATCH), &c.s, c.srcend, 0, nullptr,
+		                 &c.st->from, c.from);
 }
 
 // Where it stands: the state's counts before a problem.

@@ -387,7 +387,7 @@ int so_reset(unsigned char *s, size_t, runestate *st)
 	return n;
 }
 
-const runeshift so_codec = {so_decode, so_encode, so_reset};
+const runeshift so_codec = {so_decode, so_encode, so_reset, 0};
 const runelocale so_locale = {"SO-SI",   nullptr, nullptr, RUNE_BAD, nullptr,
                               &so_codec, 0,       nullptr, nullptr};
 

@@ -292,6 +292,8 @@ TEST(translitrune, edges)
 		{0x301, "ASCII", "", "a combining mark: dropped"},
 		{0xFEFF, "ASCII", "", "the byte-order mark: dropped"},
 		{0x4E2D, "ASCII", "?", "no replacement: the missing mark"},
+		{0x141, "CP1258", "L", "a record whose codec only joins letters and marks"},
+		{0x141, "BIG5-HKSCS", "L", "a record whose codec only joins two-code-point codes"},
 		{-1, "ASCII", nullptr, "negative"},
 		{0xD800, "ASCII", nullptr, "a surrogate"},
 		{RUNE_UNICODE_MAX + 1, "ASCII", nullptr, "above U+10FFFF"},

@@ -567,11 +567,11 @@ const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigne
 	passrunes(r, j.clean, static_cast<size_t>(s - p));
 	bool text = j.fused ? j.clean > 0
 	                    : j.clean > j.substituted || (j.clean > 0 && r.substitute != nullptr);
-	size_t counted = 0;
+	size_t tabled = 0;  // substituted, as TO's table counted them
 	if (r.write && !r.copy && text)
 		ok = begintext(r) &&
-		     (r.coded ? holdcoded(r, j.clean, counted) : holdrunes(r, j.clean));
-	size_t substituted = j.fused ? counted : j.substituted;
+		     (r.coded ? holdcoded(r, j.clean, tabled) : holdrunes(r, j.clean));
+	size_t substituted = j.fused ? tabled : j.substituted;
 	r.here.unencodable += substituted;
 	r.rn.problems += substituted;
 	return s;

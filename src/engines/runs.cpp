@@ -79,11 +79,21 @@ size_t asciiwidth(const runelocale *rl, size_t *at)
 	*at = 0;
 	if (rl->stateful != nullptr)
 		return 0;
-	bool self = writesascii(rl);
-	if (self || encode == utf16_encode<little> || encode == utf32_encode<little>)
-		return self ? 1 : encode == utf16_encode<little> ? 2 : 4;
-	*at = encode == utf16_encode<big> ? 1 : 3;
-	return encode == utf16_encode<big> ? 2 : encode == utf32_encode<big> ? 4 : 0;
+	if (writesascii(rl))
+		return 1;
+	if (encode == utf16_encode<little>)
+		return 2;
+	if (encode == utf32_encode<little>)
+		return 4;
+	if (encode == utf16_encode<big>) {
+		*at = 1;
+		return 2;
+	}
+	if (encode == utf32_encode<big>) {
+		*at = 3;
+		return 4;
+	}
+	return 0;
 }
 
 }  // namespace runeio

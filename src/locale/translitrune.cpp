@@ -3,6 +3,8 @@
 
 #include "runetranslit.h"
 
+#include "../record.h"
+
 namespace {
 
 constexpr rune SURROGATE_FIRST = 0xD800;
@@ -92,7 +94,7 @@ extern "C" int translitrunewith(rune r, const runelocale *rl, const runetranslit
                                 unsigned char *s, size_t size)
 {
 	if (r < 0 || r > RUNE_UNICODE_MAX || (r >= SURROGATE_FIRST && r <= SURROGATE_LAST) ||
-	    rl->stateful != nullptr)
+	    !runeio::streamable(rl))
 		return -1;
 	unsigned char buf[RUNE_TRANSLIT_MAX];
 	int n = choose(r, rl, t, buf);

@@ -9089,7 +9089,7 @@ constexpr seqentry joinenc_BIG5_HKSCS[] = {
 	{{0xEA, 0x30C}, 2, {0x88, 0xA5}, 2},
 };
 constexpr seq_codec join_BIG5_HKSCS = {joindec_BIG5_HKSCS, sizeof joindec_BIG5_HKSCS / sizeof joindec_BIG5_HKSCS[0], joinenc_BIG5_HKSCS, sizeof joinenc_BIG5_HKSCS / sizeof joinenc_BIG5_HKSCS[0], &rl_BIG5_HKSCS, true};
-constexpr runeshift s_BIG5_HKSCS = {seq_decode<join_BIG5_HKSCS>, seq_encode<join_BIG5_HKSCS>, seq_reset<join_BIG5_HKSCS>};
+constexpr runeshift s_BIG5_HKSCS = {seq_decode<join_BIG5_HKSCS>, seq_encode<join_BIG5_HKSCS>, seq_reset<join_BIG5_HKSCS>, 1};
 #endif
 
 constexpr uint16_t t_BIG5_single[256] = {

@@ -327,7 +327,7 @@ constexpr seqentry joindec_CP1255[] = {
 	{{0xFA, 0xCC}, 2, {0xFB4A}, 1},
 };
 constexpr seq_codec join_CP1255 = {joindec_CP1255, sizeof joindec_CP1255 / sizeof joindec_CP1255[0], nullptr, 0, &rl_CP1255, false};
-constexpr runeshift s_CP1255 = {seq_decode<join_CP1255>, seq_encode<join_CP1255>, seq_reset<join_CP1255>};
+constexpr runeshift s_CP1255 = {seq_decode<join_CP1255>, seq_encode<join_CP1255>, seq_reset<join_CP1255>, 1};
 #endif
 
 }  // namespace

@@ -381,7 +381,7 @@ constexpr seqentry joindec_CP1258[] = {
 	{{0xFD, 0xF2}, 2, {0x1EF1}, 1},
 };
 constexpr seq_codec join_CP1258 = {joindec_CP1258, sizeof joindec_CP1258 / sizeof joindec_CP1258[0], nullptr, 0, &rl_CP1258, false};
-constexpr runeshift s_CP1258 = {seq_decode<join_CP1258>, seq_encode<join_CP1258>, seq_reset<join_CP1258>};
+constexpr runeshift s_CP1258 = {seq_decode<join_CP1258>, seq_encode<join_CP1258>, seq_reset<join_CP1258>, 1};
 #endif
 
 }  // namespace

@@ -8530,7 +8530,7 @@ constexpr seqentry joinenc_EUC_JISX0213[] = {
 	{{0x31F7, 0x309A}, 2, {0xA6, 0xF8}, 2},
 };
 constexpr seq_codec join_EUC_JISX0213 = {joindec_EUC_JISX0213, sizeof joindec_EUC_JISX0213 / sizeof joindec_EUC_JISX0213[0], joinenc_EUC_JISX0213, sizeof joinenc_EUC_JISX0213 / sizeof joinenc_EUC_JISX0213[0], &rl_EUC_JISX0213, true};
-constexpr runeshift s_EUC_JISX0213 = {seq_decode<join_EUC_JISX0213>, seq_encode<join_EUC_JISX0213>, seq_reset<join_EUC_JISX0213>};
+constexpr runeshift s_EUC_JISX0213 = {seq_decode<join_EUC_JISX0213>, seq_encode<join_EUC_JISX0213>, seq_reset<join_EUC_JISX0213>, 1};
 #endif
 
 constexpr uint16_t t_SHIFT_JISX0213_single[256] = {
@@ -9172,7 +9172,7 @@ constexpr seqentry joinenc_SHIFT_JISX0213[] = {
 	{{0x31F7, 0x309A}, 2, {0x83, 0xF6}, 2},
 };
 constexpr seq_codec join_SHIFT_JISX0213 = {joindec_SHIFT_JISX0213, sizeof joindec_SHIFT_JISX0213 / sizeof joindec_SHIFT_JISX0213[0], joinenc_SHIFT_JISX0213, sizeof joinenc_SHIFT_JISX0213 / sizeof joinenc_SHIFT_JISX0213[0], &rl_SHIFT_JISX0213, true};
-constexpr runeshift s_SHIFT_JISX0213 = {seq_decode<join_SHIFT_JISX0213>, seq_encode<join_SHIFT_JISX0213>, seq_reset<join_SHIFT_JISX0213>};
+constexpr runeshift s_SHIFT_JISX0213 = {seq_decode<join_SHIFT_JISX0213>, seq_encode<join_SHIFT_JISX0213>, seq_reset<join_SHIFT_JISX0213>, 1};
 #endif
 
 }  // namespace

@@ -45,7 +45,7 @@ extern const runelocale rl_IBM1399;
 constexpr const charset *sets_ISO_2022_JP[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0208_1978<rl_EUC_JP>};
 constexpr unsigned char order_ISO_2022_JP[] = {0, 1, 2};
 constexpr iso2022_codec c_ISO_2022_JP = {sets_ISO_2022_JP, 4, order_ISO_2022_JP, 3, {0, 0, 0, 0}, false, false, 3, nullptr};
-constexpr runeshift s_ISO_2022_JP = {iso2022_decode<c_ISO_2022_JP>, iso2022_encode<c_ISO_2022_JP>, iso2022_reset<c_ISO_2022_JP>};
+constexpr runeshift s_ISO_2022_JP = {iso2022_decode<c_ISO_2022_JP>, iso2022_encode<c_ISO_2022_JP>, iso2022_reset<c_ISO_2022_JP>, 0};
 extern const runelocale rl_ISO_2022_JP = {
 	.codeset = "ISO-2022-JP",
 	.decoderune = decodeby<shift_first>,
@@ -63,7 +63,7 @@ extern const runelocale rl_ISO_2022_JP = {
 constexpr const charset *sets_ISO_2022_JP_2[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0212<rl_EUC_JP>, &iso2022_gb2312g0<rl_GB2312>, &iso2022_latin1g2, &iso2022_greekg2<rl_ISO_8859_7>, &iso2022_ksc5601g0<rl_EUC_KR>, &iso2022_jiskana, &iso2022_jisx0208_1978<rl_EUC_JP>};
 constexpr unsigned char order_ISO_2022_JP_2[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 constexpr iso2022_codec c_ISO_2022_JP_2 = {sets_ISO_2022_JP_2, 10, order_ISO_2022_JP_2, 9, {0, 0, 0, 0}, false, true, 3, nullptr};
-constexpr runeshift s_ISO_2022_JP_2 = {iso2022_decode<c_ISO_2022_JP_2>, iso2022_encode<c_ISO_2022_JP_2>, iso2022_reset<c_ISO_2022_JP_2>};
+constexpr runeshift s_ISO_2022_JP_2 = {iso2022_decode<c_ISO_2022_JP_2>, iso2022_encode<c_ISO_2022_JP_2>, iso2022_reset<c_ISO_2022_JP_2>, 0};
 extern const runelocale rl_ISO_2022_JP_2 = {
 	.codeset = "ISO-2022-JP-2",
 	.decoderune = decodeby<shift_first>,
@@ -81,7 +81,7 @@ extern const runelocale rl_ISO_2022_JP_2 = {
 constexpr const charset *sets_ISO_2022_JP_3[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0213p1_2000<rl_JISX0213_1_2000>, &iso2022_jisx0213p1<rl_JISX0213_1>, &iso2022_jisx0213p2<rl_JISX0213_2>, &iso2022_jiskana, &iso2022_jisx0208_1978<rl_EUC_JP>};
 constexpr unsigned char order_ISO_2022_JP_3[] = {0, 1, 2, 3, 4, 5, 6};
 constexpr iso2022_codec c_ISO_2022_JP_3 = {sets_ISO_2022_JP_3, 8, order_ISO_2022_JP_3, 7, {0, 0, 0, 0}, false, false, 3, nullptr};
-constexpr runeshift s_ISO_2022_JP_3 = {iso2022_decode<c_ISO_2022_JP_3>, iso2022_encode<c_ISO_2022_JP_3>, iso2022_reset<c_ISO_2022_JP_3>};
+constexpr runeshift s_ISO_2022_JP_3 = {iso2022_decode<c_ISO_2022_JP_3>, iso2022_encode<c_ISO_2022_JP_3>, iso2022_reset<c_ISO_2022_JP_3>, 0};
 extern const runelocale rl_ISO_2022_JP_3 = {
 	.codeset = "ISO-2022-JP-3",
 	.decoderune = decodeby<shift_first>,
@@ -99,7 +99,7 @@ extern const runelocale rl_ISO_2022_JP_3 = {
 constexpr const charset *sets_ISO_2022_KR[] = {&iso2022_ascii, &iso2022_ksc5601g1<rl_EUC_KR>};
 constexpr unsigned char order_ISO_2022_KR[] = {0, 1};
 constexpr iso2022_codec c_ISO_2022_KR = {sets_ISO_2022_KR, 2, order_ISO_2022_KR, 2, {0, 2, 0, 0}, true, false, 0, nullptr};
-constexpr runeshift s_ISO_2022_KR = {iso2022_decode<c_ISO_2022_KR>, iso2022_encode<c_ISO_2022_KR>, iso2022_reset<c_ISO_2022_KR>};
+constexpr runeshift s_ISO_2022_KR = {iso2022_decode<c_ISO_2022_KR>, iso2022_encode<c_ISO_2022_KR>, iso2022_reset<c_ISO_2022_KR>, 0};
 extern const runelocale rl_ISO_2022_KR = {
 	.codeset = "ISO-2022-KR",
 	.decoderune = decodeby<shift_first>,
@@ -117,7 +117,7 @@ extern const runelocale rl_ISO_2022_KR = {
 constexpr const charset *sets_ISO_2022_CN[] = {&iso2022_ascii, &iso2022_gb2312g1<rl_GB2312>, &iso2022_cns1g1<rl_EUC_TW>, &iso2022_cns2g2<rl_EUC_TW>};
 constexpr unsigned char order_ISO_2022_CN[] = {0, 1, 2, 3};
 constexpr iso2022_codec c_ISO_2022_CN = {sets_ISO_2022_CN, 4, order_ISO_2022_CN, 4, {0, 2, 4, 0}, false, true, 0, nullptr};
-constexpr runeshift s_ISO_2022_CN = {iso2022_decode<c_ISO_2022_CN>, iso2022_encode<c_ISO_2022_CN>, iso2022_reset<c_ISO_2022_CN>};
+constexpr runeshift s_ISO_2022_CN = {iso2022_decode<c_ISO_2022_CN>, iso2022_encode<c_ISO_2022_CN>, iso2022_reset<c_ISO_2022_CN>, 0};
 extern const runelocale rl_ISO_2022_CN = {
 	.codeset = "ISO-2022-CN",
 	.decoderune = decodeby<shift_first>,
@@ -136,7 +136,7 @@ constexpr const charset *sets_ISO_2022_CN_EXT[] = {&iso2022_ascii, &iso2022_gb23
 constexpr unsigned char order_ISO_2022_CN_EXT[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr unsigned char resume_ISO_2022_CN_EXT[] = {0, 0, 0, 5, 0, 0, 0, 0, 0, 0};
 constexpr iso2022_codec c_ISO_2022_CN_EXT = {sets_ISO_2022_CN_EXT, 10, order_ISO_2022_CN_EXT, 10, {0, 0, 3, 0}, false, true, 0, resume_ISO_2022_CN_EXT};
-constexpr runeshift s_ISO_2022_CN_EXT = {iso2022_decode<c_ISO_2022_CN_EXT>, iso2022_encode<c_ISO_2022_CN_EXT>, iso2022_reset<c_ISO_2022_CN_EXT>};
+constexpr runeshift s_ISO_2022_CN_EXT = {iso2022_decode<c_ISO_2022_CN_EXT>, iso2022_encode<c_ISO_2022_CN_EXT>, iso2022_reset<c_ISO_2022_CN_EXT>, 0};
 extern const runelocale rl_ISO_2022_CN_EXT = {
 	.codeset = "ISO-2022-CN-EXT",
 	.decoderune = decodeby<shift_first>,
@@ -151,7 +151,7 @@ extern const runelocale rl_ISO_2022_CN_EXT = {
 #endif
 
 constexpr utf7_codec c_UTF_7 = {'+', '/', false};
-constexpr runeshift s_UTF_7 = {utf7_decode<c_UTF_7>, utf7_encode<c_UTF_7>, utf7_reset<c_UTF_7>};
+constexpr runeshift s_UTF_7 = {utf7_decode<c_UTF_7>, utf7_encode<c_UTF_7>, utf7_reset<c_UTF_7>, 0};
 extern const runelocale rl_UTF_7 = {
 	.codeset = "UTF-7",
 	.decoderune = decodeby<shift_first>,
@@ -165,7 +165,7 @@ extern const runelocale rl_UTF_7 = {
 };
 
 constexpr utf7_codec c_UTF_7_IMAP = {'&', ',', true};
-constexpr runeshift s_UTF_7_IMAP = {utf7_decode<c_UTF_7_IMAP>, utf7_encode<c_UTF_7_IMAP>, utf7_reset<c_UTF_7_IMAP>};
+constexpr runeshift s_UTF_7_IMAP = {utf7_decode<c_UTF_7_IMAP>, utf7_encode<c_UTF_7_IMAP>, utf7_reset<c_UTF_7_IMAP>, 0};
 extern const runelocale rl_UTF_7_IMAP = {
 	.codeset = "UTF-7-IMAP",
 	.decoderune = decodeby<shift_first>,
@@ -179,7 +179,7 @@ extern const runelocale rl_UTF_7_IMAP = {
 };
 
 constexpr bom_codec b_UNICODE = {{ucs2_first<byteorder::little>, ucs2_first<byteorder::big>}, {ucs2_encode<byteorder::little>, ucs2_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
-constexpr runeshift s_UNICODE = {bom_decode<b_UNICODE>, bom_encode<b_UNICODE>, bom_reset};
+constexpr runeshift s_UNICODE = {bom_decode<b_UNICODE>, bom_encode<b_UNICODE>, bom_reset, 0};
 extern const runelocale rl_UNICODE = {
 	.codeset = "UNICODE",
 	.decoderune = decodeby<shift_first>,
@@ -193,7 +193,7 @@ extern const runelocale rl_UNICODE = {
 };
 
 constexpr bom_codec b_UTF_16 = {{utf16_first<byteorder::little>, utf16_first<byteorder::big>}, {utf16_encode<byteorder::little>, utf16_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
-constexpr runeshift s_UTF_16 = {bom_decode<b_UTF_16>, bom_encode<b_UTF_16>, bom_reset};
+constexpr runeshift s_UTF_16 = {bom_decode<b_UTF_16>, bom_encode<b_UTF_16>, bom_reset, 0};
 extern const runelocale rl_UTF_16 = {
 	.codeset = "UTF-16",
 	.decoderune = decodeby<shift_first>,
@@ -207,7 +207,7 @@ extern const runelocale rl_UTF_16 = {
 };
 
 constexpr bom_codec b_UTF_32 = {{utf32_first<byteorder::little>, utf32_first<byteorder::big>}, {utf32_encode<byteorder::little>, utf32_encode<byteorder::big>}, 4, byteorder::little, byteorder::little};
-constexpr runeshift s_UTF_32 = {bom_decode<b_UTF_32>, bom_encode<b_UTF_32>, bom_reset};
+constexpr runeshift s_UTF_32 = {bom_decode<b_UTF_32>, bom_encode<b_UTF_32>, bom_reset, 0};
 extern const runelocale rl_UTF_32 = {
 	.codeset = "UTF-32",
 	.decoderune = decodeby<shift_first>,
@@ -962,7 +962,7 @@ constexpr seqentry enc_TSCII[] = {
 	{{0x201D}, 1, {0x94}, 1},
 };
 constexpr seq_codec c_TSCII = {dec_TSCII, sizeof dec_TSCII / sizeof dec_TSCII[0], enc_TSCII, sizeof enc_TSCII / sizeof enc_TSCII[0], nullptr, false};
-constexpr runeshift s_TSCII = {seq_decode<c_TSCII>, seq_encode<c_TSCII>, seq_reset<c_TSCII>};
+constexpr runeshift s_TSCII = {seq_decode<c_TSCII>, seq_encode<c_TSCII>, seq_reset<c_TSCII>, 0};
 extern const runelocale rl_TSCII = {
 	.codeset = "TSCII",
 	.decoderune = decodeby<shift_first>,

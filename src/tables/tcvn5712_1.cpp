@@ -338,7 +338,7 @@ constexpr seqentry joindec_TCVN5712_1[] = {
 	{{0xF3, 0xB2}, 2, {0x1E79}, 1},
 };
 constexpr seq_codec join_TCVN5712_1 = {joindec_TCVN5712_1, sizeof joindec_TCVN5712_1 / sizeof joindec_TCVN5712_1[0], nullptr, 0, &rl_TCVN5712_1, false};
-constexpr runeshift s_TCVN5712_1 = {seq_decode<join_TCVN5712_1>, seq_encode<join_TCVN5712_1>, seq_reset<join_TCVN5712_1>};
+constexpr runeshift s_TCVN5712_1 = {seq_decode<join_TCVN5712_1>, seq_encode<join_TCVN5712_1>, seq_reset<join_TCVN5712_1>, 1};
 #endif
 
 }  // namespace
