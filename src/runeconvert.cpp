@@ -108,7 +108,8 @@ void copyascii(conversion &c)
 // up to a problem, or to a sequence that the end or the room cuts.
 void copyvalid(conversion &c)
 {
-	size_t room = atmost(static_cast<size_t>(c.srcend - c.s), static_cast<size_t>(c.dstend - c.d));
+	size_t room =
+		atmost(static_cast<size_t>(c.srcend - c.s), static_cast<size_t>(c.dstend - c.d));
 	size_t n = kernels::utf8_valid_prefix(c.s, room);
 	std::memcpy(c.d, c.s, n);
 	counttext(c.st, c.s, n);

@@ -226,7 +226,8 @@ void offsetcolumn(const run &rn, unsigned long long offset, char *col)
 }
 
 // The columns OFFSET and BYTES of a dump line.
-void dumpbytes(line &l, run &rn, unsigned long long offset, const unsigned char *bytes, size_t len)
+void dumpbytes(line &l, const run &rn, unsigned long long offset, const unsigned char *bytes,
+               size_t len)
 {
 	if (offset < OFFSET_LIMIT) {
 		// The fixed columns first, all blank, then filled in.
