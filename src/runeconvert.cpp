@@ -9,13 +9,14 @@
 #include <cstring>
 
 #include "engines/runs.h"
+#include "kernels/runkernels.h"
 #include "record.h"
 
 namespace {
 
+namespace kernels = runeio::kernels;
+
 constexpr size_t BATCH = 256;  // runes decoded at a time
-constexpr unsigned char ASCII_END = 0x80;
-constexpr uint64_t HIGH = 0x8080808080808080ULL;  // the top bit of each of 8 bytes
 
 constexpr int CONVERTING = -1;  // a step's answer: the call goes on
 
@@ -40,6 +41,7 @@ struct conversion {
 	size_t width;               // the bytes to writes for each ASCII character
 	size_t at;                  // the place of its own byte among them
 	bool same;                  // from reads only the bytes to writes: valid text is copied
+	bool valid;                 // and it is UTF-8, validated a block at a time
 };
 
 uint64_t offset(const conversion &c, const unsigned char *p)
@@ -62,33 +64,19 @@ void countrunes(runeconvstate *st, const rune *r, size_t n)
 	st->column = lines > 0 ? n - last : st->column + n;
 }
 
-// Counts the n ASCII bytes at p as read.
-void countascii(runeconvstate *st, const unsigned char *p, size_t n)
+// Counts the n bytes at p, well-formed UTF-8 (ASCII, say), as read; a
+// newline begins a new column.
+void counttext(runeconvstate *st, const unsigned char *p, size_t n)
 {
-	size_t lines = 0;
-	for (size_t i = 0; i < n; i++)
-		lines += p[i] == '\n' ? 1 : 0;
-	st->runes += n;
-	st->lines += lines;
-	if (lines == 0) {
-		st->column += n;
+	kernels::textcount t = kernels::count_lines_and_chars(p, n);
+	st->runes += t.chars;
+	st->lines += t.lines;
+	if (t.lines == 0) {
+		st->column += t.chars;
 		return;
 	}
-	const auto *nl = static_cast<const unsigned char *>(memrchr(p, '\n', n));
-	st->column = static_cast<size_t>(p + n - nl) - 1;
-}
-
-// The end of the run of ASCII bytes at p, eight at a time.
-const unsigned char *asciirun(const unsigned char *p, const unsigned char *end)
-{
-	for (uint64_t w = 0; end - p >= 8; p += 8) {
-		std::memcpy(&w, p, 8);
-		if ((w & HIGH) != 0)
-			break;
-	}
-	while (p < end && *p < ASCII_END)
-		p++;
-	return p;
+	const auto *nl = static_cast<const unsigned char *>(memrchr(p, '\n', n)) + 1;
+	st->column = kernels::count_lines_and_chars(nl, static_cast<size_t>(p + n - nl)).chars;
 }
 
 // Stores the n ASCII bytes at p each in W bytes at d, its own byte at
@@ -106,17 +94,29 @@ void copyascii(conversion &c)
 {
 	size_t room = atmost(static_cast<size_t>(c.srcend - c.s),
 	                     static_cast<size_t>(c.dstend - c.d) / c.width);
-	const unsigned char *q = asciirun(c.s, c.s + room);
-	auto n = static_cast<size_t>(q - c.s);
+	size_t n = kernels::ascii_prefix(c.s, room);
 	if (c.width == 1)
 		std::memcpy(c.d, c.s, n);
 	else if (c.width == 2)
 		widen<2>(c.d, c.s, n, c.at);
 	else
 		widen<4>(c.d, c.s, n, c.at);
-	countascii(c.st, c.s, n);
+	counttext(c.st, c.s, n);
 	c.d += n * c.width;
-	c.s = q;
+	c.s += n;
+}
+
+// Copies the well-formed UTF-8 at c.s as it is, as far as there is room:
+// up to a problem, or to a sequence that the end or the room cuts.
+void copyvalid(conversion &c)
+{
+	size_t room =
+		atmost(static_cast<size_t>(c.srcend - c.s), static_cast<size_t>(c.dstend - c.d));
+	size_t n = kernels::utf8_valid_prefix(c.s, room);
+	std::memcpy(c.d, c.s, n);
+	counttext(c.st, c.s, n);
+	c.d += n;
+	c.s += n;
 }
 
 // The replacement stored for a problem, when the flag of its kind asks for
@@ -311,7 +311,9 @@ int step(conversion &c)
 int convert(conversion &c)
 {
 	for (;;) {
-		if (c.ascii)
+		if (c.valid)
+			copyvalid(c);
+		else if (c.ascii)
 			copyascii(c);
 		int res = step(c);
 		if (res != CONVERTING)
@@ -342,6 +344,7 @@ int runeconvert(unsigned char **dst, unsigned char *dstend, const unsigned char 
 	c.width = runeio::asciiwidth(to, &c.at);
 	c.ascii = runeio::readsascii(from) && from->stateful == nullptr && c.width > 0;
 	c.same = from == to && runeio::samebytes(from);
+	c.valid = c.same && c.width == 1;  // of the Unicode forms, UTF-8 alone
 	int res = convert(c);
 	st->bytes = offset(c, c.s);
 	*dst = c.d;

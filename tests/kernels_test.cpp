@@ -211,6 +211,19 @@ TEST(Kernels, RandomText)
 	}
 }
 
+// Runs long enough that a lane's counter takes many blocks before it is
+// summed: every byte a newline, or a continuation byte, or alternating.
+TEST(Kernels, LongRunsOfOneKind)
+{
+	for (const bytes &unit : {"\n"_b, "\x80"_b, "\n\xE4\xB8\xAD"_b, "a\n"_b})
+		for (size_t n : {8159U, 8160U, 8192U, 16321U, 70000U}) {
+			bytes s;
+			while (s.size() < n)
+				s += unit;
+			check(s.substr(0, n), std::to_string(n) + " bytes");
+		}
+}
+
 // The form in use is one of those this processor runs.
 TEST(Kernels, ChosenIsALevel)
 {

@@ -5,10 +5,8 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 
-#include <cstdint>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "runebuf.h"
 #include "runeconv.h"
@@ -17,685 +15,38 @@
 namespace runeconv {
 namespace {
 
-constexpr size_t RUNES = 1024;
-
-// One byte of a rejected prefix is consumed, none of an empty one.
-constexpr size_t atmost1(size_t n)
-{
-	return n > 0 ? 1 : 0;
-}  // runes decoded at a time in a clean run
 constexpr unsigned char ASCII_END = 0x80;
 
-// Whether rl reads each ASCII byte alone as that character, in whatever
-// state: a stateful record's bytes mean what its state says.
-bool readsascii(const runelocale *rl)
-{
-	if (rl->stateful != nullptr)
-		return false;
-	for (unsigned char b = 0; b < ASCII_END; b++) {
-		rune r = 0;
-		rune *d = &r;
-		const unsigned char *s = &b;
-		if (runedecode(&d, d + 1, &s, s + 1, RUNE_FINAL, nullptr, nullptr, rl) != RUNE_OK ||
-		    r != b)
-			return false;
-	}
-	return true;
-}
-
-constexpr size_t ASCII_WIDEST = 4;  // bytes of an ASCII character in UTF-32
-
-// rl's encoding of each ASCII character, all of one width.
-struct asciicodes {
-	size_t width = 0;   // 0: some character has none, or they differ in width
-	bool self = false;  // each is its own byte
-	// Each is its own byte at this place, zeros around it (UTF-16, UTF-32);
-	// width when they are not.
-	size_t at = 0;
-	unsigned char bytes[ASCII_END][ASCII_WIDEST] = {};
-};
-
-// Where each code of a holds its character's own byte, zeros around it;
-// a.width when they do not.
-size_t widened(const asciicodes &a)
-{
-	for (size_t at = 0; at < a.width; at++) {
-		bool all = true;
-		for (size_t c = 0; c < ASCII_END && all; c++)
-			for (size_t k = 0; k < a.width; k++)
-				all = all && a.bytes[c][k] == (k == at ? c : 0);
-		if (all)
-			return at;
-	}
-	return a.width;
-}
-
-// (None for a stateful record, whose bytes depend on its state.)
-asciicodes asciiof(const runelocale *rl)
-{
-	asciicodes a;
-	if (rl->stateful != nullptr)
-		return a;
-	bool self = true;
-	for (rune r = 0; r < ASCII_END; r++) {
-		unsigned char *b = a.bytes[r];
-		unsigned char buf[RUNE_MAX_BYTES];
-		int n = rl->encoderune(r, buf, RUNE_MAX_BYTES, nullptr);
-		if (n <= 0 || static_cast<size_t>(n) > ASCII_WIDEST ||
-		    (r > 0 && static_cast<size_t>(n) != a.width))
-			return {};
-		a.width = static_cast<size_t>(n);
-		std::memcpy(b, buf, a.width);
-		self = self && n == 1 && b[0] == r;
-	}
-	a.self = self;
-	a.at = widened(a);
-	return a;
-}
-
-// Whether rl is a Unicode form, whose decoder accepts only the shortest
-// sequence of each character: the bytes it reads a character from are the
-// bytes its encoder writes for it.  Each decodes every Unicode scalar
-// value and nothing else, and encodes every one.
-bool shortestform(const runelocale *rl)
-{
-	for (const char *name : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"})
-		if (rl == findrunelocale(name))
-			return true;
-	return false;
-}
-
-constexpr unsigned BYTE_BITS = 8;
-constexpr size_t BYTES = size_t{1} << BYTE_BITS;
-
-// The result of the byte b alone under rl: the rune, or rl->badrune when
-// it is bad; false when b alone is no whole result (more could follow).
-bool alone(const runelocale *rl, unsigned char b, rune &r)
-{
-	rune *d = &r;
-	const unsigned char *s = &b;
-	int res = runedecode(&d, d + 1, &s, s + 1, 0, nullptr, nullptr, rl);
-	r = d == &r ? rl->badrune : r;
-	return res == RUNE_OK || res == RUNE_INVALID;
-}
-
-// Whether rl reads every byte alone as one result, whatever byte follows
-// it: a character, or one bad byte.  A decoder answers as the
-// byte-at-a-time protocol does, which decides at the first byte when
-// that byte alone is a whole result.
-bool readsbytes(const runelocale *rl)
-{
-	if (rl->stateful != nullptr)
-		return false;
-	for (size_t b = 0; b < BYTES; b++) {
-		rune r = 0;
-		if (!alone(rl, static_cast<unsigned char>(b), r))
-			return false;
-	}
-	return true;
-}
-
-// The text written in bulk for one byte of a FROM that reads bytes alone,
-// or for one rune: TO's bytes for it, or the substitute's.
-constexpr size_t CODE_BYTES = 8;  // RUNE_MAX_BYTES, rounded up to one copy
-static_assert(CODE_BYTES >= RUNE_MAX_BYTES);
-struct alignas(16) code {
-	enum kind : unsigned char { clean, substituted, problem };
-	unsigned char bytes[CODE_BYTES] = {};
-	unsigned char len = 0;
-	kind what = problem;
-	bool newline = false;
-};
-
-// r encoded in rl, as runeencode stores it; len 0 when it has no encoding.
-code encodedin(const runelocale *rl, rune r)
-{
-	code c;
-	int n = rl->encoderune(r, c.bytes, RUNE_MAX_BYTES, nullptr);
-	bool has = n > 0 && n <= RUNE_MAX_BYTES;
-	c.len = has ? static_cast<unsigned char>(n) : 0;
-	c.what = has ? code::clean : code::problem;
-	return c;
-}
-
-constexpr uint64_t HIGH = 0x8080808080808080ULL;  // the top bit of each of 8 bytes
-
-// The end of the run of ASCII bytes at p, eight at a time.
-const unsigned char *asciirun(const unsigned char *p, const unsigned char *end)
-{
-	for (uint64_t w; end - p >= 8; p += 8) {
-		std::memcpy(&w, p, 8);
-		if ((w & HIGH) != 0)
-			break;
-	}
-	while (p < end && *p < ASCII_END)
-		p++;
-	return p;
-}
-
-// Where the text at p, which does not begin with ASCII, turns to ASCII
-// for long enough to be worth the ASCII path: the first of eight ASCII
-// bytes in a row, counted eight at a time from p.  (A single ASCII byte
-// between words is decoded with them.)
-const unsigned char *stretch(const unsigned char *p, const unsigned char *end)
-{
-	for (uint64_t w; end - p >= 8; p += 8) {
-		std::memcpy(&w, p, 8);
-		if ((w & HIGH) == 0)
-			return p;
-	}
-	return end;
-}
+// One byte of a rejected prefix is consumed, none of an empty one.
+constexpr size_t atmost1(size_t n) { return n > 0 ? 1 : 0; }
 
 constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before a write
-// TO's text of a rune below CODED_RUNES, as it is kept once asked: up to
-// CODED_BYTES bytes, first in the low byte, the length in the top byte
-// and SUBSTITUTED beside it when the text is the substitute's; or a top
-// byte that says the rune is not yet asked, has no encoding, or one too
-// long to keep, encoded each time.
-constexpr size_t CODED_RUNES = 0x20000;  // planes 0 and 1: the scripts, symbols and emoji
-constexpr unsigned CODED_BYTES = 3;
-constexpr unsigned LEN_SHIFT = 24;
-constexpr uint32_t LEN_MASK = 0x7;
-constexpr unsigned SUBSTITUTED_SHIFT = LEN_SHIFT + 3;
-constexpr uint32_t SUBSTITUTED = 1U << SUBSTITUTED_SHIFT;
-constexpr uint32_t UNASKED = 0;
-constexpr uint32_t LONG = 0xFEU << LEN_SHIFT;
-constexpr uint32_t LACKING = 0xFFU << LEN_SHIFT;
-static_assert(CODED_BYTES <= LEN_MASK && (SUBSTITUTED | LEN_MASK << LEN_SHIFT) < LONG);
 
 struct reader {
 	run &rn;
 	FILE *in;
 	item &it;
 	counts &here;
-	bool ascii = false;  // FROM reads ASCII as ASCII, and TO writes it as toascii says
-	asciicodes toascii;
-	size_t batch = RUNES;  // runes decoded at a time: fewer after a problem
-	// A character TO cannot encode is done in bulk too, when all its
-	// problem asks is that the same be written for each (or nothing).
-	bool substitutes = false;
-	const rune *substitute = nullptr;  // what is written for it, if anything
-	bool copy = false;  // FROM and TO are one Unicode form: the bytes are the text
-	// FROM and TO are Unicode forms: TO encodes every rune FROM decodes.
-	bool unicode = false;
-	bool write = false;   // the mode writes clean text
-	runestate from = {};  // of the input's decoding
-	runestate &to;        // of the output's encoding: the run's, which putrune shares
+	bool ascii = false;   // FROM reads each ASCII byte alone as that character
+	bool write = false;   // the mode writes the text; else it is judged and dropped
+	runestate from = {};  // of the input's decoding, result by result
 	size_t held = 0;      // bytes of text in out
-	// FROM reads every byte alone: what each byte is, and its text.
-	bool bytewise = false;
-	code frombyte[BYTES];
-	int newline = -1;           // the one byte that is a newline; -1: none, or more
-	bool substituting = false;  // some byte is substituted
-	// TO's text of the runes below CODED_RUNES, kept once asked.
-	bool coded = false;
-	std::vector<uint32_t> tocode;
-	code substitution;  // the substitute's text in TO (len 0: none)
 	// Characters TO cannot encode that the convert mode's policy wrote as
 	// iconv converts them, which runeconvert counted as problems.
 	unsigned long long resolved = 0;
-	rune runes[RUNES] = {};
 	unsigned char out[OUT] = {};
 
 	reader(run &rn_, FILE *in_, item &it_, counts &here_)
-	    : rn(rn_), in(in_), it(it_), here(here_), to(rn_.tostate)
+	    : rn(rn_), in(in_), it(it_), here(here_)
 	{}
 };
 
-bool put(const reader &r, const unsigned char *p, size_t n)
-{
-	return fwrite_unlocked(p, 1, n, r.rn.out) == n;
-}
-
-// Writes out the text held.
+// Writes out the text held; a mode that writes none drops it.
 bool drain(reader &r)
 {
-	bool ok = put(r, r.out, r.held);
+	bool ok = !r.write || fwrite_unlocked(r.out, 1, r.held, r.rn.out) == r.held;
 	r.held = 0;
 	return ok;
-}
-
-// Holds n bytes of text to write.
-bool hold(reader &r, const unsigned char *p, size_t n)
-{
-	if (n > OUT - r.held && !drain(r))
-		return false;
-	if (n > OUT)
-		return put(r, p, n);
-	std::memcpy(r.out + r.held, p, n);
-	r.held += n;
-	return true;
-}
-
-// Holds the runes from s to end encoded in TO; false when a write failed
-// or a rune has no encoding.
-bool holdencoded(reader &r, const rune *s, const rune *end)
-{
-	for (;;) {
-		unsigned char *d = r.out + r.held;
-		int res = runeencode(&d, r.out + OUT, &s, end, &r.to, r.rn.o.to);
-		r.held = static_cast<size_t>(d - r.out);
-		if (res != RUNE_SHORTDST)
-			return res == RUNE_OK;
-		if (!drain(r))
-			return false;
-	}
-}
-
-// Holds the first n runes decoded, encoded in TO, with the substitute for
-// those it cannot encode.
-bool holdrunes(reader &r, size_t n)
-{
-	const rune *s = r.runes;
-	const rune *end = r.runes + n;
-	for (;;) {
-		unsigned char *d = r.out + r.held;
-		int res = runeencode(&d, r.out + OUT, &s, end, &r.to, r.rn.o.to);
-		r.held = static_cast<size_t>(d - r.out);
-		if (res == RUNE_OK)
-			return true;
-		if (res == RUNE_SHORTDST && !drain(r))
-			return false;
-		if (res == RUNE_UNENCODABLE && r.substitute != nullptr &&
-		    !holdencoded(r, r.substitute, r.substitute + 1))
-			return false;
-	}
-}
-
-// c's text as tocode keeps it: for one TO cannot encode, the
-// substitute's, when it is done in bulk.
-uint32_t codeof(const reader &r, rune c)
-{
-	code e = encodedin(r.rn.o.to, c);
-	uint32_t v = 0;
-	if (e.len == 0 && r.substitutes) {
-		e = r.substitution;
-		v = SUBSTITUTED;
-	}
-	if (e.len == 0)
-		return LACKING;
-	if (e.len > CODED_BYTES)
-		return LONG;
-	v |= uint32_t{e.len} << LEN_SHIFT;
-	for (unsigned i = 0; i < e.len; i++)
-		v |= uint32_t{e.bytes[i]} << (BYTE_BITS * i);
-	return v;
-}
-
-// Stores at d the text of rune c, which TO can encode or which is
-// substituted, with CODE_BYTES of room, and returns its length; counts a
-// substituted one in substituted.
-size_t putlong(reader &r, rune c, unsigned char *d, size_t &substituted)
-{
-	bool lacks = !r.rn.to.can(c);
-	code e = lacks ? r.substitution : encodedin(r.rn.o.to, c);
-	substituted += lacks ? 1 : 0;
-	std::memcpy(d, e.bytes, CODE_BYTES);
-	return e.len;
-}
-
-// holdrunes with the text of each rune kept in tocode; counts in
-// substituted the runes that TO cannot encode.
-bool holdcoded(reader &r, size_t n, size_t &substituted)
-{
-	// (Locals, which the bytes stored cannot alias.)
-	uint32_t *tocode = r.tocode.data();
-	const rune *c = r.runes;
-	size_t lacked = 0;
-	for (size_t i = 0; i < n;) {
-		size_t room = (OUT - r.held) / CODE_BYTES;
-		if (room == 0 && !drain(r))
-			return false;
-		size_t stop = room < n - i ? i + room : n;
-		unsigned char *d = r.out + r.held;
-		for (; i < stop; i++) {
-			auto x = static_cast<size_t>(static_cast<uint32_t>(c[i]));
-			uint32_t v = x < CODED_RUNES ? tocode[x] : LONG;
-			if (v == UNASKED)
-				v = tocode[x] = codeof(r, c[i]);
-			if (v >= LONG) {
-				d += putlong(r, c[i], d, lacked);
-				continue;
-			}
-			for (unsigned k = 0; k < CODED_BYTES; k++)
-				d[k] = static_cast<unsigned char>(v >> (BYTE_BITS * k));
-			d += v >> LEN_SHIFT & LEN_MASK;
-			lacked += v >> SUBSTITUTED_SHIFT & 1;
-		}
-		r.held = static_cast<size_t>(d - r.out);
-	}
-	substituted += lacked;
-	return true;
-}
-
-// Before the first character written, the byte-order mark when one is
-// due, as putrune writes it.
-bool begintext(reader &r)
-{
-	if (!r.rn.markdue)
-		return true;
-	r.rn.markdue = false;
-	return holdencoded(r, &BYTE_ORDER_MARK, &BYTE_ORDER_MARK + 1);
-}
-
-// Stores the n ASCII bytes at p each in W bytes at d, its own byte at
-// place at and zeros around it.
-template <size_t W> void widen(unsigned char *d, const unsigned char *p, size_t n, size_t at)
-{
-	std::memset(d, 0, n * W);
-	for (size_t i = 0; i < n; i++)
-		d[i * W + at] = p[i];
-}
-
-// Holds the ASCII characters from p to q, encoded in TO.
-bool holdascii(reader &r, const unsigned char *p, const unsigned char *q)
-{
-	if (!begintext(r))
-		return false;
-	const asciicodes &a = r.toascii;
-	if (a.self)
-		return hold(r, p, static_cast<size_t>(q - p));
-	while (p < q) {
-		size_t free = OUT - r.held;
-		size_t room = free > ASCII_WIDEST ? (free - ASCII_WIDEST) / a.width : 0;
-		if (room == 0 && !drain(r))
-			return false;
-		size_t n = room < static_cast<size_t>(q - p) ? room : static_cast<size_t>(q - p);
-		unsigned char *d = r.out + r.held;
-		if (a.width == 2 && a.at < 2)
-			widen<2>(d, p, n, a.at);
-		else if (a.width == 4 && a.at < 4)
-			widen<4>(d, p, n, a.at);
-		else
-			for (size_t i = 0; i < n; i++, d += a.width)
-				std::memcpy(d, a.bytes[p[i]], ASCII_WIDEST);
-		r.held += n * a.width;
-		p += n;
-	}
-	return true;
-}
-
-// Counts n clean characters of nbytes bytes, which end at the character
-// after the last newline among them, last from the end (n: none).
-void passclean(reader &r, size_t n, size_t nbytes, size_t lines, size_t last)
-{
-	r.here.bytes += nbytes;
-	r.here.runes += n;
-	r.it.offset += nbytes;
-	r.here.lines += lines;
-	r.it.line += lines;
-	r.it.column = lines > 0 ? last : r.it.column + n;
-}
-
-// The bytes b from p to end, and where the last is.
-size_t countbyte(const unsigned char *p, const unsigned char *end, unsigned char b,
-                 const unsigned char *&last)
-{
-	auto n = static_cast<size_t>(end - p);
-	size_t k = 0;
-	for (size_t i = 0; i < n; i++)
-		k += p[i] == b ? 1 : 0;
-	if (k > 0)
-		last = static_cast<const unsigned char *>(memrchr(p, b, n));
-	return k;
-}
-
-// Counts the ASCII characters from p to q.
-void passascii(reader &r, const unsigned char *p, const unsigned char *q)
-{
-	const unsigned char *nl = q;
-	size_t lines = countbyte(p, q, '\n', nl);
-	passclean(r, static_cast<size_t>(q - p), static_cast<size_t>(q - p), lines,
-	          static_cast<size_t>(q - nl));
-}
-
-// Counts the first n runes decoded, from nbytes bytes.
-void passrunes(reader &r, size_t n, size_t nbytes)
-{
-	size_t lines = 0;
-	size_t last = 0;
-	for (size_t i = 0; i < n; i++) {
-		bool nl = r.runes[i] == '\n';
-		lines += nl ? 1U : 0U;
-		last = nl ? i : last;
-	}
-	passclean(r, n, nbytes, lines, n - last);
-}
-
-// Counts the first n runes decoded that TO cannot encode.  (Words of
-// either kind alternate, so the loop does not branch on them.)
-size_t lacking(reader &r, size_t n)
-{
-	size_t k = 0;
-	for (size_t i = 0; i < n; i++)
-		k += r.rn.to.can(r.runes[i]) ? 0U : 1U;
-	return k;
-}
-
-// Decodes the clean results at p, at most r.batch runes of them, and with
-// an ASCII fast path only up to the next stretch of ASCII (or past its
-// start, when that is a later byte of a sequence) into r.runes: returns
-// runedecode's answer, with s past the bytes and n the runes decoded.
-int decodebatch(reader &r, const unsigned char *p, const unsigned char *end,
-                const unsigned char *&s, size_t &n)
-{
-	const runelocale *from = r.rn.from;
-	// The batch takes at most this many bytes: looking for ASCII beyond
-	// them would scan text that the next call scans again.
-	size_t most = r.batch * RUNE_MAX_BYTES;
-	const unsigned char *far = static_cast<size_t>(end - p) > most ? p + most : end;
-	const unsigned char *stop = r.ascii ? stretch(p, far) : end;
-	rune *d = r.runes;
-	s = p;
-	int res = runedecode(&d, r.runes + r.batch, &s, stop, 0, nullptr, &r.from, from);
-	if (res == RUNE_SHORTSRC && stop < end)
-		res = runedecode(&d, r.runes + r.batch, &s, end, 0, nullptr, &r.from, from);
-	n = static_cast<size_t>(d - r.runes);
-	return res;
-}
-
-// What TO makes of the first n runes decoded: how many come before the
-// first it cannot encode (all n when the policy substitutes), how many of
-// those it substitutes, and whether its table counts them as it writes
-// them (fused) instead.
-struct judgement {
-	size_t clean = 0, substituted = 0;
-	bool fused = false;
-};
-
-judgement judge(reader &r, size_t n)
-{
-	judgement j;
-	if (r.rn.o.to->stateful != nullptr) {
-		runestate to = r.to;  // through the runes: what TO can write depends on its state
-		for (; j.clean < n; j.clean++)
-			if (!encodes(r.rn.o.to, r.runes[j.clean], &to)) {
-				if (!r.substitutes)
-					break;
-				j.substituted++;
-			}
-		if (!r.write)
-			r.to = to;  // as if written
-		return j;
-	}
-	if (r.unicode) {
-		j.clean = n;
-		return j;
-	}
-	// (Not before the byte-order mark, which waits for text.)
-	j.fused = r.coded && r.substitutes && !r.rn.markdue;
-	if (r.substitutes && !j.fused)
-		j.substituted = lacking(r, n);
-	for (j.clean = r.substitutes ? n : 0; j.clean < n && r.rn.to.can(r.runes[j.clean]);)
-		j.clean++;
-	return j;
-}
-
-// Decodes the bytes at p again into r.runes, from the state start, up to
-// upto: returns where the bytes of those runes end.
-const unsigned char *redecode(reader &r, const unsigned char *p, const unsigned char *end,
-                              const runestate &start, rune *upto)
-{
-	r.from = start;
-	rune *d = r.runes;
-	const unsigned char *s = p;
-	if (upto > d)
-		(void)runedecode(&d, upto, &s, end, 0, nullptr, &r.from, r.rn.from);
-	return s;
-}
-
-// Decodes the clean results at p, at most RUNES of them, counts them and
-// holds their text: returns where they end, p when the result at p is not
-// clean.
-const unsigned char *cleanrunes(reader &r, const unsigned char *p, const unsigned char *end,
-                                bool &ok)
-{
-	runestate start = r.from;
-	const unsigned char *s = p;
-	size_t n = 0;
-	int res = decodebatch(r, p, end, s, n);
-	judgement j = judge(r, n);
-	// Problems come in runs (a word TO cannot encode): after one, runes
-	// are decoded a few at a time, then more as they come clean.
-	bool cut = j.clean < n || res == RUNE_INVALID;
-	r.batch = cut ? 1 : r.batch < RUNES ? 2 * r.batch : RUNES;
-	// The first j.clean are clean, and where they end the bad bytes or the
-	// character TO cannot encode begin: decoded again, to stop there.
-	if (cut)
-		s = redecode(r, p, end, start, r.runes + j.clean);
-	passrunes(r, j.clean, static_cast<size_t>(s - p));
-	bool text = j.fused ? j.clean > 0
-	                    : j.clean > j.substituted || (j.clean > 0 && r.substitute != nullptr);
-	size_t tabled = 0;  // substituted, as TO's table counted them
-	if (r.write && !r.copy && text)
-		ok = begintext(r) &&
-		     (r.coded ? holdcoded(r, j.clean, tabled) : holdrunes(r, j.clean));
-	size_t substituted = j.fused ? tabled : j.substituted;
-	r.here.unencodable += substituted;
-	r.rn.problems += substituted;
-	return s;
-}
-
-// Whether the bytes at p, up to the first problem, write any text.
-bool writesany(const reader &r, const unsigned char *p, const unsigned char *end)
-{
-	for (; p < end && r.frombyte[*p].what != code::problem; p++)
-		if (r.frombyte[*p].len > 0)
-			return true;
-	return false;
-}
-
-// The first byte from p to end that is a problem under t, or end.
-const unsigned char *stopbyte(const code *t, const unsigned char *p, const unsigned char *end)
-{
-	while (p < end && t[*p].what != code::problem)
-		p++;
-	return p;
-}
-
-// Stores at d the text of the bytes from p up to the first problem (or
-// end), with CODE_BYTES of room for each, and advances d past it:
-// returns where they end.
-const unsigned char *storebytes(const code *t, const unsigned char *p, const unsigned char *end,
-                                unsigned char *&d)
-{
-	unsigned char *e = d;
-	for (; p < end; p++) {
-		const code &c = t[*p];
-		if (c.what == code::problem)
-			break;
-		std::memcpy(e, c.bytes, CODE_BYTES);
-		e += c.len;
-	}
-	d = e;
-	return p;
-}
-
-// The newlines among the bytes from p to end, and where the last is.
-void tallylines(const code *t, const unsigned char *p, const unsigned char *end, size_t &lines,
-                const unsigned char *&newline)
-{
-	for (; p < end; p++)
-		if (t[*p].newline) {
-			lines++;
-			newline = p;
-		}
-}
-
-// The substituted among the bytes from p to end.
-size_t tallysubstituted(const code *t, const unsigned char *p, const unsigned char *end)
-{
-	size_t n = 0;
-	for (; p < end; p++)
-		n += t[*p].what == code::substituted ? 1 : 0;
-	return n;
-}
-
-// cleanrun for a FROM that reads every byte alone: each byte's result
-// and text looked up.  Returns where they end.
-const unsigned char *cleanbytes(reader &r, const unsigned char *p, const unsigned char *end,
-                                bool &ok)
-{
-	const unsigned char *start = p;
-	const unsigned char *newline = nullptr;
-	size_t lines = 0;
-	size_t substituted = 0;
-	if (r.write && r.rn.markdue && writesany(r, p, end))
-		ok = begintext(r);
-	while (ok && p < end) {
-		size_t room = r.write ? (OUT - r.held) / CODE_BYTES : static_cast<size_t>(end - p);
-		if (room == 0) {
-			ok = drain(r);
-			continue;
-		}
-		const unsigned char *stop = static_cast<size_t>(end - p) > room ? p + room : end;
-		unsigned char *d = r.out + r.held;
-		const unsigned char *q = r.write ? storebytes(r.frombyte, p, stop, d)
-		                                 : stopbyte(r.frombyte, p, stop);
-		r.held = static_cast<size_t>(d - r.out);
-		if (r.newline >= 0)
-			lines += countbyte(p, q, static_cast<unsigned char>(r.newline), newline);
-		else
-			tallylines(r.frombyte, p, q, lines, newline);
-		if (r.substituting)
-			substituted += tallysubstituted(r.frombyte, p, q);
-		p = q;
-		if (p < stop)
-			break;
-	}
-	auto n = static_cast<size_t>(p - start);
-	passclean(r, n, n, lines, newline != nullptr ? static_cast<size_t>(p - newline) : 0);
-	r.here.unencodable += substituted;
-	r.rn.problems += substituted;
-	return p;
-}
-
-// Does the clean results at p in bulk and writes their text: returns
-// where they end.
-const unsigned char *cleanrun(reader &r, const unsigned char *p, const unsigned char *end, bool &ok)
-{
-	const unsigned char *start = p;
-	if (r.bytewise)
-		p = cleanbytes(r, p, end, ok);
-	while (p < end && ok && !r.bytewise) {
-		const unsigned char *q = r.ascii ? asciirun(p, end) : p;
-		if (q > p) {
-			passascii(r, p, q);
-			ok = !r.write || r.copy || holdascii(r, p, q);
-			p = q;
-			continue;
-		}
-		q = cleanrunes(r, p, end, ok);
-		if (q == p)
-			break;
-		p = q;
-	}
-	if (r.write && ok && r.copy && p > start)
-		ok = begintext(r) && drain(r) && put(r, start, static_cast<size_t>(p - start));
-	else if (r.write && ok)
-		ok = drain(r);
-	return p;
 }
 
 // Reads the result at p into r.it as the per-result loop reads it from a
@@ -759,20 +110,12 @@ bool takeshift(reader &r, const unsigned char *p, size_t n, outcome &res)
 	return ok;
 }
 
-// Takes the results at p up to end, clean runs in bulk, the others one at
-// a time; returns false when the input ends (res says why).  p is left at
+// Takes the results at p up to end one at a time, for a mode that shows
+// each; returns false when the input ends (res says why).  p is left at
 // a sequence cut by the end, to be read whole with the next block.
 bool takeall(reader &r, const unsigned char *&p, const unsigned char *end, int flags, outcome &res)
 {
-	bool bulky = r.rn.o.act->goods != bulk::stepped;
 	for (;;) {
-		bool ok = true;
-		if (bulky)
-			p = cleanrun(r, p, end, ok);
-		if (!ok) {
-			res = outcome::write_error;
-			return false;
-		}
 		const unsigned char *at = p;
 		size_t shifted = 0;
 		bool whole = nextat(r, p, end, flags, shifted);
@@ -803,57 +146,26 @@ size_t readblock(reader &r, unsigned char *p, size_t want, bool whole)
 	return fread_unlocked(p, 1, want, r.in);
 }
 
-// The table of a FROM that reads every byte alone, or the room for TO's
-// text of each rune, and the substitute's text: neither when the
-// substitute has no encoding, or TO keeps a state.
-void preparebytes(reader &r)
+// The flag of runeconvert for a policy it applies itself, else 0: its
+// problems are the tool's.  A mode that writes no text applies none and
+// needs to see a problem only when it reports it, or when the policy
+// stops there; a mode that writes it, a policy that writes the same for
+// every problem.
+int plainflag(const reader &r, const policy &p, int replace, int skip)
 {
-	const runelocale *to = r.rn.o.to;
-	if (to->stateful != nullptr || r.rn.o.act->goods == bulk::stepped)
-		return;
-	if (r.substitute != nullptr) {
-		r.substitution = encodedin(to, *r.substitute);
-		if (r.substitution.what != code::clean)
-			return;
-	}
-	r.substitution.what = code::substituted;
-	r.bytewise = readsbytes(r.rn.from);
-	size_t newlines = 0;
-	for (size_t b = 0; b < BYTES && r.bytewise; b++) {
-		rune c = 0;
-		(void)alone(r.rn.from, static_cast<unsigned char>(b), c);
-		code &e = r.frombyte[b];
-		if (c == r.rn.from->badrune)
-			continue;
-		if (r.rn.to.can(c))
-			e = encodedin(to, c);
-		else if (r.substitutes)
-			e = r.substitution;
-		e.newline = c == '\n';
-		r.substituting = r.substituting || e.what == code::substituted;
-		newlines += e.newline ? 1 : 0;
-		r.newline = e.newline ? static_cast<int>(b) : r.newline;
-	}
-	r.newline = newlines == 1 ? r.newline : -1;
-	r.coded = r.write && !r.bytewise && !r.copy && !r.unicode;
-	if (r.coded)
-		r.tocode.assign(CODED_RUNES, UNASKED);
-}
-
-// The flag of runeconvert for a policy it applies itself (the same text
-// for every problem, and no stop), else 0: its problems are the tool's.
-int plainflag(const policy &p, int replace, int skip)
-{
-	if (!p.uniform || p.stops)
+	const mode &m = *r.rn.o.act;
+	bool shown = m.reports && (r.rn.o.maxerrors == 0 || r.rn.reported < r.rn.o.maxerrors);
+	if (p.stops || (r.write ? !p.uniform : shown))
 		return 0;
-	return p.replaces ? replace : skip;
+	return r.write && p.replaces ? replace : skip;
 }
 
-int convertflags(const options &o)
+int convertflags(const reader &r)
 {
+	const options &o = r.rn.o;
 	return (o.perbyte ? RUNE_PERBYTE : 0) |
-	       plainflag(*o.invalid, RUNE_INVALID_REPLACE, RUNE_INVALID_SKIP) |
-	       plainflag(*o.unencodable, RUNE_UNENCODABLE_REPLACE, RUNE_UNENCODABLE_SKIP);
+	       plainflag(r, *o.invalid, RUNE_INVALID_REPLACE, RUNE_INVALID_SKIP) |
+	       plainflag(r, *o.unencodable, RUNE_UNENCODABLE_REPLACE, RUNE_UNENCODABLE_SKIP);
 }
 
 // The input's counts, and the position of the next result, as the state
@@ -926,7 +238,7 @@ bool convertall(reader &r, runeconvstate &st, const unsigned char *&p, const uns
 {
 	for (;;) {
 		runeproblem pb{};
-		int got = convertheld(r, st, p, end, flags | convertflags(r.rn.o), pb);
+		int got = convertheld(r, st, p, end, flags | convertflags(r), pb);
 		counted(r, st);
 		switch (got) {
 		case RUNE_OK:
@@ -1008,20 +320,12 @@ void prepareinput(FILE *in)
 outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 {
 	auto r = std::make_unique<reader>(rn, in, it, here);
-	const options &o = rn.o;
-	if (o.act->goods == bulk::written && !o.act->reports)
+	r->write = writestext(*rn.o.act);
+	if (rn.o.act->goods != bulk::stepped)
 		return convertblocks(*r);
-	r->toascii = asciiof(o.to);
-	r->ascii = readsascii(rn.from) && r->toascii.width > 0;
-	r->copy = rn.from == o.to && shortestform(o.to);
-	r->unicode = shortestform(rn.from) && shortestform(o.to);
-	r->write = writestext(*o.act);
-	const policy &u = *o.unencodable;
-	r->substitutes = o.act->goods != bulk::stepped && !o.act->reports && u.uniform && !u.stops;
-	r->substitute = u.replaces ? &o.replacement : nullptr;
-	preparebytes(*r);
+	r->ascii = rn.from->asciibytes != 0 && rn.from->stateful == nullptr;
 	bool whole = readswhole(in);
-	size_t size = o.block > 0 ? o.block : 1;
+	size_t size = rn.o.block > 0 ? rn.o.block : 1;
 	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);
 	size_t kept = 0;
 	outcome res = outcome::done;

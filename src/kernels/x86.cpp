@@ -25,12 +25,14 @@ __m128i load16(const unsigned char *p)
 
 size_t lowestbit(unsigned mask) { return static_cast<size_t>(__builtin_ctz(mask)); }
 
-size_t sum16(__m128i counts)
+// The two 64-bit halves added.
+size_t halves(__m128i sums)
 {
-	__m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
 	return static_cast<size_t>(_mm_cvtsi128_si64(sums) +
 	                           _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
 }
+
+size_t sum16(__m128i counts) { return halves(_mm_sad_epu8(counts, _mm_setzero_si128())); }
 
 RUNEIO_AVX2 __m256i load32(const unsigned char *p)
 {
@@ -40,7 +42,7 @@ RUNEIO_AVX2 __m256i load32(const unsigned char *p)
 RUNEIO_AVX2 size_t sum32(__m256i counts)
 {
 	__m256i sums = _mm256_sad_epu8(counts, _mm256_setzero_si256());
-	return sum16(
+	return halves(
 		_mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
 }
 
