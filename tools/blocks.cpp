@@ -323,7 +323,10 @@ outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 	r->write = writestext(*rn.o.act);
 	if (rn.o.act->goods != bulk::stepped)
 		return convertblocks(*r);
-	r->ascii = rn.from->asciibytes != 0 && rn.from->stateful == nullptr;
+	// As the record vouches, for its own decoder alone (runelocale.h).
+	const runelocale *from = rn.from;
+	r->ascii = from->asciibytes != 0 && from->fastpathdecoder == from->decoderune &&
+	           from->stateful == nullptr;
 	bool whole = readswhole(in);
 	size_t size = rn.o.block > 0 ? rn.o.block : 1;
 	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);
