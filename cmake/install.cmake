@@ -29,11 +29,11 @@ endfunction()
 runeio_install_library(runeio ${runeio_kind})
 
 # Beside a shared library the static one, as Debian's -dev package ships
-# it: an archive of the same objects (position-independent), installed as
-# libruneio.a with the same headers.
+# it: an archive of the same objects (position-independent, the kernels'
+# among them), installed as libruneio.a with the same headers.
 option(RUNEIO_INSTALL_STATIC "With a shared library, build and install the static one too" OFF)
 if(RUNEIO_INSTALL_STATIC AND runeio_kind STREQUAL "shared")
-	add_library(runeio_static STATIC $<TARGET_OBJECTS:runeio>)
+	add_library(runeio_static STATIC $<TARGET_OBJECTS:runeio> $<TARGET_OBJECTS:runeio_kernels>)
 	target_include_directories(runeio_static INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 	set_target_properties(runeio_static PROPERTIES OUTPUT_NAME runeio EXPORT_NAME runeio)
 	runeio_install_library(runeio_static static)

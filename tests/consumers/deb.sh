@@ -90,7 +90,8 @@ readelf -d "$work/pkgconfig" | grep -q "NEEDED.*libruneio\.so" || fail "pkg-conf
 # one where it is asked for.
 for shared in ON OFF; do
 	cmake -S "$here/cmake" -B "$work/cmake-$shared" -G Ninja -Druneio_SHARED_LIBS=$shared >/dev/null
-	cmake --build "$work/cmake-$shared" >/dev/null
+	cmake --build "$work/cmake-$shared" >"$work/build.log" ||
+		{ cat "$work/build.log"; fail "runeio_SHARED_LIBS=$shared: the CMake project does not build"; }
 	"$work/cmake-$shared/consumer"
 	uses=OFF
 	readelf -d "$work/cmake-$shared/consumer" | grep -q "NEEDED.*libruneio\.so" && uses=ON
