@@ -108,32 +108,42 @@ struct modestate {
 	virtual ~modestate() = default;
 };
 
-// A run over all the inputs, as the modes see it.
+// A run over all the inputs, as the modes see it: what every mode shares;
+// what a mode keeps of its own is in own.
 struct run {
 	const options &o;
-	FILE *out;                         // converted text, dump, count or report
-	FILE *err;                         // the tool's own messages
-	const char *name = nullptr;        // the input being read, as the user wrote it
+	FILE *out;  // converted text, dump, count or report
+	FILE *err;  // the tool's own messages
+
+	// The input being read.
+	const char *name = nullptr;        // as the user wrote it
 	const runelocale *from = nullptr;  // its record: o.from, or o.fromother after its mark
-	counts file;                       // of that input so far
-	counts total;                      // of the inputs done, for a total line
-	unsigned long long files = 0;      // inputs done
-	unsigned long long reported = 0;   // problem lines written for this input
-	unsigned long long problems = 0;   // problems in this input
-	bool stopped = false;              // a stop policy met its problem
-	bool markdue = false;              // convert: U+FEFF goes before the first rune written
-	// The byte-order mark dropped from the start of the input (0 bytes:
-	// none).
+	// With -f auto, what was detected of it (its record, how sure).
+	const detection *detected = nullptr;
+	// The byte-order mark dropped from its start (0 bytes: none).
 	unsigned char mark[RUNE_MAX_BYTES] = {};
 	size_t marklen = 0;
-	const detection *detected = nullptr;  // with -f auto, what was detected of the input
-	encodings to;                         // what o.to can encode
-	// The state of the text written in TO, which every writer shares; the
-	// convert mode returns it to the initial state at the end.
+	counts file;                      // of it so far
+	unsigned long long reported = 0;  // problem lines written for it
+	unsigned long long problems = 0;  // problems in it
+
+	// The inputs done.
+	counts total;                  // for a total line
+	unsigned long long files = 0;  // how many
+	bool stopped = false;          // a stop policy met its problem
+
+	// The text written in TO, which every writer of it shares (putrune,
+	// the block loop, the policies): its encoding's state, which the
+	// convert mode returns to the initial state at the end, and whether
+	// U+FEFF is still due before its first rune (--bom, or a TO like
+	// UTF-16, as the convert mode's start says).
+	encodings to;  // what o.to can encode
 	runestate tostate = {};
+	bool markdue = false;
 	// Lines for out, written a block at a time (lineroom).
 	std::vector<char> held;
 	size_t heldlen = 0;
+
 	std::unique_ptr<modestate> own;  // the mode's own state, when it keeps one
 
 	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
