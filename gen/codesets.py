@@ -1,6 +1,6 @@
 """The one list of codesets.
 
-Every name the library, the README and runeconv show comes from here.
+Every name the library, doc/codesets.md and runeconv show comes from here.
 A codeset whose tables extend another's comes first in its group, so
 that the other's rows are found inside its own.  Each entry: the canonical name, the engine that reads it, the sharing
 group of its tables (multibyte codesets whose tables are generated

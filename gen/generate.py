@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes src/tables/ from the one list of codesets (codesets.py), the
 host's converter (glibc iconv) and its list of supported locales
-(/usr/share/i18n/SUPPORTED), and the README's table of codesets.
+(/usr/share/i18n/SUPPORTED), and the table of codesets in doc/codesets.md.
 
     python3 gen/generate.py [--out DIR] [--readme FILE] [--supported FILE]
 
@@ -806,7 +806,7 @@ def write(path, text):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", default=os.path.join(ROOT, "src", "tables"))
-    ap.add_argument("--readme", default=os.path.join(ROOT, "README.md"))
+    ap.add_argument("--readme", default=os.path.join(ROOT, "doc", "codesets.md"))
     ap.add_argument("--supported", default="/usr/share/i18n/SUPPORTED")
     args = ap.parse_args()
 

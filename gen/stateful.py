@@ -349,7 +349,7 @@ def kind(name):
 
 
 def readme(entries):
-    """The README's lines on the stateful codesets: those the buffer calls
+    """The lines of doc/codesets.md on the stateful codesets: those the buffer calls
     read and write, and those known and refused."""
     def named(e):
         return f"`{e[0]}`" + (f" ({', '.join('`' + a + '`' for a in e[3])})" if e[3] else "")

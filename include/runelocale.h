@@ -278,7 +278,7 @@ RUNEIO_API extern const runelocale *const runelocales[];
  * see findbomrunelocale, and findrunecodec below, which gives the buffer
  * calls the records of those they read), and with errno set to
  * ENOENT for any other name, the names of a codeset that the build left
- * out among them (see RUNEIO_CODESETS in README.md).
+ * out among them (see RUNEIO_CODESETS in doc/codesets.md).
  */
 RUNEIO_API const runelocale *findrunelocale(const char *name);
 
@@ -329,7 +329,7 @@ RUNEIO_API const char *const *runealiases(const runelocale *rl);
  * mark written first, and one leading mark dropped when read) returns the
  * UTF-8 record and sets *other to it too.  Returns NULL with errno set to
  * ENOTSUP for such a name in a build that left its records out (see
- * RUNEIO_CODESETS in README.md), and with errno set to ENOENT for any
+ * RUNEIO_CODESETS in doc/codesets.md), and with errno set to ENOENT for any
  * other name.
  */
 RUNEIO_API const runelocale *findbomrunelocale(const char *name, const runelocale **other);

@@ -232,7 +232,10 @@ template <class Record> [[gnu::noinline]] rune getlocked(FILE *stream, Record re
 }
 
 // The rest of fgetrune and fgetrune_unlocked, once getascii took nothing.
-[[gnu::noinline]] rune getpastascii(FILE *stream) { return getdecoded(stream, current{}, nullptr); }
+[[gnu::noinline]] rune getcurrentdecoded(FILE *stream)
+{
+	return getdecoded(stream, current{}, nullptr);
+}
 
 // The length of r's encoding, placed in buf by rl's encoder: 0 when there
 // is nothing to emit, EOF when the encoder answers more than buf holds
@@ -339,7 +342,7 @@ rune fgetrune(FILE *stream)
 {
 	if (lockless()) {
 		int c = getascii(stream, _CurrentRuneLocale);
-		return c != EOF ? c : getpastascii(stream);
+		return c != EOF ? c : getcurrentdecoded(stream);
 	}
 	return getlocked(stream, current{}, nullptr);
 }
@@ -347,7 +350,7 @@ rune fgetrune_unlocked(FILE *stream)
 {
 	int c = getascii(stream, _CurrentRuneLocale);
 
-	return c != EOF ? c : getpastascii(stream);
+	return c != EOF ? c : getcurrentdecoded(stream);
 }
 
 rune freadrune(runeread *rd, FILE *stream, const runelocale *rl)

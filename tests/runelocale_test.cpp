@@ -376,11 +376,11 @@ TEST(Runelocale, EveryAliasTheConverterKnowsNamesTheRecordsConverter)
 		GTEST_SKIP() << "the host's iconv knows none of the aliases";
 }
 
-// The README's table of codesets lists every record with its aliases.
+// The table of codesets (doc/codesets.md) lists every record with its aliases.
 TEST(Runelocale, ReadmeListsEveryRecordAndItsAliases)
 {
-	std::ifstream readme(RUNEIO_README);
-	ASSERT_TRUE(readme) << RUNEIO_README;
+	std::ifstream readme(RUNEIO_CODESETS_DOC);
+	ASSERT_TRUE(readme) << RUNEIO_CODESETS_DOC;
 	std::map<std::string, std::string> rows;
 	for (std::string line; std::getline(readme, line);)
 		if (line.rfind("| `", 0) == 0) {
