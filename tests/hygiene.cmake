@@ -1,7 +1,7 @@
 # Fails when the library refers to anything a C runtime module must not
 # use (the heap, the C++ runtime, aborting or printing), or when a shared
-# build exports more than the public API.
-#   cmake -DNM=nm -DLIBRARY=path -DSHARED=ON|OFF -P hygiene.cmake
+# build exports other names than the public headers declare.
+#   cmake -DNM=nm -DLIBRARY=path -DSHARED=ON|OFF -DHEADERS=list -P hygiene.cmake
 function(symbols out)
 	execute_process(COMMAND ${NM} ${ARGN} ${LIBRARY} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
 	if(NOT rc EQUAL 0)
@@ -34,12 +34,8 @@ endforeach()
 
 if(SHARED)
 	symbols(exported -D --defined-only)
-	set(api _CurrentRuneLocale fgetrune fgetrune_unlocked fputrune fputrune_unlocked fungetrune
-		fungetrune_unlocked freadrune freadrune_unlocked fputrune_l fputrune_l_unlocked
-		fungetrune_l fungetrune_l_unlocked
-		findrunelocale setrunelocale runelocales runealiases findbomrunelocale runelocalename
-		runedecode runeencode runeflush findrunecodec runecodecs translitrune translitrunewith
-		localetranslit builtintranslit)
+	include(${CMAKE_CURRENT_LIST_DIR}/../cmake/api_names.cmake)
+	runeio_api_names(api ${HEADERS})
 	list(SORT exported)
 	list(SORT api)
 	if(NOT exported STREQUAL api)

@@ -1,0 +1,15 @@
+# runeio_api_names(OUT HEADERS...): the names the public headers export,
+# each declared on a line that begins with RUNEIO_API.
+function(runeio_api_names out)
+	set(names "")
+	foreach(header IN LISTS ARGN)
+		file(STRINGS ${header} lines REGEX "^RUNEIO_API ")
+		foreach(line IN LISTS lines)
+			if(NOT line MATCHES "([A-Za-z_][A-Za-z0-9_]*) *[[(;]")
+				message(FATAL_ERROR "${header}: no name in: ${line}")
+			endif()
+			list(APPEND names ${CMAKE_MATCH_1})
+		endforeach()
+	endforeach()
+	set(${out} ${names} PARENT_SCOPE)
+endfunction()
