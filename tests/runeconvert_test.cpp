@@ -19,6 +19,10 @@ namespace {
 using runeio::test::bytes;
 using runeio::test::operator""_b;
 
+// Every test converts from or to UTF-8.
+[[maybe_unused]] ::testing::Environment *const needs_utf8 =
+	::testing::AddGlobalTestEnvironment(new runeio::test::throughout("UTF-8"));
+
 struct seen {
 	int what;  // RUNE_INVALID or RUNE_UNENCODABLE
 	bytes text;
@@ -218,8 +222,11 @@ converted blocks(const bytes &text, const runelocale *from, const runelocale *to
 	return c;
 }
 
+// The record of a codeset, or null, saying so, where the build left it out.
 const runelocale *record(const char *name)
 {
+	if (!runeio::test::runs(name))
+		return nullptr;
 	const runelocale *rl = findrunecodec(name);
 	EXPECT_NE(rl, nullptr) << name;
 	return rl;
@@ -357,6 +364,8 @@ TEST(Runeconvert, LongTextsAsTheTwin)
 	for (const auto &pair : {pairs[0], pairs[2], pairs[3], pairs[16]}) {
 		const runelocale *from = record(pair[0]);
 		const runelocale *to = record(pair[1]);
+		if (from == nullptr || to == nullptr)
+			continue;
 		bytes text = randomtext(g, from, 20000);
 		text += bytes(5000, 'x') + "\n"_b;
 		for (int flags : {0, RUNE_INVALID_REPLACE | RUNE_UNENCODABLE_REPLACE})
@@ -370,6 +379,8 @@ TEST(Runeconvert, ReportsWhereEachProblemStands)
 {
 	const runelocale *utf8 = findrunelocale("UTF-8");
 	const runelocale *latin1 = record("ISO-8859-1");
+	if (latin1 == nullptr)
+		GTEST_SKIP() << "ISO-8859-1 is not built in";
 	const bytes text = "ab\ncd\xE2\x82\xAC\xE0\x80x\n\xC3"_b;
 	runeconvstate st{};
 	unsigned char out[64];
@@ -413,6 +424,8 @@ TEST(Runeconvert, NoFlushKeepsTheOutputsState)
 {
 	const runelocale *utf8 = findrunelocale("UTF-8");
 	const runelocale *jis = record("ISO-2022-JP");
+	if (jis == nullptr)
+		GTEST_SKIP() << "ISO-2022-JP is not built in";
 	const bytes first = "\xE6\x97\xA5"_b;
 	const bytes second = "\xE6\x9C\xAC."_b;
 	runeconvstate st{};
@@ -471,6 +484,8 @@ TEST(Runeconvert, AsIconvForRealPairs)
 	for (const auto &pair : real) {
 		const runelocale *utf8 = findrunelocale("UTF-8");
 		const runelocale *to = record(pair.to);
+		if (to == nullptr)
+			continue;
 		converted there = blocks(pair.text, utf8, to, 0, 0, 5, 4096);
 		EXPECT_TRUE(there.problems.empty()) << pair.to;
 		EXPECT_EQ(there.out, iconv(pair.from, pair.to, pair.text)) << pair.to;

@@ -40,6 +40,8 @@ done <"$short/samples"
 
 # Whether FILE, read under CODESET by iconv, is its text.
 reads() { iconv -f "$2" -t UTF-8 "$1" 2>/dev/null | cmp -s - "${1%.*}.txt"; }
+# Whether this build has a record for the codeset NAME.
+knows() { "$tool" -f "$1" -c </dev/null >/dev/null 2>&1; }
 
 "$tool" --detect "${files[@]}" >detected
 ours=0 theirs=0
@@ -49,6 +51,10 @@ for f in "${files[@]}"; do
 	guess=$(uchardet "$f")
 	ok=no tok=no
 	reads "$f" "${got%% *}" && ok=yes && ours=$((ours + 1))
+	if reads "$f" "$guess" && ! knows "$guess"; then
+		skipped "$f: uchardet's $guess is not built in: not compared"
+		continue
+	fi
 	reads "$f" "$guess" && tok=yes && theirs=$((theirs + 1))
 	if [ $tok = yes ] && [ $ok = no ]; then
 		fail "$f: runeconv says $got, uchardet $guess, which reads it"
