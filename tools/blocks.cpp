@@ -317,16 +317,29 @@ void prepareinput(FILE *in)
 		(void)setvbuf(in, nullptr, _IONBF, 0);
 }
 
+// Whether rl, keeping no state, encodes every ASCII character: each is
+// then a character the output can write wherever it stands.
+bool encodesascii(const runelocale *rl)
+{
+	if (rl->stateful != nullptr)
+		return false;
+	for (rune c = 0; c < ASCII_END; c++)
+		if (!encodable(rl, c))
+			return false;
+	return true;
+}
+
 outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 {
 	auto r = std::make_unique<reader>(rn, in, it, here);
 	r->write = writestext(*rn.o.act);
 	if (rn.o.act->goods != bulk::stepped)
 		return convertblocks(*r);
-	// As the record vouches, for its own decoder alone (runelocale.h).
+	// As FROM's record vouches, for its own decoder alone (runelocale.h),
+	// where TO writes them all.
 	const runelocale *from = rn.from;
 	r->ascii = from->asciibytes != 0 && from->fastpathdecoder == from->decoderune &&
-	           from->stateful == nullptr;
+	           from->stateful == nullptr && encodesascii(rn.o.to);
 	bool whole = readswhole(in);
 	size_t size = rn.o.block > 0 ? rn.o.block : 1;
 	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);
