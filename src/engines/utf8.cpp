@@ -42,7 +42,7 @@ constexpr unsigned char ROW_STATES = 2;  // the first of the rows' states
 constexpr size_t countstates()
 {
 	size_t n = ROW_STATES;
-	for (const row &w : table)
+	for (const wellformed &w : table)
 		n += w.len - 1;
 	return n;
 }
@@ -52,7 +52,7 @@ struct machine {
 };
 
 // The lead bytes of row w: where each leads from START.
-constexpr void addleads(machine &m, const row &w, unsigned char first)
+constexpr void addleads(machine &m, const wellformed &w, unsigned char first)
 {
 	for (unsigned b = w.lead_lo; b <= w.lead_hi; b++)
 		m.next[START][b] = w.len == 1 ? START : first;
@@ -61,7 +61,7 @@ constexpr void addleads(machine &m, const row &w, unsigned char first)
 // The states of row w from first on, one for each byte after its lead:
 // the bytes each takes, to the next state or, from the last, to START.
 // Returns the state after them.
-constexpr unsigned char addtails(machine &m, const row &w, unsigned char first)
+constexpr unsigned char addtails(machine &m, const wellformed &w, unsigned char first)
 {
 	unsigned char state = first;
 	for (size_t i = 1; i < w.len; i++, state++) {
@@ -81,7 +81,7 @@ constexpr machine makemachine()
 		for (auto &to : state)
 			to = REJECT;
 	unsigned char state = ROW_STATES;
-	for (const row &w : table) {
+	for (const wellformed &w : table) {
 		addleads(m, w, state);
 		state = addtails(m, w, state);
 	}

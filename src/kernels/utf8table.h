@@ -21,15 +21,15 @@ constexpr unsigned BYTE_BITS = 8;
 constexpr size_t BYTES = 1U << BYTE_BITS;
 constexpr unsigned char BYTE_MIN = 0x00, BYTE_MAX = 0xFF;
 
-// One row of the table: the lead bytes it covers, the range of the second
+// One row of the well-formed table: the lead bytes it covers, the range of the second
 // byte, and the length.  Every byte after the second is TAIL_LO..TAIL_HI.
-struct row {
+struct wellformed {
 	unsigned char lead_lo, lead_hi;
 	unsigned char second_lo, second_hi;
 	size_t len;
 };
 
-constexpr row table[] = {
+constexpr wellformed table[] = {
 	// lead        second       len     code points
 	{0x00, 0x7F, 0x00, 0x00, 1},  // U+0000..U+007F
 	{0xC2, 0xDF, 0x80, 0xBF, 2},  // U+0080..U+07FF
@@ -59,7 +59,7 @@ struct leadtable {
 constexpr leadtable makeleads()
 {
 	leadtable t{};
-	for (const row &w : table)
+	for (const wellformed &w : table)
 		for (unsigned b = w.lead_lo; b <= w.lead_hi; b++) {
 			bool alone = w.len == 1;
 			t.of[b] = {static_cast<unsigned char>(w.len),
