@@ -39,6 +39,11 @@ bool samebytes(const runelocale *rl);
 // not so.
 size_t asciiwidth(const runelocale *rl, size_t *at);
 
+// How rl reads each ASCII character, as asciiwidth says how it writes it:
+// 1 for a record whose own decoderune reads ASCII bytes, 2 and 4 for
+// UTF-16 and UTF-32 read through their own decodefirst; 0 when not so.
+size_t asciireadwidth(const runelocale *rl, size_t *at);
+
 }  // namespace runeio
 
 #endif
