@@ -17,6 +17,8 @@ namespace {
 namespace kernels = runeio::kernels;
 
 constexpr size_t BATCH = 256;  // runes decoded at a time
+// The least text worth what a map of the bytes read or written alone costs.
+constexpr size_t MAPPED = 4096;
 
 constexpr int CONVERTING = -1;  // a step's answer: the call goes on
 
@@ -44,6 +46,8 @@ struct conversion {
 	size_t at;         // the place of its own byte among them
 	bool same;         // from reads only the bytes to writes: valid text is copied
 	bool valid;        // and it is UTF-8, validated a block at a time
+	const runeio::bytemap *reads;   // from's bytes read alone, or null
+	const runeio::runemap *writes;  // to's runes written as one byte, or null
 };
 
 uint64_t offset(const conversion &c, const unsigned char *p)
@@ -134,6 +138,25 @@ int substitute(conversion &c, int replace, int skip, int ret)
 	return res == RUNE_UNENCODABLE ? ret : res;
 }
 
+// runeencode of the runes from p to end, those to writes as one byte
+// by its map.
+int encodesome(conversion &c, const rune *&p, const rune *end)
+{
+	if (c.writes == nullptr)
+		return runeencode(&c.d, c.dstend, &p, end, &c.st->to, c.to);
+	for (;;) {
+		size_t k = runeio::runemaprun(*c.writes, c.d, static_cast<size_t>(c.dstend - c.d),
+		                              p, static_cast<size_t>(end - p));
+		c.d += k;
+		p += k;
+		if (p == end)
+			return RUNE_OK;
+		int res = runeencode(&c.d, c.dstend, &p, p + 1, &c.st->to, c.to);
+		if (res != RUNE_OK)
+			return res;
+	}
+}
+
 // Encodes the n runes at r, each unencodable one as its flags say.  Sets
 // taken to the runes done and counted; returns RUNE_OK when all are, else
 // RUNE_SHORTDST, or RUNE_UNENCODABLE with r[taken] the rune to report.
@@ -143,7 +166,7 @@ int encoderunes(conversion &c, const rune *r, size_t n, size_t &taken)
 	const rune *end = r + n;
 	for (;;) {
 		const rune *from = p;
-		int res = runeencode(&c.d, c.dstend, &p, end, &c.st->to, c.to);
+		int res = encodesome(c, p, end);
 		if (res == RUNE_UNENCODABLE)
 			p--;
 		countrunes(c.st, from, static_cast<size_t>(p - from));
@@ -287,6 +310,12 @@ int step(conversion &c)
 	runestate at = c.st->from;
 	rune r[BATCH];
 	rune *d = r;
+	if (c.reads != nullptr) {
+		size_t k = runeio::bytemaprun(*c.reads, r, want, c.s,
+		                              static_cast<size_t>(c.srcend - c.s));
+		d += k;
+		c.s += k;
+	}
 	runeread rd{};
 	int res = runedecode(&d, r + want, &c.s, c.srcend, c.flags & RUNE_FINAL, &rd, &c.st->from,
 	                     c.from);
@@ -345,6 +374,12 @@ int runeconvert(unsigned char **dst, unsigned char *dstend, const unsigned char 
 	c.ascii = c.fromwidth > 0 && c.width > 0 && (c.fromwidth == 1 || c.width == 1);
 	c.same = from == to && runeio::samebytes(from);
 	c.valid = c.same && c.width == 1;  // of the Unicode forms, UTF-8 alone
+	runeio::bytemap reads;
+	runeio::runemap writes;
+	if (static_cast<size_t>(srcend - *src) >= MAPPED) {
+		c.reads = runeio::readsbytes(from, &reads) ? &reads : nullptr;
+		c.writes = runeio::writesbytes(to, &writes) ? &writes : nullptr;
+	}
 	int res = convert(c);
 	st->bytes = offset(c, c.s);
 	*dst = c.d;

@@ -74,6 +74,54 @@ encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char
 	return nullptr;
 }
 
+bool readsbytes(const runelocale *rl, bytemap *m)
+{
+	auto first = decodefirstof(rl);
+	if (rl->stateful != nullptr || first == nullptr || decoderunof(first) != nullptr)
+		return false;
+	for (size_t b = 0; b < bytemap::SIZE; b++) {
+		auto byte = static_cast<unsigned char>(b);
+		size_t len = 0;
+		rune r = first(&byte, 1, &len);
+		m->runes[b] = r != rl->badrune && len == 1 && r >= 0 ? r : -1;
+	}
+	return true;
+}
+
+bool writesbytes(const runelocale *rl, runemap *m)
+{
+	if (rl->stateful != nullptr || encoderunof(rl->encoderune) != nullptr)
+		return false;
+	for (size_t r = 0; r < bytemap::SIZE; r++) {
+		unsigned char out[RUNE_MAX_BYTES] = {};
+		int n = rl->encoderune(static_cast<rune>(r), out, RUNE_MAX_BYTES, nullptr);
+		m->bytes[r] = n == 1 ? out[0] : -1;
+	}
+	return true;
+}
+
+size_t bytemaprun(const bytemap &m, rune *d, size_t room, const unsigned char *s, size_t n)
+{
+	size_t most = room < n ? room : n;
+	size_t i = 0;
+	for (; i < most && m.runes[s[i]] >= 0; i++)
+		d[i] = m.runes[s[i]];
+	return i;
+}
+
+size_t runemaprun(const runemap &m, unsigned char *d, size_t room, const rune *s, size_t n)
+{
+	size_t most = room < n ? room : n;
+	size_t i = 0;
+	for (; i < most; i++) {
+		auto r = static_cast<uint32_t>(s[i]);
+		if (r >= bytemap::SIZE || m.bytes[r] < 0)
+			break;
+		d[i] = static_cast<unsigned char>(m.bytes[r]);
+	}
+	return i;
+}
+
 bool samebytes(const runelocale *rl)
 {
 	using enum byteorder;
