@@ -17,8 +17,6 @@ namespace {
 namespace kernels = runeio::kernels;
 
 constexpr size_t BATCH = 256;  // runes decoded at a time
-// The least text worth what a map of the bytes read or written alone costs.
-constexpr size_t MAPPED = 4096;
 
 constexpr int CONVERTING = -1;  // a step's answer: the call goes on
 
@@ -39,15 +37,15 @@ struct conversion {
 	const unsigned char *base;  // *src at the call
 	uint64_t bytes;             // st->bytes at the call
 	size_t widest;              // the most bytes one rune or one replacement stores
-	bool ascii;        // from reads ASCII as fromwidth says, to writes it as width does
-	size_t fromwidth;  // the bytes from reads each ASCII character from
-	size_t fromat;     // the place of its own byte among them
-	size_t width;      // the bytes to writes for each ASCII character
-	size_t at;         // the place of its own byte among them
-	bool same;         // from reads only the bytes to writes: valid text is copied
-	bool valid;        // and it is UTF-8, validated a block at a time
-	const runeio::bytemap *reads;   // from's bytes read alone, or null
-	const runeio::runemap *writes;  // to's runes written as one byte, or null
+	bool ascii;               // from reads ASCII as fromwidth says, to writes it as width does
+	size_t fromwidth;         // the bytes from reads each ASCII character from
+	size_t fromat;            // the place of its own byte among them
+	size_t width;             // the bytes to writes for each ASCII character
+	size_t at;                // the place of its own byte among them
+	bool same;                // from reads only the bytes to writes: valid text is copied
+	bool valid;               // and it is UTF-8, validated a block at a time
+	runeio::bytemap *reads;   // from's bytes read alone, or null
+	runeio::runemap *writes;  // to's runes written as one byte, or null
 };
 
 uint64_t offset(const conversion &c, const unsigned char *p)
@@ -151,7 +149,11 @@ int encodesome(conversion &c, const rune *&p, const rune *end)
 		p += k;
 		if (p == end)
 			return RUNE_OK;
-		int res = runeencode(&c.d, c.dstend, &p, p + 1, &c.st->to, c.to);
+		// At least one: the room may have ended before a rune the map has.
+		const rune *span =
+			p + std::max<size_t>(1, runeio::unmapped(*c.writes, p,
+		                                                 static_cast<size_t>(end - p)));
+		int res = runeencode(&c.d, c.dstend, &p, span, &c.st->to, c.to);
 		if (res != RUNE_OK)
 			return res;
 	}
@@ -376,10 +378,8 @@ int runeconvert(unsigned char **dst, unsigned char *dstend, const unsigned char 
 	c.valid = c.same && c.width == 1;  // of the Unicode forms, UTF-8 alone
 	runeio::bytemap reads;
 	runeio::runemap writes;
-	if (static_cast<size_t>(srcend - *src) >= MAPPED) {
-		c.reads = runeio::readsbytes(from, &reads) ? &reads : nullptr;
-		c.writes = runeio::writesbytes(to, &writes) ? &writes : nullptr;
-	}
+	c.reads = runeio::readsbytes(from, &reads) ? &reads : nullptr;
+	c.writes = runeio::writesbytes(to, &writes) ? &writes : nullptr;
 	int res = convert(c);
 	st->bytes = offset(c, c.s);
 	*dst = c.d;

@@ -1,7 +1,9 @@
 // Which engines decode or encode runs in one call.
 #include "runs.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "../record.h"
 #include "unicode.h"
@@ -79,12 +81,8 @@ bool readsbytes(const runelocale *rl, bytemap *m)
 	auto first = decodefirstof(rl);
 	if (rl->stateful != nullptr || first == nullptr || decoderunof(first) != nullptr)
 		return false;
-	for (size_t b = 0; b < bytemap::SIZE; b++) {
-		auto byte = static_cast<unsigned char>(b);
-		size_t len = 0;
-		rune r = first(&byte, 1, &len);
-		m->runes[b] = r != rl->badrune && len == 1 && r >= 0 ? r : -1;
-	}
+	m->rl = rl;
+	std::fill(std::begin(m->runes), std::end(m->runes), UNASKED);
 	return true;
 }
 
@@ -92,33 +90,63 @@ bool writesbytes(const runelocale *rl, runemap *m)
 {
 	if (rl->stateful != nullptr || encoderunof(rl->encoderune) != nullptr)
 		return false;
-	for (size_t r = 0; r < bytemap::SIZE; r++) {
-		unsigned char out[RUNE_MAX_BYTES] = {};
-		int n = rl->encoderune(static_cast<rune>(r), out, RUNE_MAX_BYTES, nullptr);
-		m->bytes[r] = n == 1 ? out[0] : -1;
-	}
+	m->rl = rl;
+	std::fill(std::begin(m->bytes), std::end(m->bytes), UNASKED);
 	return true;
 }
 
-size_t bytemaprun(const bytemap &m, rune *d, size_t room, const unsigned char *s, size_t n)
+namespace {
+
+// The rune m's record reads byte b alone as, or NONE.
+rune readalone(bytemap &m, unsigned char b)
+{
+	rune &r = m.runes[b];
+	if (r == UNASKED) {
+		size_t len = 0;
+		rune x = m.rl->decodefirst(&b, 1, &len);
+		r = x != m.rl->badrune && len == 1 && x >= 0 ? x : NONE;
+	}
+	return r;
+}
+
+// The byte m's record writes rune r as, alone, or NONE.
+int writtenalone(runemap &m, rune r)
+{
+	if (r < 0 || static_cast<size_t>(r) >= MAPPED)
+		return NONE;
+	int &b = m.bytes[r];
+	if (b == UNASKED) {
+		unsigned char out[RUNE_MAX_BYTES] = {};
+		b = m.rl->encoderune(r, out, RUNE_MAX_BYTES, nullptr) == 1 ? out[0] : NONE;
+	}
+	return b;
+}
+
+}  // namespace
+
+size_t bytemaprun(bytemap &m, rune *d, size_t room, const unsigned char *s, size_t n)
 {
 	size_t most = room < n ? room : n;
 	size_t i = 0;
-	for (; i < most && m.runes[s[i]] >= 0; i++)
-		d[i] = m.runes[s[i]];
+	for (rune r = 0; i < most && (r = readalone(m, s[i])) != NONE; i++)
+		d[i] = r;
 	return i;
 }
 
-size_t runemaprun(const runemap &m, unsigned char *d, size_t room, const rune *s, size_t n)
+size_t runemaprun(runemap &m, unsigned char *d, size_t room, const rune *s, size_t n)
 {
 	size_t most = room < n ? room : n;
 	size_t i = 0;
-	for (; i < most; i++) {
-		auto r = static_cast<uint32_t>(s[i]);
-		if (r >= bytemap::SIZE || m.bytes[r] < 0)
-			break;
-		d[i] = static_cast<unsigned char>(m.bytes[r]);
-	}
+	for (int b = 0; i < most && (b = writtenalone(m, s[i])) != NONE; i++)
+		d[i] = static_cast<unsigned char>(b);
+	return i;
+}
+
+size_t unmapped(runemap &m, const rune *s, size_t n)
+{
+	size_t i = 0;
+	while (i < n && writtenalone(m, s[i]) == NONE)
+		i++;
 	return i;
 }
 

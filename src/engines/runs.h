@@ -40,32 +40,37 @@ bool samebytes(const runelocale *rl);
 size_t asciiwidth(const runelocale *rl, size_t *at);
 
 // What a record without a run decoder or encoder of its own reads or
-// writes each byte or rune below 256 as, alone: by the one-call protocol a
-// byte its decodefirst reads alone is that rune whatever follows.  -1
-// where none: a byte that is no rune alone, a rune not written as one
-// byte.
+// writes each byte or rune below 256 as, alone, asked of it as each is
+// first met: by the one-call protocol a byte its decodefirst reads alone
+// is that rune whatever follows.  NONE where there is none: a byte that is
+// no rune alone, a rune not written as one byte.
+constexpr size_t MAPPED = 256;
+constexpr int NONE = -1;
+constexpr int UNASKED = -2;
 struct bytemap {
-	static constexpr size_t SIZE = 256;
-	rune runes[SIZE];  // of each byte
+	const runelocale *rl;
+	rune runes[MAPPED];  // of each byte
 };
 struct runemap {
-	int bytes[bytemap::SIZE];  // of each rune
+	const runelocale *rl;
+	int bytes[MAPPED];  // of each rune
 };
 
-// Fills m with what rl reads each byte alone as; false, m untouched, for
-// a record that keeps state, has no decodefirst of its own or has its own
-// run decoder.
+// Makes m rl's, none asked yet; false for a record that keeps state, has
+// no decodefirst of its own or has its own run decoder.
 bool readsbytes(const runelocale *rl, bytemap *m);
-// Fills m with the byte rl writes each rune below 256 as; false, m
-// untouched, for a record that keeps state or has its own run encoder.
+// Makes m rl's, none asked yet; false for a record that keeps state or has
+// its own run encoder.
 bool writesbytes(const runelocale *rl, runemap *m);
 
 // Decodes into d, at most room runes, the bytes at s while m has runes
 // for them, as far as n; returns how many (runes and bytes).
-size_t bytemaprun(const bytemap &m, rune *d, size_t room, const unsigned char *s, size_t n);
+size_t bytemaprun(bytemap &m, rune *d, size_t room, const unsigned char *s, size_t n);
 // Encodes into d, at most room bytes, the runes at s while m has bytes for
 // them, as far as n; returns how many (bytes and runes).
-size_t runemaprun(const runemap &m, unsigned char *d, size_t room, const rune *s, size_t n);
+size_t runemaprun(runemap &m, unsigned char *d, size_t room, const rune *s, size_t n);
+// The length of the run of runes at s, n at most, that m has no byte for.
+size_t unmapped(runemap &m, const rune *s, size_t n);
 
 // How rl reads each ASCII character, as asciiwidth says how it writes it:
 // 1 for a record whose own decoderune reads ASCII bytes, 2 and 4 for
