@@ -37,11 +37,15 @@ struct conversion {
 	const unsigned char *base;  // *src at the call
 	uint64_t bytes;             // st->bytes at the call
 	size_t widest;              // the most bytes one rune or one replacement stores
-	bool ascii;                 // from reads ASCII bytes as ASCII, to writes it as width says
-	size_t width;               // the bytes to writes for each ASCII character
-	size_t at;                  // the place of its own byte among them
-	bool same;                  // from reads only the bytes to writes: valid text is copied
-	bool valid;                 // and it is UTF-8, validated a block at a time
+	bool ascii;               // from reads ASCII as fromwidth says, to writes it as width does
+	size_t fromwidth;         // the bytes from reads each ASCII character from
+	size_t fromat;            // the place of its own byte among them
+	size_t width;             // the bytes to writes for each ASCII character
+	size_t at;                // the place of its own byte among them
+	bool same;                // from reads only the bytes to writes: valid text is copied
+	bool valid;               // and it is UTF-8, validated a block at a time
+	runeio::bytemap *reads;   // from's bytes read alone, or null
+	runeio::runemap *writes;  // to's runes written as one byte, or null
 };
 
 uint64_t offset(const conversion &c, const unsigned char *p)
@@ -79,31 +83,27 @@ void counttext(runeconvstate *st, const unsigned char *p, size_t n)
 	st->column = kernels::count_lines_and_chars(nl, static_cast<size_t>(p + n - nl)).chars;
 }
 
-// Stores the n ASCII bytes at p each in W bytes at d, its own byte at
-// place at and zeros around it.
-template <size_t W> void widen(unsigned char *d, const unsigned char *p, size_t n, size_t at)
-{
-	std::memset(d, 0, n * W);
-	for (size_t i = 0; i < n; i++)
-		d[i * W + at] = p[i];
-}
-
-// Copies the run of ASCII at c.s, each byte as to writes it, as far as
-// there is room.
+// Copies the run of ASCII at c.s, each character as to writes it, as far
+// as there is room.
 void copyascii(conversion &c)
 {
-	size_t room = atmost(static_cast<size_t>(c.srcend - c.s),
+	size_t room = atmost(static_cast<size_t>(c.srcend - c.s) / c.fromwidth,
 	                     static_cast<size_t>(c.dstend - c.d) / c.width);
-	size_t n = kernels::ascii_prefix(c.s, room);
-	if (c.width == 1)
-		std::memcpy(c.d, c.s, n);
-	else if (c.width == 2)
-		widen<2>(c.d, c.s, n, c.at);
-	else
-		widen<4>(c.d, c.s, n, c.at);
-	counttext(c.st, c.s, n);
+	const unsigned char *text = c.d;  // the characters as ASCII bytes
+	size_t n = 0;
+	if (c.fromwidth > 1) {
+		n = kernels::narrow_ascii(c.d, c.s, room, c.fromwidth, c.fromat);
+	} else {
+		n = kernels::ascii_prefix(c.s, room);
+		text = c.s;
+		if (c.width == 1)
+			std::memcpy(c.d, c.s, n);
+		else
+			kernels::widen_ascii(c.d, c.s, n, c.width, c.at);
+	}
+	counttext(c.st, text, n);
 	c.d += n * c.width;
-	c.s += n;
+	c.s += n * c.fromwidth;
 }
 
 // Copies the well-formed UTF-8 at c.s as it is, as far as there is room:
@@ -136,6 +136,29 @@ int substitute(conversion &c, int replace, int skip, int ret)
 	return res == RUNE_UNENCODABLE ? ret : res;
 }
 
+// runeencode of the runes from p to end, those to writes as one byte
+// by its map.
+int encodesome(conversion &c, const rune *&p, const rune *end)
+{
+	if (c.writes == nullptr)
+		return runeencode(&c.d, c.dstend, &p, end, &c.st->to, c.to);
+	for (;;) {
+		size_t k = runeio::runemaprun(*c.writes, c.d, static_cast<size_t>(c.dstend - c.d),
+		                              p, static_cast<size_t>(end - p));
+		c.d += k;
+		p += k;
+		if (p == end)
+			return RUNE_OK;
+		// At least one: the room may have ended before a rune the map has.
+		const rune *span =
+			p + std::max<size_t>(1, runeio::unmapped(*c.writes, p,
+		                                                 static_cast<size_t>(end - p)));
+		int res = runeencode(&c.d, c.dstend, &p, span, &c.st->to, c.to);
+		if (res != RUNE_OK)
+			return res;
+	}
+}
+
 // Encodes the n runes at r, each unencodable one as its flags say.  Sets
 // taken to the runes done and counted; returns RUNE_OK when all are, else
 // RUNE_SHORTDST, or RUNE_UNENCODABLE with r[taken] the rune to report.
@@ -145,7 +168,7 @@ int encoderunes(conversion &c, const rune *r, size_t n, size_t &taken)
 	const rune *end = r + n;
 	for (;;) {
 		const rune *from = p;
-		int res = runeencode(&c.d, c.dstend, &p, end, &c.st->to, c.to);
+		int res = encodesome(c, p, end);
 		if (res == RUNE_UNENCODABLE)
 			p--;
 		countrunes(c.st, from, static_cast<size_t>(p - from));
@@ -289,6 +312,12 @@ int step(conversion &c)
 	runestate at = c.st->from;
 	rune r[BATCH];
 	rune *d = r;
+	if (c.reads != nullptr) {
+		size_t k = runeio::bytemaprun(*c.reads, r, want, c.s,
+		                              static_cast<size_t>(c.srcend - c.s));
+		d += k;
+		c.s += k;
+	}
 	runeread rd{};
 	int res = runedecode(&d, r + want, &c.s, c.srcend, c.flags & RUNE_FINAL, &rd, &c.st->from,
 	                     c.from);
@@ -342,9 +371,15 @@ int runeconvert(unsigned char **dst, unsigned char *dstend, const unsigned char 
 	c.bytes = st->bytes;
 	c.widest = to->stateful != nullptr ? RUNESTATE_MAX_BYTES : RUNE_MAX_BYTES;
 	c.width = runeio::asciiwidth(to, &c.at);
-	c.ascii = runeio::readsascii(from) && from->stateful == nullptr && c.width > 0;
+	c.fromwidth = runeio::asciireadwidth(from, &c.fromat);
+	// One of the two a byte a character: the kernels widen or narrow.
+	c.ascii = c.fromwidth > 0 && c.width > 0 && (c.fromwidth == 1 || c.width == 1);
 	c.same = from == to && runeio::samebytes(from);
 	c.valid = c.same && c.width == 1;  // of the Unicode forms, UTF-8 alone
+	runeio::bytemap reads;
+	runeio::runemap writes;
+	c.reads = runeio::readsbytes(from, &reads) ? &reads : nullptr;
+	c.writes = runeio::writesbytes(to, &writes) ? &writes : nullptr;
 	int res = convert(c);
 	st->bytes = offset(c, c.s);
 	*dst = c.d;

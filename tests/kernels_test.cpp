@@ -72,6 +72,37 @@ textcount plain_count(const bytes &s)
 	return c;
 }
 
+// The n bytes of s each as a unit of width bytes, the byte at place at:
+// an ASCII byte with zeros around it, any other at a place its value picks,
+// so that units are not ASCII for a byte of their own or for another.
+bytes units(const bytes &s, size_t width, size_t at)
+{
+	bytes u(s.size() * width, 0);
+	for (size_t i = 0; i < s.size(); i++)
+		u[i * width + (s[i] < 0x80 ? at : (at + s[i]) % width)] = s[i];
+	return u;
+}
+
+// Widening and narrowing at each width and place against the units above.
+void checkwidths(const level *l, const unsigned char *p, const bytes &s)
+{
+	const size_t ascii = plain_ascii_prefix(s);
+	for (size_t width : {2U, 4U})
+		for (size_t at : {size_t{0}, width - 1}) {
+			SCOPED_TRACE("width " + std::to_string(width) + " at " +
+			             std::to_string(at));
+			bytes wide = units(s, width, at);
+			bytes got(ascii * width + 3, 0xAA);
+			l->widen_ascii(got.data(), p, ascii, width, at);
+			ASSERT_EQ(got.substr(0, ascii * width), wide.substr(0, ascii * width));
+			ASSERT_EQ(got.substr(ascii * width), bytes(3, 0xAA));
+			bytes narrow(s.size() + 3, 0xAA);
+			ASSERT_EQ(l->narrow_ascii(narrow.data(), wide.data(), s.size(), width, at),
+			          ascii);
+			ASSERT_EQ(narrow.substr(0, ascii), s.substr(0, ascii));
+		}
+}
+
 std::vector<const level *> forms()
 {
 	size_t n = 0;
@@ -101,6 +132,7 @@ void check(const bytes &s, const std::string &what)
 			textcount want = plain_count(s);
 			ASSERT_EQ(c.lines, want.lines);
 			ASSERT_EQ(c.chars, want.chars);
+			checkwidths(l, p, s);
 		}
 	}
 }

@@ -251,7 +251,7 @@ bytes changing(const runelocale *rl, std::vector<rune> &runes)
 // rune at a time.
 TEST(Runs, LongSpansReadAndWriteAsOneRuneAtATime)
 {
-	for (const char *name : {"UTF-8", "UTF-16LE", "UTF-16BE"}) {
+	for (const char *name : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"}) {
 		const runelocale *rl = findrunelocale(name);
 		std::vector<rune> runes;
 		bytes text = changing(rl, runes);
@@ -274,6 +274,21 @@ TEST(Runs, LongSpansReadAndWriteAsOneRuneAtATime)
 			}
 			EXPECT_EQ(got, out.str()) << name << ", room " << room;
 		}
+	}
+}
+
+// The same text, shorter, cut into two blocks at every byte: the runs
+// end where the blocks do and give what freadrune gives.
+TEST(Runs, EveryCutReadsAsOneRuneAtATime)
+{
+	for (const char *name : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"}) {
+		const runelocale *rl = findrunelocale(name);
+		std::vector<rune> runes;
+		bytes text = changing(rl, runes).substr(0, 700);
+		std::vector<result> want = runesonly(byfreadrune(rl, text), rl);
+		for (size_t cut = 0; cut <= text.size(); cut++)
+			ASSERT_EQ(byrunedecode(rl, text, {cut, text.size()}, 64), want)
+				<< name << ", cut at " << cut;
 	}
 }
 

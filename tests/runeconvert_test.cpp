@@ -357,21 +357,29 @@ std::string pairname(const testing::TestParamInfo<size_t> &info)
 
 INSTANTIATE_TEST_SUITE_P(Records, Pair, testing::Range(size_t{0}, std::size(pairs)), pairname);
 
-// Large texts, where the batches are full and the ASCII runs long.
+// Large texts, where the batches are full, the ASCII runs long and the
+// maps of the bytes read and written alone in use, cut at blocks of many
+// sizes, with every policy.
 TEST(Runeconvert, LongTextsAsTheTwin)
 {
 	std::mt19937 g(7);
-	for (const auto &pair : {pairs[0], pairs[2], pairs[3], pairs[16]}) {
-		const runelocale *from = record(pair[0]);
-		const runelocale *to = record(pair[1]);
+	for (size_t pair : {0U, 2U, 3U, 4U, 6U, 8U, 10U, 11U, 14U, 16U, 21U}) {
+		const runelocale *from = record(pairs[pair][0]);
+		const runelocale *to = record(pairs[pair][1]);
 		if (from == nullptr || to == nullptr)
 			continue;
 		bytes text = randomtext(g, from, 20000);
 		text += bytes(5000, 'x') + "\n"_b;
-		for (int flags : {0, RUNE_INVALID_REPLACE | RUNE_UNENCODABLE_REPLACE})
-			EXPECT_EQ(blocks(text, from, to, flags, '?', 65536, 65536),
-			          twin(text, from, to, flags, '?'))
-				<< pair[0] << " to " << pair[1];
+		for (int flags : policies) {
+			converted want = twin(text, from, to, flags, '?');
+			for (size_t block : {size_t{4099}, size_t{65536}})
+				for (size_t room : {size_t{37}, size_t{65536}})
+					EXPECT_EQ(blocks(text, from, to, flags, '?', block, room),
+					          want)
+						<< pairs[pair][0] << " to " << pairs[pair][1]
+						<< ", flags " << flags << ", blocks of " << block
+						<< ", room " << room;
+		}
 	}
 }
 

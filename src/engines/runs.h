@@ -39,6 +39,44 @@ bool samebytes(const runelocale *rl);
 // not so.
 size_t asciiwidth(const runelocale *rl, size_t *at);
 
+// What a record without a run decoder or encoder of its own reads or
+// writes each byte or rune below 256 as, alone, asked of it as each is
+// first met: by the one-call protocol a byte its decodefirst reads alone
+// is that rune whatever follows.  NONE where there is none: a byte that is
+// no rune alone, a rune not written as one byte.
+constexpr size_t MAPPED = 256;
+constexpr int NONE = -1;
+constexpr int UNASKED = -2;
+struct bytemap {
+	const runelocale *rl;
+	rune runes[MAPPED];  // of each byte
+};
+struct runemap {
+	const runelocale *rl;
+	int bytes[MAPPED];  // of each rune
+};
+
+// Makes m rl's, none asked yet; false for a record that keeps state, has
+// no decodefirst of its own or has its own run decoder.
+bool readsbytes(const runelocale *rl, bytemap *m);
+// Makes m rl's, none asked yet; false for a record that keeps state or has
+// its own run encoder.
+bool writesbytes(const runelocale *rl, runemap *m);
+
+// Decodes into d, at most room runes, the bytes at s while m has runes
+// for them, as far as n; returns how many (runes and bytes).
+size_t bytemaprun(bytemap &m, rune *d, size_t room, const unsigned char *s, size_t n);
+// Encodes into d, at most room bytes, the runes at s while m has bytes for
+// them, as far as n; returns how many (bytes and runes).
+size_t runemaprun(runemap &m, unsigned char *d, size_t room, const rune *s, size_t n);
+// The length of the run of runes at s, n at most, that m has no byte for.
+size_t unmapped(runemap &m, const rune *s, size_t n);
+
+// How rl reads each ASCII character, as asciiwidth says how it writes it:
+// 1 for a record whose own decoderune reads ASCII bytes, 2 and 4 for
+// UTF-16 and UTF-32 read through their own decodefirst; 0 when not so.
+size_t asciireadwidth(const runelocale *rl, size_t *at);
+
 }  // namespace runeio
 
 #endif

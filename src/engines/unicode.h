@@ -26,7 +26,9 @@ enum class byteorder { little, big };
 // UTF-16: one 16-bit unit, or a high and a low surrogate.
 template <byteorder O> rune utf16_first(const unsigned char *s, size_t n, size_t *len);
 template <byteorder O> int utf16_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
-// UTF-16's run encoder (runs.h).
+// UTF-16's run decoder and run encoder (runs.h).
+template <byteorder O>
+size_t utf16_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used);
 template <byteorder O>
 size_t utf16_encoderun(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used);
 
@@ -37,6 +39,9 @@ template <byteorder O> int ucs2_encode(rune r, unsigned char *s, size_t size, un
 // UTF-32: one 32-bit unit holding a Unicode scalar value.
 template <byteorder O> rune utf32_first(const unsigned char *s, size_t n, size_t *len);
 template <byteorder O> int utf32_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
+// UTF-32's run decoder (runs.h).
+template <byteorder O>
+size_t utf32_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used);
 
 extern template rune utf16_first<byteorder::little>(const unsigned char *, size_t, size_t *);
 extern template rune utf16_first<byteorder::big>(const unsigned char *, size_t, size_t *);
@@ -46,6 +51,14 @@ extern template int utf16_encode<byteorder::big>(rune, unsigned char *, size_t, 
 extern template size_t utf16_encoderun<byteorder::little>(unsigned char *, size_t, const rune *,
                                                           size_t, size_t *);
 extern template size_t utf16_encoderun<byteorder::big>(unsigned char *, size_t, const rune *,
+                                                       size_t, size_t *);
+extern template size_t utf16_decoderun<byteorder::little>(rune *, size_t, const unsigned char *,
+                                                          size_t, size_t *);
+extern template size_t utf16_decoderun<byteorder::big>(rune *, size_t, const unsigned char *,
+                                                       size_t, size_t *);
+extern template size_t utf32_decoderun<byteorder::little>(rune *, size_t, const unsigned char *,
+                                                          size_t, size_t *);
+extern template size_t utf32_decoderun<byteorder::big>(rune *, size_t, const unsigned char *,
                                                        size_t, size_t *);
 extern template rune ucs2_first<byteorder::little>(const unsigned char *, size_t, size_t *);
 extern template rune ucs2_first<byteorder::big>(const unsigned char *, size_t, size_t *);

@@ -34,6 +34,12 @@ template <byteorder O> uint32_t unit(const unsigned char *s)
 constexpr bool surrogate(uint32_t u) { return u >= HIGH_MIN && u <= LOW_MAX; }
 constexpr bool low(uint32_t u) { return u >= LOW_MIN && u <= LOW_MAX; }
 
+// The rune of a high surrogate u and a low one v.
+constexpr rune pair(uint32_t u, uint32_t v)
+{
+	return static_cast<rune>(PLANE_1 + ((u - HIGH_MIN) << SURROGATE_BITS) + (v - LOW_MIN));
+}
+
 // Writes unit u at s, its more significant byte at s[hi].
 void putunit(uint32_t u, unsigned char *s, size_t hi)
 {
@@ -64,9 +70,28 @@ template <byteorder O> rune utf16_first(const unsigned char *s, size_t n, size_t
 	uint32_t v = unit<O>(s + UNIT);
 	if (!low(v))
 		return reject(UNIT, len);
-	return accept(
-		static_cast<rune>(PLANE_1 + ((u - HIGH_MIN) << SURROGATE_BITS) + (v - LOW_MIN)),
-		PAIR, len);
+	return accept(pair(u, v), PAIR, len);
+}
+
+template <byteorder O>
+size_t utf16_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	size_t i = 0;
+	size_t k = 0;
+	for (; k < room && n - i >= UNIT; k++) {
+		uint32_t u = unit<O>(s + i);
+		if (!surrogate(u)) {
+			d[k] = static_cast<rune>(u);
+			i += UNIT;
+			continue;
+		}
+		if (low(u) || n - i < PAIR || !low(unit<O>(s + i + UNIT)))
+			break;
+		d[k] = pair(u, unit<O>(s + i + UNIT));
+		i += PAIR;
+	}
+	*used = i;
+	return k;
 }
 
 namespace {
@@ -144,6 +169,10 @@ template rune utf16_first<byteorder::little>(const unsigned char *, size_t, size
 template rune utf16_first<byteorder::big>(const unsigned char *, size_t, size_t *);
 template int utf16_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
 template int utf16_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
+template size_t utf16_decoderun<byteorder::little>(rune *, size_t, const unsigned char *, size_t,
+                                                   size_t *);
+template size_t utf16_decoderun<byteorder::big>(rune *, size_t, const unsigned char *, size_t,
+                                                size_t *);
 template size_t utf16_encoderun<byteorder::little>(unsigned char *, size_t, const rune *, size_t,
                                                    size_t *);
 template size_t utf16_encoderun<byteorder::big>(unsigned char *, size_t, const rune *, size_t,

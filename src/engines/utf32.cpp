@@ -25,6 +25,15 @@ constexpr bool scalar(uint32_t v)
 	return v <= RUNE_UNICODE_MAX && !(v >= SURROGATE_MIN && v <= SURROGATE_MAX);
 }
 
+// The value of the unit at s.
+template <byteorder O> uint32_t unitvalue(const unsigned char *s)
+{
+	uint32_t value = 0;
+	for (size_t i = 0; i < UNIT; i++)
+		value |= uint32_t{s[i]} << shift<O>(i);
+	return value;
+}
+
 }  // namespace
 
 namespace runeio {
@@ -33,10 +42,22 @@ template <byteorder O> rune utf32_first(const unsigned char *s, size_t n, size_t
 {
 	if (n < UNIT)
 		return reject(0, len);
-	uint32_t value = 0;
-	for (size_t i = 0; i < UNIT; i++)
-		value |= uint32_t{s[i]} << shift<O>(i);
+	uint32_t value = unitvalue<O>(s);
 	return scalar(value) ? accept(static_cast<rune>(value), UNIT, len) : reject(UNIT, len);
+}
+
+template <byteorder O>
+size_t utf32_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	size_t k = 0;
+	for (; k < room && n - k * UNIT >= UNIT; k++) {
+		uint32_t value = unitvalue<O>(s + k * UNIT);
+		if (!scalar(value))
+			break;
+		d[k] = static_cast<rune>(value);
+	}
+	*used = k * UNIT;
+	return k;
 }
 
 template <byteorder O> int utf32_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
@@ -54,6 +75,10 @@ template <byteorder O> int utf32_encode(rune r, unsigned char *s, size_t size, u
 
 template rune utf32_first<byteorder::little>(const unsigned char *, size_t, size_t *);
 template rune utf32_first<byteorder::big>(const unsigned char *, size_t, size_t *);
+template size_t utf32_decoderun<byteorder::little>(rune *, size_t, const unsigned char *, size_t,
+                                                   size_t *);
+template size_t utf32_decoderun<byteorder::big>(rune *, size_t, const unsigned char *, size_t,
+                                                size_t *);
 template int utf32_encode<byteorder::little>(rune, unsigned char *, size_t, unsigned char **);
 template int utf32_encode<byteorder::big>(rune, unsigned char *, size_t, unsigned char **);
 

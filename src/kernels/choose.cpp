@@ -9,10 +9,11 @@ namespace runeio::kernels {
 namespace {
 
 constexpr level all[] = {
-	{"portable", ascii_prefix_words, valid_prefix_words, count_words},
+	{"portable", ascii_prefix_words, valid_prefix_words, count_words, widen_words,
+         narrow_words},
 #if RUNEIO_SIMD_X86
-	{"sse2", ascii_prefix_sse2, valid_prefix_sse2, count_sse2},
-	{"avx2", ascii_prefix_avx2, valid_prefix_avx2, count_avx2},
+	{"sse2", ascii_prefix_sse2, valid_prefix_sse2, count_sse2, widen_sse2, narrow_sse2},
+	{"avx2", ascii_prefix_avx2, valid_prefix_avx2, count_avx2, widen_avx2, narrow_avx2},
 #endif
 };
 

@@ -22,11 +22,19 @@ constexpr unsigned char NEWLINE = '\n';
 size_t ascii_prefix_words(const unsigned char *s, size_t n);
 size_t valid_prefix_words(const unsigned char *s, size_t n);
 textcount count_words(const unsigned char *s, size_t n);
+void widen_words(unsigned char *d, const unsigned char *s, size_t n, size_t width, size_t at);
+size_t narrow_words(unsigned char *d, const unsigned char *s, size_t n, size_t width, size_t at);
 #if RUNEIO_SIMD_X86
 #define RUNEIO_AVX2 __attribute__((target("avx2")))
 size_t ascii_prefix_sse2(const unsigned char *s, size_t n);
 size_t valid_prefix_sse2(const unsigned char *s, size_t n);
 textcount count_sse2(const unsigned char *s, size_t n);
+void widen_sse2(unsigned char *d, const unsigned char *s, size_t n, size_t width, size_t at);
+size_t narrow_sse2(unsigned char *d, const unsigned char *s, size_t n, size_t width, size_t at);
+RUNEIO_AVX2 void widen_avx2(unsigned char *d, const unsigned char *s, size_t n, size_t width,
+                            size_t at);
+RUNEIO_AVX2 size_t narrow_avx2(unsigned char *d, const unsigned char *s, size_t n, size_t width,
+                               size_t at);
 RUNEIO_AVX2 size_t ascii_prefix_avx2(const unsigned char *s, size_t n);
 RUNEIO_AVX2 size_t valid_prefix_avx2(const unsigned char *s, size_t n);
 RUNEIO_AVX2 textcount count_avx2(const unsigned char *s, size_t n);

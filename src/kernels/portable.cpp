@@ -85,6 +85,49 @@ textcount count_words(const unsigned char *s, size_t n)
 	return {i - notnewline + rest.lines, i - tail + rest.chars};
 }
 
+void widen_words(unsigned char *d, const unsigned char *s, size_t n, size_t width, size_t at)
+{
+	std::memset(d, 0, n * width);
+	for (size_t i = 0; i < n; i++)
+		d[i * width + at] = s[i];
+}
+
+namespace {
+
+// The bits that no ASCII unit of width bytes, its byte at place at, has
+// in the units a word holds.
+uint64_t notascii(size_t width, size_t at)
+{
+	unsigned char bits[WORD];
+	for (size_t i = 0; i < WORD; i++)
+		bits[i] = i % width == at ? ASCII_END : 0xFF;
+	return load(bits);
+}
+
+// Whether the unit of width bytes at s holds an ASCII byte at place at.
+bool asciiunit(const unsigned char *s, size_t width, size_t at)
+{
+	for (size_t k = 0; k < width; k++)
+		if (s[k] >= (k == at ? ASCII_END : 1))
+			return false;
+	return true;
+}
+
+}  // namespace
+
+size_t narrow_words(unsigned char *d, const unsigned char *s, size_t n, size_t width, size_t at)
+{
+	const uint64_t bad = notascii(width, at);
+	const size_t units = WORD / width;
+	size_t i = 0;
+	for (; n - i >= units && (load(s + i * width) & bad) == 0; i += units)
+		for (size_t k = 0; k < units; k++)
+			d[i + k] = s[(i + k) * width + at];
+	for (; i < n && asciiunit(s + i * width, width, at); i++)
+		d[i] = s[i * width + at];
+	return i;
+}
+
 size_t valid_prefix_words(const unsigned char *s, size_t n)
 {
 	return valid_prefix_by_characters<ascii_prefix_words>(s, n);

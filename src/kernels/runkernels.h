@@ -1,10 +1,10 @@
 // The library's byte-run kernels: every scan of ASCII runs, every block
-// validation of UTF-8 and every count of lines and characters is one of
-// these.  Each kernel has a portable twin (word at a time, for either byte
-// order) and, on x86-64, SSE2 and AVX2 forms; the form is chosen once, at
-// the first call, from what the processor has.  RUNEIO_SIMD=0 in the
-// environment at that moment, or a build with RUNEIO_SIMD off, keeps the
-// portable twins.  Every form gives the same answer for the same bytes.
+// validation of UTF-8 and every count of lines and characters and every widening
+// of ASCII to wider units and back is one of these.  Each kernel has a portable twin (word at a
+// time, for either byte order) and, on x86-64, SSE2 and AVX2 forms; the form is chosen once, at the
+// first call, from what the processor has.  RUNEIO_SIMD=0 in the environment at that moment, or a
+// build with RUNEIO_SIMD off, keeps the portable twins.  Every form gives the same answer for the
+// same bytes.
 #ifndef RUNEIO_SRC_KERNELS_RUNKERNELS_H
 #define RUNEIO_SRC_KERNELS_RUNKERNELS_H
 
@@ -32,6 +32,16 @@ struct level {
 	size_t (*utf8_valid_prefix)(const unsigned char *s, size_t n);
 	// The newlines and non-continuation bytes of the n bytes at s.
 	textcount (*count_lines_and_chars)(const unsigned char *s, size_t n);
+	// Stores the n ASCII bytes at s each in a unit of width bytes (2 or
+	// 4) at d: the byte at place at of its unit (0 or width - 1), zeros
+	// around it.
+	void (*widen_ascii)(unsigned char *d, const unsigned char *s, size_t n, size_t width,
+	                    size_t at);
+	// The reverse: the length of the run of such units, ASCII bytes at
+	// place at and zeros around them, that starts the n units at s, each
+	// unit's byte stored at d.
+	size_t (*narrow_ascii)(unsigned char *d, const unsigned char *s, size_t n, size_t width,
+	                       size_t at);
 };
 
 // The forms this build has that this processor runs, the portable one
@@ -49,6 +59,16 @@ inline size_t utf8_valid_prefix(const unsigned char *s, size_t n)
 inline textcount count_lines_and_chars(const unsigned char *s, size_t n)
 {
 	return chosen().count_lines_and_chars(s, n);
+}
+
+inline void widen_ascii(unsigned char *d, const unsigned char *s, size_t n, size_t width, size_t at)
+{
+	chosen().widen_ascii(d, s, n, width, at);
+}
+inline size_t narrow_ascii(unsigned char *d, const unsigned char *s, size_t n, size_t width,
+                           size_t at)
+{
+	return chosen().narrow_ascii(d, s, n, width, at);
 }
 
 }  // namespace runeio::kernels

@@ -142,7 +142,114 @@ RUNEIO_AVX2 __m256i unfinished(__m256i in)
 	return _mm256_subs_epu8(in, most);
 }
 
+constexpr unsigned BYTE_BITS = 8;
+
+void store16(unsigned char *p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(p), v); }
+
+RUNEIO_AVX2 void store32(unsigned char *p, __m256i v)
+{
+	_mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v);
+}
+
+// The shift that brings a unit's byte at place at to its bottom.
+__m128i placeshift(size_t at) { return _mm_cvtsi32_si128(static_cast<int>(at * BYTE_BITS)); }
+
+// The bits that no ASCII unit of width bytes, its byte at place at, has.
+__m128i notascii(size_t width, size_t at)
+{
+	alignas(SSE) unsigned char bits[SSE];
+	for (size_t i = 0; i < SSE; i++)
+		bits[i] = i % width == at ? ASCII_END : 0xFF;
+	return _mm_load_si128(reinterpret_cast<const __m128i *>(bits));
+}
+
+bool allzero(__m128i v)
+{
+	return _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// The 16 units of 2 bytes at s, or of 4 at width 4, each to the byte at
+// its bottom (below 0x80 in each), in order.
+__m128i pack16(const unsigned char *s, size_t width, __m128i shift)
+{
+	if (width == 2)
+		return _mm_packus_epi16(_mm_srl_epi16(load16(s), shift),
+		                        _mm_srl_epi16(load16(s + SSE), shift));
+	__m128i lo = _mm_packs_epi32(_mm_srl_epi32(load16(s), shift),
+	                             _mm_srl_epi32(load16(s + SSE), shift));
+	__m128i hi = _mm_packs_epi32(_mm_srl_epi32(load16(s + 2 * SSE), shift),
+	                             _mm_srl_epi32(load16(s + 3 * SSE), shift));
+	return _mm_packus_epi16(lo, hi);
+}
+
+// Whether the 16 units at s are ASCII, by the bits bad of notascii.
+bool asciiunits(const unsigned char *s, size_t width, __m128i bad)
+{
+	__m128i any = _mm_setzero_si128();
+	for (size_t k = 0; k < width * SSE; k += SSE)
+		any = _mm_or_si128(any, _mm_and_si128(load16(s + k), bad));
+	return allzero(any);
+}
+
 }  // namespace
+
+void widen_sse2(unsigned char *d, const unsigned char *s, size_t n, size_t width, size_t at)
+{
+	const __m128i zero = _mm_setzero_si128();
+	const __m128i shift = placeshift(at);
+	size_t i = 0;
+	for (; n - i >= SSE; i += SSE) {
+		__m128i v = load16(s + i);
+		__m128i lo = _mm_unpacklo_epi8(v, zero);
+		__m128i hi = _mm_unpackhi_epi8(v, zero);
+		unsigned char *p = d + i * width;
+		if (width == 2) {
+			store16(p, _mm_sll_epi16(lo, shift));
+			store16(p + SSE, _mm_sll_epi16(hi, shift));
+			continue;
+		}
+		store16(p, _mm_sll_epi32(_mm_unpacklo_epi16(lo, zero), shift));
+		store16(p + SSE, _mm_sll_epi32(_mm_unpackhi_epi16(lo, zero), shift));
+		store16(p + 2 * SSE, _mm_sll_epi32(_mm_unpacklo_epi16(hi, zero), shift));
+		store16(p + 3 * SSE, _mm_sll_epi32(_mm_unpackhi_epi16(hi, zero), shift));
+	}
+	widen_words(d + i * width, s + i, n - i, width, at);
+}
+
+size_t narrow_sse2(unsigned char *d, const unsigned char *s, size_t n, size_t width, size_t at)
+{
+	const __m128i bad = notascii(width, at);
+	const __m128i shift = placeshift(at);
+	size_t i = 0;
+	for (; n - i >= SSE && asciiunits(s + i * width, width, bad); i += SSE)
+		store16(d + i, pack16(s + i * width, width, shift));
+	return i + narrow_words(d + i, s + i * width, n - i, width, at);
+}
+
+RUNEIO_AVX2 void widen_avx2(unsigned char *d, const unsigned char *s, size_t n, size_t width,
+                            size_t at)
+{
+	const __m128i shift = placeshift(at);
+	size_t i = 0;
+	for (; n - i >= SSE; i += SSE) {
+		unsigned char *p = d + i * width;
+		if (width == 2) {
+			store32(p, _mm256_sll_epi16(_mm256_cvtepu8_epi16(load16(s + i)), shift));
+			continue;
+		}
+		__m128i v = load16(s + i);
+		store32(p, _mm256_sll_epi32(_mm256_cvtepu8_epi32(v), shift));
+		store32(p + AVX,
+		        _mm256_sll_epi32(_mm256_cvtepu8_epi32(_mm_srli_si128(v, 8)), shift));
+	}
+	widen_words(d + i * width, s + i, n - i, width, at);
+}
+
+RUNEIO_AVX2 size_t narrow_avx2(unsigned char *d, const unsigned char *s, size_t n, size_t width,
+                               size_t at)
+{
+	return narrow_sse2(d, s, n, width, at);
+}
 
 size_t ascii_prefix_sse2(const unsigned char *s, size_t n)
 {
