@@ -202,7 +202,9 @@ int copyrunes(conversion &c, const rune *r, size_t n, const unsigned char *start
 }
 
 // Decodes again from start in state at, up to the end of the first k
-// runes (k <= BATCH, the runes of a batch), and goes on from there.
+// runes (k <= BATCH, the runes of a batch), and goes on from there.  As
+// the batch was, it is told whether the text ends at srcend: a codec that
+// waits for what may follow (TSCII's byte of two runes) reads the same.
 void redecode(conversion &c, const unsigned char *start, const runestate &at, size_t k)
 {
 	rune r[BATCH];
@@ -210,8 +212,8 @@ void redecode(conversion &c, const unsigned char *start, const runestate &at, si
 	c.s = start;
 	c.st->from = at;
 	if (k > 0)
-		(void)runedecode(&d, r + std::min(k, BATCH), &c.s, c.srcend, 0, nullptr,
-		                 &c.st->from, c.from);
+		(void)runedecode(&d, r + std::min(k, BATCH), &c.s, c.srcend, c.flags & RUNE_FINAL,
+		                 nullptr, &c.st->from, c.from);
 }
 
 // Where it stands: the state's counts before a problem.
@@ -231,7 +233,8 @@ int unencodable(conversion &c, const rune *r, size_t k, const unsigned char *sta
 	const unsigned char *from = c.s;
 	rune one = 0;
 	rune *d = &one;
-	(void)runedecode(&d, d + 1, &c.s, c.srcend, 0, nullptr, &c.st->from, c.from);
+	(void)runedecode(&d, d + 1, &c.s, c.srcend, c.flags & RUNE_FINAL, nullptr, &c.st->from,
+	                 c.from);
 	if (c.pb != nullptr) {
 		locate(c, from);
 		auto len = static_cast<size_t>(c.s - from);

@@ -290,6 +290,7 @@ const char *const pairs[][2] = {
 	{"ISO-2022-JP", "UTF-8"}, {"UTF-8", "ISO-2022-JP"}, {"UTF-7", "UTF-16LE"},
 	{"UTF-8", "UTF-7"},       {"IBM930", "UTF-8"},      {"UTF-8", "IBM930"},
 	{"UTF-16", "UTF-8"},      {"UTF-8", "UTF-16"},      {"ISO-2022-JP", "UTF-7"},
+	{"TSCII", "CP1125"},      {"CP1258", "UTF-8"},
 };
 
 class Pair : public testing::TestWithParam<size_t> {
@@ -356,6 +357,23 @@ std::string pairname(const testing::TestParamInfo<size_t> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, Pair, testing::Range(size_t{0}, std::size(pairs)), pairname);
+
+// A byte that stands for two runes, neither of which TO encodes, at the
+// end of the text: each is reported once, and the call goes on past them,
+// in one block and a byte at a time.
+TEST(Runeconvert, BothRunesOfOneByteReportedOnce)
+{
+	const runelocale *tscii = record("TSCII");
+	const runelocale *ascii = record("ASCII");
+	if (tscii == nullptr || ascii == nullptr)
+		GTEST_SKIP() << "TSCII or ASCII is not built in";
+	const bytes text = "r\x8D\x8A"_b;  // r, U+0BE8, then U+0BB8 U+0BCD from one byte
+	for (size_t block : {size_t{1}, size_t{64}}) {
+		converted c = blocks(text, tscii, ascii, 0, 0, block, 64);
+		EXPECT_EQ(c.unencodable, 3U) << "blocks of " << block;
+		EXPECT_EQ(c, twin(text, tscii, ascii, 0, 0)) << "blocks of " << block;
+	}
+}
 
 // Large texts, where the batches are full, the ASCII runs long and the
 // maps of the bytes read and written alone in use, cut at blocks of many
