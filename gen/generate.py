@@ -804,7 +804,9 @@ def readme_table(entries, conflicts, size):
 # (src/engines/table.h's row, gb18030.h's gbrun, sequence.h's seqentry, which
 # has three braces).
 ELEMENT_BYTES = {"int8_t": 1, "uint8_t": 1, "uint16_t": 2, "uint32_t": 4, "row": 8, "gbrun": 12,
-                 "seqentry": 40, "oneway<uint16_t>": 8, "oneway<uint32_t>": 8}
+                 "seqentry": 40,
+                 # read at compile time only: the encoding maps derived from them count
+                 "oneway<uint16_t>": 0, "oneway<uint32_t>": 0}
 BRACES = {"row": 1, "gbrun": 1, "seqentry": 3, "oneway<uint16_t>": 1, "oneway<uint32_t>": 1}
 TABLE_LIMIT = 4 << 20  # the most table data the default build may hold
 ARRAY = re.compile(r"^constexpr ([\w<>]+) \w+\[\w*\] = \{(.*?)\};$", re.M | re.S)
