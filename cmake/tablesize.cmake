@@ -16,7 +16,9 @@ foreach(object IN LISTS OBJECTS)
 	# "[Nr] Name Type Address Off Size ...": the sizes of .rodata* and
 	# .data.rel.ro* (constant tables of pointers), in hexadecimal.
 	set(bytes 0)
-	string(REGEX MATCHALL "\\] +\\.(rodata|data\\.rel\\.ro)[^ ]* +[A-Z]+ +[0-9a-f]+ +[0-9a-f]+ +[0-9a-f]+"
+	# (no "]" in the pattern: a list element with one would swallow the
+	# next one's separator)
+	string(REGEX MATCHALL " \\.(rodata|data\\.rel\\.ro)[^ ]* +[A-Z]+ +[0-9a-f]+ +[0-9a-f]+ +[0-9a-f]+"
 		rows "${sections}")
 	foreach(row IN LISTS rows)
 		string(REGEX MATCH "[0-9a-f]+$" size "${row}")

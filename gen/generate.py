@@ -211,6 +211,31 @@ def encodemap(pool, encoded):
     return index
 
 
+def sbcs_inverse(decoded):
+    """The encoding map the single-byte engine derives from a decode
+    table: each code point to its lowest byte, packed."""
+    inverse = {}
+    for s, cp in sorted(decoded.items(), reverse=True):
+        inverse[cp] = packed(s)
+    return inverse
+
+
+def sbcs_oneway(decoded, encoded):
+    """The code points the encoder writes otherwise than the decode
+    table's inverse, to their packed sequences (0: none)."""
+    inverse = sbcs_inverse(decoded)
+    want = {cp: packed(s) for cp, s in encoded.items()}
+    return {cp: want.get(cp, 0) for cp in sorted(set(inverse) | set(want))
+            if inverse.get(cp) != want.get(cp)}
+
+
+def sbcs_derivedbytes(decoded, extra, width):
+    """The bytes of the encoding map sbcs_derived makes of them."""
+    used = {cp >> BLOCK_BITS for cp in sbcs_inverse(decoded)}
+    used |= {cp >> BLOCK_BITS for cp, v in extra.items() if v}
+    return 2 * (max(used, default=0) + 1) + width * BLOCK * (len(used) + 1)
+
+
 def packed(seq):
     if len(seq) == 1:
         return PACKED_BYTE | seq[0]
@@ -292,6 +317,7 @@ class group:
         self.wide = {}      # code points above U+FFFF -> index
         self.enc = {2: blockpool(), 4: blockpool()}
         self.parts = []     # C++ definitions, in order
+        self.derived = 0    # the bytes of the arrays the engines derive at compile time
         self.records = []   # (entry, decodefirst, encode, ascii both ways)
         self.sources = []
 
@@ -336,11 +362,18 @@ class group:
         return f"{{.blocks = {t}_blocks, .nblocks = {len(index)}, .cells = enc{width * 8}}}"
 
     def sbcs(self, t, decoded, encoded):
+        """The decode table and the one-way list, from which the engine
+        derives the encoding map (src/engines/sbcs.h)."""
         self.single(t, decoded)
         width = 2 if all(len(s) <= 2 for s in encoded.values()) else 4
-        enc = self.encoding(t, width, encoded)
-        self.parts.append(f"constexpr sbcs_table<uint{width * 8}_t> {t} = "
-                          f"{{.decode = {t}_single, .encode = {enc}}};\n")
+        cell = f"uint{width * 8}_t"
+        extra = sbcs_oneway(decoded, encoded)
+        if extra:
+            items = [f"{{.cp = 0x{cp:X}, .cell = 0x{v:X}}}" for cp, v in sorted(extra.items())]
+            self.parts.append(f"constexpr oneway<{cell}> {t}_oneway[] = {{\n{numbers(items, 3, '{}')}\n}};\n")
+        self.derived += sbcs_derivedbytes(decoded, extra, width)
+        enc = f"sbcs_derived<{t}_single, {f'{t}_oneway' if extra else f'NO_ONEWAY<{cell}>'}>::map()"
+        self.parts.append(f"constexpr sbcs_table<{cell}> {t} = {{.decode = {t}_single, .encode = {enc}}};\n")
 
     def twobyte(self, t, decoded):
         self.single(t, decoded)
@@ -771,10 +804,12 @@ def readme_table(entries, conflicts, size):
 # (src/engines/table.h's row, gb18030.h's gbrun, sequence.h's seqentry, which
 # has three braces).
 ELEMENT_BYTES = {"int8_t": 1, "uint8_t": 1, "uint16_t": 2, "uint32_t": 4, "row": 8, "gbrun": 12,
-                 "seqentry": 40}
-BRACES = {"row": 1, "gbrun": 1, "seqentry": 3}
+                 "seqentry": 40,
+                 # read at compile time only: the encoding maps derived from them count
+                 "oneway<uint16_t>": 0, "oneway<uint32_t>": 0}
+BRACES = {"row": 1, "gbrun": 1, "seqentry": 3, "oneway<uint16_t>": 1, "oneway<uint32_t>": 1}
 TABLE_LIMIT = 4 << 20  # the most table data the default build may hold
-ARRAY = re.compile(r"^constexpr (\w+) \w+\[\w*\] = \{(.*?)\};$", re.M | re.S)
+ARRAY = re.compile(r"^constexpr ([\w<>]+) \w+\[\w*\] = \{(.*?)\};$", re.M | re.S)
 
 
 def tablebytes(text):
@@ -787,14 +822,16 @@ def tablebytes(text):
     return total
 
 
-def sizenote(files):
-    sizes = sorted(((tablebytes(t), n) for n, t in files.items()), reverse=True)
+def sizenote(files, derived):
+    """derived: the bytes the engines derive at compile time, by file."""
+    sizes = sorted(((tablebytes(t) + derived.get(n, 0), n) for n, t in files.items()), reverse=True)
     total = sum(b for b, _ in sizes)
     if total > TABLE_LIMIT:
         raise RuntimeError(f"the tables hold {total} bytes, more than {TABLE_LIMIT}")
     largest = ", ".join(f"`{n}` {b:,}" for b, n in sizes[:3])
     return (f"Table data, as generated: {total:,} bytes ({total / (1 << 20):.2f} MiB) of "
-            f"arrays in `src/tables/`, read-only and ready at load time; the largest: {largest}.")
+            f"arrays in `src/tables/` or derived from them at compile time, read-only and ready "
+            f"at load time; the largest: {largest}.")
 
 
 def write(path, text):
@@ -840,6 +877,7 @@ def main():
         if gname not in groups:
             groups[gname] = group(gname)
         groups[gname].add(e)
+    derived = {ident(gname).lower() + ".cpp": g.derived for gname, g in groups.items()}
     for gname, g in groups.items():
         files[ident(gname).lower() + ".cpp"] = g.text(
             f"The tables and records of {', '.join(e[0] for e, _, _, _ in g.records)}.")
@@ -869,7 +907,7 @@ def main():
             readme = f.read()
         a, b = readme.find(README_BEGIN), readme.find(README_END)
         if a >= 0 and b > a:
-            readme = readme[:a] + readme_table(entries, harvest.conflicts, sizenote(files)) + readme[b + len(README_END):]
+            readme = readme[:a] + readme_table(entries, harvest.conflicts, sizenote(files, derived)) + readme[b + len(README_END):]
             write(args.readme, readme)
     return 0
 

@@ -25,6 +25,109 @@ template <const auto &T> int sbcs_encode(rune r, unsigned char *s, size_t size, 
 	return putpacked(lookup(T.encode, r), s, size, end);
 }
 
+// The encoding map of a single-byte record, derived at compile time from
+// its decode table and its one-way list: each code point of the table is
+// written as its lowest byte, unless the list gives it another cell (a
+// packed sequence, or 0 for none).
+template <typename Cell> struct oneway {
+	uint32_t cp;
+	Cell cell;
+};
+
+template <typename Cell> struct nooneway {
+	static constexpr const oneway<Cell> *begin() { return nullptr; }
+	static constexpr const oneway<Cell> *end() { return nullptr; }
+};
+
+template <typename Cell> inline constexpr nooneway<Cell> NO_ONEWAY{};
+
+template <typename Cell, size_t N> Cell cellof(const oneway<Cell> (&list)[N]);
+template <typename Cell> Cell cellof(const nooneway<Cell> &list);
+
+constexpr size_t DECODE_BYTES = 256;
+
+// N values, which a constexpr function can return (no <array>: it would
+// take each table's compilation several times as long).
+template <typename T, size_t N> struct fixed {
+	T at[N];
+	constexpr const T &operator[](size_t i) const { return at[i]; }
+};
+
+// Calls f(code point, cell) for the decode table's inverse, highest byte
+// first, then for the one-way list: the last call for a code point is its
+// cell.
+template <typename Cell, typename Table, typename List, typename F>
+constexpr void eachcell(const Table &decode, const List &list, F f)
+{
+	for (size_t b = DECODE_BYTES; b-- > 0;)
+		if (decode[b] != NOCHAR)
+			f(uint32_t{decode[b]}, static_cast<Cell>(PACKED_BYTE | b));
+	for (const auto &w : list)
+		f(w.cp, w.cell);
+}
+
+template <typename Cell, typename Table, typename List>
+constexpr size_t countblocks(const Table &decode, const List &list)
+{
+	size_t n = 1;
+	eachcell<Cell>(decode, list, [&n](uint32_t cp, Cell c) {
+		if (c != 0 && (cp >> BLOCK_BITS) >= n)
+			n = size_t{cp >> BLOCK_BITS} + 1;
+	});
+	return n;
+}
+
+// Each block's place among the cells: 0 for one no code point is written
+// in, else 1 + the number of such blocks before it.
+template <typename Cell, size_t N, typename Table, typename List>
+constexpr fixed<uint16_t, N> placeblocks(const Table &decode, const List &list)
+{
+	fixed<uint16_t, N> blocks{};
+	eachcell<Cell>(decode, list, [&blocks](uint32_t cp, Cell c) {
+		if (c != 0)
+			blocks.at[cp >> BLOCK_BITS] = 1;
+	});
+	uint16_t next = 1;
+	for (auto &b : blocks.at)
+		if (b != 0)
+			b = next++;
+	return blocks;
+}
+
+template <size_t N> constexpr size_t countcells(const fixed<uint16_t, N> &blocks)
+{
+	uint16_t last = 0;
+	for (uint16_t b : blocks.at)
+		last = b > last ? b : last;
+	return (size_t{last} + 1) * BLOCK;
+}
+
+template <typename Cell, size_t NCELLS, size_t N, typename Table, typename List>
+constexpr fixed<Cell, NCELLS> placecells(const fixed<uint16_t, N> &blocks, const Table &decode,
+                                         const List &list)
+{
+	fixed<Cell, NCELLS> cells{};
+	eachcell<Cell>(decode, list, [&](uint32_t cp, Cell c) {
+		if ((cp >> BLOCK_BITS) < N && blocks.at[cp >> BLOCK_BITS] != 0)
+			cells.at[cellat(blocks.at[cp >> BLOCK_BITS], cp)] = c;
+	});
+	return cells;
+}
+
+// Decode: the 256 code points, indexed by byte; List: the one-way list, an
+// array of oneway or NO_ONEWAY.
+template <const auto &Decode, const auto &List> struct sbcs_derived {
+	using Cell = decltype(cellof(List));
+	static constexpr size_t nblocks = countblocks<Cell>(Decode, List);
+	static constexpr fixed<uint16_t, nblocks> blocks = placeblocks<Cell, nblocks>(Decode, List);
+	static constexpr size_t ncells = countcells(blocks);
+	static constexpr fixed<Cell, ncells> cells = placecells<Cell, ncells>(blocks, Decode, List);
+	static constexpr encodemap<Cell> map()
+	{
+		return {.blocks = blocks.at, .nblocks = nblocks, .cells = cells.at};
+	}
+};
+
 }  // namespace runeio
 
 #endif

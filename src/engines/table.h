@@ -137,12 +137,18 @@ template <typename Cell> struct encodemap {
 	const Cell *cells;
 };
 
+// Where code point u stands in the cells, its block at place p.
+constexpr size_t cellat(uint16_t p, uint32_t u)
+{
+	return size_t{p} << BLOCK_BITS | (u & (BLOCK - 1));
+}
+
 template <typename Cell> constexpr Cell lookup(const encodemap<Cell> &m, rune r)
 {
 	if (r < 0 || static_cast<uint32_t>(r) >> BLOCK_BITS >= m.nblocks)
 		return 0;
 	auto u = static_cast<uint32_t>(r);
-	return m.cells[size_t{m.blocks[u >> BLOCK_BITS]} << BLOCK_BITS | (u & (BLOCK - 1))];
+	return m.cells[cellat(m.blocks[u >> BLOCK_BITS], u)];
 }
 
 }  // namespace runeio
