@@ -1087,7 +1087,8 @@ public:
 				bytes text = c.start;
 				text.push_back(static_cast<unsigned char>(a));
 				text.push_back(static_cast<unsigned char>(b));
-				std::optional<std::vector<rune>> got = iconvread(from, text + c.end);
+				std::optional<std::vector<rune>> got =
+					iconvread(from, text + c.end);
 				if (got.has_value() && got->size() == 2) {
 					EXPECT_EQ(ourread(rl, text + c.end), got) << hex(text);
 					found.push_back(*got);
@@ -1113,7 +1114,8 @@ TEST_P(twocodes_test, EveryPairBothWaysAsTheConverter)
 	for (const std::vector<rune> &pair : pairs())
 		for (bool lead : {false, true})
 			for (const std::vector<rune> &rest : after) {
-				std::vector<rune> text = lead ? std::vector<rune>{kanji} : std::vector<rune>{};
+				std::vector<rune> text =
+					lead ? std::vector<rune>{kanji} : std::vector<rune>{};
 				text.insert(text.end(), pair.begin(), pair.end());
 				text.insert(text.end(), rest.begin(), rest.end());
 				std::optional<bytes> want = iconvwrite(to, text);
@@ -1123,7 +1125,8 @@ TEST_P(twocodes_test, EveryPairBothWaysAsTheConverter)
 				ASSERT_EQ(iconvread(from, *want), text) << hex(want);
 				ASSERT_EQ(decodebytes(rl, *want), text) << hex(want);
 				for (size_t cut = 0; cut <= want->size(); cut++)
-					ASSERT_EQ(decodeall(rl, *want, cut), text) << hex(want) << " cut at " << cut;
+					ASSERT_EQ(decodeall(rl, *want, cut), text)
+						<< hex(want) << " cut at " << cut;
 			}
 }
 
@@ -1136,9 +1139,9 @@ TEST_P(twocodes_test, AHeldCodePointAloneAsTheConverter)
 	constexpr rune lacking = 0xE01;  // THAI CHARACTER KO KAI
 	ASSERT_FALSE(iconvwrite(to, {lacking}).has_value());
 	for (const std::vector<rune> &pair : pairs()) {
-		for (const std::vector<rune> &text : {std::vector<rune>{pair[0]},
-		                                      std::vector<rune>{pair[0], 'A', pair[1]},
-		                                      std::vector<rune>{pair[0], pair[0], pair[1]}}) {
+		for (const std::vector<rune> &text :
+		     {std::vector<rune>{pair[0]}, std::vector<rune>{pair[0], 'A', pair[1]},
+		      std::vector<rune>{pair[0], pair[0], pair[1]}}) {
 			std::optional<bytes> want = iconvwrite(to, text);
 			ASSERT_EQ(hex(encodeall(rl, text)), hex(want));
 			ASSERT_EQ(hex(encoderunes(rl, text)), hex(want));
@@ -1148,10 +1151,9 @@ TEST_P(twocodes_test, AHeldCodePointAloneAsTheConverter)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(stateful, twocodes_test, ::testing::ValuesIn(twos),
-                         [](const auto &p) {
-	                         return name(p.param.codeset) + "_" + std::to_string(p.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(stateful, twocodes_test, ::testing::ValuesIn(twos), [](const auto &p) {
+	return name(p.param.codeset) + "_" + std::to_string(p.index);
+});
 
 INSTANTIATE_TEST_SUITE_P(stateful, joined_test, ::testing::ValuesIn(joined),
                          [](const auto &p) { return name(p.param); });

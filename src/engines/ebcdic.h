@@ -90,8 +90,7 @@ int ebcdic_encode(rune r, unsigned char *s, size_t, runestate *st)
 	return joined_encode(J, r, s, st, ebcdic_write<T>);
 }
 
-template <const dbcs_table &T>
-int ebcdic_reset(unsigned char *s, size_t, runestate *st)
+template <const dbcs_table &T> int ebcdic_reset(unsigned char *s, size_t, runestate *st)
 {
 	int n = 0;
 	if (uint32_t held = joined_held(st); held != 0)

@@ -137,7 +137,8 @@ rune singleshift(const iso2022_codec &c, const unsigned char *s, size_t n, int f
 // Whether set i reads the codec's codes of two code points.
 bool joins(const iso2022_codec &c, size_t i)
 {
-	return c.joins != nullptr && i < CHAR_BIT * sizeof c.joinsets && (c.joinsets >> i & 1U) != 0;
+	return c.joins != nullptr && i < CHAR_BIT * sizeof c.joinsets &&
+	       (c.joinsets >> i & 1U) != 0;
 }
 
 // Whether the codec shifts with SO and SI: whether it has a set for G1.
@@ -218,7 +219,8 @@ rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, in
 	if (set == NOSET)
 		return rejected(1, len);
 	const charset &cs = *c.sets[set];
-	r = joins(c, set) && n >= cs.width ? joined_decode(*c.joins, s, cs.width, len, st) : RUNE_NONE;
+	r = joins(c, set) && n >= cs.width ? joined_decode(*c.joins, s, cs.width, len, st)
+	                                   : RUNE_NONE;
 	return r != RUNE_NONE ? r : character(cs, s, n, final, len);
 }
 
@@ -334,8 +336,7 @@ bool endswithsi(const iso2022_codec &c, const runestate *st)
 
 // Writes r, or with pair not nullptr pair's code (r unused), into s: the
 // bytes, or 0 leaving *st unchanged.
-int writechar(const iso2022_codec &c, rune r, const seqentry *pair, unsigned char *s,
-              runestate *st)
+int writechar(const iso2022_codec &c, rune r, const seqentry *pair, unsigned char *s, runestate *st)
 {
 	if (r == ESC || (shifting(c) && (r == SO || r == SI)))
 		return 0;  // written as themselves they would read as escapes and shifts
@@ -366,10 +367,11 @@ int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size
 	(void)size;  // RUNESTATE_MAX_BYTES, more than the longest result
 	if (c.joins == nullptr)
 		return writechar(c, r, nullptr, s, st);
-	return joined_encode(*c.joins, r, s, st,
-	                     [&c](uint32_t x, const seqentry *e, unsigned char *b, runestate *next) {
-		                     return writechar(c, static_cast<rune>(x), e, b, next);
-	                     });
+	return joined_encode(
+		*c.joins, r, s, st,
+		[&c](uint32_t x, const seqentry *e, unsigned char *b, runestate *next) {
+			return writechar(c, static_cast<rune>(x), e, b, next);
+		});
 }
 
 int iso2022_reset(const iso2022_codec &c, unsigned char *s, size_t size, runestate *st)
