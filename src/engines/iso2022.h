@@ -23,6 +23,11 @@
 // the C library's encoder's choices.  Reset returns to ASCII in G0.  It
 // refuses the controls ESC, and SO and SI where they shift, which would
 // read back as escapes and shifts (the C library's encoder writes them).
+//
+// A codec with joins reads a code of the sets that have them as its two
+// code points, and writes the pair back as the code in the set it would
+// choose for a character of those sets, holding the first code point
+// back until the next is known (sequence.h's joined_encode).
 #ifndef RUNEIO_SRC_ENGINES_ISO2022_H
 #define RUNEIO_SRC_ENGINES_ISO2022_H
 
