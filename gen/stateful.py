@@ -9,6 +9,7 @@ import functools
 import sys
 
 import iconvdata
+import joins
 import tscii
 
 # canonical name -> (unit engine, bytes per unit)
@@ -194,13 +195,9 @@ def joined_writes(conv, dec, start, end):
 def join_lines(c, dec, enc):
     """The lines of the join codec join_c (src/engines/sequence.h) of the
     codes dec and the pairs enc."""
-    out = [f"constexpr seqentry joindec_{c}[] = {{"]
-    out += [tscii.entry(k, dec[k]) for k in sorted(dec)]
-    out += ["};", f"constexpr seqentry joinenc_{c}[] = {{"]
-    out += [tscii.entry(k, enc[k]) for k in sorted(enc)]
-    out += ["};", f"constexpr seq_codec join_{c} = {{joindec_{c}, {len(dec)}, joinenc_{c}, "
-            f"{len(enc)}, nullptr, true}};"]
-    return out
+    return joins.entries(f"joindec_{c}", dec) + joins.entries(f"joinenc_{c}", enc) + [
+        f"constexpr seq_codec join_{c} = {{joindec_{c}, {len(dec)}, joinenc_{c}, {len(enc)}, "
+        f"nullptr, true}};"]
 
 
 def one(conv, data):
