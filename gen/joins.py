@@ -173,6 +173,12 @@ def ends(conv, encoded, enc):
     return found.pop()
 
 
+def entries(array, table):
+    """The lines of the array of seqentry (src/engines/sequence.h) named
+    array, of table, by its left sides."""
+    return [f"constexpr seqentry {array}[] = {{"] + [entry(k, table[k]) for k in sorted(table)] + ["};"]
+
+
 def text(name, conv, decoded, encoded, gen):
     """The codec's lines, in the record's source file before its record,
     and the number of entries each way (gen is generate.py)."""
@@ -185,14 +191,9 @@ def text(name, conv, decoded, encoded, gen):
     if any(longest(enc, seq, encoded.get) is None for seq in held):
         raise RuntimeError(f"{name}: a sequence the encoder holds back has no bytes")
     c = gen.ident(name)
-    out = [f"#if {gen.guard(name)}",
-           f"constexpr seqentry joindec_{c}[] = {{"]
-    out += [entry(k, dec[k]) for k in sorted(dec)]
-    out += ["};"]
+    out = [f"#if {gen.guard(name)}"] + entries(f"joindec_{c}", dec)
     if enc:
-        out += [f"constexpr seqentry joinenc_{c}[] = {{"]
-        out += [entry(k, enc[k]) for k in sorted(enc)]
-        out += ["};"]
+        out += entries(f"joinenc_{c}", enc)
     encs = f"joinenc_{c}, sizeof joinenc_{c} / sizeof joinenc_{c}[0]" if enc else "nullptr, 0"
     flag = "true" if ends(conv, encoded, enc) else "false"
     out += [f"constexpr seq_codec join_{c} = {{joindec_{c}, sizeof joindec_{c} / sizeof joindec_{c}[0], "

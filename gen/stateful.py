@@ -5,9 +5,11 @@ the choices the host's converter makes (the order of a text without a
 mark, the order it writes).  A stateful codeset not named here stays
 known and refused.
 """
+import functools
 import sys
 
 import iconvdata
+import joins
 import tscii
 
 # canonical name -> (unit engine, bytes per unit)
@@ -132,17 +134,70 @@ def iso2022(name, ident, recordname):
     flag = lambda k: "true" if options.get(k) else "false"
     c = "c_" + i
     resume = options.get("resume")
-    lines = [f"constexpr const charset *sets_{i}[] = {{{', '.join(ref(s, r) for s, r, _ in sets)}}};",
+    joined, mask = iso2022_joins(name, sets)
+    lines = join_lines(i, *joined) if joined else []
+    lines += [f"constexpr const charset *sets_{i}[] = {{{', '.join(ref(s, r) for s, r, _ in sets)}}};",
              f"constexpr unsigned char order_{i}[] = {{{', '.join(order)}}};"]
     if resume:
         entries = [str(names.index(resume[s]) + 1) if s in resume else "0" for s in names]
         lines.append(f"constexpr unsigned char resume_{i}[] = {{{', '.join(entries)}}};")
     lines += [f"constexpr iso2022_codec {c} = {{sets_{i}, {len(sets)}, order_{i}, {len(order)}, "
               f"{{{', '.join(initial)}}}, {flag('announce')}, {flag('lines')}, "
-              f"{options.get('lookahead', 0)}, {f'resume_{i}' if resume else 'nullptr'}}};",
+              f"{options.get('lookahead', 0)}, {f'resume_{i}' if resume else 'nullptr'}, "
+              f"{f'&join_{i}' if joined else 'nullptr'}, {mask}}};",
               f"constexpr runeshift s_{i} = {{iso2022_decode<{c}>, iso2022_encode<{c}>, "
               f"iso2022_reset<{c}>, 0}};"]
     return lines
+
+
+def iso2022_joins(name, sets):
+    """The codes of name's sets that read as two code points, the same in
+    each set that has any, and the pairs written as them, and the mask of
+    those sets: ((dec, enc) or None, mask)."""
+    found = {k: hidden_reads(r)[1] for k, (_, r, _) in enumerate(sets)
+             if r in HIDDEN and HIDDEN[r][0] == name}
+    found = {k: v for k, v in found.items() if v}
+    if not found:
+        return None, 0
+    dec = next(iter(found.values()))
+    if any(v != dec for v in found.values()):
+        raise RuntimeError(f"{name}: its sets read their codes of two code points otherwise")
+    # The encoder writes a pair in the set in force, else in the first of
+    # its order that reads them: the one the converter writes alone.
+    first = min(found, key=lambda k: (not sets[k][2], k))
+    _, start, end, _ = HIDDEN[sets[first][1]]
+    return (dec, joined_writes(name, dec, start, end)), sum(1 << k for k in found)
+
+
+def joined_writes(conv, dec, start, end):
+    """The pairs of code points the converter writes alone as one code of
+    dec, between the bytes start and end: pair -> that code."""
+    firsts = sorted({v[0] for v in dec.values()})
+    seconds = sorted({v[1] for v in dec.values()})
+    c = iconvdata._converter(conv, "UTF-32LE")
+    enc = {}
+    try:
+        for a in firsts:
+            out, _, err = c.run(a.to_bytes(4, "little"))
+            if err:
+                raise RuntimeError(f"{conv}: U+{a:04X}, which begins a pair, is not written alone")
+            for b in seconds:
+                out, _, err = c.run(a.to_bytes(4, "little") + b.to_bytes(4, "little"))
+                code = out[len(start):len(out) - len(end)]
+                if (not err and out.startswith(start) and out.endswith(end)
+                        and dec.get(code) == (a, b)):
+                    enc[(a, b)] = code
+    finally:
+        c.close()
+    return enc
+
+
+def join_lines(c, dec, enc):
+    """The lines of the join codec join_c (src/engines/sequence.h) of the
+    codes dec and the pairs enc."""
+    return joins.entries(f"joindec_{c}", dec) + joins.entries(f"joinenc_{c}", enc) + [
+        f"constexpr seq_codec join_{c} = {{joindec_{c}, {len(dec)}, joinenc_{c}, {len(enc)}, "
+        f"nullptr, true}};"]
 
 
 def one(conv, data):
@@ -155,9 +210,10 @@ def one(conv, data):
 
 def ebcdic_mapping(name):
     """The single bytes read after SI and the pairs after SO that decode
-    to one code point, and the form the converter writes each in."""
+    to one code point, the form the converter writes each in, and the
+    pairs after SO that decode to two code points."""
     dec = iconvdata._converter("UTF-32LE", name)
-    decoded = {}
+    decoded, joined = {}, {}
     for b in range(256):
         got = one(dec, bytes([b])) if b not in (SO, SI) else None
         if got and len(got) == 1:
@@ -167,6 +223,8 @@ def ebcdic_mapping(name):
             got = one(dec, bytes([SO, a, b, SI]))
             if got and len(got) == 1:
                 decoded[bytes([a, b])] = got[0]
+            elif got and len(got) == 2:
+                joined[bytes([a, b])] = tuple(got)
     dec.close()
     enc = iconvdata._converter(name, "UTF-32LE")
     encoded = {}
@@ -177,7 +235,7 @@ def ebcdic_mapping(name):
         form = out.strip(bytes([SO, SI])) if not err else b""
         encoded[cp] = form if decoded.get(form) == cp else s
     enc.close()
-    return decoded, encoded
+    return decoded, encoded, joined
 
 
 def ebcdic(gen):
@@ -185,7 +243,7 @@ def ebcdic(gen):
     pages, through generate.py's pools (gen is that module)."""
     g = gen.group("ebcdic")
     for name in EBCDIC:
-        decoded, encoded = ebcdic_mapping(name)
+        decoded, encoded, joined = ebcdic_mapping(name)
         g.sources.append(f'iconv "{name}"')
         t = "t_" + gen.ident(name)
         g.single(t, decoded)
@@ -194,8 +252,14 @@ def ebcdic(gen):
         g.parts.append(f"constexpr row {t}_rows[ROWS] = {{\n{gen.rows_text(rows)}\n}};\n")
         enc = g.encoding(t, 2, encoded)
         g.parts.append(f"constexpr dbcs_table {t} = {gen.twotable(t, enc)};\n")
-        g.parts.append(f"constexpr runeshift s_{gen.ident(name)} = {{ebcdic_decode<{t}>, "
-                       f"ebcdic_encode<{t}>, ebcdic_reset, 0}};\n")
+        j = "ebcdic_nojoins"
+        if joined:
+            j = "join_" + gen.ident(name)
+            lines = join_lines(gen.ident(name), joined,
+                               joined_writes(name, joined, bytes([SO]), bytes([SI])))
+            g.parts.append("\n".join(lines) + "\n")
+        g.parts.append(f"constexpr runeshift s_{gen.ident(name)} = {{ebcdic_decode<{t}, {j}>, "
+                       f"ebcdic_encode<{t}, {j}>, ebcdic_reset<{t}>, 0}};\n")
         print(f"{name}: {len(decoded)} sequences", file=sys.stderr)
     out = [gen.header("The tables and records of the EBCDIC code pages with SO and SI.",
                       ", ".join(g.sources)), ""]
@@ -209,21 +273,33 @@ def ebcdic(gen):
     return "\n".join(out) + "\n"
 
 
+@functools.lru_cache(maxsize=None)
+def hidden_reads(name):
+    """What the codeset of the set name of HIDDEN reads with the set in
+    force: the pairs (with the high bit set) read as one code point, and
+    the pairs read as two, those code points."""
+    codeset, start, end, _ = HIDDEN[name]
+    dec = iconvdata._converter("UTF-32LE", codeset)
+    decoded, joined = {}, {}
+    for a in range(0x21, 0x7F):
+        for b in range(0x21, 0x7F):
+            got = one(dec, start + bytes([a, b]) + end)
+            if got and len(got) == 1:
+                decoded[bytes([a | 0x80, b | 0x80])] = got[0]
+            elif got and len(got) == 2:
+                joined[bytes([a, b])] = tuple(got)
+    dec.close()
+    return decoded, joined
+
+
 def hidden(gen):
     """src/tables/hidden.cpp: the sets of HIDDEN, from the pairs their
     codeset's converter reads with them in force (a pair it reads as two
-    code points is bad input) and writes in them."""
+    code points is the ISO-2022 codec's, not the set's) and writes in them."""
     g = gen.group("hidden")
     out_records = []
     for name, (codeset, start, end, only) in HIDDEN.items():
-        dec = iconvdata._converter("UTF-32LE", codeset)
-        decoded = {}
-        for a in range(0x21, 0x7F):
-            for b in range(0x21, 0x7F):
-                got = one(dec, start + bytes([a, b]) + end)
-                if got and len(got) == 1:
-                    decoded[bytes([a | 0x80, b | 0x80])] = got[0]
-        dec.close()
+        decoded = hidden_reads(name)[0]
         enc = iconvdata._converter(codeset, "UTF-32LE")
         lead, err = enc.run(only.to_bytes(4, "little"))[::2]
         if err or not lead.startswith(start) or not lead.endswith(end):

@@ -594,9 +594,7 @@ std::optional<bytes> iconvwrite(converter &to, const std::vector<rune> &runes)
 // converters check that a base64 run ends well only at the byte that
 // closes it; the record checks at the end of the text too, and a text it
 // refuses where the converter does not must be one the converter refuses
-// with the run closed.  A pair that the converter reads as two code
-// points (a kana and a combining mark in IBM1390 and IBM1399) is bad input
-// to the record, as no rune holds it.  Its
+// with the run closed.  Its
 // ISO-2022-CN refuses to read DEL, which its encoder writes for U+007F;
 // the record reads it, and offers with DEL are not compared.
 struct designations {
@@ -605,7 +603,6 @@ struct designations {
 	bool fresh = false;
 	bool del = true;
 	bool closed = false;
-	bool twocp = false;
 };
 
 const designations tables[] = {
@@ -618,8 +615,6 @@ const designations tables[] = {
           "\x1b.A\x1bN"_b, "\x1b.F\x1bN"_b}},
 	{"ISO-2022-JP-3",
          {""_b, "\x1b(J"_b, "\x1b(I"_b, "\x1b$B"_b, "\x1b$(O"_b, "\x1b$(Q"_b, "\x1b$(P"_b},
-         false,
-         true,
          false,
          true},
 	{"ISO-2022-KR", {""_b, "\x1b$)C\x0e"_b}},
@@ -634,8 +629,8 @@ const designations tables[] = {
 	{"IBM1388", {""_b, "\x0e"_b}},
 	{"IBM937", {""_b, "\x0e"_b}},
 	{"IBM1371", {""_b, "\x0e"_b}},
-	{"IBM1390", {""_b, "\x0e"_b}, false, true, false, true},
-	{"IBM1399", {""_b, "\x0e"_b}, false, true, false, true},
+	{"IBM1390", {""_b, "\x0e"_b}},
+	{"IBM1399", {""_b, "\x0e"_b}},
 	{"TSCII", {""_b}},
 	{"ISO-2022-CN-EXT",
          {"\x1b$)A\x0e"_b, "\x1b$)E\x0e"_b, "\x1b$)G\x0e"_b, "\x1b$*H\x1bN"_b, "\x1b$+I\x1bO"_b,
@@ -676,9 +671,6 @@ TEST_P(tables_test, DecodeAsTheConverter)
 				std::optional<std::vector<rune>> ours = ourread(rl, text);
 				if (c.closed && !ours.has_value() && want.has_value())
 					want = iconvread(from, text + "-"_b);
-				if (c.twocp && !ours.has_value() && want.has_value() &&
-				    want->size() == 2 && text.size() == prefix.size() + 2)
-					continue;
 				ASSERT_EQ(ours, want) << c.codeset << ": " << hex(text);
 			}
 }
@@ -1054,6 +1046,114 @@ TEST_P(joined_test, RandomTextAsTheConverter)
 			ASSERT_EQ(decodeall(rl, *written, cut), *want) << "cut at " << cut;
 	}
 }
+
+// The stateful codesets with codes that stand for two code points, with
+// the sequences that put them in force and end them, and a kanji the
+// converter writes in that set.
+struct twocodes {
+	const char *codeset;
+	bytes start, end;
+	unsigned lo, hi;  // the bytes of a code
+	rune kanji;
+};
+
+const twocodes twos[] = {
+	{"ISO-2022-JP-3", "\x1b$(O"_b, "\x1b(B"_b, 0x21, 0x7E, 0x6F22},
+	{"ISO-2022-JP-3", "\x1b$(Q"_b, "\x1b(B"_b, 0x21, 0x7E, 0x4FF1},  // JIS X 0213:2004's
+	{"IBM1390", "\x0e"_b, "\x0f"_b, 0x40, 0xFE, 0x6F22},
+	{"IBM1399", "\x0e"_b, "\x0f"_b, 0x40, 0xFE, 0x6F22},
+};
+
+void PrintTo(const twocodes &c, std::ostream *os) { *os << c.codeset; }
+
+class twocodes_test : public ::testing::TestWithParam<twocodes> {
+public:
+	void SetUp() override
+	{
+		SKIP_UNLESS_BUILT(GetParam().codeset);
+		rl = findrunecodec(GetParam().codeset);
+		ASSERT_NE(rl, nullptr);
+		if (!from.ok() || !to.ok())
+			GTEST_SKIP() << "the C library's iconv has no " << GetParam().codeset;
+	}
+
+	// The code points of each code the converter reads as two, found.
+	std::vector<std::vector<rune>> pairs()
+	{
+		const twocodes &c = GetParam();
+		std::vector<std::vector<rune>> found;
+		for (unsigned a = c.lo; a <= c.hi; a++)
+			for (unsigned b = c.lo; b <= c.hi; b++) {
+				bytes text = c.start;
+				text.push_back(static_cast<unsigned char>(a));
+				text.push_back(static_cast<unsigned char>(b));
+				std::optional<std::vector<rune>> got =
+					iconvread(from, text + c.end);
+				if (got.has_value() && got->size() == 2) {
+					EXPECT_EQ(ourread(rl, text + c.end), got) << hex(text);
+					found.push_back(*got);
+				}
+			}
+		EXPECT_GT(found.size(), 0U) << "no code read as two code points";
+		return found;
+	}
+
+	const runelocale *rl = nullptr;
+	converter from{UNICODE_NAME, GetParam().codeset}, to{GetParam().codeset, UNICODE_NAME};
+};
+
+// Every pair of code points a code stands for, followed by a letter, the
+// kanji, a newline or nothing, and after the kanji, is written as the
+// converter writes it, in one call and a rune at a time, and its bytes
+// read back as the converter reads them, cut anywhere and a byte at a
+// time.
+TEST_P(twocodes_test, EveryPairBothWaysAsTheConverter)
+{
+	const rune kanji = GetParam().kanji;
+	const std::vector<std::vector<rune>> after = {{'A'}, {kanji}, {'\n'}, {}};
+	for (const std::vector<rune> &pair : pairs())
+		for (bool lead : {false, true})
+			for (const std::vector<rune> &rest : after) {
+				std::vector<rune> text =
+					lead ? std::vector<rune>{kanji} : std::vector<rune>{};
+				text.insert(text.end(), pair.begin(), pair.end());
+				text.insert(text.end(), rest.begin(), rest.end());
+				std::optional<bytes> want = iconvwrite(to, text);
+				ASSERT_TRUE(want.has_value());
+				ASSERT_EQ(hex(encodeall(rl, text)), hex(want));
+				ASSERT_EQ(hex(encoderunes(rl, text)), hex(want));
+				ASSERT_EQ(iconvread(from, *want), text) << hex(want);
+				ASSERT_EQ(decodebytes(rl, *want), text) << hex(want);
+				for (size_t cut = 0; cut <= want->size(); cut++)
+					ASSERT_EQ(decodeall(rl, *want, cut), text)
+						<< hex(want) << " cut at " << cut;
+			}
+}
+
+// A pair's first code point before another (one that follows it in no
+// pair) or alone at the end is written alone, as the converter writes it;
+// before one the record cannot write, skipped, it is written first, as the
+// converter writes it skipping that one.
+TEST_P(twocodes_test, AHeldCodePointAloneAsTheConverter)
+{
+	constexpr rune lacking = 0xE01;  // THAI CHARACTER KO KAI
+	ASSERT_FALSE(iconvwrite(to, {lacking}).has_value());
+	for (const std::vector<rune> &pair : pairs()) {
+		for (const std::vector<rune> &text :
+		     {std::vector<rune>{pair[0]}, std::vector<rune>{pair[0], 'A', pair[1]},
+		      std::vector<rune>{pair[0], pair[0], pair[1]}}) {
+			std::optional<bytes> want = iconvwrite(to, text);
+			ASSERT_EQ(hex(encodeall(rl, text)), hex(want));
+			ASSERT_EQ(hex(encoderunes(rl, text)), hex(want));
+		}
+		std::vector<rune> text = {pair[0], lacking, pair[1], 'A'};
+		EXPECT_EQ(hex(ourskip(rl, text)), hex(iconvskip(GetParam().codeset, text)));
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(stateful, twocodes_test, ::testing::ValuesIn(twos), [](const auto &p) {
+	return name(p.param.codeset) + "_" + std::to_string(p.index);
+});
 
 INSTANTIATE_TEST_SUITE_P(stateful, joined_test, ::testing::ValuesIn(joined),
                          [](const auto &p) { return name(p.param); });

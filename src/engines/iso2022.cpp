@@ -134,6 +134,13 @@ rune singleshift(const iso2022_codec &c, const unsigned char *s, size_t n, int f
 	return *len == 0 ? more(n, final, len) : rejected(1, len);
 }
 
+// Whether set i reads the codec's codes of two code points.
+bool joins(const iso2022_codec &c, size_t i)
+{
+	return c.joins != nullptr && i < CHAR_BIT * sizeof c.joinsets &&
+	       (c.joinsets >> i & 1U) != 0;
+}
+
 // Whether the codec shifts with SO and SI: whether it has a set for G1.
 bool shifting(const iso2022_codec &c)
 {
@@ -211,15 +218,27 @@ rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, in
 	size_t set = inslot(c, st, shifted ? 1 : 0);
 	if (set == NOSET)
 		return rejected(1, len);
-	return character(*c.sets[set], s, n, final, len);
+	const charset &cs = *c.sets[set];
+	r = joins(c, set) && n >= cs.width ? joined_decode(*c.joins, s, cs.width, len, st)
+	                                   : RUNE_NONE;
+	return r != RUNE_NONE ? r : character(cs, s, n, final, len);
 }
 
 namespace {
 
-// Whether set i can take r now, and its bytes into b.
-int tryset(const iso2022_codec &c, size_t i, rune r, unsigned char *b)
+// Whether set i can take r now, or with pair not nullptr pair's code, and
+// its bytes into b.
+int tryset(const iso2022_codec &c, size_t i, rune r, const seqentry *pair, unsigned char *b)
 {
-	return i == NOSET ? 0 : c.sets[i]->encode(r, b);
+	if (i == NOSET)
+		return 0;
+	if (pair == nullptr)
+		return c.sets[i]->encode(r, b);
+	if (!joins(c, i) || pair->nto != c.sets[i]->width)
+		return 0;
+	for (size_t k = 0; k < pair->nto; k++)
+		b[k] = static_cast<unsigned char>(pair->to[k]);
+	return pair->nto;
 }
 
 // The set a codec that shifts tries first outside G1: the one the codec
@@ -237,16 +256,17 @@ size_t resumed(const iso2022_codec &c, const runestate *st)
 }
 
 // The set the encoder writes r in, and its bytes; NOSET when none has it.
-size_t choose(const iso2022_codec &c, rune r, const runestate *st, unsigned char *b, int *width)
+size_t choose(const iso2022_codec &c, rune r, const seqentry *pair, const runestate *st,
+              unsigned char *b, int *width)
 {
 	bool ing1 = (flags(st) & (SHIFTED | SINGLE)) == SHIFTED;
 	const size_t first[] = {designated(st, ing1 ? 1 : 0), ing1 ? NOSET : resumed(c, st),
 	                        inslot(c, st, 2)};
 	for (size_t set : first)
-		if ((*width = tryset(c, set, r, b)) != 0)
+		if ((*width = tryset(c, set, r, pair, b)) != 0)
 			return set;
 	for (size_t k = 0; k < c.norder; k++)
-		if ((*width = tryset(c, c.order[k], r, b)) != 0)
+		if ((*width = tryset(c, c.order[k], r, pair, b)) != 0)
 			return c.order[k];
 	return NOSET;
 }
@@ -314,11 +334,10 @@ bool endswithsi(const iso2022_codec &c, const runestate *st)
 	return shifting(c) && c.lines && (st->shift[1] | st->shift[2] | st->shift[3]) != 0;
 }
 
-}  // namespace
-
-int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st)
+// Writes r, or with pair not nullptr pair's code (r unused), into s: the
+// bytes, or 0 leaving *st unchanged.
+int writechar(const iso2022_codec &c, rune r, const seqentry *pair, unsigned char *s, runestate *st)
 {
-	(void)size;  // RUNESTATE_MAX_BYTES, more than the longest result
 	if (r == ESC || (shifting(c) && (r == SO || r == SI)))
 		return 0;  // written as themselves they would read as escapes and shifts
 	runestate next = *st;
@@ -329,7 +348,7 @@ int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size
 	}
 	unsigned char b[SET_MAX_BYTES];
 	int width = 0;
-	size_t set = choose(c, r, &next, b, &width);
+	size_t set = choose(c, r, pair, &next, b, &width);
 	if (set == NOSET)
 		return 0;
 	at = designate(c, set, s, at, &next);
@@ -341,10 +360,26 @@ int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size
 	return static_cast<int>(at);
 }
 
+}  // namespace
+
+int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st)
+{
+	(void)size;  // RUNESTATE_MAX_BYTES, more than the longest result
+	if (c.joins == nullptr)
+		return writechar(c, r, nullptr, s, st);
+	return joined_encode(
+		*c.joins, r, s, st,
+		[&c](uint32_t x, const seqentry *e, unsigned char *b, runestate *next) {
+			return writechar(c, static_cast<rune>(x), e, b, next);
+		});
+}
+
 int iso2022_reset(const iso2022_codec &c, unsigned char *s, size_t size, runestate *st)
 {
 	(void)size;  // RUNESTATE_MAX_BYTES, more than SI and a designation
 	size_t at = 0;
+	if (uint32_t held = joined_held(st); c.joins != nullptr && held != 0)
+		at = static_cast<size_t>(writechar(c, static_cast<rune>(held), nullptr, s, st));
 	if (endswithsi(c, st))
 		s[at++] = SI;
 	if (designated(st, 0) != 0)

@@ -23,9 +23,15 @@
 // the C library's encoder's choices.  Reset returns to ASCII in G0.  It
 // refuses the controls ESC, and SO and SI where they shift, which would
 // read back as escapes and shifts (the C library's encoder writes them).
+//
+// A codec with joins reads a code of the sets that have them as its two
+// code points, and writes the pair back as the code in the set it would
+// choose for a character of those sets, holding the first code point
+// back until the next is known (sequence.h's joined_encode).
 #ifndef RUNEIO_SRC_ENGINES_ISO2022_H
 #define RUNEIO_SRC_ENGINES_ISO2022_H
 
+#include "sequence.h"
 #include "shift.h"
 
 namespace runeio {
@@ -61,6 +67,8 @@ struct iso2022_codec {
 	const unsigned char *resume;  // nsets entries or nullptr: for the set in G1, the set
 	                              // index + 1 the encoder tries first outside it, or 0 for
 	                              // itself
+	const seq_codec *joins;       // the codes that stand for two code points, or nullptr
+	uint32_t joinsets;            // the sets that read them: bit i for set i
 };
 
 // The state:
@@ -68,6 +76,8 @@ struct iso2022_codec {
 //   carry[0]  SHIFTED when SO is in force, ANNOUNCED once G1 is announced,
 //             SINGLE after a single-shifted character in a codec that shifts
 //   carry[1]  the encoder's: the set in G1 at its last SO, index + 1
+//   carry[2..4]  a code's code points returned, the code point held back
+//             (sequence.h's JOIN_CARRY)
 //
 // SINGLE: the C library's encoder takes a single-shifted character for a
 // change of set, and writes SI before the next ASCII character and at the

@@ -16,15 +16,22 @@ bool begins(const seqentry &e, const uint32_t *v, size_t k)
 	return true;
 }
 
-// The longest entry whose left side begins the k values at v (1 <= k), or
-// nullptr; *longer tells whether an entry longer than k begins with them.
-// Only the entries that begin with v[0] are looked at.
-const seqentry *longest(const seqentry *t, size_t nt, const uint32_t *v, size_t k, bool *longer)
+rune result(rune r, size_t k, size_t *len)
 {
+	*len = k;
+	return r;
+}
+
+}  // namespace
+
+const seqentry *seq_longest(const seqentry *t, size_t nt, const uint32_t *v, size_t k, bool *longer)
+{
+	*longer = false;
+	if (nt == 0)
+		return nullptr;
 	auto first = [](const seqentry &e, uint32_t x) { return e.from[0] < x; };
 	const seqentry *e = std::lower_bound(t, t + nt, v[0], first);
 	const seqentry *best = nullptr;
-	*longer = false;
 	for (; e < t + nt && e->from[0] == v[0]; e++) {
 		if (e->nfrom > k) {
 			if (begins(*e, v, k))
@@ -35,14 +42,6 @@ const seqentry *longest(const seqentry *t, size_t nt, const uint32_t *v, size_t 
 	}
 	return best;
 }
-
-rune result(rune r, size_t k, size_t *len)
-{
-	*len = k;
-	return r;
-}
-
-}  // namespace
 
 rune seq_decode(const seq_codec &c, const unsigned char *s, size_t n, int final, size_t *len,
                 runestate *st)
@@ -56,7 +55,7 @@ rune seq_decode(const seq_codec &c, const unsigned char *s, size_t n, int final,
 	for (size_t i = 0; i < k; i++)
 		v[i] = s[i];
 	bool longer = false;
-	const seqentry *e = longest(c.dec, c.ndec, v, k, &longer);
+	const seqentry *e = seq_longest(c.dec, c.ndec, v, k, &longer);
 	if (longer && final == 0 && k == n)
 		return result(RUNE_BAD, 0, len);
 	if (e == nullptr) {
@@ -95,7 +94,7 @@ unsigned char *writeout(const seq_codec &c, const uint32_t *v, size_t k, bool ho
 {
 	while (k > 0) {
 		bool longer = false;
-		const seqentry *e = longest(c.enc, c.nenc, v, k, &longer);
+		const seqentry *e = seq_longest(c.enc, c.nenc, v, k, &longer);
 		if (hold && longer) {
 			for (size_t i = 0; i < k; i++)
 				st->shift[i] = v[i];
@@ -150,6 +149,58 @@ int seq_reset(const seq_codec &c, unsigned char *s, size_t size, runestate *st)
 	unsigned char *end = writeout(c, st->shift, st->carry[0], false, s, s + size, st);
 	*st = runestate{};
 	return end != nullptr ? static_cast<int>(end - s) : 0;
+}
+
+rune joined_decode(const seq_codec &c, const unsigned char *s, size_t width, size_t *len,
+                   runestate *st)
+{
+	uint32_t v[SEQ_MAX] = {};
+	width = std::min(width, SEQ_MAX);
+	for (size_t i = 0; i < width; i++)
+		v[i] = s[i];
+	bool longer = false;
+	const seqentry *e = seq_longest(c.dec, c.ndec, v, width, &longer);
+	if (e == nullptr || e->nfrom != width)
+		return RUNE_NONE;
+	unsigned char &at = st->carry[JOIN_CARRY];
+	rune r = static_cast<rune>(e->to[at]);
+	bool last = at + 1U >= e->nto;
+	at = last ? 0 : static_cast<unsigned char>(at + 1);
+	*len = last ? width : 0;
+	return r;
+}
+
+constexpr unsigned BYTE_BITS = 8;
+constexpr size_t HELD_BYTES = 3;
+
+uint32_t joined_held(const runestate *st)
+{
+	uint32_t r = 0;
+	for (size_t i = 0; i < HELD_BYTES; i++)
+		r |= static_cast<uint32_t>(st->carry[JOIN_CARRY + i]) << (BYTE_BITS * i);
+	return r;
+}
+
+void joined_hold(runestate *st, uint32_t r)
+{
+	for (size_t i = 0; i < HELD_BYTES; i++)
+		st->carry[JOIN_CARRY + i] = static_cast<unsigned char>(r >> (BYTE_BITS * i));
+}
+
+const seqentry *joined_pair(const seq_codec &c, uint32_t held, rune r)
+{
+	const uint32_t v[] = {held, static_cast<uint32_t>(r)};
+	bool longer = false;
+	const seqentry *e = seq_longest(c.enc, c.nenc, v, 2, &longer);
+	return e != nullptr && e->nfrom == 2 ? e : nullptr;
+}
+
+bool joined_first(const seq_codec &c, rune r)
+{
+	const uint32_t v[] = {static_cast<uint32_t>(r)};
+	bool longer = false;
+	(void)seq_longest(c.enc, c.nenc, v, 1, &longer);
+	return longer;
 }
 
 }  // namespace runeio

@@ -40,10 +40,76 @@ struct seq_codec {
 	bool ends;               // a code point with no bytes ends the hold: those held are written
 };
 
+// The longest entry of the nt at t whose left side begins the k values at
+// v (1 <= k), or nullptr; *longer tells whether an entry longer than k
+// begins with them.
+const seqentry *seq_longest(const seqentry *t, size_t nt, const uint32_t *v, size_t k,
+                            bool *longer);
+
 rune seq_decode(const seq_codec &c, const unsigned char *s, size_t n, int final, size_t *len,
                 runestate *st);
 int seq_encode(const seq_codec &c, rune r, unsigned char *s, size_t size, runestate *st);
 int seq_reset(const seq_codec &c, unsigned char *s, size_t size, runestate *st);
+
+// The codes of a stateful codec that stand for several code points, in a
+// seq_codec without a base: dec from a code's bytes, as the codec's set
+// reads them, to its code points; enc from the code points the encoder
+// writes as one code to its bytes.  The codec keeps at carry[JOIN_CARRY]
+// the decoder's count of a code's code points returned, and in the three
+// bytes from there the encoder's code point held back, or 0.
+constexpr size_t JOIN_CARRY = 2;
+
+// The next code point of the width bytes at s when they are a code of c
+// (all but the last taking no bytes, *len its bytes with the last), or
+// RUNE_NONE.
+rune joined_decode(const seq_codec &c, const unsigned char *s, size_t width, size_t *len,
+                   runestate *st);
+
+// The code point the encoder holds back, or 0.
+uint32_t joined_held(const runestate *st);
+void joined_hold(runestate *st, uint32_t r);
+
+// The entry of c for the code point held and r, or nullptr.
+const seqentry *joined_pair(const seq_codec &c, uint32_t held, rune r);
+
+// Whether r begins an entry of c.
+bool joined_first(const seq_codec &c, rune r);
+
+// Encodes r after the code point held in *st, through write(x, e, s, st),
+// which writes code point x alone, or with e not nullptr e's code, and
+// returns the bytes it wrote, or 0 when it has none: the pair's code; or
+// the one held alone, and r, or r held while it begins a pair.  Answers
+// as a runeshift's encoder does: r held returns the bytes written before
+// it; r with no bytes after the one held, minus those of the one held.
+template <class Write>
+int joined_encode(const seq_codec &c, rune r, unsigned char *s, runestate *st, Write write)
+{
+	if (r < 0 || r > RUNE_UNICODE_MAX)
+		return 0;
+	runestate next = *st;
+	uint32_t held = joined_held(&next);
+	joined_hold(&next, 0);
+	int at = 0;
+	if (held != 0) {
+		const seqentry *e = joined_pair(c, held, r);
+		int n = e != nullptr ? write(0, e, s, &next) : 0;
+		if (n > 0) {
+			*st = next;
+			return n;
+		}
+		at = write(held, nullptr, s, &next);
+	}
+	if (joined_first(c, r)) {
+		joined_hold(&next, static_cast<uint32_t>(r));
+		*st = next;
+		return at;
+	}
+	int n = write(static_cast<uint32_t>(r), nullptr, s + at, &next);
+	if (n == 0 && at == 0)
+		return 0;
+	*st = next;
+	return n == 0 ? -at : at + n;
+}
 
 template <const seq_codec &C>
 rune seq_decode(const unsigned char *s, size_t n, int final, size_t *len, runestate *st)

@@ -25386,7 +25386,7 @@ constexpr uint16_t t_IBM930_blocks[] = {
 constexpr dbcs_table t_IBM930 = {.single = t_IBM930_single, .rows = t_IBM930_rows, .cells = cells, .wide = wide,
 	         .encode = {.blocks = t_IBM930_blocks, .nblocks = 2048, .cells = enc16}};
 
-constexpr runeshift s_IBM930 = {ebcdic_decode<t_IBM930>, ebcdic_encode<t_IBM930>, ebcdic_reset, 0};
+constexpr runeshift s_IBM930 = {ebcdic_decode<t_IBM930, ebcdic_nojoins>, ebcdic_encode<t_IBM930, ebcdic_nojoins>, ebcdic_reset<t_IBM930>, 0};
 
 constexpr uint16_t t_IBM939_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x9C, 0x9, 0x86, 0x7F,
@@ -25689,7 +25689,7 @@ constexpr uint16_t t_IBM939_blocks[] = {
 constexpr dbcs_table t_IBM939 = {.single = t_IBM939_single, .rows = t_IBM939_rows, .cells = cells, .wide = wide,
 	         .encode = {.blocks = t_IBM939_blocks, .nblocks = 2048, .cells = enc16}};
 
-constexpr runeshift s_IBM939 = {ebcdic_decode<t_IBM939>, ebcdic_encode<t_IBM939>, ebcdic_reset, 0};
+constexpr runeshift s_IBM939 = {ebcdic_decode<t_IBM939, ebcdic_nojoins>, ebcdic_encode<t_IBM939, ebcdic_nojoins>, ebcdic_reset<t_IBM939>, 0};
 
 constexpr uint16_t t_IBM933_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x9C, 0x9, 0x86, 0x7F,
@@ -25992,7 +25992,7 @@ constexpr uint16_t t_IBM933_blocks[] = {
 constexpr dbcs_table t_IBM933 = {.single = t_IBM933_single, .rows = t_IBM933_rows, .cells = cells, .wide = wide,
 	         .encode = {.blocks = t_IBM933_blocks, .nblocks = 2048, .cells = enc16}};
 
-constexpr runeshift s_IBM933 = {ebcdic_decode<t_IBM933>, ebcdic_encode<t_IBM933>, ebcdic_reset, 0};
+constexpr runeshift s_IBM933 = {ebcdic_decode<t_IBM933, ebcdic_nojoins>, ebcdic_encode<t_IBM933, ebcdic_nojoins>, ebcdic_reset<t_IBM933>, 0};
 
 constexpr uint16_t t_IBM1364_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x9C, 0x9, 0x86, 0x7F,
@@ -26295,7 +26295,7 @@ constexpr uint16_t t_IBM1364_blocks[] = {
 constexpr dbcs_table t_IBM1364 = {.single = t_IBM1364_single, .rows = t_IBM1364_rows, .cells = cells, .wide = wide,
 	         .encode = {.blocks = t_IBM1364_blocks, .nblocks = 2048, .cells = enc16}};
 
-constexpr runeshift s_IBM1364 = {ebcdic_decode<t_IBM1364>, ebcdic_encode<t_IBM1364>, ebcdic_reset, 0};
+constexpr runeshift s_IBM1364 = {ebcdic_decode<t_IBM1364, ebcdic_nojoins>, ebcdic_encode<t_IBM1364, ebcdic_nojoins>, ebcdic_reset<t_IBM1364>, 0};
 
 constexpr uint16_t t_IBM935_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x9C, 0x9, 0x86, 0x7F,
@@ -26598,7 +26598,7 @@ constexpr uint16_t t_IBM935_blocks[] = {
 constexpr dbcs_table t_IBM935 = {.single = t_IBM935_single, .rows = t_IBM935_rows, .cells = cells, .wide = wide,
 	         .encode = {.blocks = t_IBM935_blocks, .nblocks = 2048, .cells = enc16}};
 
-constexpr runeshift s_IBM935 = {ebcdic_decode<t_IBM935>, ebcdic_encode<t_IBM935>, ebcdic_reset, 0};
+constexpr runeshift s_IBM935 = {ebcdic_decode<t_IBM935, ebcdic_nojoins>, ebcdic_encode<t_IBM935, ebcdic_nojoins>, ebcdic_reset<t_IBM935>, 0};
 
 constexpr uint16_t t_IBM1388_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x9C, 0x9, 0x86, 0x7F,
@@ -26901,7 +26901,7 @@ constexpr uint16_t t_IBM1388_blocks[] = {
 constexpr dbcs_table t_IBM1388 = {.single = t_IBM1388_single, .rows = t_IBM1388_rows, .cells = cells, .wide = wide,
 	         .encode = {.blocks = t_IBM1388_blocks, .nblocks = 2048, .cells = enc16}};
 
-constexpr runeshift s_IBM1388 = {ebcdic_decode<t_IBM1388>, ebcdic_encode<t_IBM1388>, ebcdic_reset, 0};
+constexpr runeshift s_IBM1388 = {ebcdic_decode<t_IBM1388, ebcdic_nojoins>, ebcdic_encode<t_IBM1388, ebcdic_nojoins>, ebcdic_reset<t_IBM1388>, 0};
 
 constexpr uint16_t t_IBM937_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x9C, 0x9, 0x86, 0x7F,
@@ -27204,7 +27204,7 @@ constexpr uint16_t t_IBM937_blocks[] = {
 constexpr dbcs_table t_IBM937 = {.single = t_IBM937_single, .rows = t_IBM937_rows, .cells = cells, .wide = wide,
 	         .encode = {.blocks = t_IBM937_blocks, .nblocks = 2048, .cells = enc16}};
 
-constexpr runeshift s_IBM937 = {ebcdic_decode<t_IBM937>, ebcdic_encode<t_IBM937>, ebcdic_reset, 0};
+constexpr runeshift s_IBM937 = {ebcdic_decode<t_IBM937, ebcdic_nojoins>, ebcdic_encode<t_IBM937, ebcdic_nojoins>, ebcdic_reset<t_IBM937>, 0};
 
 constexpr uint16_t t_IBM1371_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x9C, 0x9, 0x86, 0x7F,
@@ -27507,7 +27507,7 @@ constexpr uint16_t t_IBM1371_blocks[] = {
 constexpr dbcs_table t_IBM1371 = {.single = t_IBM1371_single, .rows = t_IBM1371_rows, .cells = cells, .wide = wide,
 	         .encode = {.blocks = t_IBM1371_blocks, .nblocks = 2048, .cells = enc16}};
 
-constexpr runeshift s_IBM1371 = {ebcdic_decode<t_IBM1371>, ebcdic_encode<t_IBM1371>, ebcdic_reset, 0};
+constexpr runeshift s_IBM1371 = {ebcdic_decode<t_IBM1371, ebcdic_nojoins>, ebcdic_encode<t_IBM1371, ebcdic_nojoins>, ebcdic_reset<t_IBM1371>, 0};
 
 constexpr uint16_t t_IBM1390_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x9C, 0x9, 0x86, 0x7F,
@@ -28092,7 +28092,63 @@ constexpr uint16_t t_IBM1390_blocks[] = {
 constexpr dbcs_table t_IBM1390 = {.single = t_IBM1390_single, .rows = t_IBM1390_rows, .cells = cells, .wide = wide,
 	         .encode = {.blocks = t_IBM1390_blocks, .nblocks = 5430, .cells = enc16}};
 
-constexpr runeshift s_IBM1390 = {ebcdic_decode<t_IBM1390>, ebcdic_encode<t_IBM1390>, ebcdic_reset, 0};
+constexpr seqentry joindec_IBM1390[] = {
+	{{0xEC, 0xB5}, 2, {0x304B, 0x309A}, 2},
+	{{0xEC, 0xB6}, 2, {0x304D, 0x309A}, 2},
+	{{0xEC, 0xB7}, 2, {0x304F, 0x309A}, 2},
+	{{0xEC, 0xB8}, 2, {0x3051, 0x309A}, 2},
+	{{0xEC, 0xB9}, 2, {0x3053, 0x309A}, 2},
+	{{0xEC, 0xBA}, 2, {0x30AB, 0x309A}, 2},
+	{{0xEC, 0xBB}, 2, {0x30AD, 0x309A}, 2},
+	{{0xEC, 0xBC}, 2, {0x30AF, 0x309A}, 2},
+	{{0xEC, 0xBD}, 2, {0x30B1, 0x309A}, 2},
+	{{0xEC, 0xBE}, 2, {0x30B3, 0x309A}, 2},
+	{{0xEC, 0xBF}, 2, {0x30BB, 0x309A}, 2},
+	{{0xEC, 0xC0}, 2, {0x30C4, 0x309A}, 2},
+	{{0xEC, 0xC1}, 2, {0x30C8, 0x309A}, 2},
+	{{0xEC, 0xC2}, 2, {0x31F7, 0x309A}, 2},
+	{{0xEC, 0xC3}, 2, {0xE6, 0x300}, 2},
+	{{0xEC, 0xC4}, 2, {0x254, 0x300}, 2},
+	{{0xEC, 0xC5}, 2, {0x254, 0x301}, 2},
+	{{0xEC, 0xC6}, 2, {0x28C, 0x300}, 2},
+	{{0xEC, 0xC7}, 2, {0x28C, 0x301}, 2},
+	{{0xEC, 0xC8}, 2, {0x259, 0x300}, 2},
+	{{0xEC, 0xC9}, 2, {0x259, 0x301}, 2},
+	{{0xEC, 0xCA}, 2, {0x25A, 0x300}, 2},
+	{{0xEC, 0xCB}, 2, {0x25A, 0x301}, 2},
+	{{0xEC, 0xCC}, 2, {0x2E9, 0x2E5}, 2},
+	{{0xEC, 0xCD}, 2, {0x2E5, 0x2E9}, 2},
+};
+constexpr seqentry joinenc_IBM1390[] = {
+	{{0xE6, 0x300}, 2, {0xEC, 0xC3}, 2},
+	{{0x254, 0x300}, 2, {0xEC, 0xC4}, 2},
+	{{0x254, 0x301}, 2, {0xEC, 0xC5}, 2},
+	{{0x259, 0x300}, 2, {0xEC, 0xC8}, 2},
+	{{0x259, 0x301}, 2, {0xEC, 0xC9}, 2},
+	{{0x25A, 0x300}, 2, {0xEC, 0xCA}, 2},
+	{{0x25A, 0x301}, 2, {0xEC, 0xCB}, 2},
+	{{0x28C, 0x300}, 2, {0xEC, 0xC6}, 2},
+	{{0x28C, 0x301}, 2, {0xEC, 0xC7}, 2},
+	{{0x2E5, 0x2E9}, 2, {0xEC, 0xCD}, 2},
+	{{0x2E9, 0x2E5}, 2, {0xEC, 0xCC}, 2},
+	{{0x304B, 0x309A}, 2, {0xEC, 0xB5}, 2},
+	{{0x304D, 0x309A}, 2, {0xEC, 0xB6}, 2},
+	{{0x304F, 0x309A}, 2, {0xEC, 0xB7}, 2},
+	{{0x3051, 0x309A}, 2, {0xEC, 0xB8}, 2},
+	{{0x3053, 0x309A}, 2, {0xEC, 0xB9}, 2},
+	{{0x30AB, 0x309A}, 2, {0xEC, 0xBA}, 2},
+	{{0x30AD, 0x309A}, 2, {0xEC, 0xBB}, 2},
+	{{0x30AF, 0x309A}, 2, {0xEC, 0xBC}, 2},
+	{{0x30B1, 0x309A}, 2, {0xEC, 0xBD}, 2},
+	{{0x30B3, 0x309A}, 2, {0xEC, 0xBE}, 2},
+	{{0x30BB, 0x309A}, 2, {0xEC, 0xBF}, 2},
+	{{0x30C4, 0x309A}, 2, {0xEC, 0xC0}, 2},
+	{{0x30C8, 0x309A}, 2, {0xEC, 0xC1}, 2},
+	{{0x31F7, 0x309A}, 2, {0xEC, 0xC2}, 2},
+};
+constexpr seq_codec join_IBM1390 = {joindec_IBM1390, 25, joinenc_IBM1390, 25, nullptr, true};
+
+constexpr runeshift s_IBM1390 = {ebcdic_decode<t_IBM1390, join_IBM1390>, ebcdic_encode<t_IBM1390, join_IBM1390>, ebcdic_reset<t_IBM1390>, 0};
 
 constexpr uint16_t t_IBM1399_single[256] = {
 	0x0, 0x1, 0x2, 0x3, 0x9C, 0x9, 0x86, 0x7F,
@@ -28677,7 +28733,63 @@ constexpr uint16_t t_IBM1399_blocks[] = {
 constexpr dbcs_table t_IBM1399 = {.single = t_IBM1399_single, .rows = t_IBM1399_rows, .cells = cells, .wide = wide,
 	         .encode = {.blocks = t_IBM1399_blocks, .nblocks = 5430, .cells = enc16}};
 
-constexpr runeshift s_IBM1399 = {ebcdic_decode<t_IBM1399>, ebcdic_encode<t_IBM1399>, ebcdic_reset, 0};
+constexpr seqentry joindec_IBM1399[] = {
+	{{0xEC, 0xB5}, 2, {0x304B, 0x309A}, 2},
+	{{0xEC, 0xB6}, 2, {0x304D, 0x309A}, 2},
+	{{0xEC, 0xB7}, 2, {0x304F, 0x309A}, 2},
+	{{0xEC, 0xB8}, 2, {0x3051, 0x309A}, 2},
+	{{0xEC, 0xB9}, 2, {0x3053, 0x309A}, 2},
+	{{0xEC, 0xBA}, 2, {0x30AB, 0x309A}, 2},
+	{{0xEC, 0xBB}, 2, {0x30AD, 0x309A}, 2},
+	{{0xEC, 0xBC}, 2, {0x30AF, 0x309A}, 2},
+	{{0xEC, 0xBD}, 2, {0x30B1, 0x309A}, 2},
+	{{0xEC, 0xBE}, 2, {0x30B3, 0x309A}, 2},
+	{{0xEC, 0xBF}, 2, {0x30BB, 0x309A}, 2},
+	{{0xEC, 0xC0}, 2, {0x30C4, 0x309A}, 2},
+	{{0xEC, 0xC1}, 2, {0x30C8, 0x309A}, 2},
+	{{0xEC, 0xC2}, 2, {0x31F7, 0x309A}, 2},
+	{{0xEC, 0xC3}, 2, {0xE6, 0x300}, 2},
+	{{0xEC, 0xC4}, 2, {0x254, 0x300}, 2},
+	{{0xEC, 0xC5}, 2, {0x254, 0x301}, 2},
+	{{0xEC, 0xC6}, 2, {0x28C, 0x300}, 2},
+	{{0xEC, 0xC7}, 2, {0x28C, 0x301}, 2},
+	{{0xEC, 0xC8}, 2, {0x259, 0x300}, 2},
+	{{0xEC, 0xC9}, 2, {0x259, 0x301}, 2},
+	{{0xEC, 0xCA}, 2, {0x25A, 0x300}, 2},
+	{{0xEC, 0xCB}, 2, {0x25A, 0x301}, 2},
+	{{0xEC, 0xCC}, 2, {0x2E9, 0x2E5}, 2},
+	{{0xEC, 0xCD}, 2, {0x2E5, 0x2E9}, 2},
+};
+constexpr seqentry joinenc_IBM1399[] = {
+	{{0xE6, 0x300}, 2, {0xEC, 0xC3}, 2},
+	{{0x254, 0x300}, 2, {0xEC, 0xC4}, 2},
+	{{0x254, 0x301}, 2, {0xEC, 0xC5}, 2},
+	{{0x259, 0x300}, 2, {0xEC, 0xC8}, 2},
+	{{0x259, 0x301}, 2, {0xEC, 0xC9}, 2},
+	{{0x25A, 0x300}, 2, {0xEC, 0xCA}, 2},
+	{{0x25A, 0x301}, 2, {0xEC, 0xCB}, 2},
+	{{0x28C, 0x300}, 2, {0xEC, 0xC6}, 2},
+	{{0x28C, 0x301}, 2, {0xEC, 0xC7}, 2},
+	{{0x2E5, 0x2E9}, 2, {0xEC, 0xCD}, 2},
+	{{0x2E9, 0x2E5}, 2, {0xEC, 0xCC}, 2},
+	{{0x304B, 0x309A}, 2, {0xEC, 0xB5}, 2},
+	{{0x304D, 0x309A}, 2, {0xEC, 0xB6}, 2},
+	{{0x304F, 0x309A}, 2, {0xEC, 0xB7}, 2},
+	{{0x3051, 0x309A}, 2, {0xEC, 0xB8}, 2},
+	{{0x3053, 0x309A}, 2, {0xEC, 0xB9}, 2},
+	{{0x30AB, 0x309A}, 2, {0xEC, 0xBA}, 2},
+	{{0x30AD, 0x309A}, 2, {0xEC, 0xBB}, 2},
+	{{0x30AF, 0x309A}, 2, {0xEC, 0xBC}, 2},
+	{{0x30B1, 0x309A}, 2, {0xEC, 0xBD}, 2},
+	{{0x30B3, 0x309A}, 2, {0xEC, 0xBE}, 2},
+	{{0x30BB, 0x309A}, 2, {0xEC, 0xBF}, 2},
+	{{0x30C4, 0x309A}, 2, {0xEC, 0xC0}, 2},
+	{{0x30C8, 0x309A}, 2, {0xEC, 0xC1}, 2},
+	{{0x31F7, 0x309A}, 2, {0xEC, 0xC2}, 2},
+};
+constexpr seq_codec join_IBM1399 = {joindec_IBM1399, 25, joinenc_IBM1399, 25, nullptr, true};
+
+constexpr runeshift s_IBM1399 = {ebcdic_decode<t_IBM1399, join_IBM1399>, ebcdic_encode<t_IBM1399, join_IBM1399>, ebcdic_reset<t_IBM1399>, 0};
 
 }  // namespace
 

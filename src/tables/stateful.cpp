@@ -44,7 +44,7 @@ extern const runelocale rl_IBM1399;
 #if RUNEIO_CODESET_EUC_JP
 constexpr const charset *sets_ISO_2022_JP[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0208_1978<rl_EUC_JP>};
 constexpr unsigned char order_ISO_2022_JP[] = {0, 1, 2};
-constexpr iso2022_codec c_ISO_2022_JP = {sets_ISO_2022_JP, 4, order_ISO_2022_JP, 3, {0, 0, 0, 0}, false, false, 3, nullptr};
+constexpr iso2022_codec c_ISO_2022_JP = {sets_ISO_2022_JP, 4, order_ISO_2022_JP, 3, {0, 0, 0, 0}, false, false, 3, nullptr, nullptr, 0};
 constexpr runeshift s_ISO_2022_JP = {iso2022_decode<c_ISO_2022_JP>, iso2022_encode<c_ISO_2022_JP>, iso2022_reset<c_ISO_2022_JP>, 0};
 extern const runelocale rl_ISO_2022_JP = {
 	.codeset = "ISO-2022-JP",
@@ -62,7 +62,7 @@ extern const runelocale rl_ISO_2022_JP = {
 #if RUNEIO_CODESET_EUC_JP && RUNEIO_CODESET_EUC_KR && RUNEIO_CODESET_GB2312 && RUNEIO_CODESET_ISO_8859_7
 constexpr const charset *sets_ISO_2022_JP_2[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0212<rl_EUC_JP>, &iso2022_gb2312g0<rl_GB2312>, &iso2022_latin1g2, &iso2022_greekg2<rl_ISO_8859_7>, &iso2022_ksc5601g0<rl_EUC_KR>, &iso2022_jiskana, &iso2022_jisx0208_1978<rl_EUC_JP>};
 constexpr unsigned char order_ISO_2022_JP_2[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-constexpr iso2022_codec c_ISO_2022_JP_2 = {sets_ISO_2022_JP_2, 10, order_ISO_2022_JP_2, 9, {0, 0, 0, 0}, false, true, 3, nullptr};
+constexpr iso2022_codec c_ISO_2022_JP_2 = {sets_ISO_2022_JP_2, 10, order_ISO_2022_JP_2, 9, {0, 0, 0, 0}, false, true, 3, nullptr, nullptr, 0};
 constexpr runeshift s_ISO_2022_JP_2 = {iso2022_decode<c_ISO_2022_JP_2>, iso2022_encode<c_ISO_2022_JP_2>, iso2022_reset<c_ISO_2022_JP_2>, 0};
 extern const runelocale rl_ISO_2022_JP_2 = {
 	.codeset = "ISO-2022-JP-2",
@@ -78,9 +78,64 @@ extern const runelocale rl_ISO_2022_JP_2 = {
 #endif
 
 #if RUNEIO_CODESET_EUC_JP
+constexpr seqentry joindec_ISO_2022_JP_3[] = {
+	{{0x24, 0x77}, 2, {0x304B, 0x309A}, 2},
+	{{0x24, 0x78}, 2, {0x304D, 0x309A}, 2},
+	{{0x24, 0x79}, 2, {0x304F, 0x309A}, 2},
+	{{0x24, 0x7A}, 2, {0x3051, 0x309A}, 2},
+	{{0x24, 0x7B}, 2, {0x3053, 0x309A}, 2},
+	{{0x25, 0x77}, 2, {0x30AB, 0x309A}, 2},
+	{{0x25, 0x78}, 2, {0x30AD, 0x309A}, 2},
+	{{0x25, 0x79}, 2, {0x30AF, 0x309A}, 2},
+	{{0x25, 0x7A}, 2, {0x30B1, 0x309A}, 2},
+	{{0x25, 0x7B}, 2, {0x30B3, 0x309A}, 2},
+	{{0x25, 0x7C}, 2, {0x30BB, 0x309A}, 2},
+	{{0x25, 0x7D}, 2, {0x30C4, 0x309A}, 2},
+	{{0x25, 0x7E}, 2, {0x30C8, 0x309A}, 2},
+	{{0x26, 0x78}, 2, {0x31F7, 0x309A}, 2},
+	{{0x2B, 0x44}, 2, {0xE6, 0x300}, 2},
+	{{0x2B, 0x48}, 2, {0x254, 0x300}, 2},
+	{{0x2B, 0x49}, 2, {0x254, 0x301}, 2},
+	{{0x2B, 0x4A}, 2, {0x28C, 0x300}, 2},
+	{{0x2B, 0x4B}, 2, {0x28C, 0x301}, 2},
+	{{0x2B, 0x4C}, 2, {0x259, 0x300}, 2},
+	{{0x2B, 0x4D}, 2, {0x259, 0x301}, 2},
+	{{0x2B, 0x4E}, 2, {0x25A, 0x300}, 2},
+	{{0x2B, 0x4F}, 2, {0x25A, 0x301}, 2},
+	{{0x2B, 0x65}, 2, {0x2E9, 0x2E5}, 2},
+	{{0x2B, 0x66}, 2, {0x2E5, 0x2E9}, 2},
+};
+constexpr seqentry joinenc_ISO_2022_JP_3[] = {
+	{{0xE6, 0x300}, 2, {0x2B, 0x44}, 2},
+	{{0x254, 0x300}, 2, {0x2B, 0x48}, 2},
+	{{0x254, 0x301}, 2, {0x2B, 0x49}, 2},
+	{{0x259, 0x300}, 2, {0x2B, 0x4C}, 2},
+	{{0x259, 0x301}, 2, {0x2B, 0x4D}, 2},
+	{{0x25A, 0x300}, 2, {0x2B, 0x4E}, 2},
+	{{0x25A, 0x301}, 2, {0x2B, 0x4F}, 2},
+	{{0x28C, 0x300}, 2, {0x2B, 0x4A}, 2},
+	{{0x28C, 0x301}, 2, {0x2B, 0x4B}, 2},
+	{{0x2E5, 0x2E9}, 2, {0x2B, 0x66}, 2},
+	{{0x2E9, 0x2E5}, 2, {0x2B, 0x65}, 2},
+	{{0x304B, 0x309A}, 2, {0x24, 0x77}, 2},
+	{{0x304D, 0x309A}, 2, {0x24, 0x78}, 2},
+	{{0x304F, 0x309A}, 2, {0x24, 0x79}, 2},
+	{{0x3051, 0x309A}, 2, {0x24, 0x7A}, 2},
+	{{0x3053, 0x309A}, 2, {0x24, 0x7B}, 2},
+	{{0x30AB, 0x309A}, 2, {0x25, 0x77}, 2},
+	{{0x30AD, 0x309A}, 2, {0x25, 0x78}, 2},
+	{{0x30AF, 0x309A}, 2, {0x25, 0x79}, 2},
+	{{0x30B1, 0x309A}, 2, {0x25, 0x7A}, 2},
+	{{0x30B3, 0x309A}, 2, {0x25, 0x7B}, 2},
+	{{0x30BB, 0x309A}, 2, {0x25, 0x7C}, 2},
+	{{0x30C4, 0x309A}, 2, {0x25, 0x7D}, 2},
+	{{0x30C8, 0x309A}, 2, {0x25, 0x7E}, 2},
+	{{0x31F7, 0x309A}, 2, {0x26, 0x78}, 2},
+};
+constexpr seq_codec join_ISO_2022_JP_3 = {joindec_ISO_2022_JP_3, 25, joinenc_ISO_2022_JP_3, 25, nullptr, true};
 constexpr const charset *sets_ISO_2022_JP_3[] = {&iso2022_ascii, &iso2022_jisroman, &iso2022_jisx0208<rl_EUC_JP>, &iso2022_jisx0213p1_2000<rl_JISX0213_1_2000>, &iso2022_jisx0213p1<rl_JISX0213_1>, &iso2022_jisx0213p2<rl_JISX0213_2>, &iso2022_jiskana, &iso2022_jisx0208_1978<rl_EUC_JP>};
 constexpr unsigned char order_ISO_2022_JP_3[] = {0, 1, 2, 3, 4, 5, 6};
-constexpr iso2022_codec c_ISO_2022_JP_3 = {sets_ISO_2022_JP_3, 8, order_ISO_2022_JP_3, 7, {0, 0, 0, 0}, false, false, 3, nullptr};
+constexpr iso2022_codec c_ISO_2022_JP_3 = {sets_ISO_2022_JP_3, 8, order_ISO_2022_JP_3, 7, {0, 0, 0, 0}, false, false, 3, nullptr, &join_ISO_2022_JP_3, 24};
 constexpr runeshift s_ISO_2022_JP_3 = {iso2022_decode<c_ISO_2022_JP_3>, iso2022_encode<c_ISO_2022_JP_3>, iso2022_reset<c_ISO_2022_JP_3>, 0};
 extern const runelocale rl_ISO_2022_JP_3 = {
 	.codeset = "ISO-2022-JP-3",
@@ -98,7 +153,7 @@ extern const runelocale rl_ISO_2022_JP_3 = {
 #if RUNEIO_CODESET_EUC_KR
 constexpr const charset *sets_ISO_2022_KR[] = {&iso2022_ascii, &iso2022_ksc5601g1<rl_EUC_KR>};
 constexpr unsigned char order_ISO_2022_KR[] = {0, 1};
-constexpr iso2022_codec c_ISO_2022_KR = {sets_ISO_2022_KR, 2, order_ISO_2022_KR, 2, {0, 2, 0, 0}, true, false, 0, nullptr};
+constexpr iso2022_codec c_ISO_2022_KR = {sets_ISO_2022_KR, 2, order_ISO_2022_KR, 2, {0, 2, 0, 0}, true, false, 0, nullptr, nullptr, 0};
 constexpr runeshift s_ISO_2022_KR = {iso2022_decode<c_ISO_2022_KR>, iso2022_encode<c_ISO_2022_KR>, iso2022_reset<c_ISO_2022_KR>, 0};
 extern const runelocale rl_ISO_2022_KR = {
 	.codeset = "ISO-2022-KR",
@@ -116,7 +171,7 @@ extern const runelocale rl_ISO_2022_KR = {
 #if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
 constexpr const charset *sets_ISO_2022_CN[] = {&iso2022_ascii, &iso2022_gb2312g1<rl_GB2312>, &iso2022_cns1g1<rl_EUC_TW>, &iso2022_cns2g2<rl_EUC_TW>};
 constexpr unsigned char order_ISO_2022_CN[] = {0, 1, 2, 3};
-constexpr iso2022_codec c_ISO_2022_CN = {sets_ISO_2022_CN, 4, order_ISO_2022_CN, 4, {0, 2, 4, 0}, false, true, 0, nullptr};
+constexpr iso2022_codec c_ISO_2022_CN = {sets_ISO_2022_CN, 4, order_ISO_2022_CN, 4, {0, 2, 4, 0}, false, true, 0, nullptr, nullptr, 0};
 constexpr runeshift s_ISO_2022_CN = {iso2022_decode<c_ISO_2022_CN>, iso2022_encode<c_ISO_2022_CN>, iso2022_reset<c_ISO_2022_CN>, 0};
 extern const runelocale rl_ISO_2022_CN = {
 	.codeset = "ISO-2022-CN",
@@ -135,7 +190,7 @@ extern const runelocale rl_ISO_2022_CN = {
 constexpr const charset *sets_ISO_2022_CN_EXT[] = {&iso2022_ascii, &iso2022_gb2312g1<rl_GB2312>, &iso2022_cns2g2<rl_EUC_TW>, &iso2022_isoir165g1<rl_ISO_IR_165>, &iso2022_cns1g1<rl_EUC_TW>, &iso2022_cnsg3<rl_EUC_TW, 3>, &iso2022_cnsg3<rl_EUC_TW, 4>, &iso2022_cnsg3<rl_EUC_TW, 5>, &iso2022_cnsg3<rl_EUC_TW, 6>, &iso2022_cnsg3<rl_EUC_TW, 7>};
 constexpr unsigned char order_ISO_2022_CN_EXT[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr unsigned char resume_ISO_2022_CN_EXT[] = {0, 0, 0, 5, 0, 0, 0, 0, 0, 0};
-constexpr iso2022_codec c_ISO_2022_CN_EXT = {sets_ISO_2022_CN_EXT, 10, order_ISO_2022_CN_EXT, 10, {0, 0, 3, 0}, false, true, 0, resume_ISO_2022_CN_EXT};
+constexpr iso2022_codec c_ISO_2022_CN_EXT = {sets_ISO_2022_CN_EXT, 10, order_ISO_2022_CN_EXT, 10, {0, 0, 3, 0}, false, true, 0, resume_ISO_2022_CN_EXT, nullptr, 0};
 constexpr runeshift s_ISO_2022_CN_EXT = {iso2022_decode<c_ISO_2022_CN_EXT>, iso2022_encode<c_ISO_2022_CN_EXT>, iso2022_reset<c_ISO_2022_CN_EXT>, 0};
 extern const runelocale rl_ISO_2022_CN_EXT = {
 	.codeset = "ISO-2022-CN-EXT",

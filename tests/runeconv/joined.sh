@@ -3,7 +3,7 @@
 # against iconv: a letter and the combining marks after it as the
 # precomposed letter (CP1258, TCVN5712-1, CP1255), a double-byte code as
 # two code points, written back as the code (BIG5-HKSCS, EUC-JISX0213,
-# SHIFT_JISX0213).  Every pair of bytes, and prose, both ways, on files
+# SHIFT_JISX0213, and the stateful ISO-2022-JP-3, IBM1390 and IBM1399).  Every pair of bytes, and prose, both ways, on files
 # and pipes, and each codeset to itself.
 . "$(dirname "$0")/lib.sh"
 need iconv "composed and two-code-point sequences not compared with iconv"
@@ -15,6 +15,9 @@ fails() {
 }
 
 LC_ALL=C awk 'BEGIN { for (a = 1; a < 256; a++) for (b = 1; b < 256; b++) printf "%c%c\n", a, b }' >pairs.bin
+# Without ESC, for ISO-2022: the record refuses to write U+001B, which
+# would read back as an escape (the converter writes it).
+LC_ALL=C tr -d '\033' <pairs.bin >pairs-noesc.bin
 printf 'Tiếng Việt là ngôn ngữ của người Việt, chính thức tại Việt Nam.\nỨng dụng\n' >vi.txt
 printf 'בְּרֵאשִׁית בָּרָא אֱלֹהִים אֵת הַשָּׁמַיִם\nשּׁ שּׂ\n' >he.txt
 printf 'か゚き゚く゚け゚こ゚ カ゚キ゚ ㇷ゚ æ̀ ɔ́ ˩˥ ˥˩ か\nか\n' >ja.txt
@@ -24,10 +27,12 @@ while IFS='|' read -r codeset text other; do
 		skipped "$codeset is not built in: not compared"
 		continue
 	fi
+	pairs=pairs.bin
+	[[ $codeset == ISO-2022-* ]] && pairs=pairs-noesc.bin
 	# -s, as -c, drops the bad bytes, and ends with status 1 after any.
-	iconv -c -f "$codeset" -t UTF-8 pairs.bin >"$codeset.pairs" 2>/dev/null
-	expect "-s -f $codeset: every pair of bytes as iconv -c" "$(fails iconv -f "$codeset" -t UTF-8 pairs.bin)" \
-		"$codeset.pairs" - -- "$tool" -s -f "$codeset" -t UTF-8 pairs.bin
+	iconv -c -f "$codeset" -t UTF-8 "$pairs" >"$codeset.pairs" 2>/dev/null
+	expect "-s -f $codeset: every pair of bytes as iconv -c" "$(fails iconv -f "$codeset" -t UTF-8 "$pairs")" \
+		"$codeset.pairs" - -- "$tool" -s -f "$codeset" -t UTF-8 "$pairs"
 	iconv -c -f UTF-8 -t "$codeset" "$codeset.pairs" >"$codeset.back" 2>/dev/null
 	expect "-s -t $codeset: what every pair reads as, as iconv -c" \
 		"$(fails iconv -f UTF-8 -t "$codeset" "$codeset.pairs")" "$codeset.back" - -- \
@@ -58,6 +63,9 @@ CP1255|he.txt|UTF-16LE
 BIG5-HKSCS|hk.txt|UTF-16LE
 EUC-JISX0213|ja.txt|SHIFT_JISX0213
 SHIFT_JISX0213|ja.txt|EUC-JISX0213
+ISO-2022-JP-3|ja.txt|EUC-JISX0213
+IBM1390|ja.txt|IBM1399
+IBM1399|ja.txt|ISO-2022-JP-3
 CASES
 
 # A character TO lacks between the two of a pair, skipped: the first is
