@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "kernels/utf8table.h"
 #include "record.h"
 #include "rejected.h"
 #include "stdiobuf.h"
@@ -160,17 +161,6 @@ bool asciirune(rune r, const runelocale *rl)
 	return p;
 }
 
-// That byte, taken; else EOF, taking nothing.
-[[gnu::always_inline]] inline int getascii(FILE *stream, const runelocale *rl)
-{
-	const unsigned char *p = peekascii(stream, rl);
-
-	if (p == nullptr)
-		return EOF;
-	consume(stream, 1);
-	return p[0];
-}
-
 // Reads a rune whose first byte is not one peekascii takes: from the
 // stream's buffer in one decodefirst call where it holds enough bytes to
 // tell, else a byte at a time.  A read from the buffer takes what the byte
@@ -208,9 +198,25 @@ template <class Record>
 	return getbytes(stream, rec, rd);
 }
 
-// Reads a rune: a byte below 0x80 straight from the buffer, else decoded.
-template <class Record>
-[[gnu::always_inline]] inline rune getrune(FILE *stream, Record rec, runeread *rd)
+// The rest of a read of the built-in UTF-8 record once the next buffered
+// byte is none below 0x80: a sequence the buffer holds whole and well
+// formed, decoded inline, else as getdecoded reads it.
+template <class Record> [[gnu::noinline]] rune getutf8rest(FILE *stream, Record rec, runeread *rd)
+{
+	const unsigned char *p = nullptr;
+	size_t n = readable(stream, &p);
+	size_t len = n > 0 ? runeio::utf8::sequencelength(p, n) : 0;
+
+	if (len == 0)
+		return getdecoded(stream, rec, rd);
+	report(rd, p, len, len);
+	consume(stream, len);
+	return static_cast<rune>(runeio::utf8::value(p, len));
+}
+
+// The rest of a read of any other record: a byte below 0x80 straight from
+// the buffer where the record reads it as itself, else decoded.
+template <class Record> [[gnu::noinline]] rune getother(FILE *stream, Record rec, runeread *rd)
 {
 	const unsigned char *p = peekascii(stream, rec());
 
@@ -221,6 +227,23 @@ template <class Record>
 	return p[0];
 }
 
+// Reads a rune.  A byte below 0x80 of the built-in UTF-8 record, most
+// text, is taken here; the rest out of line.
+template <class Record>
+[[gnu::always_inline]] inline rune getrune(FILE *stream, Record rec, runeread *rd)
+{
+	const unsigned char *p = nullptr;
+
+	if (!runeio::builtinutf8(rec()))
+		return getother(stream, rec, rd);
+	if (readable(stream, &p) == 0 || p[0] >= 0x80)
+		return getutf8rest(stream, rec, rd);
+	rune r = p[0];
+	report(rd, p, 1, 1);
+	consume(stream, 1);
+	return r;
+}
+
 // The plain calls: under the stream's lock once the process has started a
 // thread.
 template <class Record> [[gnu::noinline]] rune getlocked(FILE *stream, Record rec, runeread *rd)
@@ -229,12 +252,6 @@ template <class Record> [[gnu::noinline]] rune getlocked(FILE *stream, Record re
 		return getrune(stream, rec, rd);
 	streamlock lock(stream);
 	return getrune(stream, rec, rd);
-}
-
-// The rest of fgetrune and fgetrune_unlocked, once getascii took nothing.
-[[gnu::noinline]] rune getcurrentdecoded(FILE *stream)
-{
-	return getdecoded(stream, current{}, nullptr);
 }
 
 // The length of r's encoding, placed in buf by rl's encoder: 0 when there
@@ -320,12 +337,50 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 	return true;
 }
 
+// Places r's encoding under the built-in UTF-8 record in the stream's
+// buffer, encoded inline, when it has one and the buffer has the room:
+// true, else false, writing nothing.
+[[gnu::always_inline]] inline bool pututf8(rune r, FILE *stream)
+{
+	unsigned char *p = nullptr;
+	size_t room = writable(stream, &p);
+	size_t len = runeio::utf8::encodedlength(r);
+
+	if (len == 0 || room < len)
+		return false;
+	runeio::utf8::store(r, len, p);
+	produce(stream, len);
+	return true;
+}
+
+// Places r in the stream's buffer, as pututf8 or putascii does.
+[[gnu::always_inline]] inline bool putbuffered(rune r, FILE *stream, const runelocale *rl)
+{
+	return runeio::builtinutf8(rl) ? pututf8(r, stream) : putascii(r, stream, rl);
+}
+
+// The rest of a write once putrune took nothing.
+template <bool Locking> [[gnu::noinline]] int putrest(rune r, FILE *stream, const runelocale *rl)
+{
+	if ((!Locking || lockless()) && putbuffered(r, stream, rl))
+		return 0;
+	return emitrune<Locking, putbytes>(r, stream, rl);
+}
+
+// Writes a rune.  One below 0x80 under the built-in UTF-8 record, most
+// text, is placed in the buffer here; the rest out of line.
 template <bool Locking>
 [[gnu::always_inline]] inline int putrune(rune r, FILE *stream, const runelocale *rl)
 {
-	if ((!Locking || lockless()) && putascii(r, stream, rl))
-		return 0;
-	return emitrune<Locking, putbytes>(r, stream, rl);
+	unsigned char *p = nullptr;
+	bool owned = !Locking || lockless();  // no other thread can hold the lock
+
+	if (!owned || !runeio::builtinutf8(rl) || static_cast<uint32_t>(r) >= 0x80 ||
+	    writable(stream, &p) == 0)
+		return putrest<Locking>(r, stream, rl);
+	produce(stream, 1);
+	p[0] = static_cast<unsigned char>(r);
+	return 0;
 }
 
 template <bool Locking> int ungetrune(rune r, FILE *stream, const runelocale *rl)
@@ -337,21 +392,13 @@ template <bool Locking> int ungetrune(rune r, FILE *stream, const runelocale *rl
 
 extern "C" {
 
-// A byte below 0x80 in the buffer is taken here; the rest out of line.
 rune fgetrune(FILE *stream)
 {
-	if (lockless()) {
-		int c = getascii(stream, _CurrentRuneLocale);
-		return c != EOF ? c : getcurrentdecoded(stream);
-	}
+	if (lockless())
+		return getrune(stream, current{}, nullptr);
 	return getlocked(stream, current{}, nullptr);
 }
-rune fgetrune_unlocked(FILE *stream)
-{
-	int c = getascii(stream, _CurrentRuneLocale);
-
-	return c != EOF ? c : getcurrentdecoded(stream);
-}
+rune fgetrune_unlocked(FILE *stream) { return getrune(stream, current{}, nullptr); }
 
 rune freadrune(runeread *rd, FILE *stream, const runelocale *rl)
 {
