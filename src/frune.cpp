@@ -92,56 +92,32 @@ void unread(const unsigned char *buf, size_t from, size_t n, FILE *stream)
 		ungetc(buf[--n], stream);
 }
 
-// The rest of a read whose first byte, buf[0], is no rune by itself: the
-// decoder's end pointer says whether more bytes could make one.
-template <class Record>
-[[gnu::noinline]] rune getrest(FILE *stream, Record rec, runeread *rd, unsigned char *buf,
-                               const unsigned char *end)
+// Reads a rune a byte at a time, by the byte-at-a-time protocol.
+template <class Record> [[gnu::noinline]] rune getbytes(FILE *stream, Record rec, runeread *rd)
 {
-	size_t n = 1;
+	unsigned char buf[RUNE_MAX_BYTES] = {};
 	int c = 0;
+	runeio::offered x = runeio::offerbytes(rec, buf, [&](size_t k) {
+		c = getc_unlocked(stream);
+		buf[k] = static_cast<unsigned char>(c);
+		return c != EOF;
+	});
 
-	while (end == buf && n < RUNE_MAX_BYTES && (c = getc_unlocked(stream)) != EOF) {
-		buf[n++] = static_cast<unsigned char>(c);
-		end = nullptr;  // a decoder that forgets to set it has rejected
-		rune r = rec()->decoderune(buf, n, &end);
-		if (r != rec()->badrune) {
-			report(rd, buf, n, n);
-			return r;
-		}
+	if (x.ok) {
+		report(rd, buf, x.n, x.n);
+		return x.r;
 	}
-	if (c == EOF && feof_unlocked(stream) == 0) {
-		// A read error: every byte goes back, so that a retry after
-		// clearerr sees the sequence whole.
-		unread(buf, 0, n, stream);
+	if (x.n == 0 || (c == EOF && feof_unlocked(stream) == 0)) {
+		// End of file, or a read error: every byte goes back, so that a
+		// retry after clearerr sees the sequence whole.
+		unread(buf, 0, x.n, stream);
 		report(rd, buf, 0, 0);
 		return EOF;
 	}
 	// Byte 0 stays consumed; the rest go back, last first, to be read again.
-	report(rd, buf, rejected(buf, n, end), 1);
-	unread(buf, 1, n, stream);
+	report(rd, buf, x.prefix > 0 ? x.prefix : x.n, 1);
+	unread(buf, 1, x.n, stream);
 	return rec()->badrune;
-}
-
-// Reads a rune a byte at a time, offering the decoder 1, 2, ... bytes; a
-// rune of one byte, most text, ends at the first.
-template <class Record> rune getbytes(FILE *stream, Record rec, runeread *rd)
-{
-	unsigned char buf[RUNE_MAX_BYTES];
-	const unsigned char *end = nullptr;  // a decoder that forgets to set it has rejected
-	int c = getc_unlocked(stream);
-
-	if (c == EOF) {
-		report(rd, buf, 0, 0);
-		return EOF;
-	}
-	buf[0] = static_cast<unsigned char>(c);
-	rune r = rec()->decoderune(buf, 1, &end);
-	if (r != rec()->badrune) {
-		report(rd, buf, 1, 1);
-		return r;
-	}
-	return getrest(stream, rec, rd, buf, end);
 }
 
 // Whether r is a rune below 0x80 that rl writes as that byte.
