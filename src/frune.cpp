@@ -329,16 +329,20 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 	return true;
 }
 
-// Places r in the stream's buffer, as pututf8 or putascii does.
-[[gnu::always_inline]] inline bool putbuffered(rune r, FILE *stream, const runelocale *rl)
+// The rest of a write of the built-in UTF-8 record, once putrune took
+// nothing.
+template <bool Locking>
+[[gnu::noinline]] int pututf8rest(rune r, FILE *stream, const runelocale *rl)
 {
-	return runeio::builtinutf8(rl) ? pututf8(r, stream) : putascii(r, stream, rl);
+	if (pututf8(r, stream))
+		return 0;
+	return emitrune<Locking, putbytes>(r, stream, rl);
 }
 
-// The rest of a write once putrune took nothing.
+// The rest of a write of any other record.
 template <bool Locking> [[gnu::noinline]] int putrest(rune r, FILE *stream, const runelocale *rl)
 {
-	if ((!Locking || lockless()) && putbuffered(r, stream, rl))
+	if ((!Locking || lockless()) && putascii(r, stream, rl))
 		return 0;
 	return emitrune<Locking, putbytes>(r, stream, rl);
 }
@@ -351,9 +355,10 @@ template <bool Locking>
 	unsigned char *p = nullptr;
 	bool owned = !Locking || lockless();  // no other thread can hold the lock
 
-	if (!owned || !runeio::builtinutf8(rl) || static_cast<uint32_t>(r) >= 0x80 ||
-	    writable(stream, &p) == 0)
+	if (!owned || !runeio::builtinutf8(rl))
 		return putrest<Locking>(r, stream, rl);
+	if (static_cast<uint32_t>(r) >= 0x80 || writable(stream, &p) == 0)
+		return pututf8rest<Locking>(r, stream, rl);
 	produce(stream, 1);
 	p[0] = static_cast<unsigned char>(r);
 	return 0;
