@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "../src/kernels/utf8table.h"
 #include "corpus.h"
 #include "frune.h"
 
@@ -112,6 +113,71 @@ long fgetrune_unlocked_pass(FILE *f)
 	for (rune r; (r = fgetrune_unlocked(f)) != EOF;)
 		sum += r;
 	funlockfile(f);
+	return sum;
+}
+
+// The reference the rune calls are held to: a call of their shape that
+// does the least a strict UTF-8 read can, straight from glibc's buffer,
+// with the byte loop where the buffer holds no whole sequence.
+[[gnu::noinline]] rune reference_slowget(FILE *f)
+{
+	unsigned char buf[utf8::MAX];
+	int c = getc_unlocked(f);
+	if (c == EOF)
+		return EOF;
+	buf[0] = static_cast<unsigned char>(c);
+	size_t want = utf8::leads.of[buf[0]].length, n = 1;
+	while (n < want && (c = getc_unlocked(f)) != EOF)
+		buf[n++] = static_cast<unsigned char>(c);
+	size_t len = utf8::sequencelength(buf, n);
+	return len == 0 ? RUNE_BAD : static_cast<rune>(utf8::value(buf, len));
+}
+
+[[gnu::noinline]] rune reference_getrune(FILE *f)
+{
+	if (f->_IO_read_ptr < f->_IO_read_end) {
+		const auto *p = reinterpret_cast<const unsigned char *>(f->_IO_read_ptr);
+		if (p[0] < 0x80) {
+			f->_IO_read_ptr++;
+			return p[0];
+		}
+		size_t len = utf8::sequencelength(
+			p, static_cast<size_t>(f->_IO_read_end - f->_IO_read_ptr));
+		if (len > 0) {
+			f->_IO_read_ptr += len;
+			return static_cast<rune>(utf8::value(p, len));
+		}
+	}
+	return reference_slowget(f);
+}
+
+[[gnu::noinline]] int reference_slowput(rune r, FILE *f)
+{
+	unsigned char buf[utf8::MAX];
+	size_t len = utf8::encodedlength(r);
+	utf8::store(r, len, buf);
+	for (size_t i = 0; i < len; i++)
+		if (putc_unlocked(buf[i], f) == EOF)
+			return EOF;
+	return 0;
+}
+
+[[gnu::noinline]] int reference_putrune(rune r, FILE *f)
+{
+	size_t len = utf8::encodedlength(r);
+	if (len > 0 && f->_IO_write_end - f->_IO_write_ptr >= static_cast<ptrdiff_t>(len)) {
+		utf8::store(r, len, reinterpret_cast<unsigned char *>(f->_IO_write_ptr));
+		f->_IO_write_ptr += len;
+		return 0;
+	}
+	return reference_slowput(r, f);
+}
+
+long reference_pass(FILE *f)
+{
+	long sum = 0;
+	for (rune r; (r = reference_getrune(f)) != EOF;)
+		sum += r;
 	return sum;
 }
 
@@ -203,6 +269,12 @@ void fputrune_pass(const text &t, FILE *f)
 {
 	for (rune r : t.runes)
 		fputrune(r, f);
+}
+
+void reference_put_pass(const text &t, FILE *f)
+{
+	for (rune r : t.runes)
+		reference_putrune(r, f);
 }
 
 void fputwc_pass(const text &t, FILE *f)
@@ -299,12 +371,14 @@ const bench benches[] = {
 	{"read/getc", getc_pass, nullptr, false},
 	{"read/fgetrune", fgetrune_pass, nullptr, false},
 	{"read/fgetrune_unlocked", fgetrune_unlocked_pass, nullptr, false},
+	{"read/reference", reference_pass, nullptr, true},
 	{"read/fgetwc", fgetwc_pass, nullptr, true},
 	{"read/fgetwc_unlocked", fgetwc_unlocked_pass, nullptr, true},
 	{"read/mbrtowc", mbrtowc_pass, nullptr, false},
 	{"write/putc", nullptr, putc_pass, false},
 	{"write/fputrune", nullptr, fputrune_pass, true},
 	{"write/fputrune_unlocked", nullptr, fputrune_unlocked_pass, true},
+	{"write/reference", nullptr, reference_put_pass, true},
 	{"write/fputwc", nullptr, fputwc_pass, true},
 	{"write/fputwc_unlocked", nullptr, fputwc_unlocked_pass, true},
 	{"unget/fungetrune", fungetrune_pass, nullptr, true},

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "kernels/utf8table.h"
 #include "record.h"
 #include "rejected.h"
 #include "stdiobuf.h"
@@ -91,56 +92,32 @@ void unread(const unsigned char *buf, size_t from, size_t n, FILE *stream)
 		ungetc(buf[--n], stream);
 }
 
-// The rest of a read whose first byte, buf[0], is no rune by itself: the
-// decoder's end pointer says whether more bytes could make one.
-template <class Record>
-[[gnu::noinline]] rune getrest(FILE *stream, Record rec, runeread *rd, unsigned char *buf,
-                               const unsigned char *end)
+// Reads a rune a byte at a time, by the byte-at-a-time protocol.
+template <class Record> [[gnu::noinline]] rune getbytes(FILE *stream, Record rec, runeread *rd)
 {
-	size_t n = 1;
+	unsigned char buf[RUNE_MAX_BYTES] = {};
 	int c = 0;
+	runeio::offered x = runeio::offerbytes(rec, buf, [&](size_t k) {
+		c = getc_unlocked(stream);
+		buf[k] = static_cast<unsigned char>(c);
+		return c != EOF;
+	});
 
-	while (end == buf && n < RUNE_MAX_BYTES && (c = getc_unlocked(stream)) != EOF) {
-		buf[n++] = static_cast<unsigned char>(c);
-		end = nullptr;  // a decoder that forgets to set it has rejected
-		rune r = rec()->decoderune(buf, n, &end);
-		if (r != rec()->badrune) {
-			report(rd, buf, n, n);
-			return r;
-		}
+	if (x.ok) {
+		report(rd, buf, x.n, x.n);
+		return x.r;
 	}
-	if (c == EOF && feof_unlocked(stream) == 0) {
-		// A read error: every byte goes back, so that a retry after
-		// clearerr sees the sequence whole.
-		unread(buf, 0, n, stream);
+	if (x.n == 0 || (c == EOF && feof_unlocked(stream) == 0)) {
+		// End of file, or a read error: every byte goes back, so that a
+		// retry after clearerr sees the sequence whole.
+		unread(buf, 0, x.n, stream);
 		report(rd, buf, 0, 0);
 		return EOF;
 	}
 	// Byte 0 stays consumed; the rest go back, last first, to be read again.
-	report(rd, buf, rejected(buf, n, end), 1);
-	unread(buf, 1, n, stream);
+	report(rd, buf, x.prefix > 0 ? x.prefix : x.n, 1);
+	unread(buf, 1, x.n, stream);
 	return rec()->badrune;
-}
-
-// Reads a rune a byte at a time, offering the decoder 1, 2, ... bytes; a
-// rune of one byte, most text, ends at the first.
-template <class Record> rune getbytes(FILE *stream, Record rec, runeread *rd)
-{
-	unsigned char buf[RUNE_MAX_BYTES];
-	const unsigned char *end = nullptr;  // a decoder that forgets to set it has rejected
-	int c = getc_unlocked(stream);
-
-	if (c == EOF) {
-		report(rd, buf, 0, 0);
-		return EOF;
-	}
-	buf[0] = static_cast<unsigned char>(c);
-	rune r = rec()->decoderune(buf, 1, &end);
-	if (r != rec()->badrune) {
-		report(rd, buf, 1, 1);
-		return r;
-	}
-	return getrest(stream, rec, rd, buf, end);
 }
 
 // Whether r is a rune below 0x80 that rl writes as that byte.
@@ -158,17 +135,6 @@ bool asciirune(rune r, const runelocale *rl)
 	if (!runeio::readsascii(rl) || readable(stream, &p) == 0 || p[0] >= 0x80)
 		return nullptr;
 	return p;
-}
-
-// That byte, taken; else EOF, taking nothing.
-[[gnu::always_inline]] inline int getascii(FILE *stream, const runelocale *rl)
-{
-	const unsigned char *p = peekascii(stream, rl);
-
-	if (p == nullptr)
-		return EOF;
-	consume(stream, 1);
-	return p[0];
 }
 
 // Reads a rune whose first byte is not one peekascii takes: from the
@@ -208,9 +174,25 @@ template <class Record>
 	return getbytes(stream, rec, rd);
 }
 
-// Reads a rune: a byte below 0x80 straight from the buffer, else decoded.
-template <class Record>
-[[gnu::always_inline]] inline rune getrune(FILE *stream, Record rec, runeread *rd)
+// The rest of a read of the built-in UTF-8 record once the next buffered
+// byte is none below 0x80: a sequence the buffer holds whole and well
+// formed, decoded inline, else as getdecoded reads it.
+template <class Record> [[gnu::noinline]] rune getutf8rest(FILE *stream, Record rec, runeread *rd)
+{
+	const unsigned char *p = nullptr;
+	size_t n = readable(stream, &p);
+	size_t len = n > 0 ? runeio::utf8::sequencelength(p, n) : 0;
+
+	if (len == 0)
+		return getdecoded(stream, rec, rd);
+	report(rd, p, len, len);
+	consume(stream, len);
+	return static_cast<rune>(runeio::utf8::value(p, len));
+}
+
+// The rest of a read of any other record: a byte below 0x80 straight from
+// the buffer where the record reads it as itself, else decoded.
+template <class Record> [[gnu::noinline]] rune getother(FILE *stream, Record rec, runeread *rd)
 {
 	const unsigned char *p = peekascii(stream, rec());
 
@@ -221,6 +203,23 @@ template <class Record>
 	return p[0];
 }
 
+// Reads a rune.  A byte below 0x80 of the built-in UTF-8 record, most
+// text, is taken here; the rest out of line.
+template <class Record>
+[[gnu::always_inline]] inline rune getrune(FILE *stream, Record rec, runeread *rd)
+{
+	const unsigned char *p = nullptr;
+
+	if (!runeio::builtinutf8(rec()))
+		return getother(stream, rec, rd);
+	if (readable(stream, &p) == 0 || p[0] >= 0x80)
+		return getutf8rest(stream, rec, rd);
+	rune r = p[0];
+	report(rd, p, 1, 1);
+	consume(stream, 1);
+	return r;
+}
+
 // The plain calls: under the stream's lock once the process has started a
 // thread.
 template <class Record> [[gnu::noinline]] rune getlocked(FILE *stream, Record rec, runeread *rd)
@@ -229,12 +228,6 @@ template <class Record> [[gnu::noinline]] rune getlocked(FILE *stream, Record re
 		return getrune(stream, rec, rd);
 	streamlock lock(stream);
 	return getrune(stream, rec, rd);
-}
-
-// The rest of fgetrune and fgetrune_unlocked, once getascii took nothing.
-[[gnu::noinline]] rune getcurrentdecoded(FILE *stream)
-{
-	return getdecoded(stream, current{}, nullptr);
 }
 
 // The length of r's encoding, placed in buf by rl's encoder: 0 when there
@@ -320,12 +313,55 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 	return true;
 }
 
+// Places r's encoding under the built-in UTF-8 record in the stream's
+// buffer, encoded inline, when it has one and the buffer has the room:
+// true, else false, writing nothing.
+[[gnu::always_inline]] inline bool pututf8(rune r, FILE *stream)
+{
+	unsigned char *p = nullptr;
+	size_t room = writable(stream, &p);
+	size_t len = runeio::utf8::encodedlength(r);
+
+	if (len == 0 || room < len)
+		return false;
+	runeio::utf8::store(r, len, p);
+	produce(stream, len);
+	return true;
+}
+
+// The rest of a write of the built-in UTF-8 record, once putrune took
+// nothing.
 template <bool Locking>
-[[gnu::always_inline]] inline int putrune(rune r, FILE *stream, const runelocale *rl)
+[[gnu::noinline]] int pututf8rest(rune r, FILE *stream, const runelocale *rl)
+{
+	if (pututf8(r, stream))
+		return 0;
+	return emitrune<Locking, putbytes>(r, stream, rl);
+}
+
+// The rest of a write of any other record.
+template <bool Locking> [[gnu::noinline]] int putrest(rune r, FILE *stream, const runelocale *rl)
 {
 	if ((!Locking || lockless()) && putascii(r, stream, rl))
 		return 0;
 	return emitrune<Locking, putbytes>(r, stream, rl);
+}
+
+// Writes a rune.  One below 0x80 under the built-in UTF-8 record, most
+// text, is placed in the buffer here; the rest out of line.
+template <bool Locking>
+[[gnu::always_inline]] inline int putrune(rune r, FILE *stream, const runelocale *rl)
+{
+	unsigned char *p = nullptr;
+	bool owned = !Locking || lockless();  // no other thread can hold the lock
+
+	if (!owned || !runeio::builtinutf8(rl))
+		return putrest<Locking>(r, stream, rl);
+	if (static_cast<uint32_t>(r) >= 0x80 || writable(stream, &p) == 0)
+		return pututf8rest<Locking>(r, stream, rl);
+	produce(stream, 1);
+	p[0] = static_cast<unsigned char>(r);
+	return 0;
 }
 
 template <bool Locking> int ungetrune(rune r, FILE *stream, const runelocale *rl)
@@ -337,21 +373,13 @@ template <bool Locking> int ungetrune(rune r, FILE *stream, const runelocale *rl
 
 extern "C" {
 
-// A byte below 0x80 in the buffer is taken here; the rest out of line.
 rune fgetrune(FILE *stream)
 {
-	if (lockless()) {
-		int c = getascii(stream, _CurrentRuneLocale);
-		return c != EOF ? c : getcurrentdecoded(stream);
-	}
+	if (lockless())
+		return getrune(stream, current{}, nullptr);
 	return getlocked(stream, current{}, nullptr);
 }
-rune fgetrune_unlocked(FILE *stream)
-{
-	int c = getascii(stream, _CurrentRuneLocale);
-
-	return c != EOF ? c : getcurrentdecoded(stream);
-}
+rune fgetrune_unlocked(FILE *stream) { return getrune(stream, current{}, nullptr); }
 
 rune freadrune(runeread *rd, FILE *stream, const runelocale *rl)
 {

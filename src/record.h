@@ -1,13 +1,29 @@
 // The shortcuts of a record's codec that the stream calls and the buffer
 // calls take: each only while the decoderune or encoderune it was made
 // for is the record's own, so that a copy given a codec of its own is read
-// and written through that codec.
+// and written through that codec.  The built-in UTF-8 record is known by
+// its address, which no copy has: its codec is read and written inline.
 #ifndef RUNEIO_SRC_RECORD_H
 #define RUNEIO_SRC_RECORD_H
 
+#include "runeio_codesets.h"
 #include "runelocale.h"
 
 namespace runeio {
+
+#if RUNEIO_CODESET_UTF_8
+extern const runelocale rl_UTF_8;
+#endif
+
+// Whether rl is the built-in UTF-8 record itself, not a copy of it.
+inline bool builtinutf8([[maybe_unused]] const runelocale *rl)
+{
+#if RUNEIO_CODESET_UTF_8
+	return rl == &rl_UTF_8;
+#else
+	return false;
+#endif
+}
 
 using decodefirstfn = decltype(runelocale::decodefirst);
 

@@ -22,6 +22,40 @@ inline size_t rejected(const unsigned char *buf, size_t n, const unsigned char *
 	return 1;
 }
 
+// What the byte-at-a-time protocol read: r, the rune (ok) or the record's
+// badrune; n, the bytes read; prefix, the rune's length or the rejected
+// prefix, or 0 when the source ended inside a sequence that more bytes
+// could complete (at RUNE_MAX_BYTES the sequence is given up: all n).
+struct offered {
+	rune r;
+	bool ok;
+	size_t n;
+	size_t prefix;
+};
+
+// The byte-at-a-time protocol over a byte source: the record's decoderune
+// offered buf[0..1), buf[0..2), ... until they form a rune, are rejected,
+// or RUNE_MAX_BYTES or the source's end are reached; more(k) makes buf[k]
+// readable, or answers false at the end.  rec() gives the record, read
+// afresh after each call (a decoder may make another record current).
+template <class Record, class More>
+[[gnu::always_inline]] inline offered offerbytes(Record rec, const unsigned char *buf, More more)
+{
+	size_t n = 0;
+
+	while (n < RUNE_MAX_BYTES && more(n)) {
+		n++;
+		const unsigned char *end =
+			nullptr;  // a decoder that forgets to set it has rejected
+		rune r = rec()->decoderune(buf, n, &end);
+		if (r != rec()->badrune)
+			return {r, true, n, n};
+		if (end != buf)
+			return {r, false, n, rejected(buf, n, end)};
+	}
+	return {rec()->badrune, false, n, n == RUNE_MAX_BYTES ? n : 0};
+}
+
 // Fills *rd, unless rd is null, with what a read consumed: len bytes, and
 // the prefix bytes at s that it examined (the rune's, or the rejected
 // prefix).

@@ -37,16 +37,9 @@ size_t unfinished(size_t max) { return max == RUNE_MAX_BYTES ? max : 0; }
 result offer(const runelocale *rl, const unsigned char *s, size_t n)
 {
 	size_t max = atmost(n, RUNE_MAX_BYTES);
-	for (size_t k = 1; k <= max; k++) {
-		const unsigned char *end =
-			nullptr;  // a decoder that forgets to set it has rejected
-		rune r = rl->decoderune(s, k, &end);
-		if (r != rl->badrune)
-			return {r, k};
-		if (end != s)
-			return {r, runeio::rejected(s, k, end)};
-	}
-	return {rl->badrune, unfinished(max)};
+	runeio::offered x =
+		runeio::offerbytes([rl] { return rl; }, s, [max](size_t k) { return k < max; });
+	return {x.r, x.ok ? x.n : x.prefix};
 }
 
 // The answer of the record's decodefirst, r and len, for the n bytes it

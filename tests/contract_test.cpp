@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cwchar>
+#include <random>
 #include <string>
 
 #include "runebuf.h"
@@ -265,6 +266,77 @@ TEST(CopiedRecord, KeepingTheCodecKeepsTheResults)
 	for (rune r : runes)
 		EXPECT_EQ(fputrune_l(r, out, &same), 0);
 	EXPECT_EQ(out.str(), text);
+}
+
+// Bytes from the interesting places of UTF-8's table, on a stream whose
+// buffer of size bytes cuts sequences (0: the default).
+FILE *cutstream(instream &in, size_t size)
+{
+	if (size > 0)
+		std::setvbuf(in, nullptr, _IOFBF, size);
+	return in;
+}
+
+bytes utf8noise(std::mt19937 &gen)
+{
+	const unsigned char alphabet[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F,
+	                                  0xA0, 0xBF, 0xC0, 0xC2, 0xDF, 0xE0, 0xE1,
+	                                  0xED, 0xEF, 0xF0, 0xF4, 0xF5};
+	std::uniform_int_distribution<size_t> pick(0, sizeof alphabet - 1);
+	std::uniform_int_distribution<size_t> length(0, 40);
+	bytes b;
+	for (size_t n = length(gen); n > 0; n--)
+		b.push_back(alphabet[pick(gen)]);
+	return b;
+}
+
+// What freadrune reports reading all of in, buffered by size bytes.
+std::vector<std::vector<size_t>> readreports(const bytes &in, size_t size, const runelocale *rl)
+{
+	instream file(in);
+	FILE *f = cutstream(file, size);
+	std::vector<std::vector<size_t>> out;
+	for (;;) {
+		runeread rd{};
+		rune r = freadrune_unlocked(&rd, f, rl);
+		std::vector<size_t> got = {static_cast<size_t>(r), rd.len, rd.prefix};
+		got.insert(got.end(), rd.bytes, rd.bytes + rd.prefix);
+		out.push_back(got);
+		if (r == EOF)
+			return out;
+	}
+}
+
+// The bytes fputrune_l writes of runes, buffered by size bytes.
+bytes writebytes(const std::vector<rune> &runes, size_t size, const runelocale *rl)
+{
+	outstream out;
+	if (size > 0)
+		std::setvbuf(out, nullptr, _IOFBF, size);
+	for (rune r : runes)
+		EXPECT_EQ(fputrune_l(r, out, rl), 0);
+	return out.str();
+}
+
+// The built-in UTF-8 record, read and written inline, against a copy that
+// keeps its codec, read and written through its members: byte for byte
+// the same, whatever the buffer cuts.
+TEST(CopiedRecord, TheBuiltInUtf8RecordReadsAndWritesAsItsCopy)
+{
+	const runelocale *utf8 = findrunelocale("UTF-8");
+	runelocale same = *utf8;
+	std::mt19937 gen(20270101);
+	const std::vector<rune> runes = {0,        'a',      0x7F,   0x80,     0x7FF,  0x800,
+	                                 0xD7FF,   0xD800,   0xDFFF, 0xE000,   0xFFFF, 0x10000,
+	                                 0x10FFFF, 0x110000, -1,     RUNE_BAD, 0xE9,   0x4E2D};
+	for (size_t size : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, size_t{5}}) {
+		SCOPED_TRACE(size);
+		for (int trial = 0; trial < 200; trial++) {
+			bytes in = utf8noise(gen);
+			ASSERT_EQ(readreports(in, size, utf8), readreports(in, size, &same));
+		}
+		EXPECT_EQ(writebytes(runes, size, utf8), writebytes(runes, size, &same));
+	}
 }
 
 // The stateful records, which only the buffer calls can read and write:

@@ -16,20 +16,7 @@ namespace {
 using namespace runeio::utf8;
 
 constexpr size_t UTF8_MAX = runeio::utf8::MAX;
-constexpr rune SURROGATE_MIN = 0xD800;
-constexpr rune SURROGATE_MAX = 0xDFFF;
-
-// The largest value a sequence of len bytes holds.
-constexpr rune lastrune(size_t len)
-{
-	return (rune{1} << (leadbits(len) + TAIL_BITS * (len - 1))) - 1;
-}
-
-// The lead byte's fixed high bits: 110, 1110, 11110 (none for len 1).
-constexpr unsigned char leadmark(size_t len)
-{
-	return static_cast<unsigned char>(len == 1 ? 0 : 0xFFU << (BYTE_BITS - len));
-}
+constexpr rune lastrune(size_t len) { return lastvalue(len); }
 
 // The table as a state machine over bytes, derived from it.  A state says
 // where a sequence stands: START before its first byte and after its last,
@@ -90,34 +77,15 @@ constexpr machine makemachine()
 
 constexpr machine steps = makemachine();
 
-// The length of r's encoding, or 0 for a value that is not a Unicode
-// scalar value (negative, a surrogate, above U+10FFFF).
-constexpr size_t runelen(rune r)
-{
-	if (r >= 0 && r <= lastrune(1))  // most text
-		return 1;
-	if (r < 0 || r > RUNE_UNICODE_MAX || (r >= SURROGATE_MIN && r <= SURROGATE_MAX))
-		return 0;
-	if (r <= lastrune(2))
-		return 2;
-	return r <= lastrune(3) ? 3 : UTF8_MAX;
-}
+constexpr size_t runelen(rune r) { return encodedlength(r); }
 
 int encodelong(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	size_t len = runelen(r);
 	if (len > size)
 		len = 0;
-	if (len == 1) {
-		s[0] = static_cast<unsigned char>(r);
-	} else if (len > 0) {
-		auto v = static_cast<uint32_t>(r);
-		for (size_t i = len - 1; i > 0; i--) {
-			s[i] = static_cast<unsigned char>(TAIL_LO | (v & TAIL_MASK));
-			v >>= TAIL_BITS;
-		}
-		s[0] = static_cast<unsigned char>(leadmark(len) | v);
-	}
+	if (len > 0)
+		store(r, len, s);
 	if (end != nullptr)
 		*end = s + len;
 	return static_cast<int>(len);
@@ -196,10 +164,7 @@ constexpr size_t VALIDATED = size_t{1} << 14;  // bytes validated at a time, the
 // The character of len bytes at s, in well-formed text.
 rune decodevalid(const unsigned char *s, size_t len)
 {
-	auto v = static_cast<uint32_t>(s[0] & utf8::leads.of[s[0]].mask);
-	for (size_t i = 1; i < len; i++)
-		v = v << TAIL_BITS | static_cast<uint32_t>(s[i] & TAIL_MASK);
-	return static_cast<rune>(v);
+	return static_cast<rune>(utf8::value(s, len));
 }
 
 // Decodes the n bytes at s, well formed and ending on a character

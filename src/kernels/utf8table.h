@@ -9,6 +9,7 @@
 #define RUNEIO_SRC_KERNELS_UTF8TABLE_H
 
 #include <cstddef>
+#include <cstdint>
 
 namespace runeio::utf8 {
 
@@ -87,6 +88,59 @@ inline size_t sequencelength(const unsigned char *s, size_t n)
 		if (!tail(s[i]))
 			return 0;
 	return len;
+}
+
+// The value of the well-formed sequence of len bytes at s.
+inline uint32_t value(const unsigned char *s, size_t len)
+{
+	auto v = static_cast<uint32_t>(s[0] & leads.of[s[0]].mask);
+	for (size_t i = 1; i < len; i++)
+		v = v << TAIL_BITS | static_cast<uint32_t>(s[i] & TAIL_MASK);
+	return v;
+}
+
+// The largest value a sequence of len bytes holds.
+constexpr int32_t lastvalue(size_t len)
+{
+	return (int32_t{1} << (leadbits(len) + TAIL_BITS * (len - 1))) - 1;
+}
+
+// The lead byte's fixed high bits: 110, 1110, 11110 (none for len 1).
+constexpr unsigned char leadmark(size_t len)
+{
+	return static_cast<unsigned char>(len == 1 ? 0 : 0xFFU << (BYTE_BITS - len));
+}
+
+constexpr int32_t SURROGATE_MIN = 0xD800;
+constexpr int32_t SURROGATE_MAX = 0xDFFF;
+constexpr int32_t SCALAR_MAX = 0x10FFFF;
+
+// The length of v's encoding, or 0 for a value that is not a Unicode
+// scalar value (negative, a surrogate, above U+10FFFF).
+constexpr size_t encodedlength(int32_t v)
+{
+	if (v >= 0 && v <= lastvalue(1))  // most text
+		return 1;
+	if (v < 0 || v > SCALAR_MAX || (v >= SURROGATE_MIN && v <= SURROGATE_MAX))
+		return 0;
+	if (v <= lastvalue(2))
+		return 2;
+	return v <= lastvalue(3) ? 3 : MAX;
+}
+
+// Writes at s the len bytes of v's encoding, len its encodedlength.
+inline void store(int32_t v, size_t len, unsigned char *s)
+{
+	auto u = static_cast<uint32_t>(v);
+	if (len == 1) {
+		s[0] = static_cast<unsigned char>(u);
+		return;
+	}
+	for (size_t i = len - 1; i > 0; i--) {
+		s[i] = static_cast<unsigned char>(TAIL_LO | (u & TAIL_MASK));
+		u >>= TAIL_BITS;
+	}
+	s[0] = static_cast<unsigned char>(leadmark(len) | u);
 }
 
 }  // namespace runeio::utf8
