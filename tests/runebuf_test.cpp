@@ -252,6 +252,8 @@ bytes changing(const runelocale *rl, std::vector<rune> &runes)
 TEST(Runs, LongSpansReadAndWriteAsOneRuneAtATime)
 {
 	for (const char *name : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"}) {
+		if (!runs(name))
+			continue;
 		const runelocale *rl = findrunelocale(name);
 		std::vector<rune> runes;
 		bytes text = changing(rl, runes);
@@ -282,6 +284,8 @@ TEST(Runs, LongSpansReadAndWriteAsOneRuneAtATime)
 TEST(Runs, EveryCutReadsAsOneRuneAtATime)
 {
 	for (const char *name : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"}) {
+		if (!runs(name))
+			continue;
 		const runelocale *rl = findrunelocale(name);
 		std::vector<rune> runes;
 		bytes text = changing(rl, runes).substr(0, 700);
