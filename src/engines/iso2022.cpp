@@ -227,14 +227,14 @@ rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, in
 namespace {
 
 // Whether set i can take r now, or with pair not nullptr pair's code, and
-// its bytes into b.
+// its bytes into b, which holds SET_MAX_BYTES.
 int tryset(const iso2022_codec &c, size_t i, rune r, const seqentry *pair, unsigned char *b)
 {
 	if (i == NOSET)
 		return 0;
 	if (pair == nullptr)
 		return c.sets[i]->encode(r, b);
-	if (!joins(c, i) || pair->nto != c.sets[i]->width)
+	if (!joins(c, i) || pair->nto != c.sets[i]->width || pair->nto > SET_MAX_BYTES)
 		return 0;
 	for (size_t k = 0; k < pair->nto; k++)
 		b[k] = static_cast<unsigned char>(pair->to[k]);
