@@ -12,6 +12,7 @@ namespace {
 
 constexpr rune DOTTED_CIRCLE = 0x25CC;
 constexpr rune ASCII_END = 0x80;
+constexpr unsigned char DEL = 0x7F;  // the last ASCII control
 // Columns of a dump line: the offset, and the bytes as "XX XX ...".
 constexpr unsigned long long OFFSET_LIMIT = 10000000000ULL;  // 10^OFFSET_WIDTH
 constexpr size_t BYTES_START = OFFSET_WIDTH + 2;
@@ -192,6 +193,20 @@ struct dumpstate final : modestate {
 
 dumpstate &dumpof(const run &rn) { return static_cast<dumpstate &>(*rn.own); }
 
+// Whether rl writes r as bytes none of which is an ASCII control: in TO's
+// bytes a character may be a newline or an escape (ISO_11548-1 writes
+// U+280A as 0A), which would break the dump's line or reach the terminal
+// as a command.
+bool plainbytes(const runelocale *rl, rune r)
+{
+	unsigned char b[RUNE_MAX_BYTES];
+	int n = rl->encoderune(r, b, sizeof b, nullptr);
+	for (int i = 0; i < n && i < RUNE_MAX_BYTES; i++)
+		if (b[i] < ' ' || b[i] == DEL)
+			return false;
+	return true;
+}
+
 bool dump_start(run &rn)
 {
 	auto d = std::make_unique<dumpstate>();
@@ -302,7 +317,7 @@ void dumpline(line &l, run &rn, const item &it)
 		return;
 	}
 	shown s = dumpof(rn).showchars ? appearance(it.r) : shown::code_only;
-	if (s == shown::on_circle && !rn.to.can(DOTTED_CIRCLE))
+	if ((s == shown::on_circle && !rn.to.can(DOTTED_CIRCLE)) || !plainbytes(rn.o.to, it.r))
 		s = shown::code_only;
 	if (s != shown::code_only) {
 		l.lit("  ");

@@ -88,4 +88,15 @@ UTF-16|\xff\xfea\x00\x00\xd8b\x00x|a mark, a lone surrogate and an odd byte
 SHIFT_JIS|\x93\xfa\x96\x7b\x80\xa0\x93|a lead byte at the end
 GB18030|a\x81\x30\x81\x30\x81\x30\xff|a four-byte sequence, then a cut one
 CASES
+
+# A character whose bytes in TO hold a control (ISO_11548-1 writes U+280A
+# as 0A, a newline) is shown by its code alone, so that no line breaks.
+if built ISO_11548-1; then
+	printf '\x1f\x0a\x41' >braille.in
+	expect "-x shows none of TO's control bytes" 0 \
+		"$(want '         0  1F                 U+281F\n         1  0A                 U+280A\n         2  41                 U+2841  A\n')" \
+		"$empty" -- "$tool" -f ISO_11548-1 -t ISO_11548-1 -x braille.in
+else
+	skipped "ISO_11548-1 is not built in: its control bytes not dumped"
+fi
 finish
