@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -21,6 +22,7 @@ constexpr unsigned char ASCII_END = 0x80;
 constexpr size_t atmost1(size_t n) { return n > 0 ? 1 : 0; }
 
 constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before a write
+constexpr size_t GOODS = 256;            // clean results handed to a mode together
 
 struct reader {
 	run &rn;
@@ -35,6 +37,14 @@ struct reader {
 	// iconv converts them, which runeconvert counted as problems.
 	unsigned long long resolved = 0;
 	unsigned char out[OUT] = {};
+	// For a mode that takes clean results together (its steprun), under
+	// a FROM that keeps no state: those in a row not yet handed to it,
+	// the first at goodsat.
+	bool together = false;
+	size_t goods = 0;
+	const unsigned char *goodsat = nullptr;
+	rune runes[GOODS] = {};
+	unsigned char lens[GOODS] = {};
 
 	reader(run &rn_, FILE *in_, item &it_, counts &here_)
 	    : rn(rn_), in(in_), it(it_), here(here_)
@@ -110,16 +120,72 @@ bool takeshift(reader &r, const unsigned char *p, size_t n, outcome &res)
 	return ok;
 }
 
-// Takes the results at p up to end one at a time, for a mode that shows
-// each; returns false when the input ends (res says why).  p is left at
-// a sequence cut by the end, to be read whole with the next block.
+// Hands the clean results held to the mode together, and counts them;
+// false on a write error.
+bool takegoods(reader &r, outcome &res)
+{
+	if (r.goods == 0)
+		return true;
+	cleanrun g{r.runes, r.lens, r.goods, r.goodsat, r.it.offset};
+	bool ok = r.rn.o.act->steprun(r.rn, g);
+	passgoods(g, r.it, r.here);
+	r.goods = 0;
+	if (!ok)
+		res = outcome::write_error;
+	return ok;
+}
+
+// Holds the clean result c, of len bytes at at, under a FROM that keeps
+// no state, for the mode to take with those after it; false on a write
+// error.
+bool holdgood(reader &r, rune c, const unsigned char *at, size_t len, outcome &res)
+{
+	if (r.goods == 0)
+		r.goodsat = at;
+	r.runes[r.goods] = c;
+	r.lens[r.goods] = static_cast<unsigned char>(len);
+	return ++r.goods < GOODS || takegoods(r, res);
+}
+
+// Holds the ASCII characters from p on, which FROM reads a byte each and
+// TO writes (r.ascii), moving p past them; false on a write error.
+bool holdascii(reader &r, const unsigned char *&p, const unsigned char *end, outcome &res)
+{
+	while (p < end && *p < ASCII_END) {
+		if (r.goods == 0)
+			r.goodsat = p;
+		size_t room = std::min(GOODS - r.goods, static_cast<size_t>(end - p));
+		size_t n = 0;
+		for (; n < room && p[n] < ASCII_END; n++) {
+			r.runes[r.goods + n] = p[n];
+			r.lens[r.goods + n] = 1;
+		}
+		r.goods += n;
+		p += n;
+		if (r.goods == GOODS && !takegoods(r, res))
+			return false;
+	}
+	return true;
+}
+
+// Takes the results at p up to end, for a mode that shows each: one at a
+// time, or clean ones in a row together; returns false when the input
+// ends (res says why).  p is left at a sequence cut by the end, to be
+// read whole with the next block.
 bool takeall(reader &r, const unsigned char *&p, const unsigned char *end, int flags, outcome &res)
 {
 	for (;;) {
+		if (r.together && r.ascii && !holdascii(r, p, end, res))
+			return false;
 		const unsigned char *at = p;
 		size_t shifted = 0;
 		bool whole = nextat(r, p, end, flags, shifted);
-		if (shifted > 0 && !takeshift(r, at, shifted, res))
+		if (whole && r.together && r.it.what == item::good) {
+			if (!holdgood(r, r.it.r, r.it.span, r.it.len, res))
+				return false;
+			continue;
+		}
+		if (!takegoods(r, res) || (shifted > 0 && !takeshift(r, at, shifted, res)))
 			return false;
 		if (!whole)
 			return true;
@@ -340,6 +406,7 @@ outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 	const runelocale *from = rn.from;
 	r->ascii = from->asciibytes != 0 && from->fastpathdecoder == from->decoderune &&
 	           from->stateful == nullptr && encodesascii(rn.o.to);
+	r->together = rn.o.act->steprun != nullptr && from->stateful == nullptr;
 	bool whole = readswhole(in);
 	size_t size = rn.o.block > 0 ? rn.o.block : 1;
 	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);

@@ -1,8 +1,10 @@
 // runeconv's modes: what is done with each result read, at the end of
 // each input and at the end of the run.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "detect.h"
 #include "runeconv.h"
@@ -183,12 +185,26 @@ bool asciiself(const runelocale *rl)
 	return true;
 }
 
+// The text of a clean character's dump line after its offset column, as
+// dumpline writes it, kept for the next line of the same bytes.
+constexpr size_t SHOWN_TEXT = 48;
+struct shownline {
+	rune r = 0;
+	unsigned char len = 0;  // of bytes; 0: none kept
+	unsigned char bytes[RUNE_MAX_BYTES] = {};
+	unsigned char textlen = 0;
+	char text[SHOWN_TEXT] = {};
+};
+// Lines kept, one per slot, the slot chosen by the rune's low bits.
+constexpr size_t SHOWN_SLOTS = 4096;
+
 // The dump's own state.
 struct dumpstate final : modestate {
 	bool showchars = true;  // TO writes ASCII as ASCII, as the lines are
 	// The offset column as the last line wrote it, for the next.
 	unsigned long long dumped = 0;
 	char dumpedtext[OFFSET_WIDTH] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '0'};
+	std::vector<shownline> shown = std::vector<shownline>(SHOWN_SLOTS);
 };
 
 dumpstate &dumpof(const run &rn) { return static_cast<dumpstate &>(*rn.own); }
@@ -217,27 +233,41 @@ bool dump_start(run &rn)
 
 constexpr unsigned long long CARRIED = 9;  // the most an offset column is carried forward
 
+// Adds n to the decimal number t, OFFSET_WIDTH characters right-aligned.
+void carry(char *t, unsigned n)
+{
+	for (size_t i = OFFSET_WIDTH; n > 0 && i-- > 0;) {
+		unsigned d = (t[i] == ' ' ? 0 : static_cast<unsigned>(t[i] - '0')) + n;
+		t[i] = static_cast<char>('0' + d % 10);
+		n = d / 10;
+	}
+}
+
 // The offset column for offset, below OFFSET_LIMIT, at col: the last
 // line's carried forward, since a dump's offsets grow by a few bytes a
 // line.
-void offsetcolumn(const run &rn, unsigned long long offset, char *col)
+void offsetcolumn(dumpstate &ds, unsigned long long offset, char *col)
 {
-	dumpstate &ds = dumpof(rn);
 	char *t = ds.dumpedtext;
 	if (offset < ds.dumped || offset - ds.dumped > CARRIED) {
 		line l(t);
 		std::memset(t, ' ', OFFSET_WIDTH);
 		l.digits(offset, OFFSET_WIDTH);
 	} else {
-		auto carry = static_cast<unsigned>(offset - ds.dumped);
-		for (size_t i = OFFSET_WIDTH; carry > 0 && i-- > 0;) {
-			unsigned d = (t[i] == ' ' ? 0 : static_cast<unsigned>(t[i] - '0')) + carry;
-			t[i] = static_cast<char>('0' + d % 10);
-			carry = d / 10;
-		}
+		carry(t, static_cast<unsigned>(offset - ds.dumped));
 	}
 	ds.dumped = offset;
 	std::memcpy(col, t, OFFSET_WIDTH);
+}
+
+// The column BYTES of a dump line, after an offset column of OFFSET_WIDTH.
+void bytescolumn(line &l, const unsigned char *bytes, size_t len)
+{
+	// All blank, then filled in.
+	std::memset(l.buf + OFFSET_WIDTH, ' ', BYTES_END + 2 - OFFSET_WIDTH);
+	for (size_t i = 0; i < len; i++)
+		l.hexat(bytes[i], BYTES_START + 3 * i);
+	l.n = BYTES_END + 2;
 }
 
 // The columns OFFSET and BYTES of a dump line.
@@ -245,12 +275,8 @@ void dumpbytes(line &l, const run &rn, unsigned long long offset, const unsigned
                size_t len)
 {
 	if (offset < OFFSET_LIMIT) {
-		// The fixed columns first, all blank, then filled in.
-		std::memset(l.buf, ' ', BYTES_END + 2);
-		offsetcolumn(rn, offset, l.buf);
-		for (size_t i = 0; i < len; i++)
-			l.hexat(bytes[i], BYTES_START + 3 * i);
-		l.n = BYTES_END + 2;
+		offsetcolumn(dumpof(rn), offset, l.buf);
+		bytescolumn(l, bytes, len);
 	} else {
 		l.number(offset, OFFSET_WIDTH);
 		l.lit("  ");
@@ -296,6 +322,22 @@ bool dumpwide(FILE *out, unsigned long long offset, const unsigned char *bytes, 
 	return std::fputc(' ', out) != EOF;
 }
 
+// U+XXXX  CHARACTER of a dump line for r, which TO can encode.
+void charcolumns(line &l, run &rn, rune r)
+{
+	l.codepoint(r);
+	shown s = dumpof(rn).showchars ? appearance(r) : shown::code_only;
+	if ((s == shown::on_circle && !rn.to.can(DOTTED_CIRCLE)) || !plainbytes(rn.o.to, r))
+		s = shown::code_only;
+	if (s != shown::code_only) {
+		l.lit("  ");
+		if (s == shown::on_circle)
+			l.encoded(rn.o.to, DOTTED_CIRCLE);
+		l.encoded(rn.o.to, r);
+	}
+	l.lit("\n");
+}
+
 // OFFSET  BYTES  U+XXXX  CHARACTER, where the character is shown plainly,
 // on a dotted circle (a combining mark), or not at all (what a terminal
 // would hide, or use to reorder its neighbours); OFFSET  BYTES  invalid,
@@ -309,23 +351,14 @@ void dumpline(line &l, run &rn, const item &it)
 		l.add(it.what == item::invalid ? "invalid\n" : "escape or shift\n");
 		return;
 	}
-	l.codepoint(it.r);
 	if (it.what == item::unencodable) {
+		l.codepoint(it.r);
 		l.lit("  unencodable in ");
 		l.add(rn.o.to->codeset);
 		l.lit("\n");
 		return;
 	}
-	shown s = dumpof(rn).showchars ? appearance(it.r) : shown::code_only;
-	if ((s == shown::on_circle && !rn.to.can(DOTTED_CIRCLE)) || !plainbytes(rn.o.to, it.r))
-		s = shown::code_only;
-	if (s != shown::code_only) {
-		l.lit("  ");
-		if (s == shown::on_circle)
-			l.encoded(rn.o.to, DOTTED_CIRCLE);
-		l.encoded(rn.o.to, it.r);
-	}
-	l.lit("\n");
+	charcolumns(l, rn, it.r);
 }
 
 bool dump_step(run &rn, const item &it)
@@ -339,6 +372,99 @@ bool dump_step(run &rn, const item &it)
 	line l(at);
 	dumpline(l, rn, it);
 	holdline(rn, l.n);
+	return true;
+}
+
+// The most a clean character's line holds after its offset column.
+constexpr size_t SHOWN_MAX =
+	BYTES_END + 2 - OFFSET_WIDTH + sizeof "U+10FFFF  \n" - 1 + 2 * size_t{RUNE_MAX_BYTES};
+static_assert(SHOWN_MAX <= SHOWN_TEXT && OFFSET_WIDTH + SHOWN_TEXT <= LINE_BYTES);
+
+// The line of the character r, of len bytes at b, kept in e: dumpline's.
+void keepline(shownline &e, run &rn, rune r, const unsigned char *b, size_t len)
+{
+	char at[LINE_BYTES];
+	line l(at);
+	bytescolumn(l, b, len);
+	charcolumns(l, rn, r);
+	e.r = r;
+	e.len = static_cast<unsigned char>(len);
+	std::memcpy(e.bytes, b, len);
+	e.textlen = static_cast<unsigned char>(l.n - OFFSET_WIDTH);
+	std::memcpy(e.text, at + OFFSET_WIDTH, e.textlen);
+}
+
+// Whether e holds the line of the character r, of len bytes at b.
+bool keeps(const shownline &e, rune r, const unsigned char *b, size_t len)
+{
+	if (e.r != r || e.len != len)
+		return false;
+	for (size_t i = 0; i < len; i++)
+		if (e.bytes[i] != b[i])
+			return false;
+	return true;
+}
+
+// The lines of clean characters in a row, as dumpline writes them, at at:
+// their length.
+size_t plainlines(run &rn, char *at, const cleanrun &g)
+{
+	const unsigned char *b = g.bytes;
+	item it{};
+	it.what = item::good;
+	it.offset = g.offset;
+	size_t n = 0;
+	for (size_t i = 0; i < g.n; i++) {
+		it.r = g.runes[i];
+		it.len = g.lens[i];
+		it.span = b;
+		line l(at + n);
+		dumpline(l, rn, it);
+		n += l.n;
+		b += it.len;
+		it.offset += it.len;
+	}
+	return n;
+}
+
+// The same, each line's text after the offset column as kept for its
+// bytes, the offset column carried forward from the first line's.
+size_t keptlines(run &rn, char *at, const cleanrun &g)
+{
+	dumpstate &ds = dumpof(rn);
+	const unsigned char *b = g.bytes;
+	char col[OFFSET_WIDTH];
+	offsetcolumn(ds, g.offset, col);
+	char &units = col[OFFSET_WIDTH - 1];  // always a digit
+	shownline *shown = ds.shown.data();
+	size_t n = 0;
+	for (size_t i = 0; i < g.n; i++) {
+		size_t len = g.lens[i];
+		shownline &e = shown[static_cast<uint32_t>(g.runes[i]) % SHOWN_SLOTS];
+		if (!keeps(e, g.runes[i], b, len))
+			keepline(e, rn, g.runes[i], b, len);
+		std::memcpy(at + n, col, OFFSET_WIDTH);
+		std::memcpy(at + n + OFFSET_WIDTH, e.text, SHOWN_TEXT);
+		n += OFFSET_WIDTH + e.textlen;
+		b += len;
+		if (len <= static_cast<size_t>('9' - units))
+			units = static_cast<char>(units + static_cast<char>(len));
+		else
+			carry(col, static_cast<unsigned>(len));
+	}
+	ds.dumped = g.offset + static_cast<size_t>(b - g.bytes);
+	std::memcpy(ds.dumpedtext, col, OFFSET_WIDTH);
+	return n;
+}
+
+// The lines of clean characters in a row, those dump_step writes.
+bool dump_goods(run &rn, const cleanrun &g)
+{
+	char *at = lineroom(rn, g.n);
+	if (at == nullptr)
+		return false;
+	bool near = g.offset >= OFFSET_LIMIT - g.n * RUNE_MAX_BYTES;  // a column past the limit
+	holdline(rn, near ? plainlines(rn, at, g) : keptlines(rn, at, g));
 	return true;
 }
 
@@ -370,15 +496,15 @@ bool detect_endfile(run &rn)
 
 const mode table[] = {
 	{"convert", 0, "write the text in TO, each problem as its policy says", bulk::written,
-         false, convert_start, nullptr, convert_step, convert_endfile, convert_end},
+         false, convert_start, nullptr, convert_step, convert_endfile, convert_end, nullptr},
 	{"check", 'c', "write no text; report FILE:LINE:COLUMN: PROBLEM per problem", bulk::ignored,
-         true, nullptr, nullptr, check_step, check_endfile, nullptr},
+         true, nullptr, nullptr, check_step, check_endfile, nullptr, nullptr},
 	{"dump", 'x', "a line per character or problem: offset, bytes, U+XXXX", bulk::stepped, true,
-         dump_start, dump_startfile, dump_step, nullptr, nullptr},
+         dump_start, dump_startfile, dump_step, nullptr, nullptr, dump_goods},
 	{"count", 'n', "lines, characters, bytes, invalid bytes, unencodable runes", bulk::ignored,
-         false, nullptr, nullptr, nullptr, count_endfile, count_end},
+         false, nullptr, nullptr, nullptr, count_endfile, count_end, nullptr},
 	{"detect", 0, "a line per file: its codeset and how sure (-f auto)", bulk::ignored, false,
-         nullptr, nullptr, nullptr, detect_endfile, nullptr},
+         nullptr, nullptr, nullptr, detect_endfile, nullptr, nullptr},
 };
 
 }  // namespace
@@ -410,10 +536,10 @@ bool release(run &rn)
 	return fwrite_unlocked(rn.held.data(), 1, n, rn.out) == n && ferror_unlocked(rn.out) == 0;
 }
 
-char *lineroom(run &rn)
+char *lineroom(run &rn, size_t lines)
 {
-	if (rn.held.empty())
-		rn.held.resize(HELD + LINE_BYTES);
+	if (rn.held.size() < HELD + lines * LINE_BYTES)
+		rn.held.resize(HELD + lines * LINE_BYTES);
 	if (rn.heldlen > HELD && !release(rn))
 		return nullptr;
 	return rn.held.data() + rn.heldlen;

@@ -120,6 +120,9 @@ struct run {
 	const runelocale *from = nullptr;  // its record: o.from, or o.fromother after its mark
 	// With -f auto, what was detected of it (its record, how sure).
 	const detection *detected = nullptr;
+	// With -f auto, whether its record is a guess in doubt (bytes invalid,
+	// or C1 controls, under it): a problem of the input in every mode.
+	bool doubted = false;
 	// The byte-order mark dropped from its start (0 bytes: none).
 	unsigned char mark[RUNE_MAX_BYTES] = {};
 	size_t marklen = 0;
@@ -149,6 +152,17 @@ struct run {
 	run(const options &opts, FILE *o_, FILE *e) : o(opts), out(o_), err(e), to(opts.to) {}
 };
 
+// Clean results in a row (characters TO can encode where they stand), as
+// the block loop hands them to a mode that shows each: n of them, the
+// first at offset, their bytes one after another from bytes on.
+struct cleanrun {
+	const rune *runes;
+	const unsigned char *lens;  // each one's bytes, 1 to RUNE_MAX_BYTES
+	size_t n;
+	const unsigned char *bytes;
+	unsigned long long offset;
+};
+
 // A mode: its option, its help line, and what it does at the start, at
 // the start of each input, per result, at the end of each input and at the
 // very end (any of them may be null).  Each returns false when a
@@ -170,6 +184,9 @@ struct mode {
 	bool (*step)(run &, const item &);
 	bool (*endfile)(run &);
 	bool (*end)(run &);
+	// What step writes for each of a run of clean results, one after
+	// another, in one call; null: step takes each.
+	bool (*steprun)(run &, const cleanrun &);
 };
 
 // Whether m writes text in TO (converts), as its table row says.
@@ -206,15 +223,18 @@ void prepareinput(FILE *in);
 // Hands it to the mode and counts it in here; false when the input ends
 // there, with res the reason (a failed write, or a stop policy).
 bool take(run &rn, item &it, counts &here, outcome &res);
+// Counts in here, as take would one at a time, the clean results of g,
+// which follow it, and moves it on past them.
+void passgoods(const cleanrun &g, item &it, counts &here);
 outcome byblocks(run &rn, FILE *in, item &it, counts &here);
 
 // A mode that writes a short line for each result (the dump) builds it
-// where lineroom says, with room for LINE_BYTES, after the lines held,
-// and holds it with holdline; the lines are written a block at a time.
-// lineroom answers null when writing them failed.  release writes what
+// where lineroom says, with room for LINE_BYTES for each of lines, after
+// the lines held, and holds it with holdline; the lines are written a
+// block at a time.  lineroom answers null when writing them failed.  release writes what
 // is held, false on a write error; the loops call it before they wait for
 // input and at the end of each input.
-char *lineroom(run &rn);
+char *lineroom(run &rn, size_t lines = 1);
 void holdline(run &rn, size_t n);
 bool release(run &rn);
 

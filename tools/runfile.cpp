@@ -140,6 +140,16 @@ void pass(counts &c, item &it, bool problem)
 	it.column += it.len;
 }
 
+}  // namespace
+
+void passgoods(const cleanrun &g, item &it, counts &here)
+{
+	for (size_t i = 0; i < g.n; i++)
+		passgood(here, it, g.runes[i], g.lens[i]);
+}
+
+namespace {
+
 // Chooses the input's record: with a FROM whose byte order a mark
 // chooses, the order of a leading mark of either record, which is
 // dropped (kept in rn.mark), else o.from.  A detected record and a
@@ -288,6 +298,7 @@ bool undecided(run &rn, const char *name, const std::string &why)
 outcome readinput(run &rn, FILE *in, const char *name,
                   outcome (*loop)(run &, FILE *, item &, counts &))
 {
+	rn.doubted = false;
 	if (!rn.o.autofrom)
 		return runinput(rn, in, name, loop);
 	sampled input(in);
@@ -300,6 +311,7 @@ outcome readinput(run &rn, FILE *in, const char *name,
 	if (whole == nullptr)
 		return outcome::read_error;
 	rn.detected = &d;
+	rn.doubted = d.sure == detection::doubtful;
 	outcome r = runinput(rn, whole, name, loop);
 	rn.detected = nullptr;
 	if (r == outcome::read_error && !input.broken().empty())
