@@ -41,7 +41,7 @@ int statusof(const run &rn, outcome r)
 {
 	if (r == outcome::read_error || r == outcome::write_error || r == outcome::undecided)
 		return EXIT_TROUBLE;
-	return rn.file.clean() && rn.problems == 0 ? EXIT_CLEAN : EXIT_BAD_INPUT;
+	return rn.file.clean() && rn.problems == 0 && !rn.doubted ? EXIT_CLEAN : EXIT_BAD_INPUT;
 }
 
 // Runs one input, as the user named it: its exit status.

@@ -129,6 +129,15 @@ if have iconv && built ISO-8859-5 && ! nodetector; then
 		verdict "--detect: a C1 control past a guess's sample breaks it" \
 			grep -q "^cyr.big: unknown (detected as ISO-8859-5 from its first 1 MiB, but byte offset $(($(wc -c <cyr.big) - 2)) reads as a C1 control in it)$" got.out
 	fi
+	# A guess whose only doubt is a C1 control (no wider code page of
+	# ISO-8859-5 reads it) is in doubt all the same, in every mode.
+	head -n 50 "$samples/texts/ru.txt" | iconv -f UTF-8 -t ISO-8859-5 >cyr.txt
+	printf '\x85\n' >>cyr.txt
+	expect "--detect: a guess in doubt by a C1 control alone, exit 1" 1 \
+		"$(want 'cyr.txt: ISO-8859-5 (detected, 1 byte invalid or C1 controls)\n')" "$empty" -- \
+		"$tool" --detect cyr.txt
+	expect "-f auto: that guess converts, exit 1" 1 - "$empty" -- "$tool" -f auto -t UTF-8 cyr.txt
+	expect "-f auto -c: that guess, exit 1" 1 "$empty" "$empty" -- "$tool" -f auto -c cyr.txt
 fi
 
 # Memory: the sample and a block, never the input.  A sanitizer's build
