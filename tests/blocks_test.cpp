@@ -98,6 +98,14 @@ const conversion conversions[] = {
 	{"UTF-16", "UTF-8", raw("\xFE\xFF\0a\0\n\xD8\0\0b")},
 	{"UTF-16", "UTF-16", raw("\xFF\xFEz\0\n\0\xD8\0b\0")},
 	{"UTF-8", "UTF-16", "\xFF\xFE\xE2\x82\xAC\nplain text\n"},
+	// Runes alike in their low bits (U+0041, U+1041, U+2041), and one
+        // rune read from two sequences (CP932's two codes of U+2170), in turn:
+        // a dump line kept for one is not another's.
+	{"UTF-8", "UTF-8",
+         "A\xE1\x81\x81"
+         "A\xE2\x81\x81\xE1\x81\x81"
+         "A\n"},
+	{"CP932", "UTF-8", "\xFA\x40\xEE\xEF\xFA\x40 \xEE\xEF\n"},
 	{"UTF-8", "UTF-16", "\xFF"},
 	// Letters and marks read as one rune, letters held back or written as two bytes.
 	{"CP1258", "VISCII", "Vi\xEA\xF2t A\xCC\xCC\n\x81 A\x81\xEC Vi\xEA"},

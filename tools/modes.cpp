@@ -187,7 +187,7 @@ bool asciiself(const runelocale *rl)
 
 // The text of a clean character's dump line after its offset column, as
 // dumpline writes it, kept for the next line of the same bytes.
-constexpr size_t SHOWN_TEXT = 48;
+constexpr size_t SHOWN_TEXT = 52;  // a line kept in 64 bytes
 struct shownline {
 	rune r = 0;
 	unsigned char len = 0;  // of bytes; 0: none kept
@@ -195,8 +195,11 @@ struct shownline {
 	unsigned char textlen = 0;
 	char text[SHOWN_TEXT] = {};
 };
-// Lines kept, one per slot, the slot chosen by the rune's low bits.
+// Lines kept, one per slot, the slot chosen by the rune's low bits; and
+// one for each byte, for a character of that byte alone, which a FROM
+// that keeps no state reads as one character whatever stands beside it.
 constexpr size_t SHOWN_SLOTS = 4096;
+constexpr size_t BYTE_VALUES = 256;
 
 // The dump's own state.
 struct dumpstate final : modestate {
@@ -205,6 +208,7 @@ struct dumpstate final : modestate {
 	unsigned long long dumped = 0;
 	char dumpedtext[OFFSET_WIDTH] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '0'};
 	std::vector<shownline> shown = std::vector<shownline>(SHOWN_SLOTS);
+	std::vector<shownline> single = std::vector<shownline>(BYTE_VALUES);
 };
 
 dumpstate &dumpof(const run &rn) { return static_cast<dumpstate &>(*rn.own); }
@@ -381,7 +385,8 @@ constexpr size_t SHOWN_MAX =
 static_assert(SHOWN_MAX <= SHOWN_TEXT && OFFSET_WIDTH + SHOWN_TEXT <= LINE_BYTES);
 
 // The line of the character r, of len bytes at b, kept in e: dumpline's.
-void keepline(shownline &e, run &rn, rune r, const unsigned char *b, size_t len)
+// Out of line: the loop that calls it seldom does.
+[[gnu::noinline]] void keepline(shownline &e, run &rn, rune r, const unsigned char *b, size_t len)
 {
 	char at[LINE_BYTES];
 	line l(at);
@@ -432,17 +437,23 @@ size_t plainlines(run &rn, char *at, const cleanrun &g)
 size_t keptlines(run &rn, char *at, const cleanrun &g)
 {
 	dumpstate &ds = dumpof(rn);
-	const unsigned char *b = g.bytes;
 	char col[OFFSET_WIDTH];
 	offsetcolumn(ds, g.offset, col);
 	char &units = col[OFFSET_WIDTH - 1];  // always a digit
+	// Apart from g: what the lines are written through could alias it.
 	shownline *shown = ds.shown.data();
+	shownline *single = ds.single.data();
+	const rune *runes = g.runes;
+	const unsigned char *lens = g.lens;
+	const unsigned char *b = g.bytes;
+	size_t count = g.n;
 	size_t n = 0;
-	for (size_t i = 0; i < g.n; i++) {
-		size_t len = g.lens[i];
-		shownline &e = shown[static_cast<uint32_t>(g.runes[i]) % SHOWN_SLOTS];
-		if (!keeps(e, g.runes[i], b, len))
-			keepline(e, rn, g.runes[i], b, len);
+	for (size_t i = 0; i < count; i++) {
+		size_t len = lens[i];
+		shownline &e = len == 1 ? single[*b]
+		                        : shown[static_cast<uint32_t>(runes[i]) % SHOWN_SLOTS];
+		if (len == 1 ? e.len == 0 : !keeps(e, runes[i], b, len))
+			keepline(e, rn, runes[i], b, len);
 		std::memcpy(at + n, col, OFFSET_WIDTH);
 		std::memcpy(at + n + OFFSET_WIDTH, e.text, SHOWN_TEXT);
 		n += OFFSET_WIDTH + e.textlen;

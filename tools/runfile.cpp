@@ -144,8 +144,21 @@ void pass(counts &c, item &it, bool problem)
 
 void passgoods(const cleanrun &g, item &it, counts &here)
 {
-	for (size_t i = 0; i < g.n; i++)
-		passgood(here, it, g.runes[i], g.lens[i]);
+	size_t bytes = 0;
+	size_t lines = 0;
+	size_t after = g.n;  // results after the last newline; g.n: no newline
+	for (size_t i = 0; i < g.n; i++) {
+		bytes += g.lens[i];
+		bool newline = g.runes[i] == '\n';
+		lines += newline ? 1 : 0;
+		after = newline ? g.n - i - 1 : after;
+	}
+	here.bytes += bytes;
+	here.runes += g.n;
+	here.lines += lines;
+	it.offset += bytes;
+	it.line += lines;
+	it.column = after == g.n ? it.column + g.n : after + 1;
 }
 
 namespace {
