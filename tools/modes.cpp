@@ -197,7 +197,9 @@ struct shownline {
 };
 // Lines kept, one per slot, the slot chosen by the rune's low bits; and
 // one for each byte, for a character of that byte alone, which a FROM
-// that keeps no state reads as one character whatever stands beside it.
+// that keeps no state reads as the same character wherever it stands
+// (the rune is checked all the same: each input may have a FROM of its
+// own).
 constexpr size_t SHOWN_SLOTS = 4096;
 constexpr size_t BYTE_VALUES = 256;
 
@@ -399,10 +401,10 @@ static_assert(SHOWN_MAX <= SHOWN_TEXT && OFFSET_WIDTH + SHOWN_TEXT <= LINE_BYTES
 	std::memcpy(e.text, at + OFFSET_WIDTH, e.textlen);
 }
 
-// Whether e holds the line of the character r, of len bytes at b.
-bool keeps(const shownline &e, rune r, const unsigned char *b, size_t len)
+// Whether e, kept for a character of len bytes, is of the bytes at b.
+bool keeps(const shownline &e, const unsigned char *b, size_t len)
 {
-	if (e.r != r || e.len != len)
+	if (e.len != len)
 		return false;
 	for (size_t i = 0; i < len; i++)
 		if (e.bytes[i] != b[i])
@@ -452,7 +454,7 @@ size_t keptlines(run &rn, char *at, const cleanrun &g)
 		size_t len = lens[i];
 		shownline &e = len == 1 ? single[*b]
 		                        : shown[static_cast<uint32_t>(runes[i]) % SHOWN_SLOTS];
-		if (len == 1 ? e.len == 0 : !keeps(e, runes[i], b, len))
+		if (e.r != runes[i] || (len == 1 ? e.len == 0 : !keeps(e, b, len)))
 			keepline(e, rn, runes[i], b, len);
 		std::memcpy(at + n, col, OFFSET_WIDTH);
 		std::memcpy(at + n + OFFSET_WIDTH, e.text, SHOWN_TEXT);

@@ -138,6 +138,19 @@ if have iconv && built ISO-8859-5 && ! nodetector; then
 		"$tool" --detect cyr.txt
 	expect "-f auto: that guess converts, exit 1" 1 - "$empty" -- "$tool" -f auto -t UTF-8 cyr.txt
 	expect "-f auto -c: that guess, exit 1" 1 "$empty" "$empty" -- "$tool" -f auto -c cyr.txt
+	# Two inputs whose records read the same bytes as other characters: a
+	# dump of both is the dump of each under its own.
+	iconv -f UTF-8 -t ISO-8859-1 "$samples/texts/fr.txt" >fr.lat
+	{
+		printf '==> cyr.txt <==\n'
+		"$tool" -f ISO-8859-5 -x cyr.txt
+		printf '\n==> fr.lat <==\n'
+		"$tool" -f ISO-8859-1 -x fr.lat
+	} >both.want
+	"$tool" --detect fr.lat | grep -q '^fr.lat: ISO-8859-1 (' ||
+		fail "--detect: French in ISO-8859-1 detected otherwise: $("$tool" --detect fr.lat)"
+	expect "-f auto -x: each input under the record detected for it" 1 both.want - -- \
+		"$tool" -f auto -x cyr.txt fr.lat
 fi
 
 # Memory: the sample and a block, never the input.  A sanitizer's build
