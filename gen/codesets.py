@@ -325,5 +325,13 @@ EUC_FORMS = {
                "trail": (0x80, 0xFF)},
 }
 
+# Names the C library gives whichever byte order the machine has (glibc's
+# UCS-2 and its wchar_t, INTERNAL), and the records of one encoding in the
+# two orders (little, big).  The converter gives them to the record of the
+# generating machine's order; a build for the other order gives them to
+# the other record.
+MACHINE_ORDER = [("UCS-2LE", "UCS-2BE"), ("UTF-32LE", "UTF-32BE")]
+MACHINE_NAMES = ["ISO-10646/UCS2", "OSF00010100", "OSF00010101", "OSF00010102", "UCS-2", "WCHAR_T"]
+
 # Locale names that are not in the C library's list of supported locales.
 LOCALES = [("C", "C"), ("POSIX", "C")]

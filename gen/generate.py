@@ -654,7 +654,46 @@ def bomorder(entry):
     return (little, big) if got == [ord("A")] else (big, little)
 
 
-def registry(entries, locales):
+HERE = 0 if sys.byteorder == "little" else 1  # this machine's record of an order pair
+ORDER_GUARD = ("!RUNEIO_BIG_ENDIAN", "RUNEIO_BIG_ENDIAN")
+
+
+def machinenames(entries):
+    """The entries without the names the converter gives the machine's
+    byte order, and those names: {name: (little, big)}."""
+    pairs = {p[HERE]: p for p in codesets.MACHINE_ORDER}
+    wanted = {key(n) for n in codesets.MACHINE_NAMES}
+    found, out = {}, []
+    for e in entries:
+        mine = [n for n in e[3] if key(n) in wanted]
+        if mine and e[0] not in pairs:
+            raise RuntimeError(f"{e[0]} has {', '.join(mine)}, names of the machine's byte order")
+        found.update((n, pairs[e[0]]) for n in mine)
+        out.append((e[0], e[1], e[2], [n for n in e[3] if key(n) not in wanted]))
+    return out, found
+
+
+def ordernames(e, machine):
+    """The machine-order names a record has, and the guard of the machine
+    order it has them in."""
+    for little, big in codesets.MACHINE_ORDER:
+        if e[0] in (little, big):
+            return ([n for n, p in machine.items() if p == (little, big)],
+                     ORDER_GUARD[0 if e[0] == little else 1])
+    return [], None
+
+
+def bomrecords(e):
+    """The C expressions of the records a byte-order-mark name reads
+    without a mark and in the other order."""
+    a, b = bomorder(e)
+    if a == b or a != e[2][HERE]:
+        return f"&{recordname(a)}", f"&{recordname(b)}"
+    little, big = (recordname(r) for r in e[2])
+    return f"inmachineorder(&{little}, &{big})", f"inmachineorder(&{big}, &{little})"
+
+
+def registry(entries, locales, machine):
     built = [e for e in entries if e[1] not in ("stateful", "bom")]
     names = []
     for e in entries:
@@ -662,6 +701,8 @@ def registry(entries, locales):
             continue
         for n in [e[0]] + e[3]:
             names.append((key(n), e))
+    for n, pair in machine.items():
+        names.append((key(n), (n, "machine", pair, [])))
     keys = [k for k, _ in names]
     if len(set(keys)) != len(keys):
         raise RuntimeError("two names with one key: "
@@ -684,13 +725,21 @@ def registry(entries, locales):
             # Known, and read by its codec, in every build; findbomrunelocale
             # needs the records of its two orders.
             a, b = bomorder(e)
+            rl, other = bomrecords(e)
             out.append(f"#if {guard(a)}" + (f" && {guard(b)}" if b != a else ""))
-            out += stateful.names(e, f"\t{{{cstr(k)}, namekind::bom, &{recordname(a)}, &{recordname(b)}",
+            out += stateful.names(e, f"\t{{{cstr(k)}, namekind::bom, {rl}, {other}",
                                   guard, recordname)
             out.append("#else")
             out += stateful.names(e, f"\t{{{cstr(k)}, namekind::bom, nullptr, nullptr",
                                   guard, recordname)
             out.append("#endif")
+        elif e[1] == "machine":
+            little, big = e[2]
+            out += ["#if RUNEIO_BIG_ENDIAN", f"#if {guard(big)}",
+                    f"\t{{{cstr(k)}, namekind::record, &{recordname(big)}, nullptr}},",
+                    "#endif", f"#elif {guard(little)}",
+                    f"\t{{{cstr(k)}, namekind::record, &{recordname(little)}, nullptr}},",
+                    "#endif"]
         else:
             out.append(f"#if {guard(e[0])}")
             out.append(f"\t{{{cstr(k)}, namekind::record, &{recordname(e[0])}, nullptr}},")
@@ -708,7 +757,13 @@ def registry(entries, locales):
         items = ", ".join([cstr(a) for a in e[3]] + ["nullptr"])
         if e[1] != "c":
             out.append(f"#if {guard(e[0])}")
-        out.append(f"const char *const aliases_{ident(e[0])}[] = {{{items}}};")
+        own, order = ordernames(e, machine)
+        if own:
+            fixed = ", ".join(cstr(a) for a in e[3]) + ("," if e[3] else "")
+            out += [f"const char *const aliases_{ident(e[0])}[] = {{{fixed}", f"#if {order}",
+                    "\t" + ", ".join(cstr(a) for a in own) + ",", "#endif", "\tnullptr};"]
+        else:
+            out.append(f"const char *const aliases_{ident(e[0])}[] = {{{items}}};")
         if e[1] != "c":
             out.append("#endif")
     out.append("\nconst recordnames recordaliases[] = {")
@@ -773,7 +828,7 @@ def cmake_list(entries, sources):
     return "\n".join(lines) + "\n"
 
 
-def readme_table(entries, conflicts, size):
+def readme_table(entries, conflicts, size, machine):
     lines = [README_BEGIN, "", size, "",
              "| Codeset | Other names (case, `-`, `_` and `.` are not significant) | Engine |",
              "| --- | --- | --- |"]
@@ -789,13 +844,23 @@ def readme_table(entries, conflicts, size):
             aliases = ", ".join(f"`{a}`" for a in e[3]) or "–"
             if e[1] == "c":
                 aliases = "locale names `C`, `POSIX`"
+            own, order = ordernames(e, machine)
+            if own:
+                endian = "big" if order == ORDER_GUARD[1] else "little"
+                aliases += (f"; on a {endian}-endian machine "
+                            + ", ".join(f"`{a}`" for a in own))
             lines.append(f"| `{e[0]}` | {aliases} | {kinds[e[1]]} |")
     lines += stateful.readme(entries)
     sources = {"web": "the web's registry", "python": "Python's codecs"}
     lines += ["", "Names another source gives another encoding, which here name what an "
               "earlier source (the C library's converter, then the web's registry) names:", ""]
+    machinekeys = {key(n): p for n, p in machine.items()}
     for name, source, encoding, had in conflicts:
-        lines.append(f"- `{name}`: `{had}` ({sources[source]}: `{encoding}`)")
+        named = f"`{had}`"
+        if key(name) in machinekeys:
+            little, big = machinekeys[key(name)]
+            named = f"`{little}` on a little-endian machine, `{big}` on a big-endian one"
+        lines.append(f"- `{name}`: {named} ({sources[source]}: `{encoding}`)")
     lines += ["", README_END]
     return "\n".join(lines)
 
@@ -863,6 +928,7 @@ def main():
         print(f"{n}: a name of the converter with no entry in the list", file=sys.stderr)
     convs = {e[0]: converter(e) for e in entries}
     entries = [(e[0], e[1], e[2], harvest.names[e[0]]) for e in entries]
+    entries, machine = machinenames(entries)
     names = {}
     for e in entries:
         for n in [e[0]] + e[3]:
@@ -893,7 +959,7 @@ def main():
     known = {loc for loc, _ in locales}
     locales += [(alias, e[0]) for alias, e in harvest.locales(known)
                 if e[1] not in ("stateful", "bom")]
-    files["registry.cpp"] = registry(entries, locales)
+    files["registry.cpp"] = registry(entries, locales, machine)
     files["codesets.cmake"] = cmake_list(entries, list(files))
     files["codesets.h"] = built_list(entries)
     for name, text in files.items():
@@ -907,7 +973,7 @@ def main():
             readme = f.read()
         a, b = readme.find(README_BEGIN), readme.find(README_END)
         if a >= 0 and b > a:
-            readme = readme[:a] + readme_table(entries, harvest.conflicts, sizenote(files, derived)) + readme[b + len(README_END):]
+            readme = readme[:a] + readme_table(entries, harvest.conflicts, sizenote(files, derived), machine) + readme[b + len(README_END):]
             write(args.readme, readme)
     return 0
 

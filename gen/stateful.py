@@ -110,12 +110,18 @@ def order_written(name, unit):
     return "little" if out[:unit] == (0xFEFF).to_bytes(unit, "little") else "big"
 
 
+def order(found):
+    """An order the converter chose by itself: glibc's is the machine's,
+    which a build for the other order takes as its own."""
+    return "machineorder" if found == sys.byteorder else f"byteorder::{found}"
+
+
 def bom(name, ident):
     unit, width = BOM[name]
     b = "b_" + ident(name)
     fns = lambda kind: ", ".join(f"{unit}_{kind}<byteorder::{o}>" for o in ORDERS)
     return [f"constexpr bom_codec {b} = {{{{{fns('first')}}}, {{{fns('encode')}}}, {width}, "
-            f"byteorder::{order_read(name, width)}, byteorder::{order_written(name, width)}}};",
+            f"{order(order_read(name, width))}, {order(order_written(name, width))}}};",
             f"constexpr runeshift s_{ident(name)} = {{bom_decode<{b}>, bom_encode<{b}>, bom_reset, 0}};"]
 
 

@@ -1,8 +1,10 @@
 // The locale system: the initial record and the names that choose one.
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -290,6 +292,11 @@ TEST(Runelocale, ByteOrderMarkNamesChooseBetweenTheFixedOrders)
 		}
 		ASSERT_TRUE(rl != nullptr && other != nullptr) << t.name;
 		EXPECT_NE(rl, other);
+		// The C library's converter reads a text without a mark in the
+		// machine's order.
+		EXPECT_EQ(rl, findrunelocale(std::endian::native == std::endian::big ? t.big
+		                                                                     : t.little))
+			<< t.name;
 		// The mark each writes differs, and is U+FEFF read back in its order.
 		unsigned char mark[RUNE_MAX_BYTES], othermark[RUNE_MAX_BYTES];
 		int n = rl->encoderune(0xFEFF, mark, sizeof mark, nullptr);
@@ -337,6 +344,42 @@ TEST(Runelocale, KnowsEveryNameTheConverterLists)
 		names++;
 	}
 	EXPECT_GT(names, 1000U);
+}
+
+// The names the C library gives the machine's byte order name the record
+// of that order, which lists them, and WCHAR_T reads wchar_t.
+TEST(Runelocale, MachineOrderNamesFollowTheMachine)
+{
+	const bool big = std::endian::native == std::endian::big;
+	const struct {
+		const char *name, *little, *big;
+	} cases[] = {{"WCHAR_T", "UTF-32LE", "UTF-32BE"},
+	             {"UCS-2", "UCS-2LE", "UCS-2BE"},
+	             {"ISO-10646/UCS2", "UCS-2LE", "UCS-2BE"},
+	             {"OSF00010100", "UCS-2LE", "UCS-2BE"}};
+	for (const auto &t : cases) {
+		if (!runs(big ? t.big : t.little))
+			continue;
+		const runelocale *rl = findrunelocale(t.name);
+		ASSERT_EQ(rl, findrunelocale(big ? t.big : t.little)) << t.name;
+		const runelocale *other = findrunelocale(big ? t.little : t.big);
+		for (const runelocale *r : {rl, other}) {
+			if (r == nullptr)
+				continue;
+			bool listed = false;
+			for (const char *const *a = runealiases(r); *a != nullptr; a++)
+				listed = listed || std::string(*a) == t.name;
+			EXPECT_EQ(listed, r == rl)
+				<< t.name << " among the names of " << r->codeset;
+		}
+	}
+	if (!runs(big ? "UTF-32BE" : "UTF-32LE"))
+		GTEST_SKIP() << "the build leaves out the UTF-32 of the machine's order";
+	wchar_t w = L'\x1F600';
+	unsigned char b[sizeof w];
+	std::memcpy(b, &w, sizeof w);
+	const unsigned char *end = nullptr;
+	EXPECT_EQ(findrunelocale("WCHAR_T")->decoderune(b, sizeof b, &end), 0x1F600);
 }
 
 // An alias that the host's converter knows is a name of the converter

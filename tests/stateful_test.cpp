@@ -3,6 +3,7 @@
 // with the text cut anywhere; Python's codecs read back what is written;
 // bad escapes and shifts are reported and reading goes on after them.
 #include <algorithm>
+#include <bit>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -364,8 +365,20 @@ struct reading {
 	std::vector<rune> theirs = {};
 };
 
+// Units given little-endian, in the machine's order, which the converter
+// reads a text without a mark in.
+bytes unmarked(const bytes &little, size_t unit)
+{
+	bytes b = little;
+	if (std::endian::native == std::endian::big)
+		for (size_t i = 0; i + unit <= b.size(); i += unit)
+			std::reverse(b.begin() + static_cast<ptrdiff_t>(i),
+			             b.begin() + static_cast<ptrdiff_t>(i + unit));
+	return b;
+}
+
 const reading readings[] = {
-	{"no mark: the default order", "UTF-16", "A\0"_b, {'A'}},
+	{"no mark: the machine's order", "UTF-16", unmarked("A\0"_b, 2), {'A'}},
 	{"big-endian mark",
          "UTF-16",
          "\xFE\xFF\0"
@@ -380,16 +393,20 @@ const reading readings[] = {
          {RUNE_BAD}},
 	{"a lone low surrogate",
          "UTF-16",
-         "\x00\xDC"
-         "A\x00"_b,
+         unmarked("\x00\xDC"
+                  "A\x00"_b,
+                  2),
          {RUNE_BAD, 'A'}},
-	{"UCS-2 has no surrogate pairs", "UNICODE", "\x00\xD8\x00\xDC"_b, {RUNE_BAD, RUNE_BAD}},
+	{"UCS-2 has no surrogate pairs",
+         "UNICODE",
+         unmarked("\x00\xD8\x00\xDC"_b, 2),
+         {RUNE_BAD, RUNE_BAD}},
 	{"big-endian mark",
          "UTF-32",
          "\0\0\xFE\xFF\0\0\0"
          "A"_b,
          {'A'}},
-	{"no mark: the default order", "UTF-32", "A\0\0\0"_b, {'A'}},
+	{"no mark: the machine's order", "UTF-32", unmarked("A\0\0\0"_b, 4), {'A'}},
 	{"JIS X 0208, and back to ASCII", "ISO-2022-JP", "\x1b$BF|\x1b(BA"_b, {0x65E5, 'A'}},
 	{"controls stay ASCII in a two-byte set",
          "ISO-2022-JP",

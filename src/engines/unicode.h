@@ -4,6 +4,8 @@
 #ifndef RUNEIO_SRC_ENGINES_UNICODE_H
 #define RUNEIO_SRC_ENGINES_UNICODE_H
 
+#include <bit>
+
 #include "table.h"
 
 namespace runeio {
@@ -22,6 +24,11 @@ int utf8_encode(rune r, unsigned char *s, size_t size, unsigned char **end);
 size_t utf8_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used);
 
 enum class byteorder { little, big };
+
+// The machine's order, in which the C library's converter reads UTF-16,
+// UTF-32 and UCS-2 without a mark, writes them, and holds wchar_t.
+constexpr byteorder machineorder =
+	std::endian::native == std::endian::big ? byteorder::big : byteorder::little;
 
 // UTF-16: one 16-bit unit, or a high and a low surrogate.
 template <byteorder O> rune utf16_first(const unsigned char *s, size_t n, size_t *len);

@@ -4,11 +4,23 @@
 #ifndef RUNEIO_SRC_LOCALE_REGISTRY_H
 #define RUNEIO_SRC_LOCALE_REGISTRY_H
 
+#include <bit>
 #include <cstddef>
 
 #include "runelocale.h"
 
+// Whether the build is for a big-endian machine, for the registry's
+// preprocessor choices.
+#define RUNEIO_BIG_ENDIAN (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__)
+
 namespace runeio {
+
+// Of the records of one encoding in the two byte orders, the one in the
+// machine's order.
+constexpr const runelocale *inmachineorder(const runelocale *little, const runelocale *big)
+{
+	return std::endian::native == std::endian::big ? big : little;
+}
 
 enum class namekind : unsigned char {
 	record,    // a built-in record

@@ -2276,7 +2276,11 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_UTF_32BE
 	{"ISO10646", namekind::record, &rl_UTF_32BE, nullptr},
 #endif
-#if RUNEIO_CODESET_UCS_2LE
+#if RUNEIO_BIG_ENDIAN
+#if RUNEIO_CODESET_UCS_2BE
+	{"ISO10646/UCS2", namekind::record, &rl_UCS_2BE, nullptr},
+#endif
+#elif RUNEIO_CODESET_UCS_2LE
 	{"ISO10646/UCS2", namekind::record, &rl_UCS_2LE, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_32BE
@@ -3078,13 +3082,25 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_ASCII
 	{"OSF00010020", namekind::record, &rl_ASCII, nullptr},
 #endif
-#if RUNEIO_CODESET_UCS_2LE
+#if RUNEIO_BIG_ENDIAN
+#if RUNEIO_CODESET_UCS_2BE
+	{"OSF00010100", namekind::record, &rl_UCS_2BE, nullptr},
+#endif
+#elif RUNEIO_CODESET_UCS_2LE
 	{"OSF00010100", namekind::record, &rl_UCS_2LE, nullptr},
 #endif
-#if RUNEIO_CODESET_UCS_2LE
+#if RUNEIO_BIG_ENDIAN
+#if RUNEIO_CODESET_UCS_2BE
+	{"OSF00010101", namekind::record, &rl_UCS_2BE, nullptr},
+#endif
+#elif RUNEIO_CODESET_UCS_2LE
 	{"OSF00010101", namekind::record, &rl_UCS_2LE, nullptr},
 #endif
-#if RUNEIO_CODESET_UCS_2LE
+#if RUNEIO_BIG_ENDIAN
+#if RUNEIO_CODESET_UCS_2BE
+	{"OSF00010102", namekind::record, &rl_UCS_2BE, nullptr},
+#endif
+#elif RUNEIO_CODESET_UCS_2LE
 	{"OSF00010102", namekind::record, &rl_UCS_2LE, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_32BE
@@ -3338,12 +3354,12 @@ const codesetname codesetnames[] = {
 	{"TURKISH8", namekind::record, &rl_HP_TURKISH8, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_16LE && RUNEIO_CODESET_UTF_16BE
-	{"U16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE, &rl_UTF_16},
+	{"U16", namekind::bom, inmachineorder(&rl_UTF_16LE, &rl_UTF_16BE), inmachineorder(&rl_UTF_16BE, &rl_UTF_16LE), &rl_UTF_16},
 #else
 	{"U16", namekind::bom, nullptr, nullptr, &rl_UTF_16},
 #endif
 #if RUNEIO_CODESET_UTF_32LE && RUNEIO_CODESET_UTF_32BE
-	{"U32", namekind::bom, &rl_UTF_32LE, &rl_UTF_32BE, &rl_UTF_32},
+	{"U32", namekind::bom, inmachineorder(&rl_UTF_32LE, &rl_UTF_32BE), inmachineorder(&rl_UTF_32BE, &rl_UTF_32LE), &rl_UTF_32},
 #else
 	{"U32", namekind::bom, nullptr, nullptr, &rl_UTF_32},
 #endif
@@ -3351,7 +3367,11 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_UTF_8
 	{"U8", namekind::record, &rl_UTF_8, nullptr},
 #endif
-#if RUNEIO_CODESET_UCS_2LE
+#if RUNEIO_BIG_ENDIAN
+#if RUNEIO_CODESET_UCS_2BE
+	{"UCS2", namekind::record, &rl_UCS_2BE, nullptr},
+#endif
+#elif RUNEIO_CODESET_UCS_2LE
 	{"UCS2", namekind::record, &rl_UCS_2LE, nullptr},
 #endif
 #if RUNEIO_CODESET_UCS_2BE
@@ -3414,7 +3434,7 @@ const codesetname codesetnames[] = {
 	{"UTF", namekind::record, &rl_UTF_8, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_16LE && RUNEIO_CODESET_UTF_16BE
-	{"UTF16", namekind::bom, &rl_UTF_16LE, &rl_UTF_16BE, &rl_UTF_16},
+	{"UTF16", namekind::bom, inmachineorder(&rl_UTF_16LE, &rl_UTF_16BE), inmachineorder(&rl_UTF_16BE, &rl_UTF_16LE), &rl_UTF_16},
 #else
 	{"UTF16", namekind::bom, nullptr, nullptr, &rl_UTF_16},
 #endif
@@ -3425,7 +3445,7 @@ const codesetname codesetnames[] = {
 	{"UTF16LE", namekind::record, &rl_UTF_16LE, nullptr},
 #endif
 #if RUNEIO_CODESET_UTF_32LE && RUNEIO_CODESET_UTF_32BE
-	{"UTF32", namekind::bom, &rl_UTF_32LE, &rl_UTF_32BE, &rl_UTF_32},
+	{"UTF32", namekind::bom, inmachineorder(&rl_UTF_32LE, &rl_UTF_32BE), inmachineorder(&rl_UTF_32BE, &rl_UTF_32LE), &rl_UTF_32},
 #else
 	{"UTF32", namekind::bom, nullptr, nullptr, &rl_UTF_32},
 #endif
@@ -3457,7 +3477,11 @@ const codesetname codesetnames[] = {
 #if RUNEIO_CODESET_ISO_8859_8
 	{"VISUAL", namekind::record, &rl_ISO_8859_8, nullptr},
 #endif
-#if RUNEIO_CODESET_UTF_32LE
+#if RUNEIO_BIG_ENDIAN
+#if RUNEIO_CODESET_UTF_32BE
+	{"WCHART", namekind::record, &rl_UTF_32BE, nullptr},
+#endif
+#elif RUNEIO_CODESET_UTF_32LE
 	{"WCHART", namekind::record, &rl_UTF_32LE, nullptr},
 #endif
 #if RUNEIO_CODESET_CP1257
@@ -4890,10 +4914,18 @@ const char *const aliases_UTF_16LE[] = {"iso-10646-ucs-2", "unicodefeff", "unico
 const char *const aliases_UTF_16BE[] = {"unicodefffe", "unicodebigunmarked", nullptr};
 #endif
 #if RUNEIO_CODESET_UTF_32LE
-const char *const aliases_UTF_32LE[] = {"UCS-4LE", "WCHAR_T", nullptr};
+const char *const aliases_UTF_32LE[] = {"UCS-4LE",
+#if !RUNEIO_BIG_ENDIAN
+	"WCHAR_T",
+#endif
+	nullptr};
 #endif
 #if RUNEIO_CODESET_UTF_32BE
-const char *const aliases_UTF_32BE[] = {"10646-1:1993", "10646-1:1993/UCS4", "CSUCS4", "ISO-10646", "ISO-10646/UCS4", "OSF00010104", "OSF00010105", "OSF00010106", "UCS-4", "UCS-4BE", nullptr};
+const char *const aliases_UTF_32BE[] = {"10646-1:1993", "10646-1:1993/UCS4", "CSUCS4", "ISO-10646", "ISO-10646/UCS4", "OSF00010104", "OSF00010105", "OSF00010106", "UCS-4", "UCS-4BE",
+#if RUNEIO_BIG_ENDIAN
+	"WCHAR_T",
+#endif
+	nullptr};
 #endif
 #if RUNEIO_CODESET_ASMO_449
 const char *const aliases_ASMO_449[] = {"ARABIC7", "CSISO89ASMO449", "ISO-IR-89", "ISO_9036", nullptr};
@@ -5484,10 +5516,18 @@ const char *const aliases_ANSI_X3_110[] = {"ANSI_X3.110-1983", "CSA_T500-1983", 
 const char *const aliases_T_61_8BIT[] = {"CSISO103T618BIT", "ISO-IR-103", "T.61", nullptr};
 #endif
 #if RUNEIO_CODESET_UCS_2LE
-const char *const aliases_UCS_2LE[] = {"ISO-10646/UCS2", "OSF00010100", "OSF00010101", "OSF00010102", "UCS-2", "UNICODELITTLE", nullptr};
+const char *const aliases_UCS_2LE[] = {"UNICODELITTLE",
+#if !RUNEIO_BIG_ENDIAN
+	"ISO-10646/UCS2", "OSF00010100", "OSF00010101", "OSF00010102", "UCS-2",
+#endif
+	nullptr};
 #endif
 #if RUNEIO_CODESET_UCS_2BE
-const char *const aliases_UCS_2BE[] = {"UNICODEBIG", nullptr};
+const char *const aliases_UCS_2BE[] = {"UNICODEBIG",
+#if RUNEIO_BIG_ENDIAN
+	"ISO-10646/UCS2", "OSF00010100", "OSF00010101", "OSF00010102", "UCS-2",
+#endif
+	nullptr};
 #endif
 
 const recordnames recordaliases[] = {

@@ -233,7 +233,7 @@ extern const runelocale rl_UTF_7_IMAP = {
 	.fastpathencoder = shift_encoderune,
 };
 
-constexpr bom_codec b_UNICODE = {{ucs2_first<byteorder::little>, ucs2_first<byteorder::big>}, {ucs2_encode<byteorder::little>, ucs2_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
+constexpr bom_codec b_UNICODE = {{ucs2_first<byteorder::little>, ucs2_first<byteorder::big>}, {ucs2_encode<byteorder::little>, ucs2_encode<byteorder::big>}, 2, machineorder, machineorder};
 constexpr runeshift s_UNICODE = {bom_decode<b_UNICODE>, bom_encode<b_UNICODE>, bom_reset, 0};
 extern const runelocale rl_UNICODE = {
 	.codeset = "UNICODE",
@@ -247,7 +247,7 @@ extern const runelocale rl_UNICODE = {
 	.fastpathencoder = shift_encoderune,
 };
 
-constexpr bom_codec b_UTF_16 = {{utf16_first<byteorder::little>, utf16_first<byteorder::big>}, {utf16_encode<byteorder::little>, utf16_encode<byteorder::big>}, 2, byteorder::little, byteorder::little};
+constexpr bom_codec b_UTF_16 = {{utf16_first<byteorder::little>, utf16_first<byteorder::big>}, {utf16_encode<byteorder::little>, utf16_encode<byteorder::big>}, 2, machineorder, machineorder};
 constexpr runeshift s_UTF_16 = {bom_decode<b_UTF_16>, bom_encode<b_UTF_16>, bom_reset, 0};
 extern const runelocale rl_UTF_16 = {
 	.codeset = "UTF-16",
@@ -261,7 +261,7 @@ extern const runelocale rl_UTF_16 = {
 	.fastpathencoder = shift_encoderune,
 };
 
-constexpr bom_codec b_UTF_32 = {{utf32_first<byteorder::little>, utf32_first<byteorder::big>}, {utf32_encode<byteorder::little>, utf32_encode<byteorder::big>}, 4, byteorder::little, byteorder::little};
+constexpr bom_codec b_UTF_32 = {{utf32_first<byteorder::little>, utf32_first<byteorder::big>}, {utf32_encode<byteorder::little>, utf32_encode<byteorder::big>}, 4, machineorder, machineorder};
 constexpr runeshift s_UTF_32 = {bom_decode<b_UTF_32>, bom_encode<b_UTF_32>, bom_reset, 0};
 extern const runelocale rl_UTF_32 = {
 	.codeset = "UTF-32",
