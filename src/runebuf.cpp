@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engines/runs.h"
+#include "engines/shiftrun.h"
 #include "record.h"
 #include "rejected.h"
 
@@ -142,6 +143,18 @@ bool waits(const unsigned char *s, size_t n, bool final, const runestate *st, co
 	return shifted(rl->stateful, s, 0, final, &end, rl->badrune).r != RUNE_NONE;
 }
 
+// The codec's run in state *st, stored and consumed: whether it had one.
+bool runfirst(runeio::shiftrun run, rune *&d, const rune *dstend, const unsigned char *&s,
+              const unsigned char *srcend, const runestate *st)
+{
+	size_t used = 0;
+	size_t k = run(d, static_cast<size_t>(dstend - d), s, static_cast<size_t>(srcend - s), st,
+	               &used);
+	d += k;
+	s += used;
+	return k > 0;
+}
+
 // As decodebytewise, and a final call also asks the codec, with no bytes
 // left, whether its state may end the text.
 int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
@@ -161,7 +174,12 @@ int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
 		*st = at;
 		return RUNE_SHORTSRC;
 	};
+	const runeio::shiftrun run = runeio::shiftrunof(rl->stateful->decode);
 	for (;;) {
+		if (run != nullptr && runfirst(run, d, dstend, s, srcend, st)) {
+			from = s;
+			at = *st;
+		}
 		auto n = static_cast<size_t>(srcend - s);
 		if (n == 0 && !final)
 			return leftover(RUNE_OK);

@@ -226,6 +226,59 @@ rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, in
 
 namespace {
 
+// Whether byte b may change the state, in a codec that shifts or not.
+bool changes(bool shifts, unsigned char b) { return b == ESC || (shifts && (b == SO || b == SI)); }
+
+// The next character in force at s, as iso2022_decode reads it where b
+// changes nothing, or RUNE_BAD where iso2022_decode answers otherwise.
+rune inforce(const charset &cs, bool shifted, bool shifts, const unsigned char *s, size_t n,
+             size_t *len)
+{
+	if (s[0] >= HIGH || changes(shifts, s[0]))
+		return RUNE_BAD;
+	if (!shifted && (s[0] < GL_MIN || s[0] == DEL)) {
+		*len = 1;
+		return s[0];
+	}
+	return character(cs, s, n, 0, len);
+}
+
+// ASCII in G0: every byte below HIGH that changes nothing is its rune.
+size_t asciirun(rune *d, size_t most, const unsigned char *s, bool shifts)
+{
+	size_t i = 0;
+	for (; i < most && s[i] < HIGH && !changes(shifts, s[i]); i++)
+		d[i] = s[i];
+	return i;
+}
+
+}  // namespace
+
+size_t iso2022_decoderun(const iso2022_codec &c, rune *d, size_t room, const unsigned char *s,
+                         size_t n, const runestate *st, size_t *used)
+{
+	bool shifted = (flags(st) & SHIFTED) != 0;
+	size_t set = inslot(c, st, shifted ? 1 : 0);
+	*used = 0;
+	if (set == NOSET || joins(c, set))
+		return 0;
+	const charset &cs = *c.sets[set];
+	bool shifts = shifting(c);
+	if (&cs == &iso2022_ascii)  // in G0 and not shifted: its slot
+		return *used = asciirun(d, room < n ? room : n, s, shifts);
+	size_t k = 0, i = 0;
+	for (size_t len = 0; k < room && i < n; k++, i += len) {
+		rune r = inforce(cs, shifted, shifts, s + i, n - i, &len);
+		if (r == RUNE_BAD)
+			break;
+		d[k] = r;
+	}
+	*used = i;
+	return k;
+}
+
+namespace {
+
 // Whether set i can take r now, or with pair not nullptr pair's code, and
 // its bytes into b, which holds SET_MAX_BYTES.
 int tryset(const iso2022_codec &c, size_t i, rune r, const seqentry *pair, unsigned char *b)

@@ -101,6 +101,14 @@ rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, in
 int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st);
 int iso2022_reset(const iso2022_codec &c, unsigned char *s, size_t size, runestate *st);
 
+// The characters at s that iso2022_decode reads one after another in state
+// *st without changing it, as shiftrun.h's decoderun: those of the set in
+// force, and in G0 the ASCII controls.  It stops before a byte that may
+// change the state (ESC, and SO and SI in a codec that shifts), before a
+// problem, and before a character of a set that joins.
+size_t iso2022_decoderun(const iso2022_codec &c, rune *d, size_t room, const unsigned char *s,
+                         size_t n, const runestate *st, size_t *used);
+
 template <const iso2022_codec &C>
 rune iso2022_decode(const unsigned char *s, size_t n, int final, size_t *len, runestate *st)
 {
@@ -116,6 +124,13 @@ int iso2022_encode(rune r, unsigned char *s, size_t size, runestate *st)
 template <const iso2022_codec &C> int iso2022_reset(unsigned char *s, size_t size, runestate *st)
 {
 	return iso2022_reset(C, s, size, st);
+}
+
+template <const iso2022_codec &C>
+size_t iso2022_decoderun(rune *d, size_t room, const unsigned char *s, size_t n,
+                         const runestate *st, size_t *used)
+{
+	return iso2022_decoderun(C, d, room, s, n, st, used);
 }
 
 // The sets read through an EUC record: the character's bytes with the
