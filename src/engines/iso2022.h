@@ -104,8 +104,10 @@ int iso2022_reset(const iso2022_codec &c, unsigned char *s, size_t size, runesta
 // The characters at s that iso2022_decode reads one after another in state
 // *st without changing it, as shiftrun.h's decoderun: those of the set in
 // force, and in G0 the ASCII controls.  It stops before a byte that may
-// change the state (ESC, and SO and SI in a codec that shifts), before a
-// problem, and before a character of a set that joins.
+// change the state (ESC, and SO and SI in a codec that shifts) and before
+// a problem.  A set that joins has no character of its own for a code that
+// stands for two code points: the run stops before such a code, as before
+// a problem, and leaves it to iso2022_decode.
 size_t iso2022_decoderun(const iso2022_codec &c, rune *d, size_t room, const unsigned char *s,
                          size_t n, const runestate *st, size_t *used);
 
