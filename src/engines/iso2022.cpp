@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstring>
 
+#include "../kernels/runkernels.h"
+
 namespace runeio {
 namespace {
 
@@ -186,12 +188,13 @@ bool escape(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
 
 }  // namespace
 
-extern const charset iso2022_ascii = {"\x1b(B", 0, 1, 0, DEL, ascii_decode, ascii_encode};
-extern const charset iso2022_jisroman = {"\x1b(J",     0,           1, GL_MIN, GL_MAX,
-                                         roman_decode, roman_encode};
-extern const charset iso2022_jiskana = {"\x1b(I", 0, 1, GL_MIN, GL_MAX, kana_decode, kana_encode};
-extern const charset iso2022_latin1g2 = {"\x1b.A",     2, 1, 0, UCHAR_MAX, latin1_decode,
-                                         latin1_encode};
+extern const charset iso2022_ascii = {"\x1b(B", 0, 1, 0, DEL, ascii_decode, ascii_encode, nullptr};
+extern const charset iso2022_jisroman = {"\x1b(J",     0,      1, GL_MIN, GL_MAX, roman_decode,
+                                         roman_encode, nullptr};
+extern const charset iso2022_jiskana = {"\x1b(I", 0,           1,           GL_MIN,
+                                        GL_MAX,   kana_decode, kana_encode, nullptr};
+extern const charset iso2022_latin1g2 = {"\x1b.A",      2,      1, 0, UCHAR_MAX, latin1_decode,
+                                         latin1_encode, nullptr};
 
 rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
                     size_t *len, runestate *st)
@@ -243,13 +246,25 @@ rune inforce(const charset &cs, bool shifted, bool shifts, const unsigned char *
 	return character(cs, s, n, 0, len);
 }
 
+// The length of the run of bytes at s, n at most, that change nothing.
+size_t unchanging(const unsigned char *s, size_t n, bool shifts)
+{
+	const void *esc = std::memchr(s, ESC, n);
+	size_t m = esc != nullptr ? static_cast<size_t>(static_cast<const unsigned char *>(esc) - s)
+	                          : n;
+	for (size_t i = 0; shifts && i < m; i++)
+		if (changes(shifts, s[i]))
+			return i;
+	return m;
+}
+
 // ASCII in G0: every byte below HIGH that changes nothing is its rune.
 size_t asciirun(rune *d, size_t most, const unsigned char *s, bool shifts)
 {
-	size_t i = 0;
-	for (; i < most && s[i] < HIGH && !changes(shifts, s[i]); i++)
+	size_t m = unchanging(s, kernels::ascii_prefix(s, most), shifts);
+	for (size_t i = 0; i < m; i++)
 		d[i] = s[i];
-	return i;
+	return m;
 }
 
 }  // namespace
@@ -268,6 +283,12 @@ size_t iso2022_decoderun(const iso2022_codec &c, rune *d, size_t room, const uns
 		return *used = asciirun(d, room < n ? room : n, s, shifts);
 	size_t k = 0, i = 0;
 	for (size_t len = 0; k < room && i < n; k++, i += len) {
+		if (cs.run != nullptr) {
+			k += cs.run(d + k, room - k, s + i, n - i, &len);
+			i += len;
+			if (k == room || i == n)
+				break;
+		}
 		rune r = inforce(cs, shifted, shifts, s + i, n - i, &len);
 		if (r == RUNE_BAD)
 			break;

@@ -51,6 +51,10 @@ struct charset {
 	unsigned char lo, hi;                     // the bytes of a character
 	rune (*decode)(const unsigned char *b);   // width bytes lo..hi
 	int (*encode)(rune r, unsigned char *b);  // width bytes, or 0
+	// The characters at s, within the n bytes, each decode's: at most
+	// room into d, *used the bytes they took, stopping anywhere before
+	// the first that is none; or nullptr, which decode alone reads.
+	size_t (*run)(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used);
 };
 
 struct iso2022_codec {
@@ -144,6 +148,19 @@ template <const runelocale &R, unsigned char... Prefix> rune euc_set_decode(cons
 	return decodeexactly(R.decodefirst, e, sizeof e);
 }
 
+template <const runelocale &R, unsigned char... Prefix>
+size_t euc_set_run(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	auto gl = [](unsigned char b) { return b >= GL_MIN && b <= GL_MAX; };
+	size_t k = 0, i = 0;
+	for (rune r = 0; k < room && n - i >= SET_MAX_BYTES && gl(s[i]) && gl(s[i + 1]) &&
+	                 (r = euc_set_decode<R, Prefix...>(s + i)) != RUNE_BAD;
+	     k++, i += SET_MAX_BYTES)
+		d[k] = r;
+	*used = i;
+	return k;
+}
+
 template <const runelocale &R, unsigned char... Prefix> int euc_set_encode(rune r, unsigned char *b)
 {
 	constexpr unsigned char prefix[] = {Prefix..., 0};
@@ -202,7 +219,8 @@ constexpr charset euc_set(const char *d, unsigned char g)
 	        GL_MIN,
 	        GL_MAX,
 	        euc_set_decode<R, Prefix...>,
-	        euc_set_encode<R, Prefix...>};
+	        euc_set_encode<R, Prefix...>,
+	        euc_set_run<R, Prefix...>};
 }
 
 constexpr unsigned char EUC_SS2 = 0x8E, EUC_SS3 = 0x8F;  // EUC's single shifts
@@ -232,8 +250,8 @@ constexpr charset iso2022_cnsg3 = euc_set<R, EUC_SS2, CNS_PLANE + P>(cnsg3[P - C
 
 // A 96-character set into G2.
 template <const runelocale &R>
-constexpr charset iso2022_greekg2 = {"\x1b.F",       2, 1, G96_MIN, DEL, upper_decode<R>,
-                                     upper_encode<R>};
+constexpr charset iso2022_greekg2 = {"\x1b.F",        2,      1, G96_MIN, DEL, upper_decode<R>,
+                                     upper_encode<R>, nullptr};
 
 }  // namespace runeio
 
