@@ -378,7 +378,7 @@ def text(entries, gen):
         if cond:
             out.append("#endif")
         out.append("")
-    out.append("// The run decoders of the codecs that have them, by their decode.")
+    out.append("// The runs of the codecs that have them, by their decode and encode.")
     out.append("extern const shiftrunentry shiftruns[] = {")
     for entry in entries:
         name = entry[0]
@@ -386,9 +386,10 @@ def text(entries, gen):
             continue
         cond = " && ".join(guard(r) for r in needs(name))
         c = "c_" + ident(name)
-        line = f"\t{{iso2022_decode<{c}>, iso2022_decoderun<{c}>}},"
+        line = (f"\t{{iso2022_decode<{c}>, iso2022_decoderun<{c}>, iso2022_encode<{c}>, "
+                f"iso2022_encoderun<{c}>}},")
         out += [f"#if {cond}", line, "#endif"] if cond else [line]
-    out.append("\t{nullptr, nullptr},\n};\n")
+    out.append("\t{nullptr, nullptr, nullptr, nullptr},\n};\n")
     out.append("}  // namespace runeio\n")
     out.append("// The built-in records of the stateful encodings.")
     out.append("const runelocale *const runecodecs[] = {")

@@ -251,12 +251,25 @@ int encodeplain(unsigned char *&d, unsigned char *dstend, const rune *&s, const 
 	return RUNE_OK;
 }
 
+// The codec's run in state *st, stored and taken: whether runes are left.
+bool encodedrun(runeio::shiftencoderun run, unsigned char *&d, const unsigned char *dstend,
+                const rune *&s, const rune *srcend, const runestate *st)
+{
+	size_t used = 0;
+	s += run(d, static_cast<size_t>(dstend - d), s, static_cast<size_t>(srcend - s), st, &used);
+	d += used;
+	return s < srcend;
+}
+
 // The codec works on a copy of the state, which becomes the caller's only
 // when the bytes are stored.
 int encodeshifted(unsigned char *&d, unsigned char *dstend, const rune *&s, const rune *srcend,
                   runestate *st, const runeshift *sh)
 {
+	const runeio::shiftencoderun run = runeio::shiftencoderunof(sh->encode);
 	for (; s < srcend; s++) {
+		if (run != nullptr && !encodedrun(run, d, dstend, s, srcend, st))
+			break;
 		runestate next = *st;
 		encoded e;
 		e.n = sh->encode(*s, e.bytes, RUNESTATE_MAX_BYTES, &next);

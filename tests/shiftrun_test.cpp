@@ -1,10 +1,12 @@
-// The stateful codecs' runs: runedecode under each record of runecodecs[]
-// answers, call for call, as under a twin whose codec is the same codec
-// called through a function of the test's own, which no run belongs to,
-// so that each result comes from the codec one at a time.  Every
-// character of each set the codec designates, and random texts of
+// The stateful codecs' runs: runedecode and runeencode under each record
+// of runecodecs[] answer, call for call, as under a twin whose codec is
+// the same codec called through functions of the test's own, which no run
+// belongs to, so that each result comes from the codec one at a time.
+// Every character of each set the codec designates, and random texts of
 // escapes, shifts, characters and bad bytes, cut at every byte and read
-// with little room and with much.
+// with little room and with much; every code point of the planes the sets
+// reach, and random texts of runes, cut at every rune and written with
+// little room and with much.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -85,12 +87,62 @@ std::vector<step> trace(const runelocale *rl, const bytes &text, std::vector<siz
 	return out;
 }
 
+// What one call of runeencode, or the runeflush at the end, answered: its
+// result, the bytes it stored, the runes it took and the state it left.
+struct written {
+	int res;
+	bytes out;
+	size_t taken;
+	bytes state;
+	bool operator==(const written &) const = default;
+};
+
+void PrintTo(const written &x, std::ostream *os)
+{
+	*os << "result " << x.res << ", " << x.out.size() << " bytes stored, " << x.taken
+	    << " runes taken";
+}
+
+// Every answer of writing runes in blocks ending at ends (the last at
+// their end), room bytes a call, and of ending the text.
+std::vector<written> tracewrite(const runelocale *rl, const std::vector<rune> &runes,
+                                std::vector<size_t> ends, size_t room)
+{
+	std::vector<written> out;
+	runestate st{};
+	ends.push_back(runes.size());
+	const rune *s = runes.data();
+	for (size_t end : ends) {
+		const rune *stop = runes.data() + end;
+		for (int res = RUNE_SHORTDST; res != RUNE_OK;) {
+			bytes buf(room, 0);
+			unsigned char *d = buf.data();
+			const rune *from = s;
+			res = runeencode(&d, d + room, &s, stop, &st, rl);
+			out.push_back(
+				{res, {buf.data(), d}, static_cast<size_t>(s - from), stateof(st)});
+			if (res == RUNE_SHORTDST && s == from && d == buf.data())
+				return out;  // no room for one rune: it would never end
+		}
+	}
+	bytes buf(RUNESTATE_MAX_BYTES, 0);
+	unsigned char *d = buf.data();
+	int res = runeflush(&d, d + RUNESTATE_MAX_BYTES, &st, rl);
+	out.push_back({res, {buf.data(), d}, 0, stateof(st)});
+	return out;
+}
+
 // The codec the twin calls.
 const runeshift *forwarded;
 
 rune forward(const unsigned char *s, size_t n, int final, size_t *len, runestate *st)
 {
 	return forwarded->decode(s, n, final, len, st);
+}
+
+int forwardencode(rune r, unsigned char *s, size_t size, runestate *st)
+{
+	return forwarded->encode(r, s, size, st);
 }
 
 class shiftrun_test : public ::testing::TestWithParam<const runelocale *> {
@@ -100,6 +152,7 @@ protected:
 		forwarded = GetParam()->stateful;
 		plainshift = *forwarded;
 		plainshift.decode = forward;
+		plainshift.encode = forwardencode;
 		plain = *GetParam();
 		plain.stateful = &plainshift;
 	}
@@ -109,6 +162,15 @@ protected:
 	{
 		ASSERT_EQ(trace(GetParam(), text, ends, room, skip),
 		          trace(&plain, text, ends, room, skip))
+			<< "blocks ending at " << testing::PrintToString(ends) << ", room " << room;
+	}
+
+	// Both records write runes alike, however they are cut and written.
+	void writealike(const std::vector<rune> &runes, const std::vector<size_t> &ends,
+	                size_t room)
+	{
+		ASSERT_EQ(tracewrite(GetParam(), runes, ends, room),
+		          tracewrite(&plain, runes, ends, room))
 			<< "blocks ending at " << testing::PrintToString(ends) << ", room " << room;
 	}
 
@@ -232,6 +294,49 @@ TEST_P(shiftrun_test, LongRandomTextsReadAsOneAtATime)
 		bytes text = randomtext(ds, random, 4000);
 		for (size_t room : {size_t{3}, size_t{1000}})
 			readalike(text, {text.size() / 2}, room, i % 2 == 0);
+	}
+}
+
+constexpr rune PLANES_END = 0x30000;  // past the last character of every set
+
+TEST_P(shiftrun_test, EveryCodePointWritesAsOneAtATime)
+{
+	std::vector<rune> runes;
+	for (rune r = 0; r < PLANES_END; r++)
+		runes.push_back(r);
+	runes.insert(runes.end(), {-1, RUNE_UNICODE_MAX + 1, 'a', '\n'});
+	for (size_t room : {size_t{RUNESTATE_MAX_BYTES}, size_t{4096}})
+		writealike(runes, {}, room);
+	writealike(runes, {runes.size() / 3, runes.size() / 3 + 1}, 100);
+}
+
+// A random text of ASCII, controls, and the characters of the scripts the
+// codecs' sets hold, with a rune of any value now and then.
+std::vector<rune> randomrunes(std::mt19937 &random, size_t words)
+{
+	static const rune firsts[] = {'a',    0,      0xA0,   0x391,  0x410,  0x3041,
+	                              0x30A1, 0x4E00, 0x5B00, 0xAC00, 0xFF61, 0x2460};
+	std::vector<rune> out;
+	for (size_t w = 0; w < words; w++) {
+		rune first = firsts[random() % std::size(firsts)];
+		for (size_t k = random() % 8; k > 0; k--)
+			out.push_back(first + static_cast<rune>(random() % (first == 0 ? 32 : 96)));
+		if (random() % 8 == 0)
+			out.push_back(static_cast<rune>(random() % PLANES_END));
+		if (random() % 4 == 0)
+			out.push_back(random() % 2 == 0 ? '\n' : ' ');
+	}
+	return out;
+}
+
+TEST_P(shiftrun_test, RandomRunesCutAtEveryRuneWriteAsOneAtATime)
+{
+	std::mt19937 random(2022);
+	for (int i = 0; i < 8; i++) {
+		std::vector<rune> runes = randomrunes(random, 30);
+		for (size_t cut = 0; cut <= runes.size(); cut++)
+			writealike(runes, {cut}, cut % 2 == 0 ? RUNESTATE_MAX_BYTES : 64);
+		writealike(randomrunes(random, 2000), {}, 4096);
 	}
 }
 

@@ -229,8 +229,10 @@ rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, in
 
 namespace {
 
-// Whether byte b may change the state, in a codec that shifts or not.
-bool changes(bool shifts, unsigned char b) { return b == ESC || (shifts && (b == SO || b == SI)); }
+// Whether byte b may change the state, in a codec that shifts or not: the
+// bytes that the decoder may read as escapes and shifts, and the runes
+// the encoder refuses, which would read back as them.
+bool changes(bool shifts, rune b) { return b == ESC || (shifts && (b == SO || b == SI)); }
 
 // The next character in force at s, as iso2022_decode reads it where b
 // changes nothing, or RUNE_BAD where iso2022_decode answers otherwise.
@@ -412,8 +414,8 @@ bool endswithsi(const iso2022_codec &c, const runestate *st)
 // bytes, or 0 leaving *st unchanged.
 int writechar(const iso2022_codec &c, rune r, const seqentry *pair, unsigned char *s, runestate *st)
 {
-	if (r == ESC || (shifting(c) && (r == SO || r == SI)))
-		return 0;  // written as themselves they would read as escapes and shifts
+	if (changes(shifting(c), r))
+		return 0;
 	runestate next = *st;
 	size_t at = 0;
 	if (c.announce && (flags(&next) & ANNOUNCED) == 0) {
@@ -434,7 +436,63 @@ int writechar(const iso2022_codec &c, rune r, const seqentry *pair, unsigned cha
 	return static_cast<int>(at);
 }
 
+// The set writechar writes in with no escape or shift in state *st, or
+// NOSET: the set in force, where nothing is to be announced or shifted
+// back and SO, in G1, was written for that set.
+size_t writtenin(const iso2022_codec &c, const runestate *st)
+{
+	unsigned char f = flags(st);
+	bool ing1 = (f & SHIFTED) != 0;
+	size_t set = designated(st, ing1 ? 1 : 0);
+	if (c.joins != nullptr || (c.announce && (f & ANNOUNCED) == 0) || (f & SINGLE) != 0 ||
+	    (ing1 && st->carry[1] != set + 1))
+		return NOSET;
+	return set;
+}
+
+// Whether writechar writes r as its bytes in the set in force and leaves
+// the state as it is: not for a refused rune, nor a newline that ends the
+// designations.
+bool plain(const iso2022_codec &c, bool shifts, rune r)
+{
+	return !changes(shifts, r) && !(c.lines && r == NEWLINE);
+}
+
+// ASCII in G0: every rune below HIGH that changes nothing is its byte.
+size_t asciiwritten(const iso2022_codec &c, unsigned char *d, size_t most, const rune *s,
+                    bool shifts)
+{
+	size_t i = 0;
+	for (; i < most && s[i] >= 0 && s[i] < HIGH && plain(c, shifts, s[i]); i++)
+		d[i] = static_cast<unsigned char>(s[i]);
+	return i;
+}
+
 }  // namespace
+
+size_t iso2022_encoderun(const iso2022_codec &c, unsigned char *d, size_t room, const rune *s,
+                         size_t n, const runestate *st, size_t *used)
+{
+	size_t set = writtenin(c, st);
+	*used = 0;
+	if (set == NOSET)
+		return 0;
+	const charset &cs = *c.sets[set];
+	bool shifts = shifting(c);
+	if (&cs == &iso2022_ascii)
+		return *used = asciiwritten(c, d, room < n ? room : n, s, shifts);
+	size_t i = 0, at = 0;
+	for (int width = 0; i < n && plain(c, shifts, s[i]);
+	     i++, at += static_cast<size_t>(width)) {
+		unsigned char b[SET_MAX_BYTES];
+		width = cs.encode(s[i], b);
+		if (width == 0 || static_cast<size_t>(width) > room - at)
+			break;
+		std::memcpy(d + at, b, static_cast<size_t>(width));
+	}
+	*used = at;
+	return i;
+}
 
 int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st)
 {

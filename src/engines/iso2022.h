@@ -132,6 +132,21 @@ template <const iso2022_codec &C> int iso2022_reset(unsigned char *s, size_t siz
 	return iso2022_reset(C, s, size, st);
 }
 
+// The runes at s that iso2022_encode writes one after another in state *st
+// without changing it, as shiftrun.h's encoderun: those the set in force
+// has, each written as its bytes alone.  It takes none where a rune would
+// be written after an escape or a shift, or in a codec with joins, which
+// holds runes back.
+size_t iso2022_encoderun(const iso2022_codec &c, unsigned char *d, size_t room, const rune *s,
+                         size_t n, const runestate *st, size_t *used);
+
+template <const iso2022_codec &C>
+size_t iso2022_encoderun(unsigned char *d, size_t room, const rune *s, size_t n,
+                         const runestate *st, size_t *used)
+{
+	return iso2022_encoderun(C, d, room, s, n, st, used);
+}
+
 template <const iso2022_codec &C>
 size_t iso2022_decoderun(rune *d, size_t room, const unsigned char *s, size_t n,
                          const runestate *st, size_t *used)

@@ -10,4 +10,12 @@ shiftrun shiftrunof(shiftdecodefn decode)
 	return nullptr;
 }
 
+shiftencoderun shiftencoderunof(shiftencodefn encode)
+{
+	for (const shiftrunentry *e = shiftruns; e->decode != nullptr; e++)
+		if (e->encode == encode)
+			return e->encoderun;
+	return nullptr;
+}
+
 }  // namespace runeio
