@@ -340,14 +340,6 @@ TEST_P(shiftrun_test, RandomRunesCutAtEveryRuneWriteAsOneAtATime)
 	}
 }
 
-std::vector<const runelocale *> codecs()
-{
-	std::vector<const runelocale *> out;
-	for (const runelocale *const *rl = runecodecs; *rl != nullptr; rl++)
-		out.push_back(*rl);
-	return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(stateful, shiftrun_test, ::testing::ValuesIn(codecs()), recordname);
 
 }  // namespace

@@ -277,7 +277,7 @@ size_t iso2022_decoderun(const iso2022_codec &c, rune *d, size_t room, const uns
 	bool shifted = (flags(st) & SHIFTED) != 0;
 	size_t set = inslot(c, st, shifted ? 1 : 0);
 	*used = 0;
-	if (set == NOSET)
+	if (set == NOSET || n == 0)  // s may be null then
 		return 0;
 	const charset &cs = *c.sets[set];
 	bool shifts = shifting(c);
