@@ -387,7 +387,7 @@ def text(entries, gen):
         cond = " && ".join(guard(r) for r in needs(name))
         c = "c_" + ident(name)
         line = (f"\t{{iso2022_decode<{c}>, iso2022_decoderun<{c}>, iso2022_encode<{c}>, "
-                f"iso2022_encoderun<{c}>}},")
+                f"iso2022_encoderunof<{c}>}},")
         out += [f"#if {cond}", line, "#endif"] if cond else [line]
     out.append("\t{nullptr, nullptr, nullptr, nullptr},\n};\n")
     out.append("}  // namespace runeio\n")

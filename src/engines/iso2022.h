@@ -147,6 +147,10 @@ size_t iso2022_encoderun(unsigned char *d, size_t room, const rune *s, size_t n,
 	return iso2022_encoderun(C, d, room, s, n, st, used);
 }
 
+// The run encoder of C, or nullptr for a codec with joins, which has none.
+template <const iso2022_codec &C>
+constexpr auto iso2022_encoderunof = C.joins == nullptr ? iso2022_encoderun<C> : nullptr;
+
 template <const iso2022_codec &C>
 size_t iso2022_decoderun(rune *d, size_t room, const unsigned char *s, size_t n,
                          const runestate *st, size_t *used)
