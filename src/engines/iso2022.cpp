@@ -234,8 +234,9 @@ namespace {
 // the encoder refuses, which would read back as them.
 bool changes(bool shifts, rune b) { return b == ESC || (shifts && (b == SO || b == SI)); }
 
-// The next character in force at s, as iso2022_decode reads it where b
-// changes nothing, or RUNE_BAD where iso2022_decode answers otherwise.
+// The character at s in the set in force, cs, as iso2022_decode reads it;
+// RUNE_BAD where it answers otherwise: a byte that may change the state,
+// a problem, a character that the n bytes cut.
 rune inforce(const charset &cs, bool shifted, bool shifts, const unsigned char *s, size_t n,
              size_t *len)
 {
