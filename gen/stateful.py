@@ -355,7 +355,8 @@ def text(entries, gen):
     out = [header("The records of the stateful codesets.", "gen/codesets.py, gen/stateful.py"
                   " and iconv"), ""]
     out.append('#include "../engines/bom.h"\n#include "../engines/iso2022.h"\n'
-               '#include "../engines/sequence.h"\n#include "../engines/utf7.h"\n'
+               '#include "../engines/sequence.h"\n#include "../engines/shiftrun.h"\n'
+               '#include "../engines/utf7.h"\n'
                '#include "runebuf.h"\n#include "runeio_codesets.h"\n')
     out.append("namespace runeio {\n")
     used = sorted({r for e in entries if built(e[0]) for r in needs(e[0])})
@@ -383,6 +384,18 @@ def text(entries, gen):
         if cond:
             out.append("#endif")
         out.append("")
+    out.append("// The runs of the codecs that have them, by their decode and encode.")
+    out.append("extern const shiftrunentry shiftruns[] = {")
+    for entry in entries:
+        name = entry[0]
+        if not built(name) or kind(name) != "iso2022":
+            continue
+        cond = " && ".join(guard(r) for r in needs(name))
+        c = "c_" + ident(name)
+        line = (f"\t{{iso2022_decode<{c}>, iso2022_decoderun<{c}>, iso2022_encode<{c}>, "
+                f"iso2022_encoderunof<{c}>}},")
+        out += [f"#if {cond}", line, "#endif"] if cond else [line]
+    out.append("\t{nullptr, nullptr, nullptr, nullptr},\n};\n")
     out.append("}  // namespace runeio\n")
     out.append("// The built-in records of the stateful encodings.")
     out.append("const runelocale *const runecodecs[] = {")

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engines/runs.h"
+#include "engines/shiftrun.h"
 #include "record.h"
 #include "rejected.h"
 
@@ -142,6 +143,18 @@ bool waits(const unsigned char *s, size_t n, bool final, const runestate *st, co
 	return shifted(rl->stateful, s, 0, final, &end, rl->badrune).r != RUNE_NONE;
 }
 
+// The codec's run in state *st, stored and consumed: whether it had one.
+bool runfirst(runeio::shiftrun run, rune *&d, const rune *dstend, const unsigned char *&s,
+              const unsigned char *srcend, const runestate *st)
+{
+	size_t used = 0;
+	size_t k = run(d, static_cast<size_t>(dstend - d), s, static_cast<size_t>(srcend - s), st,
+	               &used);
+	d += k;
+	s += used;
+	return k > 0;
+}
+
 // As decodebytewise, and a final call also asks the codec, with no bytes
 // left, whether its state may end the text.
 int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
@@ -161,7 +174,12 @@ int decodeshifted(rune *&d, const rune *dstend, const unsigned char *&s,
 		*st = at;
 		return RUNE_SHORTSRC;
 	};
+	const runeio::shiftrun run = runeio::shiftrunof(rl->stateful->decode);
 	for (;;) {
+		if (run != nullptr && runfirst(run, d, dstend, s, srcend, st)) {
+			from = s;
+			at = *st;
+		}
 		auto n = static_cast<size_t>(srcend - s);
 		if (n == 0 && !final)
 			return leftover(RUNE_OK);
@@ -233,12 +251,25 @@ int encodeplain(unsigned char *&d, unsigned char *dstend, const rune *&s, const 
 	return RUNE_OK;
 }
 
+// The codec's run in state *st, stored and taken: whether runes are left.
+bool encodedrun(runeio::shiftencoderun run, unsigned char *&d, const unsigned char *dstend,
+                const rune *&s, const rune *srcend, const runestate *st)
+{
+	size_t used = 0;
+	s += run(d, static_cast<size_t>(dstend - d), s, static_cast<size_t>(srcend - s), st, &used);
+	d += used;
+	return s < srcend;
+}
+
 // The codec works on a copy of the state, which becomes the caller's only
 // when the bytes are stored.
 int encodeshifted(unsigned char *&d, unsigned char *dstend, const rune *&s, const rune *srcend,
                   runestate *st, const runeshift *sh)
 {
+	const runeio::shiftencoderun run = runeio::shiftencoderunof(sh->encode);
 	for (; s < srcend; s++) {
+		if (run != nullptr && !encodedrun(run, d, dstend, s, srcend, st))
+			break;
 		runestate next = *st;
 		encoded e;
 		e.n = sh->encode(*s, e.bytes, RUNESTATE_MAX_BYTES, &next);

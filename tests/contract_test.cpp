@@ -379,14 +379,6 @@ TEST_P(StatefulRecord, StreamCallsRefuseItTouchingNothing)
 	}
 }
 
-std::vector<const runelocale *> codecs()
-{
-	std::vector<const runelocale *> out;
-	for (const runelocale *const *rl = runecodecs; *rl != nullptr; rl++)
-		out.push_back(*rl);
-	return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(Codecs, StatefulRecord, ::testing::ValuesIn(codecs()), recordname);
 
 // A stream that fwide made wide-oriented, holding L"ab" as UTF-8 bytes

@@ -158,6 +158,15 @@ inline std::vector<const runelocale *> builtins()
 	return out;
 }
 
+// The built-in records of the stateful encodings.
+inline std::vector<const runelocale *> codecs()
+{
+	std::vector<const runelocale *> out;
+	for (const runelocale *const *rl = runecodecs; *rl != nullptr; rl++)
+		out.push_back(*rl);
+	return out;
+}
+
 // A name as GoogleTest takes it for a test: letters, digits and '_'.
 inline std::string testname(std::string s)
 {

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstring>
 
+#include "../kernels/runkernels.h"
+
 namespace runeio {
 namespace {
 
@@ -186,12 +188,13 @@ bool escape(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
 
 }  // namespace
 
-extern const charset iso2022_ascii = {"\x1b(B", 0, 1, 0, DEL, ascii_decode, ascii_encode};
-extern const charset iso2022_jisroman = {"\x1b(J",     0,           1, GL_MIN, GL_MAX,
-                                         roman_decode, roman_encode};
-extern const charset iso2022_jiskana = {"\x1b(I", 0, 1, GL_MIN, GL_MAX, kana_decode, kana_encode};
-extern const charset iso2022_latin1g2 = {"\x1b.A",     2, 1, 0, UCHAR_MAX, latin1_decode,
-                                         latin1_encode};
+extern const charset iso2022_ascii = {"\x1b(B", 0, 1, 0, DEL, ascii_decode, ascii_encode, nullptr};
+extern const charset iso2022_jisroman = {"\x1b(J",     0,      1, GL_MIN, GL_MAX, roman_decode,
+                                         roman_encode, nullptr};
+extern const charset iso2022_jiskana = {"\x1b(I", 0,           1,           GL_MIN,
+                                        GL_MAX,   kana_decode, kana_encode, nullptr};
+extern const charset iso2022_latin1g2 = {"\x1b.A",      2,      1, 0, UCHAR_MAX, latin1_decode,
+                                         latin1_encode, nullptr};
 
 rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, int final,
                     size_t *len, runestate *st)
@@ -222,6 +225,80 @@ rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, in
 	r = joins(c, set) && n >= cs.width ? joined_decode(*c.joins, s, cs.width, len, st)
 	                                   : RUNE_NONE;
 	return r != RUNE_NONE ? r : character(cs, s, n, final, len);
+}
+
+namespace {
+
+// Whether byte b may change the state, in a codec that shifts or not: the
+// bytes that the decoder may read as escapes and shifts, and the runes
+// the encoder refuses, which would read back as them.
+bool changes(bool shifts, rune b) { return b == ESC || (shifts && (b == SO || b == SI)); }
+
+// The character at s in the set in force, cs, as iso2022_decode reads it;
+// RUNE_BAD where it answers otherwise: a byte that may change the state,
+// a problem, a character that the n bytes cut.
+rune inforce(const charset &cs, bool shifted, bool shifts, const unsigned char *s, size_t n,
+             size_t *len)
+{
+	if (s[0] >= HIGH || changes(shifts, s[0]))
+		return RUNE_BAD;
+	if (!shifted && (s[0] < GL_MIN || s[0] == DEL)) {
+		*len = 1;
+		return s[0];
+	}
+	return character(cs, s, n, 0, len);
+}
+
+// The length of the run of bytes at s, n at most, that change nothing.
+size_t unchanging(const unsigned char *s, size_t n, bool shifts)
+{
+	const void *esc = std::memchr(s, ESC, n);
+	size_t m = esc != nullptr ? static_cast<size_t>(static_cast<const unsigned char *>(esc) - s)
+	                          : n;
+	for (size_t i = 0; shifts && i < m; i++)
+		if (changes(shifts, s[i]))
+			return i;
+	return m;
+}
+
+// ASCII in G0: every byte below HIGH that changes nothing is its rune.
+size_t asciirun(rune *d, size_t most, const unsigned char *s, bool shifts)
+{
+	size_t m = unchanging(s, kernels::ascii_prefix(s, most), shifts);
+	for (size_t i = 0; i < m; i++)
+		d[i] = s[i];
+	return m;
+}
+
+}  // namespace
+
+size_t iso2022_decoderun(const iso2022_codec &c, rune *d, size_t room, const unsigned char *s,
+                         size_t n, const runestate *st, size_t *used)
+{
+	bool shifted = (flags(st) & SHIFTED) != 0;
+	size_t set = inslot(c, st, shifted ? 1 : 0);
+	*used = 0;
+	if (set == NOSET || n == 0)  // s may be null then
+		return 0;
+	const charset &cs = *c.sets[set];
+	bool shifts = shifting(c);
+	if (&cs == &iso2022_ascii)  // in G0 and not shifted: its slot
+		return *used = asciirun(d, room < n ? room : n, s, shifts);
+	size_t k = 0, i = 0;
+	for (size_t len = 0; k < room && i < n; k++, i += len) {
+		if (cs.run != nullptr) {
+			k += cs.run(d + k, room - k, s + i, n - i, &len);
+			i += len;
+			if (k == room || i == n)
+				break;
+		}
+		rune r = inforce(cs, shifted, shifts, s + i, n - i, &len);
+		if (r == RUNE_BAD)
+			break;
+		d[k] = r;
+	}
+	*used = i;
+	return k;
 }
 
 namespace {
@@ -338,8 +415,8 @@ bool endswithsi(const iso2022_codec &c, const runestate *st)
 // bytes, or 0 leaving *st unchanged.
 int writechar(const iso2022_codec &c, rune r, const seqentry *pair, unsigned char *s, runestate *st)
 {
-	if (r == ESC || (shifting(c) && (r == SO || r == SI)))
-		return 0;  // written as themselves they would read as escapes and shifts
+	if (changes(shifting(c), r))
+		return 0;
 	runestate next = *st;
 	size_t at = 0;
 	if (c.announce && (flags(&next) & ANNOUNCED) == 0) {
@@ -360,7 +437,63 @@ int writechar(const iso2022_codec &c, rune r, const seqentry *pair, unsigned cha
 	return static_cast<int>(at);
 }
 
+// The set writechar writes in with no escape or shift in state *st, or
+// NOSET: the set in force, where nothing is to be announced or shifted
+// back and SO, in G1, was written for that set.
+size_t writtenin(const iso2022_codec &c, const runestate *st)
+{
+	unsigned char f = flags(st);
+	bool ing1 = (f & SHIFTED) != 0;
+	size_t set = designated(st, ing1 ? 1 : 0);
+	if (c.joins != nullptr || (c.announce && (f & ANNOUNCED) == 0) || (f & SINGLE) != 0 ||
+	    (ing1 && st->carry[1] != set + 1))
+		return NOSET;
+	return set;
+}
+
+// Whether writechar writes r as its bytes in the set in force and leaves
+// the state as it is: not for a refused rune, nor a newline that ends the
+// designations.
+bool plain(const iso2022_codec &c, bool shifts, rune r)
+{
+	return !changes(shifts, r) && !(c.lines && r == NEWLINE);
+}
+
+// ASCII in G0: every rune below HIGH that changes nothing is its byte.
+size_t asciiwritten(const iso2022_codec &c, unsigned char *d, size_t most, const rune *s,
+                    bool shifts)
+{
+	size_t i = 0;
+	for (; i < most && s[i] >= 0 && s[i] < HIGH && plain(c, shifts, s[i]); i++)
+		d[i] = static_cast<unsigned char>(s[i]);
+	return i;
+}
+
 }  // namespace
+
+size_t iso2022_encoderun(const iso2022_codec &c, unsigned char *d, size_t room, const rune *s,
+                         size_t n, const runestate *st, size_t *used)
+{
+	size_t set = writtenin(c, st);
+	*used = 0;
+	if (set == NOSET)
+		return 0;
+	const charset &cs = *c.sets[set];
+	bool shifts = shifting(c);
+	if (&cs == &iso2022_ascii)
+		return *used = asciiwritten(c, d, room < n ? room : n, s, shifts);
+	size_t i = 0, at = 0;
+	for (int width = 0; i < n && plain(c, shifts, s[i]);
+	     i++, at += static_cast<size_t>(width)) {
+		unsigned char b[SET_MAX_BYTES];
+		width = cs.encode(s[i], b);
+		if (width == 0 || static_cast<size_t>(width) > room - at)
+			break;
+		std::memcpy(d + at, b, static_cast<size_t>(width));
+	}
+	*used = at;
+	return i;
+}
 
 int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st)
 {

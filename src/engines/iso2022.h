@@ -51,6 +51,10 @@ struct charset {
 	unsigned char lo, hi;                     // the bytes of a character
 	rune (*decode)(const unsigned char *b);   // width bytes lo..hi
 	int (*encode)(rune r, unsigned char *b);  // width bytes, or 0
+	// The characters at s, within the n bytes, each decode's: at most
+	// room into d, *used the bytes they took, stopping anywhere before
+	// the first that is none; or nullptr, which decode alone reads.
+	size_t (*run)(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used);
 };
 
 struct iso2022_codec {
@@ -101,6 +105,16 @@ rune iso2022_decode(const iso2022_codec &c, const unsigned char *s, size_t n, in
 int iso2022_encode(const iso2022_codec &c, rune r, unsigned char *s, size_t size, runestate *st);
 int iso2022_reset(const iso2022_codec &c, unsigned char *s, size_t size, runestate *st);
 
+// The characters at s that iso2022_decode reads one after another in state
+// *st without changing it, as shiftrun.h's decoderun: those of the set in
+// force, and in G0 the ASCII controls.  It stops before a byte that may
+// change the state (ESC, and SO and SI in a codec that shifts) and before
+// a problem.  A set that joins has no character of its own for a code that
+// stands for two code points: the run stops before such a code, as before
+// a problem, and leaves it to iso2022_decode.
+size_t iso2022_decoderun(const iso2022_codec &c, rune *d, size_t room, const unsigned char *s,
+                         size_t n, const runestate *st, size_t *used);
+
 template <const iso2022_codec &C>
 rune iso2022_decode(const unsigned char *s, size_t n, int final, size_t *len, runestate *st)
 {
@@ -118,6 +132,32 @@ template <const iso2022_codec &C> int iso2022_reset(unsigned char *s, size_t siz
 	return iso2022_reset(C, s, size, st);
 }
 
+// The runes at s that iso2022_encode writes one after another in state *st
+// without changing it, as shiftrun.h's encoderun: those the set in force
+// has, each written as its bytes alone.  It takes none where a rune would
+// be written after an escape or a shift, or in a codec with joins, which
+// holds runes back.
+size_t iso2022_encoderun(const iso2022_codec &c, unsigned char *d, size_t room, const rune *s,
+                         size_t n, const runestate *st, size_t *used);
+
+template <const iso2022_codec &C>
+size_t iso2022_encoderun(unsigned char *d, size_t room, const rune *s, size_t n,
+                         const runestate *st, size_t *used)
+{
+	return iso2022_encoderun(C, d, room, s, n, st, used);
+}
+
+// The run encoder of C, or nullptr for a codec with joins, which has none.
+template <const iso2022_codec &C>
+constexpr auto iso2022_encoderunof = C.joins == nullptr ? iso2022_encoderun<C> : nullptr;
+
+template <const iso2022_codec &C>
+size_t iso2022_decoderun(rune *d, size_t room, const unsigned char *s, size_t n,
+                         const runestate *st, size_t *used)
+{
+	return iso2022_decoderun(C, d, room, s, n, st, used);
+}
+
 // The sets read through an EUC record: the character's bytes with the
 // high bit set, after the bytes Prefix (a single shift, a plane byte).
 template <const runelocale &R, unsigned char... Prefix> rune euc_set_decode(const unsigned char *b)
@@ -125,6 +165,19 @@ template <const runelocale &R, unsigned char... Prefix> rune euc_set_decode(cons
 	const unsigned char e[] = {Prefix..., static_cast<unsigned char>(b[0] | HIGH),
 	                           static_cast<unsigned char>(b[1] | HIGH)};
 	return decodeexactly(R.decodefirst, e, sizeof e);
+}
+
+template <const runelocale &R, unsigned char... Prefix>
+size_t euc_set_run(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	auto gl = [](unsigned char b) { return b >= GL_MIN && b <= GL_MAX; };
+	size_t k = 0, i = 0;
+	for (rune r = 0; k < room && n - i >= SET_MAX_BYTES && gl(s[i]) && gl(s[i + 1]) &&
+	                 (r = euc_set_decode<R, Prefix...>(s + i)) != RUNE_BAD;
+	     k++, i += SET_MAX_BYTES)
+		d[k] = r;
+	*used = i;
+	return k;
 }
 
 template <const runelocale &R, unsigned char... Prefix> int euc_set_encode(rune r, unsigned char *b)
@@ -185,7 +238,8 @@ constexpr charset euc_set(const char *d, unsigned char g)
 	        GL_MIN,
 	        GL_MAX,
 	        euc_set_decode<R, Prefix...>,
-	        euc_set_encode<R, Prefix...>};
+	        euc_set_encode<R, Prefix...>,
+	        euc_set_run<R, Prefix...>};
 }
 
 constexpr unsigned char EUC_SS2 = 0x8E, EUC_SS3 = 0x8F;  // EUC's single shifts
@@ -215,8 +269,8 @@ constexpr charset iso2022_cnsg3 = euc_set<R, EUC_SS2, CNS_PLANE + P>(cnsg3[P - C
 
 // A 96-character set into G2.
 template <const runelocale &R>
-constexpr charset iso2022_greekg2 = {"\x1b.F",       2, 1, G96_MIN, DEL, upper_decode<R>,
-                                     upper_encode<R>};
+constexpr charset iso2022_greekg2 = {"\x1b.F",        2,      1, G96_MIN, DEL, upper_decode<R>,
+                                     upper_encode<R>, nullptr};
 
 }  // namespace runeio
 

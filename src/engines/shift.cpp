@@ -19,11 +19,4 @@ rune firstrune(firstfn first, const unsigned char *s, size_t n, int final, size_
 	return r;
 }
 
-rune decodeexactly(firstfn first, const unsigned char *s, size_t n)
-{
-	size_t len = 0;
-	rune r = first(s, n, &len);
-	return r != RUNE_BAD && len == n ? r : RUNE_BAD;
-}
-
 }  // namespace runeio

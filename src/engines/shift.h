@@ -23,7 +23,12 @@ using encodefn = int (*)(rune, unsigned char *, size_t, unsigned char **);
 rune firstrune(firstfn first, const unsigned char *s, size_t n, int final, size_t *len);
 
 // The rune the n bytes at s are exactly under first, or RUNE_BAD.
-rune decodeexactly(firstfn first, const unsigned char *s, size_t n);
+inline rune decodeexactly(firstfn first, const unsigned char *s, size_t n)
+{
+	size_t len = 0;
+	rune r = first(s, n, &len);
+	return r != RUNE_BAD && len == n ? r : RUNE_BAD;
+}
 
 }  // namespace runeio
 
