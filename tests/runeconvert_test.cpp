@@ -290,7 +290,9 @@ const char *const pairs[][2] = {
 	{"ISO-2022-JP", "UTF-8"}, {"UTF-8", "ISO-2022-JP"}, {"UTF-7", "UTF-16LE"},
 	{"UTF-8", "UTF-7"},       {"IBM930", "UTF-8"},      {"UTF-8", "IBM930"},
 	{"UTF-16", "UTF-8"},      {"UTF-8", "UTF-16"},      {"ISO-2022-JP", "UTF-7"},
-	{"TSCII", "CP1125"},      {"CP1258", "UTF-8"},
+	{"TSCII", "CP1125"},      {"CP1258", "UTF-8"},      {"UTF-16LE", "UTF-8"},
+	{"UTF-8", "UTF-16BE"},    {"UTF-16BE", "UTF-8"},    {"UTF-8", "UTF-32LE"},
+	{"UTF-8", "UTF-32BE"},    {"UTF-32BE", "UTF-8"},
 };
 
 class Pair : public testing::TestWithParam<size_t> {
@@ -381,7 +383,8 @@ TEST(Runeconvert, BothRunesOfOneByteReportedOnce)
 TEST(Runeconvert, LongTextsAsTheTwin)
 {
 	std::mt19937 g(7);
-	for (size_t pair : {0U, 2U, 3U, 4U, 6U, 8U, 10U, 11U, 14U, 16U, 21U}) {
+	for (size_t pair :
+	     {0U, 2U, 3U, 4U, 6U, 8U, 10U, 11U, 14U, 16U, 21U, 26U, 27U, 28U, 29U, 31U}) {
 		const runelocale *from = record(pairs[pair][0]);
 		const runelocale *to = record(pairs[pair][1]);
 		if (from == nullptr || to == nullptr)
