@@ -55,8 +55,11 @@ struct conversion {
 	bool lacks;          // to lacks some characters from has, each a problem
 	int replacementlen;  // the replacement as to writes it, once asked; 0: none
 	unsigned char replacement[RUNE_MAX_BYTES];
-	runeio::bytemap *reads;   // from's bytes read alone, or null
-	runeio::runemap *writes;  // to's runes written as one byte, or null
+	runeio::bytemap *reads;      // from's bytes read alone, or null
+	runeio::runemap *writes;     // to's runes written as one byte, or null
+	bool mapped;                 // asked for, once a step has bytes to decode
+	runeio::bytemap *readsroom;  // where they are made
+	runeio::runemap *writesroom;
 };
 
 uint64_t offset(const conversion &c, const unsigned char *p)
@@ -406,10 +409,21 @@ uint32_t nextbatch(uint32_t batch, bool cut)
 	return batch == 0 || batch >= BATCH / 2 ? uint32_t{BATCH} : batch * 2U;
 }
 
+// The maps of the bytes from reads and the runes to writes alone, made
+// for the call's steps (a call the transcoders take whole makes none).
+void makemaps(conversion &c)
+{
+	c.mapped = true;
+	c.reads = runeio::readsbytes(c.from, c.readsroom) ? c.readsroom : nullptr;
+	c.writes = runeio::writesbytes(c.to, c.writesroom) ? c.writesroom : nullptr;
+}
+
 // One batch of runes decoded and encoded.  Where their encoding stops
 // short, the bytes are decoded again to the rune it stopped at.
 int step(conversion &c)
 {
+	if (!c.mapped && c.s < c.srcend)
+		makemaps(c);
 	size_t room = static_cast<size_t>(c.dstend - c.d) / c.widest;
 	size_t want = c.st->batch == 0 ? BATCH : c.st->batch;
 	want = room == 0 ? 1 : atmost(want, room);
@@ -550,8 +564,8 @@ int runeconvert(unsigned char **dst, unsigned char *dstend, const unsigned char 
 	c.replacementlen = -1;
 	runeio::bytemap reads;
 	runeio::runemap writes;
-	c.reads = runeio::readsbytes(from, &reads) ? &reads : nullptr;
-	c.writes = runeio::writesbytes(to, &writes) ? &writes : nullptr;
+	c.readsroom = &reads;
+	c.writesroom = &writes;
 	int res = convert(c);
 	st->bytes = offset(c, c.s);
 	*dst = c.d;
