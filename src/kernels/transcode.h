@@ -191,25 +191,32 @@ struct transcoders {
 		return {i, k};
 	}
 
-	// The forms of units by width and place.
+	// f's transcoder of the form of units of width bytes, the least
+	// significant at place at.
+	template <typename F> static transcoded byunits(size_t width, size_t at, F f)
+	{
+		bool low = at == 0;
+		if (width == unit::UTF16 && low)
+			return f.template operator()<unit::UTF16, 0>();
+		if (width == unit::UTF16)
+			return f.template operator()<unit::UTF16, 1>();
+		if (low)
+			return f.template operator()<unit::UTF32, 0>();
+		return f.template operator()<unit::UTF32, 3>();
+	}
+
 	static transcoded utf8_to_units(unsigned char *d, size_t room, const unsigned char *s,
 	                                size_t n, size_t width, size_t at)
 	{
-		if (width == unit::UTF16)
-			return at == 0 ? fromutf8<unit::UTF16, 0>(d, room, s, n)
-			               : fromutf8<unit::UTF16, 1>(d, room, s, n);
-		return at == 0 ? fromutf8<unit::UTF32, 0>(d, room, s, n)
-		               : fromutf8<unit::UTF32, 3>(d, room, s, n);
+		return byunits(width, at,
+		               [&]<size_t W, size_t A>() { return fromutf8<W, A>(d, room, s, n); });
 	}
 
 	static transcoded units_to_utf8(unsigned char *d, size_t room, const unsigned char *s,
 	                                size_t n, size_t width, size_t at)
 	{
-		if (width == unit::UTF16)
-			return at == 0 ? toutf8<unit::UTF16, 0>(d, room, s, n)
-			               : toutf8<unit::UTF16, 1>(d, room, s, n);
-		return at == 0 ? toutf8<unit::UTF32, 0>(d, room, s, n)
-		               : toutf8<unit::UTF32, 3>(d, room, s, n);
+		return byunits(width, at,
+		               [&]<size_t W, size_t A>() { return toutf8<W, A>(d, room, s, n); });
 	}
 };
 
