@@ -291,8 +291,8 @@ int lacked(conversion &c, rune r, size_t len)
 rune lacking(const conversion &c, size_t *len)
 {
 	auto n = static_cast<size_t>(c.srcend - c.s);
-	*len = n > 0 ? runeio::utf8::sequencelength(c.s, n) : 0;
-	rune r = *len == 0 ? 0 : static_cast<rune>(runeio::utf8::value(c.s, *len));
+	*len = 0;
+	auto r = n > 0 ? static_cast<rune>(runeio::utf8::decode(c.s, n, len)) : 0;
 	return r > LATIN1_MAX ? r : 0;
 }
 

@@ -74,10 +74,10 @@ struct transcoders {
 				k += run * Width;
 				continue;
 			}
-			size_t len = utf8::sequencelength(s + i, n - i);
+			size_t len = 0;
+			uint32_t v = utf8::decode(s + i, n - i, &len);
 			if (len == 0)
 				break;
-			uint32_t v = utf8::value(s + i, len);
 			bool pair = Width == unit::UTF16 && v >= unit::PLANE_1;
 			if (room - k < (pair ? 2 * Width : Width))
 				break;
@@ -181,8 +181,8 @@ struct transcoders {
 				k += run;
 				continue;
 			}
-			size_t len = utf8::sequencelength(s + i, n - i);
-			uint32_t v = len == 0 ? 0 : utf8::value(s + i, len);
+			size_t len = 0;
+			uint32_t v = utf8::decode(s + i, n - i, &len);
 			if (len == 0 || v > unit::LATIN1_MAX)
 				break;
 			d[k++] = static_cast<unsigned char>(v);
