@@ -472,6 +472,53 @@ TEST(Runeconvert, NoFlushKeepsTheOutputsState)
 	EXPECT_EQ(bytes(out, d), "\x1B$BF|K\\\x1B(B."_b);
 }
 
+// Codecs of a copy's own: 'a' read as 'b', 'b' written as 'c'; the rest as
+// the built-in record's.
+const runelocale *copied = nullptr;
+
+rune readsatob(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	rune r = copied->decoderune(s, n, end);
+	return r == 'a' ? 'b' : r;
+}
+
+int writesbtoc(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	return copied->encoderune(r == 'b' ? 'c' : r, s, size, end);
+}
+
+// A copy of a built-in record given a codec of its own is read or written
+// through it, not transcoded as the record it was copied from.
+TEST(Runeconvert, ACopyWithACodecOfItsOwnIsNotTranscoded)
+{
+	const char *const forms[][2] = {
+		{"UTF-8", "UTF-16LE"},   {"UTF-16BE", "UTF-8"},   {"UTF-8", "UTF-32LE"},
+		{"ISO-8859-1", "UTF-8"}, {"UTF-8", "ISO-8859-1"}, {"C", "UTF-8"},
+	};
+	const bytes utf8 = "a plain line by a caf\xC3\xA9\n"_b;
+	for (const auto &pair : forms) {
+		const runelocale *from = record(pair[0]);
+		const runelocale *to = record(pair[1]);
+		if (from == nullptr || to == nullptr)
+			continue;
+		bytes text = twin(utf8, findrunelocale("UTF-8"), from, 0, 0).out;
+		bytes want = twin(utf8, findrunelocale("UTF-8"), to, 0, 0).out;
+		runelocale mine = *from;
+		mine.decoderune = readsatob;
+		copied = from;
+		bytes read = blocks(text, &mine, to, 0, 0, 64, 4096).out;
+		EXPECT_EQ(read, twin(text, &mine, to, 0, 0).out) << pair[0] << " to " << pair[1];
+		EXPECT_NE(read, want) << pair[0] << " read through its own decoder";
+		runelocale yours = *to;
+		yours.encoderune = writesbtoc;
+		copied = to;
+		bytes written = blocks(text, from, &yours, 0, 0, 64, 4096).out;
+		EXPECT_EQ(written, twin(text, from, &yours, 0, 0).out)
+			<< pair[0] << " to " << pair[1];
+		EXPECT_NE(written, want) << pair[1] << " written through its own encoder";
+	}
+}
+
 // The C library's converter, as a command, on a clean text.
 bytes iconv(const char *from, const char *to, const bytes &text)
 {
