@@ -11,6 +11,7 @@
 
 namespace runeio {
 
+extern const runelocale rl_C;
 #if RUNEIO_CODESET_UTF_8
 extern const runelocale rl_UTF_8;
 #endif

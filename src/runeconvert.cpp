@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "engines/runs.h"
-#include "engines/unicode.h"
 #include "kernels/runkernels.h"
 #include "kernels/utf8table.h"
 #include "record.h"
@@ -478,39 +477,33 @@ enum class form { other, utf8, latin1, units };
 // Whether r is a Unicode scalar value, which some valid input decodes to.
 constexpr bool scalar(rune r) { return runeio::utf8::encodedlength(r) > 0; }
 
-// The form rl's own decoder reads, with the width and place of its units.
-form readform(const runelocale *rl, size_t *width, size_t *at)
+// The built-in records whose codecs are the transcoders' forms but units.
+struct knownform {
+	const runelocale *rl;
+	form is;
+};
+
+const knownform known[] = {
+#if RUNEIO_CODESET_UTF_8
+	{&runeio::rl_UTF_8, form::utf8},
+#endif
+	{&runeio::rl_C, form::latin1},
+#if RUNEIO_CODESET_ISO_8859_1
+	{&runeio::rl_ISO_8859_1, form::latin1},
+#endif
+};
+
+// The form rl's own decoder reads (reading), or its own encoder writes,
+// with the width and place of its units.
+form formof(const runelocale *rl, bool reading, size_t *width, size_t *at)
 {
 	auto first = runeio::decodefirstof(rl);
-	if (rl->stateful != nullptr || first == nullptr || scalar(rl->badrune))
+	if (rl->stateful != nullptr || (reading && (first == nullptr || scalar(rl->badrune))))
 		return form::other;
-	if (first == runeio::utf8_first)
-		return form::utf8;
-#if RUNEIO_CODESET_ISO_8859_1
-	if (first == runeio::rl_ISO_8859_1.decodefirst)
-		return form::latin1;
-#endif
-	if (first == runeio::c_first)
-		return form::latin1;
-	*width = runeio::asciireadwidth(rl, at);
-	return *width > 1 ? form::units : form::other;
-}
-
-// The form rl's own encoder writes.
-form writeform(const runelocale *rl, size_t *width, size_t *at)
-{
-	auto encode = rl->encoderune;
-	if (rl->stateful != nullptr)
-		return form::other;
-	if (encode == runeio::utf8_encode)
-		return form::utf8;
-#if RUNEIO_CODESET_ISO_8859_1
-	if (encode == runeio::rl_ISO_8859_1.encoderune)
-		return form::latin1;
-#endif
-	if (encode == runeio::c_encode)
-		return form::latin1;
-	*width = runeio::asciiwidth(rl, at);
+	for (const knownform &k : known)
+		if (reading ? first == k.rl->decodefirst : rl->encoderune == k.rl->encoderune)
+			return k.is;
+	*width = reading ? runeio::asciireadwidth(rl, at) : runeio::asciiwidth(rl, at);
 	return *width > 1 ? form::units : form::other;
 }
 
@@ -518,8 +511,8 @@ form writeform(const runelocale *rl, size_t *width, size_t *at)
 void choosetranscoder(conversion &c)
 {
 	size_t width = 0, at = 0;
-	form in = readform(c.from, &width, &at);
-	form out = writeform(c.to, &width, &at);
+	form in = formof(c.from, true, &width, &at);
+	form out = formof(c.to, false, &width, &at);
 	c.unitwidth = width;
 	c.unitat = at;
 	c.fromutf8 = in == form::utf8;
