@@ -11,8 +11,12 @@
 
 namespace runeio {
 
+extern const runelocale rl_C;
 #if RUNEIO_CODESET_UTF_8
 extern const runelocale rl_UTF_8;
+#endif
+#if RUNEIO_CODESET_ISO_8859_1
+extern const runelocale rl_ISO_8859_1;
 #endif
 
 // Whether rl is the built-in UTF-8 record itself, not a copy of it.

@@ -10,6 +10,7 @@
 
 #include "engines/runs.h"
 #include "kernels/runkernels.h"
+#include "kernels/utf8table.h"
 #include "record.h"
 
 namespace {
@@ -19,6 +20,8 @@ namespace kernels = runeio::kernels;
 constexpr size_t BATCH = 256;  // runes decoded at a time
 
 constexpr int CONVERTING = -1;  // a step's answer: the call goes on
+
+constexpr rune LATIN1_MAX = 0xFF;  // the characters of Latin-1, and of "C"
 
 constexpr size_t atmost(size_t n, size_t max) { return n < max ? n : max; }
 
@@ -37,15 +40,25 @@ struct conversion {
 	const unsigned char *base;  // *src at the call
 	uint64_t bytes;             // st->bytes at the call
 	size_t widest;              // the most bytes one rune or one replacement stores
-	bool ascii;               // from reads ASCII as fromwidth says, to writes it as width does
-	size_t fromwidth;         // the bytes from reads each ASCII character from
-	size_t fromat;            // the place of its own byte among them
-	size_t width;             // the bytes to writes for each ASCII character
-	size_t at;                // the place of its own byte among them
-	bool same;                // from reads only the bytes to writes: valid text is copied
-	bool valid;               // and it is UTF-8, validated a block at a time
-	runeio::bytemap *reads;   // from's bytes read alone, or null
-	runeio::runemap *writes;  // to's runes written as one byte, or null
+	bool ascii;        // from reads ASCII as fromwidth says, to writes it as width does
+	size_t fromwidth;  // the bytes from reads each ASCII character from
+	size_t fromat;     // the place of its own byte among them
+	size_t width;      // the bytes to writes for each ASCII character
+	size_t at;         // the place of its own byte among them
+	bool same;         // from reads only the bytes to writes: valid text is copied
+	bool valid;        // and it is UTF-8, validated a block at a time
+	kernels::transcoder direct;  // from's characters straight to to's bytes, or null
+	size_t unitwidth;            // its units' width and the place of their low byte
+	size_t unitat;
+	bool fromutf8;       // from is UTF-8 (else to is): the text counted
+	bool lacks;          // to lacks some characters from has, each a problem
+	int replacementlen;  // the replacement as to writes it, once asked; 0: none
+	unsigned char replacement[RUNE_MAX_BYTES];
+	runeio::bytemap *reads;      // from's bytes read alone, or null
+	runeio::runemap *writes;     // to's runes written as one byte, or null
+	bool mapped;                 // asked for, once a step has bytes to decode
+	runeio::bytemap *readsroom;  // where they are made
+	runeio::runemap *writesroom;
 };
 
 uint64_t offset(const conversion &c, const unsigned char *p)
@@ -224,6 +237,23 @@ void locate(const conversion &c, const unsigned char *at)
 	c.pb->column = c.st->column;
 }
 
+// The rune r, which to could not encode, read from the bytes from there to
+// c.s, taken and reported.
+int reportunencodable(conversion &c, rune r, const unsigned char *from)
+{
+	if (c.pb != nullptr) {
+		locate(c, from);
+		auto len = static_cast<size_t>(c.s - from);
+		c.pb->read.len = c.pb->read.prefix = len;
+		std::memcpy(c.pb->read.bytes, from, atmost(len, RUNE_MAX_BYTES));
+		c.pb->r = r;
+	}
+	countrunes(c.st, &r, 1);
+	c.st->unencodable++;
+	c.st->problems++;
+	return RUNE_UNENCODABLE;
+}
+
 // The rune r[k], which to could not encode, taken and reported: its bytes
 // are those from where k runes decoded from start end, to where k + 1 do.
 int unencodable(conversion &c, const rune *r, size_t k, const unsigned char *start,
@@ -235,17 +265,91 @@ int unencodable(conversion &c, const rune *r, size_t k, const unsigned char *sta
 	rune *d = &one;
 	(void)runedecode(&d, d + 1, &c.s, c.srcend, c.flags & RUNE_FINAL, nullptr, &c.st->from,
 	                 c.from);
-	if (c.pb != nullptr) {
-		locate(c, from);
-		auto len = static_cast<size_t>(c.s - from);
-		c.pb->read.len = c.pb->read.prefix = len;
-		std::memcpy(c.pb->read.bytes, from, atmost(len, RUNE_MAX_BYTES));
-		c.pb->r = r[k];
-	}
-	countrunes(c.st, &r[k], 1);
+	return reportunencodable(c, r[k], from);
+}
+
+// The character of len bytes at c.s, r, which to lacks, taken as its flags
+// say, with the replacement stored, or reported.  Returns CONVERTING, or
+// what the call returns (RUNE_SHORTDST leaves it untaken).
+int lacked(conversion &c, rune r, size_t len)
+{
+	int res = substitute(c, RUNE_UNENCODABLE_REPLACE, RUNE_UNENCODABLE_SKIP, RUNE_UNENCODABLE);
+	if (res == RUNE_SHORTDST)
+		return res;
+	const unsigned char *from = c.s;
+	c.s += len;
+	if (res == RUNE_UNENCODABLE)
+		return reportunencodable(c, r, from);
+	countrunes(c.st, &r, 1);
 	c.st->unencodable++;
 	c.st->problems++;
-	return RUNE_UNENCODABLE;
+	return CONVERTING;
+}
+
+// The character at c.s, UTF-8, when to lacks it, and its length; else 0.
+rune lacking(const conversion &c, size_t *len)
+{
+	auto n = static_cast<size_t>(c.srcend - c.s);
+	*len = 0;
+	auto r = n > 0 ? static_cast<rune>(runeio::utf8::decode(c.s, n, len)) : 0;
+	return r > LATIN1_MAX ? r : 0;
+}
+
+// Whether a character to lacks is taken by a plain policy here: nothing,
+// or the replacement, stored when it fits.  (Where not, lacked says why.)
+bool plainly(conversion &c)
+{
+	if ((c.flags & RUNE_UNENCODABLE_SKIP) != 0)
+		return true;
+	if ((c.flags & RUNE_UNENCODABLE_REPLACE) == 0)
+		return false;
+	if (c.replacementlen < 0) {
+		unsigned char *d = c.replacement;
+		const rune *r = &c.st->replacement;
+		runestate next = c.st->to;
+		int res = runeencode(&d, d + sizeof c.replacement, &r, r + 1, &next, c.to);
+		c.replacementlen = res == RUNE_OK ? static_cast<int>(d - c.replacement) : 0;
+	}
+	auto len = static_cast<size_t>(c.replacementlen);
+	if (len == 0 || len > static_cast<size_t>(c.dstend - c.d))
+		return false;
+	for (size_t i = 0; i < len; i++)  // a byte or two, mostly
+		*c.d++ = c.replacement[i];
+	return true;
+}
+
+// The characters to lacks at c.s taken by a plain policy; returns their
+// bytes, which the caller counts as text.
+size_t takelacking(conversion &c)
+{
+	const unsigned char *from = c.s;
+	uint64_t n = 0;
+	size_t len = 0;
+	for (; lacking(c, &len) != 0 && plainly(c); n++)
+		c.s += len;
+	c.st->unencodable += n;
+	c.st->problems += n;
+	return static_cast<size_t>(c.s - from);
+}
+
+// The text at c.s transcoded as far as its transcoder goes, and each
+// character to lacks after it taken; the rest is step's.
+int transcode(conversion &c)
+{
+	const unsigned char *text = c.fromutf8 ? c.s : c.d;  // all of it UTF-8, counted once
+	for (;;) {
+		auto room = static_cast<size_t>(c.dstend - c.d);
+		auto n = static_cast<size_t>(c.srcend - c.s);
+		kernels::transcoded t = c.direct(c.d, room, c.s, n, c.unitwidth, c.unitat);
+		c.s += t.read;
+		c.d += t.written;
+		if (!c.lacks || takelacking(c) == 0)
+			break;
+	}
+	counttext(c.st, text, static_cast<size_t>((c.fromutf8 ? c.s : c.d) - text));
+	size_t len = 0;
+	rune r = c.lacks ? lacking(c, &len) : 0;
+	return r == 0 ? CONVERTING : lacked(c, r, len);  // else a problem, a cut, or the room
 }
 
 // Bytes that form no rune, which runedecode left c.s past, as rd says:
@@ -304,10 +408,21 @@ uint32_t nextbatch(uint32_t batch, bool cut)
 	return batch == 0 || batch >= BATCH / 2 ? uint32_t{BATCH} : batch * 2U;
 }
 
+// The maps of the bytes from reads and the runes to writes alone, made
+// for the call's steps (a call the transcoders take whole makes none).
+void makemaps(conversion &c)
+{
+	c.mapped = true;
+	c.reads = runeio::readsbytes(c.from, c.readsroom) ? c.readsroom : nullptr;
+	c.writes = runeio::writesbytes(c.to, c.writesroom) ? c.writesroom : nullptr;
+}
+
 // One batch of runes decoded and encoded.  Where their encoding stops
 // short, the bytes are decoded again to the rune it stopped at.
 int step(conversion &c)
 {
+	if (!c.mapped && c.s < c.srcend)
+		makemaps(c);
 	size_t room = static_cast<size_t>(c.dstend - c.d) / c.widest;
 	size_t want = c.st->batch == 0 ? BATCH : c.st->batch;
 	want = room == 0 ? 1 : atmost(want, room);
@@ -343,7 +458,10 @@ int step(conversion &c)
 int convert(conversion &c)
 {
 	for (;;) {
-		if (c.valid)
+		if (c.direct != nullptr) {
+			if (int res = transcode(c); res != CONVERTING)
+				return res;
+		} else if (c.valid)
 			copyvalid(c);
 		else if (c.ascii)
 			copyascii(c);
@@ -351,6 +469,62 @@ int convert(conversion &c)
 		if (res != CONVERTING)
 			return res;
 	}
+}
+
+// The forms of the transcoders.
+enum class form { other, utf8, latin1, units };
+
+// Whether r is a Unicode scalar value, which some valid input decodes to.
+constexpr bool scalar(rune r) { return runeio::utf8::encodedlength(r) > 0; }
+
+// The built-in records whose codecs are the transcoders' forms but units.
+struct knownform {
+	const runelocale *rl;
+	form is;
+};
+
+const knownform known[] = {
+#if RUNEIO_CODESET_UTF_8
+	{&runeio::rl_UTF_8, form::utf8},
+#endif
+	{&runeio::rl_C, form::latin1},
+#if RUNEIO_CODESET_ISO_8859_1
+	{&runeio::rl_ISO_8859_1, form::latin1},
+#endif
+};
+
+// The form rl's own decoder reads (reading), or its own encoder writes,
+// with the width and place of its units.
+form formof(const runelocale *rl, bool reading, size_t *width, size_t *at)
+{
+	auto first = runeio::decodefirstof(rl);
+	if (rl->stateful != nullptr || (reading && (first == nullptr || scalar(rl->badrune))))
+		return form::other;
+	for (const knownform &k : known)
+		if (reading ? first == k.rl->decodefirst : rl->encoderune == k.rl->encoderune)
+			return k.is;
+	*width = reading ? runeio::asciireadwidth(rl, at) : runeio::asciiwidth(rl, at);
+	return *width > 1 ? form::units : form::other;
+}
+
+// The transcoder from c.from's bytes to c.to's, where there is one.
+void choosetranscoder(conversion &c)
+{
+	size_t width = 0, at = 0;
+	form in = formof(c.from, true, &width, &at);
+	form out = formof(c.to, false, &width, &at);
+	c.unitwidth = width;
+	c.unitat = at;
+	c.fromutf8 = in == form::utf8;
+	c.lacks = in == form::utf8 && out == form::latin1;
+	if (in == form::utf8 && out == form::units)
+		c.direct = kernels::chosen().utf8_to_units;
+	else if (in == form::units && out == form::utf8)
+		c.direct = kernels::chosen().units_to_utf8;
+	else if (in == form::latin1 && out == form::utf8)
+		c.direct = kernels::chosen().latin1_to_utf8;
+	else if (c.lacks)
+		c.direct = kernels::chosen().utf8_to_latin1;
 }
 
 }  // namespace
@@ -379,10 +553,12 @@ int runeconvert(unsigned char **dst, unsigned char *dstend, const unsigned char 
 	c.ascii = c.fromwidth > 0 && c.width > 0 && (c.fromwidth == 1 || c.width == 1);
 	c.same = from == to && runeio::samebytes(from);
 	c.valid = c.same && c.width == 1;  // of the Unicode forms, UTF-8 alone
+	choosetranscoder(c);
+	c.replacementlen = -1;
 	runeio::bytemap reads;
 	runeio::runemap writes;
-	c.reads = runeio::readsbytes(from, &reads) ? &reads : nullptr;
-	c.writes = runeio::writesbytes(to, &writes) ? &writes : nullptr;
+	c.readsroom = &reads;
+	c.writesroom = &writes;
 	int res = convert(c);
 	st->bytes = offset(c, c.s);
 	*dst = c.d;

@@ -2,7 +2,7 @@
 // of a plain reference written from the definitions, on a table of the
 // sequences of each row of the well-formed table (and of each way to be
 // ill formed) placed at every offset across the vector widths and cut at
-// every length, and on random text.
+// every length, and on random text; the transcoders as the portable form's.
 #include <algorithm>
 #include <cstdlib>
 #include <random>
@@ -113,6 +113,57 @@ std::vector<const level *> forms()
 	return out;
 }
 
+// A transcoder of l and of the portable form, its twin, on the n bytes at p
+// into room bytes: the same bytes taken and stored; what l stored.
+bytes transcodedlike(kernels::transcoder level::*f, const level *l, const unsigned char *p,
+                     size_t n, size_t room, size_t width, size_t at)
+{
+	static const level *const twin = forms().front();
+	bytes got(room + 1, 0xAA);  // and a byte past the room, which stays
+	kernels::transcoded a = (l->*f)(got.data(), room, p, n, width, at);
+	EXPECT_LE(a.written, room);
+	EXPECT_EQ(got[room], 0xAA);
+	got.resize(a.written);
+	if (l == twin)
+		return got;
+	bytes want(room, 0xAA);
+	kernels::transcoded b = (twin->*f)(want.data(), room, p, n, width, at);
+	EXPECT_EQ(a.read, b.read);
+	EXPECT_EQ(got, want.substr(0, b.written));
+	return got;
+}
+
+// The transcoders as their twins, into a room that holds all and one that
+// cuts them short; UTF-8 to units and back, and to Latin-1 and back, the
+// valid prefix again (to Latin-1, as far as the first character past U+00FF).
+void checktranscoders(const level *l, const unsigned char *p, const bytes &s)
+{
+	const size_t all = s.size() * 4 + 4;
+	const size_t valid = plain_valid_prefix(s);
+	for (size_t width : {2U, 4U})
+		for (size_t at : {size_t{0}, width - 1}) {
+			SCOPED_TRACE("width " + std::to_string(width) + " at " +
+			             std::to_string(at));
+			bytes wide = transcodedlike(&level::utf8_to_units, l, p, s.size(), all,
+			                            width, at);
+			(void)transcodedlike(&level::utf8_to_units, l, p, s.size(), s.size() / 3,
+			                     width, at);
+			bytes back = transcodedlike(&level::units_to_utf8, l, wide.data(),
+			                            wide.size(), all, width, at);
+			ASSERT_EQ(back, s.substr(0, valid));
+			bytes noise = units(s, width, at);
+			(void)transcodedlike(&level::units_to_utf8, l, noise.data(), noise.size(),
+			                     s.size() / 2, width, at);
+		}
+	bytes latin = transcodedlike(&level::utf8_to_latin1, l, p, s.size(), all, 1, 0);
+	(void)transcodedlike(&level::utf8_to_latin1, l, p, s.size(), s.size() / 3, 1, 0);
+	bytes back =
+		transcodedlike(&level::latin1_to_utf8, l, latin.data(), latin.size(), all, 1, 0);
+	ASSERT_EQ(back, s.substr(0, back.size()));
+	ASSERT_TRUE(back.size() == valid || s[back.size()] > 0xC3);
+	(void)transcodedlike(&level::latin1_to_utf8, l, p, s.size(), s.size() * 3 / 2, 1, 0);
+}
+
 // Every form on the bytes of s from offset at (so that the loads start
 // unaligned), against the references.
 void check(const bytes &s, const std::string &what)
@@ -133,6 +184,7 @@ void check(const bytes &s, const std::string &what)
 			ASSERT_EQ(c.lines, want.lines);
 			ASSERT_EQ(c.chars, want.chars);
 			checkwidths(l, p, s);
+			checktranscoders(l, p, s);
 		}
 	}
 }

@@ -290,7 +290,9 @@ const char *const pairs[][2] = {
 	{"ISO-2022-JP", "UTF-8"}, {"UTF-8", "ISO-2022-JP"}, {"UTF-7", "UTF-16LE"},
 	{"UTF-8", "UTF-7"},       {"IBM930", "UTF-8"},      {"UTF-8", "IBM930"},
 	{"UTF-16", "UTF-8"},      {"UTF-8", "UTF-16"},      {"ISO-2022-JP", "UTF-7"},
-	{"TSCII", "CP1125"},      {"CP1258", "UTF-8"},
+	{"TSCII", "CP1125"},      {"CP1258", "UTF-8"},      {"UTF-16LE", "UTF-8"},
+	{"UTF-8", "UTF-16BE"},    {"UTF-16BE", "UTF-8"},    {"UTF-8", "UTF-32LE"},
+	{"UTF-8", "UTF-32BE"},    {"UTF-32BE", "UTF-8"},
 };
 
 class Pair : public testing::TestWithParam<size_t> {
@@ -381,7 +383,8 @@ TEST(Runeconvert, BothRunesOfOneByteReportedOnce)
 TEST(Runeconvert, LongTextsAsTheTwin)
 {
 	std::mt19937 g(7);
-	for (size_t pair : {0U, 2U, 3U, 4U, 6U, 8U, 10U, 11U, 14U, 16U, 21U}) {
+	for (size_t pair :
+	     {0U, 2U, 3U, 4U, 6U, 8U, 10U, 11U, 14U, 16U, 21U, 26U, 27U, 28U, 29U, 31U}) {
 		const runelocale *from = record(pairs[pair][0]);
 		const runelocale *to = record(pairs[pair][1]);
 		if (from == nullptr || to == nullptr)
@@ -467,6 +470,53 @@ TEST(Runeconvert, NoFlushKeepsTheOutputsState)
 	                      jis),
 	          RUNE_OK);
 	EXPECT_EQ(bytes(out, d), "\x1B$BF|K\\\x1B(B."_b);
+}
+
+// Codecs of a copy's own: 'a' read as 'b', 'b' written as 'c'; the rest as
+// the built-in record's.
+const runelocale *copied = nullptr;
+
+rune readsatob(const unsigned char *s, size_t n, const unsigned char **end)
+{
+	rune r = copied->decoderune(s, n, end);
+	return r == 'a' ? 'b' : r;
+}
+
+int writesbtoc(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	return copied->encoderune(r == 'b' ? 'c' : r, s, size, end);
+}
+
+// A copy of a built-in record given a codec of its own is read or written
+// through it, not transcoded as the record it was copied from.
+TEST(Runeconvert, ACopyWithACodecOfItsOwnIsNotTranscoded)
+{
+	const char *const forms[][2] = {
+		{"UTF-8", "UTF-16LE"},   {"UTF-16BE", "UTF-8"},   {"UTF-8", "UTF-32LE"},
+		{"ISO-8859-1", "UTF-8"}, {"UTF-8", "ISO-8859-1"}, {"C", "UTF-8"},
+	};
+	const bytes utf8 = "a plain line by a caf\xC3\xA9\n"_b;
+	for (const auto &pair : forms) {
+		const runelocale *from = record(pair[0]);
+		const runelocale *to = record(pair[1]);
+		if (from == nullptr || to == nullptr)
+			continue;
+		bytes text = twin(utf8, findrunelocale("UTF-8"), from, 0, 0).out;
+		bytes want = twin(utf8, findrunelocale("UTF-8"), to, 0, 0).out;
+		runelocale mine = *from;
+		mine.decoderune = readsatob;
+		copied = from;
+		bytes read = blocks(text, &mine, to, 0, 0, 64, 4096).out;
+		EXPECT_EQ(read, twin(text, &mine, to, 0, 0).out) << pair[0] << " to " << pair[1];
+		EXPECT_NE(read, want) << pair[0] << " read through its own decoder";
+		runelocale yours = *to;
+		yours.encoderune = writesbtoc;
+		copied = to;
+		bytes written = blocks(text, from, &yours, 0, 0, 64, 4096).out;
+		EXPECT_EQ(written, twin(text, from, &yours, 0, 0).out)
+			<< pair[0] << " to " << pair[1];
+		EXPECT_NE(written, want) << pair[1] << " written through its own encoder";
+	}
 }
 
 // The C library's converter, as a command, on a clean text.

@@ -94,14 +94,17 @@ void widen_words(unsigned char *d, const unsigned char *s, size_t n, size_t widt
 
 namespace {
 
-// The bits that no ASCII unit of width bytes, its byte at place at, has
-// in the units a word holds.
+// The bits that no ASCII unit of width bytes (2 or 4), its byte at place
+// at, has in the units a word holds: all of each unit's but the low seven
+// of that byte, which a word loaded in big-endian order holds at the other
+// end of the unit.
 uint64_t notascii(size_t width, size_t at)
 {
-	unsigned char bits[WORD];
-	for (size_t i = 0; i < WORD; i++)
-		bits[i] = i % width == at ? ASCII_END : 0xFF;
-	return load(bits);
+	constexpr uint64_t EACH_2 = 0x0001000100010001ULL, EACH_4 = 0x0000000100000001ULL;
+	size_t place = std::endian::native == std::endian::little ? at : width - 1 - at;
+	uint64_t unit = ~(uint64_t{ASCII_END - 1} << (place * BYTE_BITS)) &
+	                (~uint64_t{0} >> (WORD - width) * BYTE_BITS);
+	return unit * (width == 2 ? EACH_2 : EACH_4);
 }
 
 // Whether the unit of width bytes at s holds an ASCII byte at place at.

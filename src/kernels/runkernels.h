@@ -19,6 +19,22 @@ struct textcount {
 	size_t chars;
 };
 
+// What a transcoder took and stored.
+struct transcoded {
+	size_t read;     // bytes taken at s
+	size_t written;  // bytes stored at d
+};
+
+// A transcoder: takes the whole well-formed characters at the start of the
+// n bytes at s and stores each, in the other form, at d while it fits in
+// room bytes; stops before the first that is not whole and well formed (a
+// problem, or a sequence the n bytes cut), does not fit, or the other form
+// lacks.  width and at are those of the form of units (2 or 4, and the
+// place of the least significant byte: 0, or width - 1), where there is
+// one.
+using transcoder = transcoded (*)(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+                                  size_t width, size_t at);
+
 // One form of every kernel.
 struct level {
 	const char *name;
@@ -42,6 +58,12 @@ struct level {
 	// unit's byte stored at d.
 	size_t (*narrow_ascii)(unsigned char *d, const unsigned char *s, size_t n, size_t width,
 	                       size_t at);
+	// UTF-8 to UTF-16 or UTF-32, and back.
+	transcoder utf8_to_units;
+	transcoder units_to_utf8;
+	// Latin-1 to UTF-8, and back (width and at unused).
+	transcoder latin1_to_utf8;
+	transcoder utf8_to_latin1;
 };
 
 // The forms this build has that this processor runs, the portable one
@@ -69,6 +91,25 @@ inline size_t narrow_ascii(unsigned char *d, const unsigned char *s, size_t n, s
                            size_t at)
 {
 	return chosen().narrow_ascii(d, s, n, width, at);
+}
+
+inline transcoded utf8_to_units(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+                                size_t width, size_t at)
+{
+	return chosen().utf8_to_units(d, room, s, n, width, at);
+}
+inline transcoded units_to_utf8(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+                                size_t width, size_t at)
+{
+	return chosen().units_to_utf8(d, room, s, n, width, at);
+}
+inline transcoded latin1_to_utf8(unsigned char *d, size_t room, const unsigned char *s, size_t n)
+{
+	return chosen().latin1_to_utf8(d, room, s, n, 1, 0);
+}
+inline transcoded utf8_to_latin1(unsigned char *d, size_t room, const unsigned char *s, size_t n)
+{
+	return chosen().utf8_to_latin1(d, room, s, n, 1, 0);
 }
 
 }  // namespace runeio::kernels

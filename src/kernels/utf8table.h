@@ -90,6 +90,28 @@ inline size_t sequencelength(const unsigned char *s, size_t n)
 	return len;
 }
 
+// The value of the well-formed sequence at s, of the n bytes there
+// (1 <= n), its length in *len; *len 0 when the bytes there are no whole
+// sequence.  sequencelength and value in one pass.
+inline uint32_t decode(const unsigned char *s, size_t n, size_t *len)
+{
+	const lead &w = leads.of[s[0]];
+	size_t want = w.length;
+	*len = 0;
+	if (want == 0 || want > n)
+		return 0;
+	auto v = static_cast<uint32_t>(s[0] & w.mask);
+	if (want > 1 && (s[1] < w.second_lo || s[1] > w.second_hi))
+		return 0;
+	for (size_t i = 1; i < want; i++) {
+		if (!tail(s[i]))
+			return 0;
+		v = v << TAIL_BITS | static_cast<uint32_t>(s[i] & TAIL_MASK);
+	}
+	*len = want;
+	return v;
+}
+
 // The value of the well-formed sequence of len bytes at s.
 inline uint32_t value(const unsigned char *s, size_t len)
 {

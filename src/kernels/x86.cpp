@@ -154,13 +154,15 @@ RUNEIO_AVX2 void store32(unsigned char *p, __m256i v)
 // The shift that brings a unit's byte at place at to its bottom.
 __m128i placeshift(size_t at) { return _mm_cvtsi32_si128(static_cast<int>(at * BYTE_BITS)); }
 
-// The bits that no ASCII unit of width bytes, its byte at place at, has.
+// The bits that no ASCII unit of width bytes, its byte at place at, has:
+// all of the unit's but the low seven of that byte (x86 keeps the bytes of
+// a lane least significant first).
 __m128i notascii(size_t width, size_t at)
 {
-	alignas(SSE) unsigned char bits[SSE];
-	for (size_t i = 0; i < SSE; i++)
-		bits[i] = i % width == at ? ASCII_END : 0xFF;
-	return _mm_load_si128(reinterpret_cast<const __m128i *>(bits));
+	uint32_t unit = ~(uint32_t{ASCII_END - 1} << (at * BYTE_BITS));
+	if (width == 2)
+		return _mm_set1_epi16(static_cast<short>(unit & 0xFFFF));
+	return _mm_set1_epi32(static_cast<int>(unit));
 }
 
 bool allzero(__m128i v)
