@@ -53,6 +53,10 @@ template <const auto &T> int dbcs_encode(rune r, unsigned char *s, size_t size, 
 	return putpacked(lookup(T.encode, r), s, size, end);
 }
 
+template <const auto &T>
+constexpr runcodecs dbcs_runs = {dbcs_first<T>, decodeeach<dbcs_first<T>>, dbcs_encode<T>,
+                                 encodeeach<dbcs_encode<T>, DBCS_MAX>};
+
 }  // namespace runeio
 
 #endif

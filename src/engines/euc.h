@@ -80,6 +80,10 @@ template <const auto &T> int euc_encode(rune r, unsigned char *s, size_t size, u
 	return putpacked(lookup(T.encode, r), s, size, end);
 }
 
+template <const auto &T>
+constexpr runcodecs euc_runs = {euc_first<T>, decodeeach<euc_first<T>>, euc_encode<T>,
+                                encodeeach<euc_encode<T>, packedmost(T.encode)>};
+
 }  // namespace runeio
 
 #endif

@@ -81,6 +81,10 @@ int johab_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 	return putpacked(static_cast<uint16_t>(v), s, size, end);
 }
 
+template <const johab_table &T>
+constexpr runcodecs johab_runs = {johab_first<T>, decodeeach<johab_first<T>>, johab_encode<T>,
+                                  encodeeach<johab_encode<T>, DBCS_MAX>};
+
 }  // namespace runeio
 
 #endif

@@ -45,35 +45,83 @@ size_t utf8_encoderun(unsigned char *d, size_t room, const rune *s, size_t n, si
 	return i;
 }
 
-}  // namespace
+// The Unicode forms' run codecs, beside the tables'.
+const runcodecs unicoderuns[] = {
+	{utf8_first, utf8_decoderun, utf8_encode, utf8_encoderun},
+	{utf16_first<byteorder::little>, utf16_decoderun<byteorder::little>,
+         utf16_encode<byteorder::little>, utf16_encoderun<byteorder::little>},
+	{utf16_first<byteorder::big>, utf16_decoderun<byteorder::big>, utf16_encode<byteorder::big>,
+         utf16_encoderun<byteorder::big>},
+	{utf32_first<byteorder::little>, utf32_decoderun<byteorder::little>, nullptr, nullptr},
+	{utf32_first<byteorder::big>, utf32_decoderun<byteorder::big>, nullptr, nullptr},
+	{nullptr, nullptr, nullptr, nullptr},
+};
 
-// cppcheck-suppress constParameter
-decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
+// The run codecs by the address of their decodefirst and of their
+// encoderune, hashed, built at the first call.  A function found in
+// neither has none; so has one past SLOTS / 2 codecs, which no build has
+// (the tests look each built-in record's up).
+constexpr unsigned SLOT_BITS = 10;
+constexpr size_t SLOTS = size_t{1} << SLOT_BITS;
+
+struct runindex {
+	const runcodecs *byfirst[SLOTS];
+	const runcodecs *byencoder[SLOTS];
+};
+
+template <typename F> size_t slotof(F f)
 {
-	using enum byteorder;
-	if (first == utf8_first)
-		return utf8_decoderun;
-	if (first == utf16_first<little>)
-		return utf16_decoderun<little>;
-	if (first == utf16_first<big>)
-		return utf16_decoderun<big>;
-	if (first == utf32_first<little>)
-		return utf32_decoderun<little>;
-	if (first == utf32_first<big>)
-		return utf32_decoderun<big>;
-	return nullptr;
+	constexpr uint64_t GOLDEN = 0x9E3779B97F4A7C15U;  // 2^64 / the golden ratio
+	auto x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(f));
+	return static_cast<size_t>(x * GOLDEN >> (64 - SLOT_BITS));
 }
 
-// cppcheck-suppress constParameter
+// The slot of f among slots: its own, or the first free one after it.
+template <typename F, typename Key>
+size_t probe(const runcodecs *const (&slots)[SLOTS], F f, Key key)
+{
+	size_t i = slotof(f);
+	while (slots[i] != nullptr && slots[i]->*key != f)
+		i = (i + 1) % SLOTS;
+	return i;
+}
+
+void index(runindex &x, const runcodecs *list, size_t &count)
+{
+	for (const runcodecs *c = list; c->first != nullptr && count < SLOTS / 2; c++, count++) {
+		x.byfirst[probe(x.byfirst, c->first, &runcodecs::first)] = c;
+		if (c->encoderune != nullptr && c->encode != nullptr)
+			x.byencoder[probe(x.byencoder, c->encoderune, &runcodecs::encoderune)] = c;
+	}
+}
+
+const runindex &runs()
+{
+	static const runindex built = [] {
+		runindex x{};
+		size_t count = 0;
+		index(x, unicoderuns, count);
+		for (const runcodecs *const *list = tableruns; *list != nullptr; list++)
+			index(x, *list, count);
+		return x;
+	}();
+	return built;
+}
+
+}  // namespace
+
+decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
+{
+	const runindex &x = runs();
+	const runcodecs *c = x.byfirst[probe(x.byfirst, first, &runcodecs::first)];
+	return c != nullptr ? c->decode : nullptr;
+}
+
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
 {
-	if (encode == utf8_encode)
-		return utf8_encoderun;
-	if (encode == utf16_encode<byteorder::little>)
-		return utf16_encoderun<byteorder::little>;
-	if (encode == utf16_encode<byteorder::big>)
-		return utf16_encoderun<byteorder::big>;
-	return nullptr;
+	const runindex &x = runs();
+	const runcodecs *c = x.byencoder[probe(x.byencoder, encode, &runcodecs::encoderune)];
+	return c != nullptr ? c->encode : nullptr;
 }
 
 bool readsbytes(const runelocale *rl, bytemap *m)
@@ -181,7 +229,6 @@ template <typename F> size_t formwidth(F f, const F (&forms)[4], size_t *at)
 size_t asciiwidth(const runelocale *rl, size_t *at)
 {
 	using enum byteorder;
-	using encodefn = decltype(rl->encoderune);
 	static constexpr encodefn forms[] = {utf16_encode<little>, utf32_encode<little>,
 	                                     utf16_encode<big>, utf32_encode<big>};
 	*at = 0;

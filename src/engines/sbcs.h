@@ -25,6 +25,10 @@ template <const auto &T> int sbcs_encode(rune r, unsigned char *s, size_t size, 
 	return putpacked(lookup(T.encode, r), s, size, end);
 }
 
+template <const auto &T>
+constexpr runcodecs sbcs_runs = {sbcs_first<T>, decodeeach<sbcs_first<T>>, sbcs_encode<T>,
+                                 encodeeach<sbcs_encode<T>, packedmost(T.encode)>};
+
 // The encoding map of a single-byte record, derived at compile time from
 // its decode table and its one-way list: each code point of the table is
 // written as its lowest byte, unless the list gives it another cell (a
