@@ -54,7 +54,13 @@ template <const auto &T> int dbcs_encode(rune r, unsigned char *s, size_t size, 
 }
 
 template <const auto &T>
-constexpr runcodecs dbcs_runs = {dbcs_first<T>, decodeeach<dbcs_first<T>>, dbcs_encode<T>,
+size_t dbcs_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	return decodeeach<dbcs_first<T>>(T.single, d, room, s, n, used);
+}
+
+template <const auto &T>
+constexpr runcodecs dbcs_runs = {dbcs_first<T>, dbcs_decoderun<T>, dbcs_encode<T>,
                                  encodeeach<dbcs_encode<T>, DBCS_MAX>};
 
 }  // namespace runeio

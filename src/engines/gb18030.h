@@ -197,7 +197,7 @@ size_t gb18030_decoderun(rune *d, size_t room, const unsigned char *s, size_t n,
 			return reject(0, len);
 		return accept(static_cast<rune>(hint.first + (linear - hint.linear)), GB_FOUR, len);
 	};
-	return decodesteps(step, d, room, s, n, used);
+	return decodesteps(step, T.two.single, d, room, s, n, used);
 }
 
 template <const auto &T>

@@ -2,6 +2,7 @@
 #include "runs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 
@@ -14,34 +15,58 @@ namespace {
 
 constexpr size_t UTF8_LONGEST = 4;
 
-// UTF-8's run encoder: 0xxxxxxx; 110xxxxx 10xxxxxx; 1110xxxx 10xxxxxx
-// 10xxxxxx; 11110xxx and three 10xxxxxx.  Stops before a surrogate or a
-// value past U+10FFFF, which it cannot encode.
+constexpr uint32_t ASCII_END = 0x80;
+
+// The runes below 0x80 at s, most at most, stored as their bytes.
+size_t narrowascii(unsigned char *d, size_t most, const rune *s)
+{
+	size_t i = 0;
+	for (; i < most && static_cast<uint32_t>(s[i]) < ASCII_END; i++)
+		d[i] = static_cast<unsigned char>(s[i]);
+	return i;
+}
+
+// UTF-8 of v past U+007F: 110xxxxx 10xxxxxx; 1110xxxx 10xxxxxx 10xxxxxx;
+// 11110xxx and three 10xxxxxx.  Returns the bytes stored at p, 0 for a
+// surrogate or a value past U+10FFFF, which have none.
+size_t utf8_putlong(uint32_t v, unsigned char *p)
+{
+	if (v < 0x800) {
+		p[0] = static_cast<unsigned char>(0xC0 | v >> 6);
+		p[1] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		return 2;
+	}
+	if (v < 0x10000 && (v < 0xD800 || v > 0xDFFF)) {
+		p[0] = static_cast<unsigned char>(0xE0 | v >> 12);
+		p[1] = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
+		p[2] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		return 3;
+	}
+	if (v >= 0x10000 && v <= RUNE_UNICODE_MAX) {
+		p[0] = static_cast<unsigned char>(0xF0 | v >> 18);
+		p[1] = static_cast<unsigned char>(0x80 | (v >> 12 & 0x3F));
+		p[2] = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
+		p[3] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		return 4;
+	}
+	return 0;
+}
+
+// UTF-8's run encoder: a run of ASCII byte for byte.
 size_t utf8_encoderun(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used)
 {
-	unsigned char *p = d;
+	size_t at = 0;
 	size_t i = 0;
-	for (; i < n && room - static_cast<size_t>(p - d) >= UTF8_LONGEST; i++) {
+	while (i < n && room - at >= UTF8_LONGEST) {
 		auto v = static_cast<uint32_t>(s[i]);
-		if (v < 0x80) {
-			*p++ = static_cast<unsigned char>(v);
-		} else if (v < 0x800) {
-			*p++ = static_cast<unsigned char>(0xC0 | v >> 6);
-			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
-		} else if (v < 0x10000 && (v < 0xD800 || v > 0xDFFF)) {
-			*p++ = static_cast<unsigned char>(0xE0 | v >> 12);
-			*p++ = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
-			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
-		} else if (v >= 0x10000 && v <= RUNE_UNICODE_MAX) {
-			*p++ = static_cast<unsigned char>(0xF0 | v >> 18);
-			*p++ = static_cast<unsigned char>(0x80 | (v >> 12 & 0x3F));
-			*p++ = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
-			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
-		} else {
+		size_t len = v < ASCII_END ? narrowascii(d + at, std::min(n - i, room - at), s + i)
+		                           : utf8_putlong(v, d + at);
+		if (len == 0)
 			break;
-		}
+		at += len;
+		i += v < ASCII_END ? len : 1;
 	}
-	*used = static_cast<size_t>(p - d);
+	*used = at;
 	return i;
 }
 
@@ -58,16 +83,23 @@ const runcodecs unicoderuns[] = {
 };
 
 // The run codecs by the address of their decodefirst and of their
-// encoderune, hashed, built at the first call.  A function found in
-// neither has none; so has one past SLOTS / 2 codecs, which no build has
-// (the tests look each built-in record's up).
+// encoderune, hashed, filled at the first call without the C++ runtime:
+// threads that make the first calls together each fill the slots, and
+// each codec takes the first free slot from its own or finds itself
+// there.  A function found in neither has none; so has one past SLOTS / 2
+// codecs, which no build has (the tests look each built-in record's up).
 constexpr unsigned SLOT_BITS = 10;
 constexpr size_t SLOTS = size_t{1} << SLOT_BITS;
 
+using slots = std::atomic<const runcodecs *>[SLOTS];
+
 struct runindex {
-	const runcodecs *byfirst[SLOTS];
-	const runcodecs *byencoder[SLOTS];
+	slots byfirst;
+	slots byencoder;
+	std::atomic<bool> filled;
 };
+
+runindex known;
 
 template <typename F> size_t slotof(F f)
 {
@@ -76,51 +108,59 @@ template <typename F> size_t slotof(F f)
 	return static_cast<size_t>(x * GOLDEN >> (64 - SLOT_BITS));
 }
 
-// The slot of f among slots: its own, or the first free one after it.
-template <typename F, typename Key>
-size_t probe(const runcodecs *const (&slots)[SLOTS], F f, Key key)
+// Puts c in its slot under its member key, f, unless it is there.
+template <typename F, typename Key> void put(slots &at, F f, Key key, const runcodecs *c)
 {
-	size_t i = slotof(f);
-	while (slots[i] != nullptr && slots[i]->*key != f)
-		i = (i + 1) % SLOTS;
-	return i;
+	for (size_t i = slotof(f);; i = (i + 1) % SLOTS) {
+		const runcodecs *there = nullptr;
+		if (at[i].compare_exchange_strong(there, c, std::memory_order_relaxed) ||
+		    there->*key == f)
+			return;
+	}
 }
 
-void index(runindex &x, const runcodecs *list, size_t &count)
+// The codec whose member key is f, or null.
+template <typename F, typename Key> const runcodecs *get(const slots &at, F f, Key key)
+{
+	for (size_t i = slotof(f);; i = (i + 1) % SLOTS) {
+		const runcodecs *there = at[i].load(std::memory_order_relaxed);
+		if (there == nullptr || there->*key == f)
+			return there;
+	}
+}
+
+void putlist(const runcodecs *list, size_t &count)
 {
 	for (const runcodecs *c = list; c->first != nullptr && count < SLOTS / 2; c++, count++) {
-		x.byfirst[probe(x.byfirst, c->first, &runcodecs::first)] = c;
+		put(known.byfirst, c->first, &runcodecs::first, c);
 		if (c->encoderune != nullptr && c->encode != nullptr)
-			x.byencoder[probe(x.byencoder, c->encoderune, &runcodecs::encoderune)] = c;
+			put(known.byencoder, c->encoderune, &runcodecs::encoderune, c);
 	}
 }
 
 const runindex &runs()
 {
-	static const runindex built = [] {
-		runindex x{};
+	if (!known.filled.load(std::memory_order_acquire)) [[unlikely]] {
 		size_t count = 0;
-		index(x, unicoderuns, count);
+		putlist(unicoderuns, count);
 		for (const runcodecs *const *list = tableruns; *list != nullptr; list++)
-			index(x, *list, count);
-		return x;
-	}();
-	return built;
+			putlist(*list, count);
+		known.filled.store(true, std::memory_order_release);
+	}
+	return known;
 }
 
 }  // namespace
 
 decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
 {
-	const runindex &x = runs();
-	const runcodecs *c = x.byfirst[probe(x.byfirst, first, &runcodecs::first)];
+	const runcodecs *c = get(runs().byfirst, first, &runcodecs::first);
 	return c != nullptr ? c->decode : nullptr;
 }
 
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
 {
-	const runindex &x = runs();
-	const runcodecs *c = x.byencoder[probe(x.byencoder, encode, &runcodecs::encoderune)];
+	const runcodecs *c = get(runs().byencoder, encode, &runcodecs::encoderune);
 	return c != nullptr ? c->encode : nullptr;
 }
 

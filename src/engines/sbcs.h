@@ -26,7 +26,14 @@ template <const auto &T> int sbcs_encode(rune r, unsigned char *s, size_t size, 
 }
 
 template <const auto &T>
-constexpr runcodecs sbcs_runs = {sbcs_first<T>, decodeeach<sbcs_first<T>>, sbcs_encode<T>,
+size_t sbcs_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	*used = decodesingles(T.decode, d, std::min(room, n), s);
+	return *used;
+}
+
+template <const auto &T>
+constexpr runcodecs sbcs_runs = {sbcs_first<T>, sbcs_decoderun<T>, sbcs_encode<T>,
                                  encodeeach<sbcs_encode<T>, packedmost(T.encode)>};
 
 // The encoding map of a single-byte record, derived at compile time from

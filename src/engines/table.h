@@ -4,6 +4,7 @@
 #ifndef RUNEIO_SRC_ENGINES_TABLE_H
 #define RUNEIO_SRC_ENGINES_TABLE_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -95,11 +96,24 @@ template <firstfn First>
 	return RUNE_BAD;
 }
 
+// The runes of the bytes at s that a table of one-byte code points holds
+// (NOCHAR: none), most at most: the runs of one-byte sequences.
+inline size_t decodesingles(const uint16_t *single, rune *d, size_t most, const unsigned char *s)
+{
+	size_t i = 0;
+	for (uint16_t c = 0; i < most && (c = single[s[i]]) != NOCHAR; i++)
+		d[i] = c;
+	return i;
+}
+
 // The run decoder (runs.h) made of a one-call decoder, step, which
 // rejects with RUNE_BAD: its runes one after another, step inlined, up to
-// the first sequence it rejects or finds cut by the end.
+// the first sequence it rejects or finds cut by the end.  With single
+// not null, step reads each byte that single holds as that code point,
+// alone, and the run of such bytes after one is taken in one loop.
 template <typename Step>
-size_t decodesteps(Step step, rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+size_t decodesteps(Step step, const uint16_t *single, rune *d, size_t room, const unsigned char *s,
+                   size_t n, size_t *used)
 {
 	size_t k = 0;
 	size_t i = 0;
@@ -110,16 +124,24 @@ size_t decodesteps(Step step, rune *d, size_t room, const unsigned char *s, size
 			break;
 		d[k++] = r;
 		i += len;
+		if (len == 1 && single != nullptr) {
+			size_t j = decodesingles(single, d + k, std::min(room - k, n - i), s + i);
+			k += j;
+			i += j;
+		}
 	}
 	*used = i;
 	return k;
 }
 
+// decodesteps of First, which reads the bytes single holds first (null:
+// none).
 template <firstfn First>
-size_t decodeeach(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+size_t decodeeach(const uint16_t *single, rune *d, size_t room, const unsigned char *s, size_t n,
+                  size_t *used)
 {
 	auto step = [](const unsigned char *p, size_t m, size_t *len) { return First(p, m, len); };
-	return decodesteps(step, d, room, s, n, used);
+	return decodesteps(step, single, d, room, s, n, used);
 }
 
 // The run encoder (runs.h) made of an encoder, step, that writes at most
