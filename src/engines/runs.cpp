@@ -150,17 +150,35 @@ const runindex &runs()
 	return known;
 }
 
+// The codec whose member key is f, or null: the one found last, held in
+// last, else the one the index has.
+template <typename F, typename Key>
+const runcodecs *find(std::atomic<const runcodecs *> &last, slots runindex::*at, F f, Key key)
+{
+	const runcodecs *c = last.load(std::memory_order_relaxed);
+	if (c != nullptr && c->*key == f)
+		return c;
+	c = get(runs().*at, f, key);
+	if (c != nullptr)
+		last.store(c, std::memory_order_relaxed);
+	return c;
+}
+
+std::atomic<const runcodecs *> lastdecoded;
+std::atomic<const runcodecs *> lastencoded;
+
 }  // namespace
 
 decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
 {
-	const runcodecs *c = get(runs().byfirst, first, &runcodecs::first);
+	const runcodecs *c = find(lastdecoded, &runindex::byfirst, first, &runcodecs::first);
 	return c != nullptr ? c->decode : nullptr;
 }
 
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
 {
-	const runcodecs *c = get(runs().byencoder, encode, &runcodecs::encoderune);
+	const runcodecs *c =
+		find(lastencoded, &runindex::byencoder, encode, &runcodecs::encoderune);
 	return c != nullptr ? c->encode : nullptr;
 }
 
