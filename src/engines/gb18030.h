@@ -144,17 +144,21 @@ constexpr uint32_t gb_pack(uint32_t linear)
 	return packed;
 }
 
-// The sequence of r, packed, or 0: its pair, else its four-byte form, by
-// the runs with hint tried first (gbholding).
-inline uint32_t gb_packed(const gb18030_table &t, rune r, gbrun &hint)
+// The four-byte form of r, packed, or 0, by the runs with hint tried
+// first (gbholding); out of line, so that the pairs' loop stays lean.
+[[gnu::noinline]] inline uint32_t gb_packfour(const gb18030_table &t, rune r, gbrun &hint)
 {
-	uint16_t two = lookup(t.two.encode, r);
-	if (two != 0)
-		return two;
 	auto u = static_cast<uint32_t>(r);
 	if (r < 0 || !gbholding(t.byrune, t.nruns, &gbrun::first, u, hint))
 		return 0;
 	return gb_pack(hint.linear + (u - hint.first));
+}
+
+// The sequence of r, packed, or 0: its pair, else its four-byte form.
+inline uint32_t gb_packed(const gb18030_table &t, rune r, gbrun &hint)
+{
+	uint16_t two = lookup(t.two.encode, r);
+	return two != 0 ? two : gb_packfour(t, r, hint);
 }
 
 template <const auto &T>
