@@ -319,6 +319,7 @@ class group:
         self.parts = []     # C++ definitions, in order
         self.derived = 0    # the bytes of the arrays the engines derive at compile time
         self.records = []   # (entry, decodefirst, encode, ascii both ways)
+        self.runs = []      # each record's run codecs (src/engines/runs.h)
         self.sources = []
 
     def add(self, entry):
@@ -345,6 +346,7 @@ class group:
             fn = "gb18030"
         self.records.append((entry, f"{fn}_first<{t}>", f"{fn}_encode<{t}>",
                              asciibytes(decoded, encoded)))
+        self.runs.append(f"{fn}_runs<{t}>")
         print(f"{name}: {len(decoded)} sequences", file=sys.stderr)
         if name in joins.NAMES:
             text, ndec, nenc = joins.text(name, conv, decoded, encoded, sys.modules[__name__])
@@ -533,6 +535,13 @@ class group:
         out.append("}  // namespace\n")
         return out
 
+    def guards(self):
+        """The condition under which a build has some of the records."""
+        return " || ".join(guard(e[0]) for e, _, _, _ in self.records)
+
+    def runlist(self):
+        return "runs_" + ident(self.name).lower()
+
     def text(self, title):
         out = [header(title, ", ".join(self.sources)), ""]
         engines = sorted({e[1] for e, _, _, _ in self.records})
@@ -542,7 +551,7 @@ class group:
         if joined:
             out.append('#include "../engines/sequence.h"')
         out.append('#include "runeio_codesets.h"\n')
-        out.append(f"#if {' || '.join(guard(e[0]) for e, _, _, _ in self.records)}\n")
+        out.append(f"#if {self.guards()}\n")
         out.append("namespace runeio {\n")
         for check in ENGINE_CHECKS["table"] + [c for e in engines for c in ENGINE_CHECKS.get(e, [])]:
             out.append(f'static_assert({check}, "the engine is not what gen/generate.py built for");')
@@ -556,8 +565,27 @@ class group:
             out.append(record(entry, None, first, enc, ascii, joins.shift(entry[0], ident)))
             if several:
                 out.append("#endif")
+        out.append(f"\nextern const runcodecs {self.runlist()}[] = {{")
+        for (entry, _, _, _), runs in zip(self.records, self.runs):
+            out += [f"#if {guard(entry[0])}", f"\t{runs},", "#endif"] if several else [f"\t{runs},"]
+        out.append("\t{},\n};")
         out.append("\n}  // namespace runeio\n\n#endif")
         return "\n".join(out) + "\n"
+
+
+def runlists(groups):
+    """tableruns[] (src/engines/runs.h): the run codecs of each table file
+    that the build has."""
+    out = [header("The run codecs of the tables, a list for each source.", "gen/codesets.py"), ""]
+    out.append('#include "../engines/runs.h"\n#include "runeio_codesets.h"\n')
+    out.append("namespace runeio {\n")
+    for g in groups:
+        out += [f"#if {g.guards()}", f"extern const runcodecs {g.runlist()}[];", "#endif"]
+    out.append("\nconst runcodecs *const tableruns[] = {")
+    for g in groups:
+        out += [f"#if {g.guards()}", f"\t{g.runlist()},", "#endif"]
+    out.append("\tnullptr,\n};\n\n}  // namespace runeio")
+    return "\n".join(out) + "\n"
 
 
 def asciibytes(decoded, encoded):
@@ -947,6 +975,7 @@ def main():
     for gname, g in groups.items():
         files[ident(gname).lower() + ".cpp"] = g.text(
             f"The tables and records of {', '.join(e[0] for e, _, _, _ in g.records)}.")
+    files["runcodecs.cpp"] = runlists(groups.values())
     files["algorithmic.cpp"] = algorithmic([e for e in entries if e[1] in ALGORITHMIC])
     files["translit.cpp"] = translit.source(
         header("The C library's transliterations.", f"the {translit.LOCALE} locale's LC_CTYPE"),

@@ -221,6 +221,91 @@ TEST_P(Record, EncodesAsFputrune)
 	EXPECT_EQ(d, none);
 }
 
+// The record's one-call members as a copy holds them through functions of
+// its own, which no engine's run codecs belong to: runedecode and
+// runeencode take each result from them alone.
+const runelocale *twinned = nullptr;
+rune twin_first(const unsigned char *s, size_t n, size_t *len)
+{
+	return twinned->decodefirst(s, n, len);
+}
+int twin_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
+{
+	return twinned->encoderune(r, s, size, end);
+}
+
+runelocale onebyone(const runelocale *rl)
+{
+	twinned = rl;
+	runelocale twin = *rl;
+	twin.encoderune = twin.fastpathencoder = twin_encode;
+	twin.decodefirst = rl->decodefirst != nullptr ? twin_first : nullptr;
+	return twin;
+}
+
+// The code points a sweep asks a record to write: every one of the planes
+// that the tables fill, and a sample of the rest.
+std::vector<rune> sweep()
+{
+	constexpr rune DENSE = 0x30000, SPARSE = 251;
+	std::vector<rune> runes = {-1, 0x110000, RUNE_BAD};
+	for (rune r = 0; r <= RUNE_UNICODE_MAX; r += r < DENSE ? 1 : SPARSE)
+		if (r < 0xD800 || r > 0xDFFF)
+			runes.push_back(r);
+	return runes;
+}
+
+// The bytes runeencode writes of runes into a destination of room bytes,
+// and the runes it reports it cannot encode.
+std::pair<bytes, std::vector<rune>> byruneencode(const runelocale *rl,
+                                                 const std::vector<rune> &runes, size_t room)
+{
+	bytes got;
+	std::vector<rune> reported;
+	const rune *s = runes.data();
+	const rune *end = s + runes.size();
+	for (int res = RUNE_SHORTDST; res != RUNE_OK;) {
+		bytes dst(room, 0);
+		unsigned char *d = dst.data();
+		res = runeencode(&d, d + room, &s, end, nullptr, rl);
+		got.append(dst.data(), d);
+		if (res == RUNE_UNENCODABLE)
+			reported.push_back(s[-1]);
+	}
+	return {got, reported};
+}
+
+// Every sequence the record writes, then every pair of bytes, then a
+// random cut of all that: runedecode and runeencode, through the run
+// codecs of the record's engine, give what the record's own members give
+// one at a time, in one span and in blocks of random sizes.
+TEST_P(Record, EverySequenceRunsAsOneAtATime)
+{
+	const runelocale stream = streamtwin(GetParam());
+	const runelocale twin = onebyone(&stream);
+	std::vector<rune> runes = sweep();
+	bytes text;
+	for (rune r : runes) {
+		unsigned char buf[RUNE_MAX_BYTES];
+		int n = stream.encoderune(r, buf, RUNE_MAX_BYTES, nullptr);
+		text.append(buf, static_cast<size_t>(n > 0 ? n : 0));
+	}
+	for (size_t room : {size_t{RUNE_MAX_BYTES}, size_t{4096}})
+		ASSERT_EQ(byruneencode(&stream, runes, room), byruneencode(&twin, runes, room))
+			<< "room " << room;
+	for (unsigned pair = 0; pair <= 0xFFFF; pair++)
+		text += {static_cast<unsigned char>(pair >> 8), static_cast<unsigned char>(pair)};
+	std::mt19937 random(11);
+	std::vector<size_t> blocks;
+	for (size_t i = 0; i < 64; i++)
+		blocks.push_back(1 + random() % 200);
+	std::vector<result> want = byrunedecode(&twin, text, {text.size()}, 4096);
+	EXPECT_EQ(byrunedecode(&stream, text, {text.size()}, 4096), want);
+	bytes cut = text.substr(random() % 1000, 20000);
+	EXPECT_EQ(byrunedecode(&stream, cut, blocks, 64),
+	          byrunedecode(&twin, cut, {cut.size()}, 64));
+}
+
 INSTANTIATE_TEST_SUITE_P(Builtin, Record, testing::ValuesIn(builtins()), recordname);
 
 // Long text that changes script every few characters, every length of
@@ -246,12 +331,18 @@ bytes changing(const runelocale *rl, std::vector<rune> &runes)
 	return text;
 }
 
-// The records whose engines take runs in one call: what runedecode and
-// runeencode give in long spans is what freadrune and fputrune_l give a
-// rune at a time.
+// A record of each engine that takes runs in one call: the Unicode forms,
+// single-byte, double-byte, EUC with and without a plane byte, GB18030's
+// four-byte forms and JOHAB's syllables.
+const char *const runners[] = {"UTF-8",    "UTF-16LE", "UTF-16BE",  "UTF-32LE",
+                               "UTF-32BE", "CP1252",   "SHIFT_JIS", "BIG5",
+                               "EUC-JP",   "EUC-TW",   "GB18030",   "JOHAB"};
+
+// What runedecode and runeencode give in long spans is what freadrune and
+// fputrune_l give a rune at a time.
 TEST(Runs, LongSpansReadAndWriteAsOneRuneAtATime)
 {
-	for (const char *name : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"}) {
+	for (const char *name : runners) {
 		if (!runs(name))
 			continue;
 		const runelocale *rl = findrunelocale(name);
@@ -283,7 +374,7 @@ TEST(Runs, LongSpansReadAndWriteAsOneRuneAtATime)
 // end where the blocks do and give what freadrune gives.
 TEST(Runs, EveryCutReadsAsOneRuneAtATime)
 {
-	for (const char *name : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"}) {
+	for (const char *name : runners) {
 		if (!runs(name))
 			continue;
 		const runelocale *rl = findrunelocale(name);

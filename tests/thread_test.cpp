@@ -3,8 +3,11 @@
 // the plain calls alone, which lock it for each rune, and two sharing one
 // through the plain calls and the _unlocked ones under flockfile.  Run
 // under ThreadSanitizer too.
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
+#include "runebuf.h"
 #include "support.h"
 #include "tsan.h"
 
@@ -147,6 +150,43 @@ TEST_F(Threads, PlainCallsKeepEachRuneWhole)
 	EXPECT_EQ(seen[0][0] + seen[1][0], EACH);
 	EXPECT_EQ(seen[0][1] + seen[1][1], EACH);
 	std::fclose(f);
+}
+
+// Threads that make the process's first buffer calls together, each with
+// a record of its own and one shared: each finds the run codecs, which
+// the first calls look up, and reads and writes its text as one alone.
+TEST_F(Threads, FirstBufferCallsTogether)
+{
+	SKIP_UNLESS_BUILT("ISO-8859-1");
+	SKIP_UNLESS_BUILT("UTF-16LE");
+	const char *names[THREADS] = {"UTF-8", "UTF-8", "ISO-8859-1", "UTF-16LE"};
+	const rune runes[] = {'a', 0xE9, 'z', 0xFF};
+	std::atomic<int> ready{0};
+	bool same[THREADS] = {};
+	std::vector<std::thread> ts;
+	for (int t = 0; t < THREADS; t++)
+		ts.emplace_back([&, t] {
+			const runelocale *rl = findrunelocale(names[t]);
+			unsigned char bytes[64];
+			unsigned char *d = bytes;
+			const rune *s = runes;
+			ready++;
+			while (ready.load() < THREADS) {
+			}
+			int wrote =
+				runeencode(&d, bytes + sizeof bytes, &s, runes + 4, nullptr, rl);
+			rune back[8];
+			rune *b = back;
+			const unsigned char *p = bytes;
+			int read =
+				runedecode(&b, back + 8, &p, d, RUNE_FINAL, nullptr, nullptr, rl);
+			same[t] = wrote == RUNE_OK && read == RUNE_OK && b - back == 4 &&
+			          std::equal(runes, runes + 4, back);
+		});
+	for (auto &th : ts)
+		th.join();
+	for (int t = 0; t < THREADS; t++)
+		EXPECT_TRUE(same[t]) << names[t];
 }
 
 // The caller's lock around _unlocked calls, as the manual page says to take

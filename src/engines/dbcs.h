@@ -53,6 +53,16 @@ template <const auto &T> int dbcs_encode(rune r, unsigned char *s, size_t size, 
 	return putpacked(lookup(T.encode, r), s, size, end);
 }
 
+template <const auto &T>
+size_t dbcs_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	return decodeeach<dbcs_first<T>>(T.single, d, room, s, n, used);
+}
+
+template <const auto &T>
+constexpr runcodecs dbcs_runs = {dbcs_first<T>, dbcs_decoderun<T>, dbcs_encode<T>,
+                                 encodeeach<dbcs_encode<T>, DBCS_MAX>};
+
 }  // namespace runeio
 
 #endif

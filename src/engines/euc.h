@@ -80,6 +80,18 @@ template <const auto &T> int euc_encode(rune r, unsigned char *s, size_t size, u
 	return putpacked(lookup(T.encode, r), s, size, end);
 }
 
+// The shift byte has no code point of its own: a byte the one-byte table
+// holds is read alone.
+template <const auto &T>
+size_t euc_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	return decodeeach<euc_first<T>>(T.two.single, d, room, s, n, used);
+}
+
+template <const auto &T>
+constexpr runcodecs euc_runs = {euc_first<T>, euc_decoderun<T>, euc_encode<T>,
+                                encodeeach<euc_encode<T>, packedmost(T.encode)>};
+
 }  // namespace runeio
 
 #endif

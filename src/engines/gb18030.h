@@ -61,6 +61,20 @@ inline size_t gbsearch(const gbrun *runs, size_t n, uint32_t gbrun::*start, uint
 	return a;
 }
 
+// Whether one of the n runs, in order of the member start, holds x: hint
+// (a copy of the run that held the last, or all zeros) is tried first,
+// and becomes the run that holds it.
+inline bool gbholding(const gbrun *runs, size_t n, uint32_t gbrun::*start, uint32_t x, gbrun &hint)
+{
+	if (x - hint.*start < hint.count)
+		return true;
+	size_t a = gbsearch(runs, n, start, x);
+	if (a == n || runs[a].*start > x)
+		return false;
+	hint = runs[a];
+	return true;
+}
+
 // The first run that ends after number lo, when it starts by hi; else null.
 inline const gbrun *gbfind(const gb18030_table &t, uint32_t lo, uint32_t hi)
 {
@@ -119,14 +133,10 @@ template <const auto &T> rune gb18030_first(const unsigned char *s, size_t n, si
 	return dbcs_lookup(T.two, s, n, len);
 }
 
-// The four-byte form of r, packed, or 0.
-inline uint32_t gb_packfour(const gb18030_table &t, rune r)
+// The four-byte form of number linear, packed.
+constexpr uint32_t gb_pack(uint32_t linear)
 {
-	auto u = static_cast<uint32_t>(r);
-	size_t a = gbsearch(t.byrune, t.nruns, &gbrun::first, u);
-	if (r < 0 || a == t.nruns || t.byrune[a].first > u)
-		return 0;
-	uint32_t linear = t.byrune[a].linear + (u - t.byrune[a].first), packed = 0;
+	uint32_t packed = 0;
 	for (size_t i = GB_FOUR; i > 0; i--) {
 		packed |= (gbbase(i - 1) + linear % gbradix(i - 1)) << 8 * (GB_FOUR - i);
 		linear /= gbradix(i - 1);
@@ -134,14 +144,79 @@ inline uint32_t gb_packfour(const gb18030_table &t, rune r)
 	return packed;
 }
 
+// The four-byte form of r, packed, or 0, by the runs with hint tried
+// first (gbholding); out of line, so that the pairs' loop stays lean.
+[[gnu::noinline]] inline uint32_t gb_packfour(const gb18030_table &t, rune r, gbrun &hint)
+{
+	auto u = static_cast<uint32_t>(r);
+	if (r < 0 || !gbholding(t.byrune, t.nruns, &gbrun::first, u, hint))
+		return 0;
+	return gb_pack(hint.linear + (u - hint.first));
+}
+
+// The sequence of r, packed, or 0: its pair, else its four-byte form.
+inline uint32_t gb_packed(const gb18030_table &t, rune r, gbrun &hint)
+{
+	uint16_t two = lookup(t.two.encode, r);
+	return two != 0 ? two : gb_packfour(t, r, hint);
+}
+
 template <const auto &T>
 int gb18030_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
-	uint16_t two = lookup(T.two.encode, r);
-	if (two != 0)
-		return putpacked(two, s, size, end);
-	return putpacked(gb_packfour(T, r), s, size, end);
+	gbrun none{};
+	return putpacked(gb_packed(T, r, none), s, size, end);
 }
+
+// Whether the four bytes at s are in the ranges of a four-byte form; sets
+// *linear to its number.
+inline bool gb_number(const unsigned char *s, uint32_t *linear)
+{
+	uint32_t x = 0;
+	for (size_t i = 0; i < GB_FOUR; i++) {
+		if (!gbbyte(i, s[i]))
+			return false;
+		x = x * gbradix(i) + static_cast<uint32_t>(s[i] - gbbase(i));
+	}
+	*linear = x;
+	return true;
+}
+
+// The run codecs keep the run of the last four-byte form as the hint of
+// the next: a form whose number a run holds is accepted whole, as
+// gb18030_first accepts it byte by byte.
+template <const auto &T>
+size_t gb18030_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	gbrun hint{};
+	auto step = [&hint](const unsigned char *p, size_t m, size_t *len) {
+		uint16_t c = T.two.single[p[0]];
+		if (c != NOCHAR)
+			return accept(c, 1, len);
+		if (m < 2 || !gbbyte(1, p[1]))
+			return dbcs_lookup(T.two, p, m, len);
+		uint32_t linear = 0;
+		if (m < GB_FOUR || !gb_number(p, &linear) ||
+		    !gbholding(T.bylinear, T.nruns, &gbrun::linear, linear, hint))
+			return reject(0, len);
+		return accept(static_cast<rune>(hint.first + (linear - hint.linear)), GB_FOUR, len);
+	};
+	return decodesteps(step, T.two.single, d, room, s, n, used);
+}
+
+template <const auto &T>
+size_t gb18030_encoderun(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used)
+{
+	gbrun hint{};
+	auto step = [&hint](rune r, unsigned char *p, size_t size, unsigned char **end) {
+		return putpacked(gb_packed(T, r, hint), p, size, end);
+	};
+	return encodesteps(step, GB_FOUR, d, room, s, n, used);
+}
+
+template <const auto &T>
+constexpr runcodecs gb18030_runs = {gb18030_first<T>, gb18030_decoderun<T>, gb18030_encode<T>,
+                                    gb18030_encoderun<T>};
 
 }  // namespace runeio
 

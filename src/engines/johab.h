@@ -81,6 +81,16 @@ int johab_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 	return putpacked(static_cast<uint16_t>(v), s, size, end);
 }
 
+template <const johab_table &T>
+size_t johab_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	return decodeeach<johab_first<T>>(nullptr, d, room, s, n, used);
+}
+
+template <const johab_table &T>
+constexpr runcodecs johab_runs = {johab_first<T>, johab_decoderun<T>, johab_encode<T>,
+                                  encodeeach<johab_encode<T>, DBCS_MAX>};
+
 }  // namespace runeio
 
 #endif

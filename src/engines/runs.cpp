@@ -2,6 +2,7 @@
 #include "runs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 
@@ -14,66 +15,171 @@ namespace {
 
 constexpr size_t UTF8_LONGEST = 4;
 
-// UTF-8's run encoder: 0xxxxxxx; 110xxxxx 10xxxxxx; 1110xxxx 10xxxxxx
-// 10xxxxxx; 11110xxx and three 10xxxxxx.  Stops before a surrogate or a
-// value past U+10FFFF, which it cannot encode.
-size_t utf8_encoderun(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used)
+constexpr uint32_t ASCII_END = 0x80;
+
+// The runes below 0x80 at s, most at most, stored as their bytes.
+size_t narrowascii(unsigned char *d, size_t most, const rune *s)
 {
-	unsigned char *p = d;
 	size_t i = 0;
-	for (; i < n && room - static_cast<size_t>(p - d) >= UTF8_LONGEST; i++) {
-		auto v = static_cast<uint32_t>(s[i]);
-		if (v < 0x80) {
-			*p++ = static_cast<unsigned char>(v);
-		} else if (v < 0x800) {
-			*p++ = static_cast<unsigned char>(0xC0 | v >> 6);
-			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
-		} else if (v < 0x10000 && (v < 0xD800 || v > 0xDFFF)) {
-			*p++ = static_cast<unsigned char>(0xE0 | v >> 12);
-			*p++ = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
-			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
-		} else if (v >= 0x10000 && v <= RUNE_UNICODE_MAX) {
-			*p++ = static_cast<unsigned char>(0xF0 | v >> 18);
-			*p++ = static_cast<unsigned char>(0x80 | (v >> 12 & 0x3F));
-			*p++ = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
-			*p++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
-		} else {
-			break;
-		}
-	}
-	*used = static_cast<size_t>(p - d);
+	for (; i < most && static_cast<uint32_t>(s[i]) < ASCII_END; i++)
+		d[i] = static_cast<unsigned char>(s[i]);
 	return i;
 }
 
-}  // namespace
-
-// cppcheck-suppress constParameter
-decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
+// UTF-8 of v past U+007F: 110xxxxx 10xxxxxx; 1110xxxx 10xxxxxx 10xxxxxx;
+// 11110xxx and three 10xxxxxx.  Returns the bytes stored at p, 0 for a
+// surrogate or a value past U+10FFFF, which have none.
+size_t utf8_putlong(uint32_t v, unsigned char *p)
 {
-	using enum byteorder;
-	if (first == utf8_first)
-		return utf8_decoderun;
-	if (first == utf16_first<little>)
-		return utf16_decoderun<little>;
-	if (first == utf16_first<big>)
-		return utf16_decoderun<big>;
-	if (first == utf32_first<little>)
-		return utf32_decoderun<little>;
-	if (first == utf32_first<big>)
-		return utf32_decoderun<big>;
-	return nullptr;
+	if (v < 0x800) {
+		p[0] = static_cast<unsigned char>(0xC0 | v >> 6);
+		p[1] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		return 2;
+	}
+	if (v < 0x10000 && (v < 0xD800 || v > 0xDFFF)) {
+		p[0] = static_cast<unsigned char>(0xE0 | v >> 12);
+		p[1] = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
+		p[2] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		return 3;
+	}
+	if (v >= 0x10000 && v <= RUNE_UNICODE_MAX) {
+		p[0] = static_cast<unsigned char>(0xF0 | v >> 18);
+		p[1] = static_cast<unsigned char>(0x80 | (v >> 12 & 0x3F));
+		p[2] = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
+		p[3] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		return 4;
+	}
+	return 0;
 }
 
-// cppcheck-suppress constParameter
+// UTF-8's run encoder: a run of ASCII byte for byte.
+size_t utf8_encoderun(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used)
+{
+	size_t at = 0;
+	size_t i = 0;
+	while (i < n && room - at >= UTF8_LONGEST) {
+		auto v = static_cast<uint32_t>(s[i]);
+		size_t len = v < ASCII_END ? narrowascii(d + at, std::min(n - i, room - at), s + i)
+		                           : utf8_putlong(v, d + at);
+		if (len == 0)
+			break;
+		at += len;
+		i += v < ASCII_END ? len : 1;
+	}
+	*used = at;
+	return i;
+}
+
+// The Unicode forms' run codecs, beside the tables'.
+const runcodecs unicoderuns[] = {
+	{utf8_first, utf8_decoderun, utf8_encode, utf8_encoderun},
+	{utf16_first<byteorder::little>, utf16_decoderun<byteorder::little>,
+         utf16_encode<byteorder::little>, utf16_encoderun<byteorder::little>},
+	{utf16_first<byteorder::big>, utf16_decoderun<byteorder::big>, utf16_encode<byteorder::big>,
+         utf16_encoderun<byteorder::big>},
+	{utf32_first<byteorder::little>, utf32_decoderun<byteorder::little>, nullptr, nullptr},
+	{utf32_first<byteorder::big>, utf32_decoderun<byteorder::big>, nullptr, nullptr},
+	{nullptr, nullptr, nullptr, nullptr},
+};
+
+// The run codecs by the address of their decodefirst and of their
+// encoderune, hashed, filled at the first call without the C++ runtime:
+// threads that make the first calls together each fill the slots, and
+// each codec takes the first free slot from its own or finds itself
+// there.  A function found in neither has none; so has one past SLOTS / 2
+// codecs, which no build has (the tests look each built-in record's up).
+constexpr unsigned SLOT_BITS = 10;
+constexpr size_t SLOTS = size_t{1} << SLOT_BITS;
+
+using slots = std::atomic<const runcodecs *>[SLOTS];
+
+struct runindex {
+	slots byfirst;
+	slots byencoder;
+	std::atomic<bool> filled;
+};
+
+runindex known;
+
+template <typename F> size_t slotof(F f)
+{
+	constexpr uint64_t GOLDEN = 0x9E3779B97F4A7C15U;  // 2^64 / the golden ratio
+	auto x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(f));
+	return static_cast<size_t>(x * GOLDEN >> (64 - SLOT_BITS));
+}
+
+// Puts c in its slot under its member key, f, unless it is there.
+template <typename F, typename Key> void put(slots &at, F f, Key key, const runcodecs *c)
+{
+	for (size_t i = slotof(f);; i = (i + 1) % SLOTS) {
+		const runcodecs *there = nullptr;
+		if (at[i].compare_exchange_strong(there, c, std::memory_order_relaxed) ||
+		    there->*key == f)
+			return;
+	}
+}
+
+// The codec whose member key is f, or null.
+template <typename F, typename Key> const runcodecs *get(const slots &at, F f, Key key)
+{
+	for (size_t i = slotof(f);; i = (i + 1) % SLOTS) {
+		const runcodecs *there = at[i].load(std::memory_order_relaxed);
+		if (there == nullptr || there->*key == f)
+			return there;
+	}
+}
+
+void putlist(const runcodecs *list, size_t &count)
+{
+	for (const runcodecs *c = list; c->first != nullptr && count < SLOTS / 2; c++, count++) {
+		put(known.byfirst, c->first, &runcodecs::first, c);
+		if (c->encoderune != nullptr && c->encode != nullptr)
+			put(known.byencoder, c->encoderune, &runcodecs::encoderune, c);
+	}
+}
+
+const runindex &runs()
+{
+	if (!known.filled.load(std::memory_order_acquire)) [[unlikely]] {
+		size_t count = 0;
+		putlist(unicoderuns, count);
+		for (const runcodecs *const *list = tableruns; *list != nullptr; list++)
+			putlist(*list, count);
+		known.filled.store(true, std::memory_order_release);
+	}
+	return known;
+}
+
+// The codec whose member key is f, or null: the one found last, held in
+// last, else the one the index has.
+template <typename F, typename Key>
+const runcodecs *find(std::atomic<const runcodecs *> &last, slots runindex::*at, F f, Key key)
+{
+	const runcodecs *c = last.load(std::memory_order_relaxed);
+	if (c != nullptr && c->*key == f)
+		return c;
+	c = get(runs().*at, f, key);
+	if (c != nullptr)
+		last.store(c, std::memory_order_relaxed);
+	return c;
+}
+
+std::atomic<const runcodecs *> lastdecoded;
+std::atomic<const runcodecs *> lastencoded;
+
+}  // namespace
+
+decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
+{
+	const runcodecs *c = find(lastdecoded, &runindex::byfirst, first, &runcodecs::first);
+	return c != nullptr ? c->decode : nullptr;
+}
+
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
 {
-	if (encode == utf8_encode)
-		return utf8_encoderun;
-	if (encode == utf16_encode<byteorder::little>)
-		return utf16_encoderun<byteorder::little>;
-	if (encode == utf16_encode<byteorder::big>)
-		return utf16_encoderun<byteorder::big>;
-	return nullptr;
+	const runcodecs *c =
+		find(lastencoded, &runindex::byencoder, encode, &runcodecs::encoderune);
+	return c != nullptr ? c->encode : nullptr;
 }
 
 bool readsbytes(const runelocale *rl, bytemap *m)
@@ -181,7 +287,6 @@ template <typename F> size_t formwidth(F f, const F (&forms)[4], size_t *at)
 size_t asciiwidth(const runelocale *rl, size_t *at)
 {
 	using enum byteorder;
-	using encodefn = decltype(rl->encoderune);
 	static constexpr encodefn forms[] = {utf16_encode<little>, utf32_encode<little>,
 	                                     utf16_encode<big>, utf32_encode<big>};
 	*at = 0;

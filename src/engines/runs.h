@@ -23,6 +23,20 @@ using decoderun = size_t (*)(rune *d, size_t room, const unsigned char *s, size_
 // encoding; *used is set to the bytes written.  Returns the runes taken.
 using encoderun = size_t (*)(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used);
 
+// An engine's run codecs beside the members whose runes they give: a
+// decodefirst and its run decoder, an encoderune and its run encoder
+// (either run codec may be null).
+struct runcodecs {
+	rune (*first)(const unsigned char *, size_t, size_t *);
+	decoderun decode;
+	int (*encoderune)(rune, unsigned char *, size_t, unsigned char **);
+	encoderun encode;
+};
+
+// The run codecs of the built-in tables, a list for each table source,
+// each list ended by one whose first is null; the lists end with null.
+extern const runcodecs *const tableruns[];
+
 // The run decoder of the engine whose decodefirst is first, or null.
 decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *));
 // The run encoder of the engine whose encoderune is encode, or null.

@@ -25,6 +25,17 @@ template <const auto &T> int sbcs_encode(rune r, unsigned char *s, size_t size, 
 	return putpacked(lookup(T.encode, r), s, size, end);
 }
 
+template <const auto &T>
+size_t sbcs_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	*used = decodesingles(T.decode, d, std::min(room, n), s);
+	return *used;
+}
+
+template <const auto &T>
+constexpr runcodecs sbcs_runs = {sbcs_first<T>, sbcs_decoderun<T>, sbcs_encode<T>,
+                                 encodeeach<sbcs_encode<T>, packedmost(T.encode)>};
+
 // The encoding map of a single-byte record, derived at compile time from
 // its decode table and its one-way list: each code point of the table is
 // written as its lowest byte, unless the list gives it another cell (a

@@ -15,8 +15,6 @@ namespace runeio {
 rune shift_first(const unsigned char *s, size_t n, size_t *len);
 int shift_encoderune(rune r, unsigned char *s, size_t size, unsigned char **end);
 
-using encodefn = int (*)(rune, unsigned char *, size_t, unsigned char **);
-
 // The first result of the n bytes at s under a stateless one-call decoder,
 // as a runeshift answers it: a proper prefix of bytes that are final is
 // rejected whole.

@@ -4,10 +4,12 @@
 #ifndef RUNEIO_SRC_ENGINES_TABLE_H
 #define RUNEIO_SRC_ENGINES_TABLE_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "runelocale.h"
+#include "runs.h"
 
 namespace runeio {
 
@@ -94,6 +96,84 @@ template <firstfn First>
 	return RUNE_BAD;
 }
 
+// The runes of the bytes at s that a table of one-byte code points holds
+// (NOCHAR: none), most at most: the runs of one-byte sequences.
+inline size_t decodesingles(const uint16_t *single, rune *d, size_t most, const unsigned char *s)
+{
+	size_t i = 0;
+	for (uint16_t c = 0; i < most && (c = single[s[i]]) != NOCHAR; i++)
+		d[i] = c;
+	return i;
+}
+
+// The run decoder (runs.h) made of a one-call decoder, step, which
+// rejects with RUNE_BAD: its runes one after another, step inlined, up to
+// the first sequence it rejects or finds cut by the end.  With single
+// not null, step reads each byte that single holds as that code point,
+// alone, and the run of such bytes after one is taken in one loop.
+template <typename Step>
+size_t decodesteps(Step step, const uint16_t *single, rune *d, size_t room, const unsigned char *s,
+                   size_t n, size_t *used)
+{
+	size_t k = 0;
+	size_t i = 0;
+	while (k < room && i < n) {
+		size_t len = 0;
+		rune r = step(s + i, n - i, &len);
+		if (r == RUNE_BAD)
+			break;
+		d[k++] = r;
+		i += len;
+		if (len == 1 && single != nullptr) {
+			size_t j = decodesingles(single, d + k, std::min(room - k, n - i), s + i);
+			k += j;
+			i += j;
+		}
+	}
+	*used = i;
+	return k;
+}
+
+// decodesteps of First, which reads the bytes single holds first (null:
+// none).
+template <firstfn First>
+size_t decodeeach(const uint16_t *single, rune *d, size_t room, const unsigned char *s, size_t n,
+                  size_t *used)
+{
+	auto step = [](const unsigned char *p, size_t m, size_t *len) { return First(p, m, len); };
+	return decodesteps(step, single, d, room, s, n, used);
+}
+
+// The run encoder (runs.h) made of an encoder, step, that writes at most
+// longest bytes, none for a rune it cannot encode: its sequences one after
+// another, step inlined, while the room holds the longest.
+template <typename Step>
+size_t encodesteps(Step step, size_t longest, unsigned char *d, size_t room, const rune *s,
+                   size_t n, size_t *used)
+{
+	size_t at = 0;
+	size_t i = 0;
+	for (; i < n && room - at >= longest; i++) {
+		int len = step(s[i], d + at, longest, nullptr);
+		if (len <= 0)
+			break;
+		at += static_cast<size_t>(len);
+	}
+	*used = at;
+	return i;
+}
+
+using encodefn = int (*)(rune r, unsigned char *s, size_t size, unsigned char **end);
+
+template <encodefn Encode, size_t Longest>
+size_t encodeeach(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used)
+{
+	auto step = [](rune r, unsigned char *p, size_t size, unsigned char **end) {
+		return Encode(r, p, size, end);
+	};
+	return encodesteps(step, Longest, d, room, s, n, used);
+}
+
 // A sequence packed into one number, most significant byte first:
 //   0x100 | b                  one byte b (so that byte 0 is not 0)
 //   0xLLTT                     two bytes, lead LL >= 0x80
@@ -136,6 +216,12 @@ template <typename Cell> struct encodemap {
 	size_t nblocks;
 	const Cell *cells;
 };
+
+// The longest sequence a map's cells hold.
+template <typename Cell> constexpr size_t packedmost(const encodemap<Cell> &)
+{
+	return sizeof(Cell);
+}
 
 // Where code point u stands in the cells, its block at place p.
 constexpr size_t cellat(uint16_t p, uint32_t u)

@@ -69,6 +69,11 @@ extern const runelocale rl_ARMSCII_8 = {
 	.fastpathencoder = sbcs_encode<t_ARMSCII_8>,
 };
 
+extern const runcodecs runs_armscii_8[] = {
+	sbcs_runs<t_ARMSCII_8>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

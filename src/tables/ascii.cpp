@@ -69,6 +69,11 @@ extern const runelocale rl_ASCII = {
 	.fastpathencoder = sbcs_encode<t_ASCII>,
 };
 
+extern const runcodecs runs_ascii[] = {
+	sbcs_runs<t_ASCII>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_ASMO_449 = {
 	.fastpathencoder = sbcs_encode<t_ASMO_449>,
 };
 
+extern const runcodecs runs_asmo_449[] = {
+	sbcs_runs<t_ASMO_449>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

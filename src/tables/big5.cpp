@@ -9422,6 +9422,16 @@ extern const runelocale rl_BIG5 = {
 };
 #endif
 
+extern const runcodecs runs_big5[] = {
+#if RUNEIO_CODESET_BIG5_HKSCS
+	dbcs_runs<t_BIG5_HKSCS>,
+#endif
+#if RUNEIO_CODESET_BIG5
+	dbcs_runs<t_BIG5>,
+#endif
+	{},
+};
+
 }  // namespace runeio
 
 #endif

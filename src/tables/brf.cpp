@@ -69,6 +69,11 @@ extern const runelocale rl_BRF = {
 	.fastpathencoder = sbcs_encode<t_BRF>,
 };
 
+extern const runcodecs runs_brf[] = {
+	sbcs_runs<t_BRF>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_BS_4730 = {
 	.fastpathencoder = sbcs_encode<t_BS_4730>,
 };
 
+extern const runcodecs runs_bs_4730[] = {
+	sbcs_runs<t_BS_4730>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

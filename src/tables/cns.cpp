@@ -12507,6 +12507,11 @@ extern const runelocale rl_EUC_TW = {
 	.fastpathencoder = euc_encode<t_EUC_TW>,
 };
 
+extern const runcodecs runs_cns[] = {
+	euc_runs<t_EUC_TW>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -489,6 +489,7 @@ set(RUNEIO_TABLE_SOURCES
 	src/tables/pt2.cpp
 	src/tables/registry.cpp
 	src/tables/rk1048.cpp
+	src/tables/runcodecs.cpp
 	src/tables/sen_850200_b.cpp
 	src/tables/sen_850200_c.cpp
 	src/tables/stateful.cpp

@@ -69,6 +69,11 @@ extern const runelocale rl_CP10007 = {
 	.fastpathencoder = sbcs_encode<t_CP10007>,
 };
 
+extern const runcodecs runs_cp10007[] = {
+	sbcs_runs<t_CP10007>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CP1125 = {
 	.fastpathencoder = sbcs_encode<t_CP1125>,
 };
 
+extern const runcodecs runs_cp1125[] = {
+	sbcs_runs<t_CP1125>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

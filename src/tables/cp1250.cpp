@@ -69,6 +69,11 @@ extern const runelocale rl_CP1250 = {
 	.fastpathencoder = sbcs_encode<t_CP1250>,
 };
 
+extern const runcodecs runs_cp1250[] = {
+	sbcs_runs<t_CP1250>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

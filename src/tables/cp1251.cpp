@@ -69,6 +69,11 @@ extern const runelocale rl_CP1251 = {
 	.fastpathencoder = sbcs_encode<t_CP1251>,
 };
 
+extern const runcodecs runs_cp1251[] = {
+	sbcs_runs<t_CP1251>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CP1252 = {
 	.fastpathencoder = sbcs_encode<t_CP1252>,
 };
 
+extern const runcodecs runs_cp1252[] = {
+	sbcs_runs<t_CP1252>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

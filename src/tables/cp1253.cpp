@@ -69,6 +69,11 @@ extern const runelocale rl_CP1253 = {
 	.fastpathencoder = sbcs_encode<t_CP1253>,
 };
 
+extern const runcodecs runs_cp1253[] = {
+	sbcs_runs<t_CP1253>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

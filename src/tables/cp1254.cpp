@@ -69,6 +69,11 @@ extern const runelocale rl_CP1254 = {
 	.fastpathencoder = sbcs_encode<t_CP1254>,
 };
 
+extern const runcodecs runs_cp1254[] = {
+	sbcs_runs<t_CP1254>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -131,6 +131,11 @@ extern const runelocale rl_CP1255 = {
 	.fastpathencoder = sbcs_encode<t_CP1255>,
 };
 
+extern const runcodecs runs_cp1255[] = {
+	sbcs_runs<t_CP1255>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CP1256 = {
 	.fastpathencoder = sbcs_encode<t_CP1256>,
 };
 
+extern const runcodecs runs_cp1256[] = {
+	sbcs_runs<t_CP1256>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

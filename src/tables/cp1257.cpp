@@ -69,6 +69,11 @@ extern const runelocale rl_CP1257 = {
 	.fastpathencoder = sbcs_encode<t_CP1257>,
 };
 
+extern const runcodecs runs_cp1257[] = {
+	sbcs_runs<t_CP1257>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -342,6 +342,11 @@ extern const runelocale rl_CP1258 = {
 	.fastpathencoder = sbcs_encode<t_CP1258>,
 };
 
+extern const runcodecs runs_cp1258[] = {
+	sbcs_runs<t_CP1258>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

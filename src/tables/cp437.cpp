@@ -69,6 +69,11 @@ extern const runelocale rl_CP437 = {
 	.fastpathencoder = sbcs_encode<t_CP437>,
 };
 
+extern const runcodecs runs_cp437[] = {
+	sbcs_runs<t_CP437>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CP737 = {
 	.fastpathencoder = sbcs_encode<t_CP737>,
 };
 
+extern const runcodecs runs_cp737[] = {
+	sbcs_runs<t_CP737>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

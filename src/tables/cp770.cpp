@@ -69,6 +69,11 @@ extern const runelocale rl_CP770 = {
 	.fastpathencoder = sbcs_encode<t_CP770>,
 };
 
+extern const runcodecs runs_cp770[] = {
+	sbcs_runs<t_CP770>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CP771 = {
 	.fastpathencoder = sbcs_encode<t_CP771>,
 };
 
+extern const runcodecs runs_cp771[] = {
+	sbcs_runs<t_CP771>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CP772 = {
 	.fastpathencoder = sbcs_encode<t_CP772>,
 };
 
+extern const runcodecs runs_cp772[] = {
+	sbcs_runs<t_CP772>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

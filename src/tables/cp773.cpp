@@ -69,6 +69,11 @@ extern const runelocale rl_CP773 = {
 	.fastpathencoder = sbcs_encode<t_CP773>,
 };
 
+extern const runcodecs runs_cp773[] = {
+	sbcs_runs<t_CP773>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

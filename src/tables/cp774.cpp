@@ -69,6 +69,11 @@ extern const runelocale rl_CP774 = {
 	.fastpathencoder = sbcs_encode<t_CP774>,
 };
 
+extern const runcodecs runs_cp774[] = {
+	sbcs_runs<t_CP774>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CP775 = {
 	.fastpathencoder = sbcs_encode<t_CP775>,
 };
 
+extern const runcodecs runs_cp775[] = {
+	sbcs_runs<t_CP775>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CP850 = {
 	.fastpathencoder = sbcs_encode<t_CP850>,
 };
 
+extern const runcodecs runs_cp850[] = {
+	sbcs_runs<t_CP850>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

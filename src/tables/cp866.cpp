@@ -69,6 +69,11 @@ extern const runelocale rl_CP866 = {
 	.fastpathencoder = sbcs_encode<t_CP866>,
 };
 
+extern const runcodecs runs_cp866[] = {
+	sbcs_runs<t_CP866>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CSA_Z243_4_1985_1 = {
 	.fastpathencoder = sbcs_encode<t_CSA_Z243_4_1985_1>,
 };
 
+extern const runcodecs runs_csa_z243_4_1985_1[] = {
+	sbcs_runs<t_CSA_Z243_4_1985_1>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CSA_Z243_4_1985_2 = {
 	.fastpathencoder = sbcs_encode<t_CSA_Z243_4_1985_2>,
 };
 
+extern const runcodecs runs_csa_z243_4_1985_2[] = {
+	sbcs_runs<t_CSA_Z243_4_1985_2>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CSN_369103 = {
 	.fastpathencoder = sbcs_encode<t_CSN_369103>,
 };
 
+extern const runcodecs runs_csn_369103[] = {
+	sbcs_runs<t_CSN_369103>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_CWI = {
 	.fastpathencoder = sbcs_encode<t_CWI>,
 };
 
+extern const runcodecs runs_cwi[] = {
+	sbcs_runs<t_CWI>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

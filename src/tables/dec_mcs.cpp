@@ -69,6 +69,11 @@ extern const runelocale rl_DEC_MCS = {
 	.fastpathencoder = sbcs_encode<t_DEC_MCS>,
 };
 
+extern const runcodecs runs_dec_mcs[] = {
+	sbcs_runs<t_DEC_MCS>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_DIN_66003 = {
 	.fastpathencoder = sbcs_encode<t_DIN_66003>,
 };
 
+extern const runcodecs runs_din_66003[] = {
+	sbcs_runs<t_DIN_66003>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_DS_2089 = {
 	.fastpathencoder = sbcs_encode<t_DS_2089>,
 };
 
+extern const runcodecs runs_ds_2089[] = {
+	sbcs_runs<t_DS_2089>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_AT_DE = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_AT_DE>,
 };
 
+extern const runcodecs runs_ebcdic_at_de[] = {
+	sbcs_runs<t_EBCDIC_AT_DE>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

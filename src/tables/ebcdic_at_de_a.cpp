@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_AT_DE_A = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_AT_DE_A>,
 };
 
+extern const runcodecs runs_ebcdic_at_de_a[] = {
+	sbcs_runs<t_EBCDIC_AT_DE_A>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_CA_FR = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_CA_FR>,
 };
 
+extern const runcodecs runs_ebcdic_ca_fr[] = {
+	sbcs_runs<t_EBCDIC_CA_FR>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

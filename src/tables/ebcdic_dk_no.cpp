@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_DK_NO = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_DK_NO>,
 };
 
+extern const runcodecs runs_ebcdic_dk_no[] = {
+	sbcs_runs<t_EBCDIC_DK_NO>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

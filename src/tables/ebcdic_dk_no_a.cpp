@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_DK_NO_A = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_DK_NO_A>,
 };
 
+extern const runcodecs runs_ebcdic_dk_no_a[] = {
+	sbcs_runs<t_EBCDIC_DK_NO_A>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_ES = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_ES>,
 };
 
+extern const runcodecs runs_ebcdic_es[] = {
+	sbcs_runs<t_EBCDIC_ES>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_ES_A = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_ES_A>,
 };
 
+extern const runcodecs runs_ebcdic_es_a[] = {
+	sbcs_runs<t_EBCDIC_ES_A>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

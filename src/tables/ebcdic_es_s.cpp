@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_ES_S = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_ES_S>,
 };
 
+extern const runcodecs runs_ebcdic_es_s[] = {
+	sbcs_runs<t_EBCDIC_ES_S>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

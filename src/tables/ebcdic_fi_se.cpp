@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_FI_SE = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_FI_SE>,
 };
 
+extern const runcodecs runs_ebcdic_fi_se[] = {
+	sbcs_runs<t_EBCDIC_FI_SE>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

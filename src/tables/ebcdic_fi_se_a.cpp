@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_FI_SE_A = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_FI_SE_A>,
 };
 
+extern const runcodecs runs_ebcdic_fi_se_a[] = {
+	sbcs_runs<t_EBCDIC_FI_SE_A>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

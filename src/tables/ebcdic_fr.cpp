@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_FR = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_FR>,
 };
 
+extern const runcodecs runs_ebcdic_fr[] = {
+	sbcs_runs<t_EBCDIC_FR>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_IS_FRISS = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_IS_FRISS>,
 };
 
+extern const runcodecs runs_ebcdic_is_friss[] = {
+	sbcs_runs<t_EBCDIC_IS_FRISS>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

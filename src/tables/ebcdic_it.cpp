@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_IT = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_IT>,
 };
 
+extern const runcodecs runs_ebcdic_it[] = {
+	sbcs_runs<t_EBCDIC_IT>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_PT = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_PT>,
 };
 
+extern const runcodecs runs_ebcdic_pt[] = {
+	sbcs_runs<t_EBCDIC_PT>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_UK = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_UK>,
 };
 
+extern const runcodecs runs_ebcdic_uk[] = {
+	sbcs_runs<t_EBCDIC_UK>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

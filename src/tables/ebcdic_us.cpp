@@ -69,6 +69,11 @@ extern const runelocale rl_EBCDIC_US = {
 	.fastpathencoder = sbcs_encode<t_EBCDIC_US>,
 };
 
+extern const runcodecs runs_ebcdic_us[] = {
+	sbcs_runs<t_EBCDIC_US>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_ECMA_CYRILLIC = {
 	.fastpathencoder = sbcs_encode<t_ECMA_CYRILLIC>,
 };
 
+extern const runcodecs runs_ecma_cyrillic[] = {
+	sbcs_runs<t_ECMA_CYRILLIC>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

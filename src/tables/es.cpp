@@ -69,6 +69,11 @@ extern const runelocale rl_ES = {
 	.fastpathencoder = sbcs_encode<t_ES>,
 };
 
+extern const runcodecs runs_es[] = {
+	sbcs_runs<t_ES>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

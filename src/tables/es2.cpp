@@ -69,6 +69,11 @@ extern const runelocale rl_ES2 = {
 	.fastpathencoder = sbcs_encode<t_ES2>,
 };
 
+extern const runcodecs runs_es2[] = {
+	sbcs_runs<t_ES2>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

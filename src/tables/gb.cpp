@@ -7259,6 +7259,19 @@ extern const runelocale rl_GB2312 = {
 };
 #endif
 
+extern const runcodecs runs_gb[] = {
+#if RUNEIO_CODESET_GB18030
+	gb18030_runs<t_GB18030>,
+#endif
+#if RUNEIO_CODESET_GBK
+	dbcs_runs<t_GBK>,
+#endif
+#if RUNEIO_CODESET_GB2312
+	dbcs_runs<t_GB2312>,
+#endif
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_GB_1988_80 = {
 	.fastpathencoder = sbcs_encode<t_GB_1988_80>,
 };
 
+extern const runcodecs runs_gb_1988_80[] = {
+	sbcs_runs<t_GB_1988_80>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_GEORGIAN_ACADEMY = {
 	.fastpathencoder = sbcs_encode<t_GEORGIAN_ACADEMY>,
 };
 
+extern const runcodecs runs_georgian_academy[] = {
+	sbcs_runs<t_GEORGIAN_ACADEMY>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_GEORGIAN_PS = {
 	.fastpathencoder = sbcs_encode<t_GEORGIAN_PS>,
 };
 
+extern const runcodecs runs_georgian_ps[] = {
+	sbcs_runs<t_GEORGIAN_PS>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_GOST_19768_74 = {
 	.fastpathencoder = sbcs_encode<t_GOST_19768_74>,
 };
 
+extern const runcodecs runs_gost_19768_74[] = {
+	sbcs_runs<t_GOST_19768_74>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_GREEK7 = {
 	.fastpathencoder = sbcs_encode<t_GREEK7>,
 };
 
+extern const runcodecs runs_greek7[] = {
+	sbcs_runs<t_GREEK7>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_GREEK7_OLD = {
 	.fastpathencoder = sbcs_encode<t_GREEK7_OLD>,
 };
 
+extern const runcodecs runs_greek7_old[] = {
+	sbcs_runs<t_GREEK7_OLD>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_GREEK_CCITT = {
 	.fastpathencoder = sbcs_encode<t_GREEK_CCITT>,
 };
 
+extern const runcodecs runs_greek_ccitt[] = {
+	sbcs_runs<t_GREEK_CCITT>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

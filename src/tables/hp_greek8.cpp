@@ -69,6 +69,11 @@ extern const runelocale rl_HP_GREEK8 = {
 	.fastpathencoder = sbcs_encode<t_HP_GREEK8>,
 };
 
+extern const runcodecs runs_hp_greek8[] = {
+	sbcs_runs<t_HP_GREEK8>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

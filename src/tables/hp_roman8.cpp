@@ -69,6 +69,11 @@ extern const runelocale rl_HP_ROMAN8 = {
 	.fastpathencoder = sbcs_encode<t_HP_ROMAN8>,
 };
 
+extern const runcodecs runs_hp_roman8[] = {
+	sbcs_runs<t_HP_ROMAN8>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

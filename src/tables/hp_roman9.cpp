@@ -69,6 +69,11 @@ extern const runelocale rl_HP_ROMAN9 = {
 	.fastpathencoder = sbcs_encode<t_HP_ROMAN9>,
 };
 
+extern const runcodecs runs_hp_roman9[] = {
+	sbcs_runs<t_HP_ROMAN9>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

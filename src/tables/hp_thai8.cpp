@@ -69,6 +69,11 @@ extern const runelocale rl_HP_THAI8 = {
 	.fastpathencoder = sbcs_encode<t_HP_THAI8>,
 };
 
+extern const runcodecs runs_hp_thai8[] = {
+	sbcs_runs<t_HP_THAI8>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_HP_TURKISH8 = {
 	.fastpathencoder = sbcs_encode<t_HP_TURKISH8>,
 };
 
+extern const runcodecs runs_hp_turkish8[] = {
+	sbcs_runs<t_HP_TURKISH8>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM037 = {
 	.fastpathencoder = sbcs_encode<t_IBM037>,
 };
 
+extern const runcodecs runs_ibm037[] = {
+	sbcs_runs<t_IBM037>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

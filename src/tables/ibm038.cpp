@@ -69,6 +69,11 @@ extern const runelocale rl_IBM038 = {
 	.fastpathencoder = sbcs_encode<t_IBM038>,
 };
 
+extern const runcodecs runs_ibm038[] = {
+	sbcs_runs<t_IBM038>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1004 = {
 	.fastpathencoder = sbcs_encode<t_IBM1004>,
 };
 
+extern const runcodecs runs_ibm1004[] = {
+	sbcs_runs<t_IBM1004>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

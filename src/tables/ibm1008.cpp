@@ -100,6 +100,11 @@ extern const runelocale rl_IBM1008 = {
 	.fastpathencoder = sbcs_encode<t_IBM1008>,
 };
 
+extern const runcodecs runs_ibm1008[] = {
+	sbcs_runs<t_IBM1008>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

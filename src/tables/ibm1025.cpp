@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1025 = {
 	.fastpathencoder = sbcs_encode<t_IBM1025>,
 };
 
+extern const runcodecs runs_ibm1025[] = {
+	sbcs_runs<t_IBM1025>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1026 = {
 	.fastpathencoder = sbcs_encode<t_IBM1026>,
 };
 
+extern const runcodecs runs_ibm1026[] = {
+	sbcs_runs<t_IBM1026>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -105,6 +105,11 @@ extern const runelocale rl_IBM1046 = {
 	.fastpathencoder = sbcs_encode<t_IBM1046>,
 };
 
+extern const runcodecs runs_ibm1046[] = {
+	sbcs_runs<t_IBM1046>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

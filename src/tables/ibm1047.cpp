@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1047 = {
 	.fastpathencoder = sbcs_encode<t_IBM1047>,
 };
 
+extern const runcodecs runs_ibm1047[] = {
+	sbcs_runs<t_IBM1047>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -101,6 +101,11 @@ extern const runelocale rl_IBM1097 = {
 	.fastpathencoder = sbcs_encode<t_IBM1097>,
 };
 
+extern const runcodecs runs_ibm1097[] = {
+	sbcs_runs<t_IBM1097>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1112 = {
 	.fastpathencoder = sbcs_encode<t_IBM1112>,
 };
 
+extern const runcodecs runs_ibm1112[] = {
+	sbcs_runs<t_IBM1112>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

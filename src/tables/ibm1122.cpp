@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1122 = {
 	.fastpathencoder = sbcs_encode<t_IBM1122>,
 };
 
+extern const runcodecs runs_ibm1122[] = {
+	sbcs_runs<t_IBM1122>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

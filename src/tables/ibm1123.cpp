@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1123 = {
 	.fastpathencoder = sbcs_encode<t_IBM1123>,
 };
 
+extern const runcodecs runs_ibm1123[] = {
+	sbcs_runs<t_IBM1123>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

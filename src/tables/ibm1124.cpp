@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1124 = {
 	.fastpathencoder = sbcs_encode<t_IBM1124>,
 };
 
+extern const runcodecs runs_ibm1124[] = {
+	sbcs_runs<t_IBM1124>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1129 = {
 	.fastpathencoder = sbcs_encode<t_IBM1129>,
 };
 
+extern const runcodecs runs_ibm1129[] = {
+	sbcs_runs<t_IBM1129>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

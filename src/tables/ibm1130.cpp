@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1130 = {
 	.fastpathencoder = sbcs_encode<t_IBM1130>,
 };
 
+extern const runcodecs runs_ibm1130[] = {
+	sbcs_runs<t_IBM1130>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

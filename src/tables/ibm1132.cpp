@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1132 = {
 	.fastpathencoder = sbcs_encode<t_IBM1132>,
 };
 
+extern const runcodecs runs_ibm1132[] = {
+	sbcs_runs<t_IBM1132>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

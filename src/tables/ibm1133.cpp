@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1133 = {
 	.fastpathencoder = sbcs_encode<t_IBM1133>,
 };
 
+extern const runcodecs runs_ibm1133[] = {
+	sbcs_runs<t_IBM1133>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

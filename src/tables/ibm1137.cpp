@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1137 = {
 	.fastpathencoder = sbcs_encode<t_IBM1137>,
 };
 
+extern const runcodecs runs_ibm1137[] = {
+	sbcs_runs<t_IBM1137>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

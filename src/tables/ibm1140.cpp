@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1140 = {
 	.fastpathencoder = sbcs_encode<t_IBM1140>,
 };
 
+extern const runcodecs runs_ibm1140[] = {
+	sbcs_runs<t_IBM1140>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1141 = {
 	.fastpathencoder = sbcs_encode<t_IBM1141>,
 };
 
+extern const runcodecs runs_ibm1141[] = {
+	sbcs_runs<t_IBM1141>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

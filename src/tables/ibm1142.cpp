@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1142 = {
 	.fastpathencoder = sbcs_encode<t_IBM1142>,
 };
 
+extern const runcodecs runs_ibm1142[] = {
+	sbcs_runs<t_IBM1142>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

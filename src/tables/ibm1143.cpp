@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1143 = {
 	.fastpathencoder = sbcs_encode<t_IBM1143>,
 };
 
+extern const runcodecs runs_ibm1143[] = {
+	sbcs_runs<t_IBM1143>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

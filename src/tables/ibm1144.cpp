@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1144 = {
 	.fastpathencoder = sbcs_encode<t_IBM1144>,
 };
 
+extern const runcodecs runs_ibm1144[] = {
+	sbcs_runs<t_IBM1144>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

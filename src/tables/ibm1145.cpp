@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1145 = {
 	.fastpathencoder = sbcs_encode<t_IBM1145>,
 };
 
+extern const runcodecs runs_ibm1145[] = {
+	sbcs_runs<t_IBM1145>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1146 = {
 	.fastpathencoder = sbcs_encode<t_IBM1146>,
 };
 
+extern const runcodecs runs_ibm1146[] = {
+	sbcs_runs<t_IBM1146>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

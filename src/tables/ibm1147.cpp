@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1147 = {
 	.fastpathencoder = sbcs_encode<t_IBM1147>,
 };
 
+extern const runcodecs runs_ibm1147[] = {
+	sbcs_runs<t_IBM1147>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1148 = {
 	.fastpathencoder = sbcs_encode<t_IBM1148>,
 };
 
+extern const runcodecs runs_ibm1148[] = {
+	sbcs_runs<t_IBM1148>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1149 = {
 	.fastpathencoder = sbcs_encode<t_IBM1149>,
 };
 
+extern const runcodecs runs_ibm1149[] = {
+	sbcs_runs<t_IBM1149>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

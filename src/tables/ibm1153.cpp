@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1153 = {
 	.fastpathencoder = sbcs_encode<t_IBM1153>,
 };
 
+extern const runcodecs runs_ibm1153[] = {
+	sbcs_runs<t_IBM1153>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1154 = {
 	.fastpathencoder = sbcs_encode<t_IBM1154>,
 };
 
+extern const runcodecs runs_ibm1154[] = {
+	sbcs_runs<t_IBM1154>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

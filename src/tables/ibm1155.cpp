@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1155 = {
 	.fastpathencoder = sbcs_encode<t_IBM1155>,
 };
 
+extern const runcodecs runs_ibm1155[] = {
+	sbcs_runs<t_IBM1155>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

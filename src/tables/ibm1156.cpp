@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1156 = {
 	.fastpathencoder = sbcs_encode<t_IBM1156>,
 };
 
+extern const runcodecs runs_ibm1156[] = {
+	sbcs_runs<t_IBM1156>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1157 = {
 	.fastpathencoder = sbcs_encode<t_IBM1157>,
 };
 
+extern const runcodecs runs_ibm1157[] = {
+	sbcs_runs<t_IBM1157>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

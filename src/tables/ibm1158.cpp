@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1158 = {
 	.fastpathencoder = sbcs_encode<t_IBM1158>,
 };
 
+extern const runcodecs runs_ibm1158[] = {
+	sbcs_runs<t_IBM1158>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1160 = {
 	.fastpathencoder = sbcs_encode<t_IBM1160>,
 };
 
+extern const runcodecs runs_ibm1160[] = {
+	sbcs_runs<t_IBM1160>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

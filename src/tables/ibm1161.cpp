@@ -74,6 +74,11 @@ extern const runelocale rl_IBM1161 = {
 	.fastpathencoder = sbcs_encode<t_IBM1161>,
 };
 
+extern const runcodecs runs_ibm1161[] = {
+	sbcs_runs<t_IBM1161>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

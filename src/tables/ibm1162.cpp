@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1162 = {
 	.fastpathencoder = sbcs_encode<t_IBM1162>,
 };
 
+extern const runcodecs runs_ibm1162[] = {
+	sbcs_runs<t_IBM1162>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1163 = {
 	.fastpathencoder = sbcs_encode<t_IBM1163>,
 };
 
+extern const runcodecs runs_ibm1163[] = {
+	sbcs_runs<t_IBM1163>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

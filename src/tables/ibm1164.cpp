@@ -73,6 +73,11 @@ extern const runelocale rl_IBM1164 = {
 	.fastpathencoder = sbcs_encode<t_IBM1164>,
 };
 
+extern const runcodecs runs_ibm1164[] = {
+	sbcs_runs<t_IBM1164>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

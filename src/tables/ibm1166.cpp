@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1166 = {
 	.fastpathencoder = sbcs_encode<t_IBM1166>,
 };
 
+extern const runcodecs runs_ibm1166[] = {
+	sbcs_runs<t_IBM1166>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

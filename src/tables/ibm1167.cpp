@@ -69,6 +69,11 @@ extern const runelocale rl_IBM1167 = {
 	.fastpathencoder = sbcs_encode<t_IBM1167>,
 };
 
+extern const runcodecs runs_ibm1167[] = {
+	sbcs_runs<t_IBM1167>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

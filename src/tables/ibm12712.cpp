@@ -69,6 +69,11 @@ extern const runelocale rl_IBM12712 = {
 	.fastpathencoder = sbcs_encode<t_IBM12712>,
 };
 
+extern const runcodecs runs_ibm12712[] = {
+	sbcs_runs<t_IBM12712>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -103,6 +103,11 @@ extern const runelocale rl_IBM16804 = {
 	.fastpathencoder = sbcs_encode<t_IBM16804>,
 };
 
+extern const runcodecs runs_ibm16804[] = {
+	sbcs_runs<t_IBM16804>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

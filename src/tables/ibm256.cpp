@@ -69,6 +69,11 @@ extern const runelocale rl_IBM256 = {
 	.fastpathencoder = sbcs_encode<t_IBM256>,
 };
 
+extern const runcodecs runs_ibm256[] = {
+	sbcs_runs<t_IBM256>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

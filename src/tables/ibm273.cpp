@@ -69,6 +69,11 @@ extern const runelocale rl_IBM273 = {
 	.fastpathencoder = sbcs_encode<t_IBM273>,
 };
 
+extern const runcodecs runs_ibm273[] = {
+	sbcs_runs<t_IBM273>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM274 = {
 	.fastpathencoder = sbcs_encode<t_IBM274>,
 };
 
+extern const runcodecs runs_ibm274[] = {
+	sbcs_runs<t_IBM274>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

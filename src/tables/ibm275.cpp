@@ -69,6 +69,11 @@ extern const runelocale rl_IBM275 = {
 	.fastpathencoder = sbcs_encode<t_IBM275>,
 };
 
+extern const runcodecs runs_ibm275[] = {
+	sbcs_runs<t_IBM275>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM277 = {
 	.fastpathencoder = sbcs_encode<t_IBM277>,
 };
 
+extern const runcodecs runs_ibm277[] = {
+	sbcs_runs<t_IBM277>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

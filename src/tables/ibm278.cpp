@@ -69,6 +69,11 @@ extern const runelocale rl_IBM278 = {
 	.fastpathencoder = sbcs_encode<t_IBM278>,
 };
 
+extern const runcodecs runs_ibm278[] = {
+	sbcs_runs<t_IBM278>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM280 = {
 	.fastpathencoder = sbcs_encode<t_IBM280>,
 };
 
+extern const runcodecs runs_ibm280[] = {
+	sbcs_runs<t_IBM280>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

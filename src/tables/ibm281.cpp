@@ -69,6 +69,11 @@ extern const runelocale rl_IBM281 = {
 	.fastpathencoder = sbcs_encode<t_IBM281>,
 };
 
+extern const runcodecs runs_ibm281[] = {
+	sbcs_runs<t_IBM281>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM284 = {
 	.fastpathencoder = sbcs_encode<t_IBM284>,
 };
 
+extern const runcodecs runs_ibm284[] = {
+	sbcs_runs<t_IBM284>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

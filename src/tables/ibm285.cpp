@@ -69,6 +69,11 @@ extern const runelocale rl_IBM285 = {
 	.fastpathencoder = sbcs_encode<t_IBM285>,
 };
 
+extern const runcodecs runs_ibm285[] = {
+	sbcs_runs<t_IBM285>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

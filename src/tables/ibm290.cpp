@@ -69,6 +69,11 @@ extern const runelocale rl_IBM290 = {
 	.fastpathencoder = sbcs_encode<t_IBM290>,
 };
 
+extern const runcodecs runs_ibm290[] = {
+	sbcs_runs<t_IBM290>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM297 = {
 	.fastpathencoder = sbcs_encode<t_IBM297>,
 };
 
+extern const runcodecs runs_ibm297[] = {
+	sbcs_runs<t_IBM297>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM420 = {
 	.fastpathencoder = sbcs_encode<t_IBM420>,
 };
 
+extern const runcodecs runs_ibm420[] = {
+	sbcs_runs<t_IBM420>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM423 = {
 	.fastpathencoder = sbcs_encode<t_IBM423>,
 };
 
+extern const runcodecs runs_ibm423[] = {
+	sbcs_runs<t_IBM423>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM424 = {
 	.fastpathencoder = sbcs_encode<t_IBM424>,
 };
 
+extern const runcodecs runs_ibm424[] = {
+	sbcs_runs<t_IBM424>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -113,6 +113,11 @@ extern const runelocale rl_IBM4517 = {
 	.fastpathencoder = sbcs_encode<t_IBM4517>,
 };
 
+extern const runcodecs runs_ibm4517[] = {
+	sbcs_runs<t_IBM4517>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM4899 = {
 	.fastpathencoder = sbcs_encode<t_IBM4899>,
 };
 
+extern const runcodecs runs_ibm4899[] = {
+	sbcs_runs<t_IBM4899>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

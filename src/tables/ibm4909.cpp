@@ -73,6 +73,11 @@ extern const runelocale rl_IBM4909 = {
 	.fastpathencoder = sbcs_encode<t_IBM4909>,
 };
 
+extern const runcodecs runs_ibm4909[] = {
+	sbcs_runs<t_IBM4909>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

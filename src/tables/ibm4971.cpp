@@ -73,6 +73,11 @@ extern const runelocale rl_IBM4971 = {
 	.fastpathencoder = sbcs_encode<t_IBM4971>,
 };
 
+extern const runcodecs runs_ibm4971[] = {
+	sbcs_runs<t_IBM4971>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

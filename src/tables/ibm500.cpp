@@ -69,6 +69,11 @@ extern const runelocale rl_IBM500 = {
 	.fastpathencoder = sbcs_encode<t_IBM500>,
 };
 
+extern const runcodecs runs_ibm500[] = {
+	sbcs_runs<t_IBM500>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM5347 = {
 	.fastpathencoder = sbcs_encode<t_IBM5347>,
 };
 
+extern const runcodecs runs_ibm5347[] = {
+	sbcs_runs<t_IBM5347>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

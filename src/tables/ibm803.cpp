@@ -69,6 +69,11 @@ extern const runelocale rl_IBM803 = {
 	.fastpathencoder = sbcs_encode<t_IBM803>,
 };
 
+extern const runcodecs runs_ibm803[] = {
+	sbcs_runs<t_IBM803>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM851 = {
 	.fastpathencoder = sbcs_encode<t_IBM851>,
 };
 
+extern const runcodecs runs_ibm851[] = {
+	sbcs_runs<t_IBM851>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM852 = {
 	.fastpathencoder = sbcs_encode<t_IBM852>,
 };
 
+extern const runcodecs runs_ibm852[] = {
+	sbcs_runs<t_IBM852>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

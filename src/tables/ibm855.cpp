@@ -69,6 +69,11 @@ extern const runelocale rl_IBM855 = {
 	.fastpathencoder = sbcs_encode<t_IBM855>,
 };
 
+extern const runcodecs runs_ibm855[] = {
+	sbcs_runs<t_IBM855>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

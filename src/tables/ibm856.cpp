@@ -84,6 +84,11 @@ extern const runelocale rl_IBM856 = {
 	.fastpathencoder = sbcs_encode<t_IBM856>,
 };
 
+extern const runcodecs runs_ibm856[] = {
+	sbcs_runs<t_IBM856>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

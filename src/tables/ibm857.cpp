@@ -69,6 +69,11 @@ extern const runelocale rl_IBM857 = {
 	.fastpathencoder = sbcs_encode<t_IBM857>,
 };
 
+extern const runcodecs runs_ibm857[] = {
+	sbcs_runs<t_IBM857>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM858 = {
 	.fastpathencoder = sbcs_encode<t_IBM858>,
 };
 
+extern const runcodecs runs_ibm858[] = {
+	sbcs_runs<t_IBM858>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

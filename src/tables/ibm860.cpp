@@ -69,6 +69,11 @@ extern const runelocale rl_IBM860 = {
 	.fastpathencoder = sbcs_encode<t_IBM860>,
 };
 
+extern const runcodecs runs_ibm860[] = {
+	sbcs_runs<t_IBM860>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

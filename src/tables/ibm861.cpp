@@ -69,6 +69,11 @@ extern const runelocale rl_IBM861 = {
 	.fastpathencoder = sbcs_encode<t_IBM861>,
 };
 
+extern const runcodecs runs_ibm861[] = {
+	sbcs_runs<t_IBM861>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM862 = {
 	.fastpathencoder = sbcs_encode<t_IBM862>,
 };
 
+extern const runcodecs runs_ibm862[] = {
+	sbcs_runs<t_IBM862>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM863 = {
 	.fastpathencoder = sbcs_encode<t_IBM863>,
 };
 
+extern const runcodecs runs_ibm863[] = {
+	sbcs_runs<t_IBM863>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

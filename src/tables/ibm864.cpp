@@ -69,6 +69,11 @@ extern const runelocale rl_IBM864 = {
 	.fastpathencoder = sbcs_encode<t_IBM864>,
 };
 
+extern const runcodecs runs_ibm864[] = {
+	sbcs_runs<t_IBM864>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

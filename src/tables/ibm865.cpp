@@ -69,6 +69,11 @@ extern const runelocale rl_IBM865 = {
 	.fastpathencoder = sbcs_encode<t_IBM865>,
 };
 
+extern const runcodecs runs_ibm865[] = {
+	sbcs_runs<t_IBM865>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

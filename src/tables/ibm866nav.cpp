@@ -69,6 +69,11 @@ extern const runelocale rl_IBM866NAV = {
 	.fastpathencoder = sbcs_encode<t_IBM866NAV>,
 };
 
+extern const runcodecs runs_ibm866nav[] = {
+	sbcs_runs<t_IBM866NAV>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM868 = {
 	.fastpathencoder = sbcs_encode<t_IBM868>,
 };
 
+extern const runcodecs runs_ibm868[] = {
+	sbcs_runs<t_IBM868>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

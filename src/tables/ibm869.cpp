@@ -69,6 +69,11 @@ extern const runelocale rl_IBM869 = {
 	.fastpathencoder = sbcs_encode<t_IBM869>,
 };
 
+extern const runcodecs runs_ibm869[] = {
+	sbcs_runs<t_IBM869>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM870 = {
 	.fastpathencoder = sbcs_encode<t_IBM870>,
 };
 
+extern const runcodecs runs_ibm870[] = {
+	sbcs_runs<t_IBM870>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

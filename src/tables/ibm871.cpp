@@ -69,6 +69,11 @@ extern const runelocale rl_IBM871 = {
 	.fastpathencoder = sbcs_encode<t_IBM871>,
 };
 
+extern const runcodecs runs_ibm871[] = {
+	sbcs_runs<t_IBM871>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

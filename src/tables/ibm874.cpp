@@ -69,6 +69,11 @@ extern const runelocale rl_IBM874 = {
 	.fastpathencoder = sbcs_encode<t_IBM874>,
 };
 
+extern const runcodecs runs_ibm874[] = {
+	sbcs_runs<t_IBM874>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

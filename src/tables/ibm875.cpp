@@ -69,6 +69,11 @@ extern const runelocale rl_IBM875 = {
 	.fastpathencoder = sbcs_encode<t_IBM875>,
 };
 
+extern const runcodecs runs_ibm875[] = {
+	sbcs_runs<t_IBM875>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

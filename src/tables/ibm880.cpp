@@ -69,6 +69,11 @@ extern const runelocale rl_IBM880 = {
 	.fastpathencoder = sbcs_encode<t_IBM880>,
 };
 
+extern const runcodecs runs_ibm880[] = {
+	sbcs_runs<t_IBM880>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

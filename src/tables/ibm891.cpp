@@ -69,6 +69,11 @@ extern const runelocale rl_IBM891 = {
 	.fastpathencoder = sbcs_encode<t_IBM891>,
 };
 
+extern const runcodecs runs_ibm891[] = {
+	sbcs_runs<t_IBM891>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -93,6 +93,11 @@ extern const runelocale rl_IBM901 = {
 	.fastpathencoder = sbcs_encode<t_IBM901>,
 };
 
+extern const runcodecs runs_ibm901[] = {
+	sbcs_runs<t_IBM901>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -93,6 +93,11 @@ extern const runelocale rl_IBM902 = {
 	.fastpathencoder = sbcs_encode<t_IBM902>,
 };
 
+extern const runcodecs runs_ibm902[] = {
+	sbcs_runs<t_IBM902>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM903 = {
 	.fastpathencoder = sbcs_encode<t_IBM903>,
 };
 
+extern const runcodecs runs_ibm903[] = {
+	sbcs_runs<t_IBM903>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

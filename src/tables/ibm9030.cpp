@@ -73,6 +73,11 @@ extern const runelocale rl_IBM9030 = {
 	.fastpathencoder = sbcs_encode<t_IBM9030>,
 };
 
+extern const runcodecs runs_ibm9030[] = {
+	sbcs_runs<t_IBM9030>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

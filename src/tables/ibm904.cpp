@@ -69,6 +69,11 @@ extern const runelocale rl_IBM904 = {
 	.fastpathencoder = sbcs_encode<t_IBM904>,
 };
 
+extern const runcodecs runs_ibm904[] = {
+	sbcs_runs<t_IBM904>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

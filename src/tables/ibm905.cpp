@@ -69,6 +69,11 @@ extern const runelocale rl_IBM905 = {
 	.fastpathencoder = sbcs_encode<t_IBM905>,
 };
 
+extern const runcodecs runs_ibm905[] = {
+	sbcs_runs<t_IBM905>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

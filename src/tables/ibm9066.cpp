@@ -74,6 +74,11 @@ extern const runelocale rl_IBM9066 = {
 	.fastpathencoder = sbcs_encode<t_IBM9066>,
 };
 
+extern const runcodecs runs_ibm9066[] = {
+	sbcs_runs<t_IBM9066>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IBM918 = {
 	.fastpathencoder = sbcs_encode<t_IBM918>,
 };
 
+extern const runcodecs runs_ibm918[] = {
+	sbcs_runs<t_IBM918>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

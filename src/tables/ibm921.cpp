@@ -69,6 +69,11 @@ extern const runelocale rl_IBM921 = {
 	.fastpathencoder = sbcs_encode<t_IBM921>,
 };
 
+extern const runcodecs runs_ibm921[] = {
+	sbcs_runs<t_IBM921>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -95,6 +95,11 @@ extern const runelocale rl_IBM922 = {
 	.fastpathencoder = sbcs_encode<t_IBM922>,
 };
 
+extern const runcodecs runs_ibm922[] = {
+	sbcs_runs<t_IBM922>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

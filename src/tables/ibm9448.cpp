@@ -138,6 +138,11 @@ extern const runelocale rl_IBM9448 = {
 	.fastpathencoder = sbcs_encode<t_IBM9448>,
 };
 
+extern const runcodecs runs_ibm9448[] = {
+	sbcs_runs<t_IBM9448>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IEC_P27_1 = {
 	.fastpathencoder = sbcs_encode<t_IEC_P27_1>,
 };
 
+extern const runcodecs runs_iec_p27_1[] = {
+	sbcs_runs<t_IEC_P27_1>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_INIS = {
 	.fastpathencoder = sbcs_encode<t_INIS>,
 };
 
+extern const runcodecs runs_inis[] = {
+	sbcs_runs<t_INIS>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

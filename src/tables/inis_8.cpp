@@ -69,6 +69,11 @@ extern const runelocale rl_INIS_8 = {
 	.fastpathencoder = sbcs_encode<t_INIS_8>,
 };
 
+extern const runcodecs runs_inis_8[] = {
+	sbcs_runs<t_INIS_8>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

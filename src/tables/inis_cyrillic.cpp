@@ -69,6 +69,11 @@ extern const runelocale rl_INIS_CYRILLIC = {
 	.fastpathencoder = sbcs_encode<t_INIS_CYRILLIC>,
 };
 
+extern const runcodecs runs_inis_cyrillic[] = {
+	sbcs_runs<t_INIS_CYRILLIC>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

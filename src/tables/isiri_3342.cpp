@@ -69,6 +69,11 @@ extern const runelocale rl_ISIRI_3342 = {
 	.fastpathencoder = sbcs_encode<t_ISIRI_3342>,
 };
 
+extern const runcodecs runs_isiri_3342[] = {
+	sbcs_runs<t_ISIRI_3342>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -876,6 +876,22 @@ extern const runelocale rl_T_61_8BIT = {
 };
 #endif
 
+extern const runcodecs runs_iso6937[] = {
+#if RUNEIO_CODESET_ISO_6937
+	dbcs_runs<t_ISO_6937>,
+#endif
+#if RUNEIO_CODESET_ISO_6937_2
+	dbcs_runs<t_ISO_6937_2>,
+#endif
+#if RUNEIO_CODESET_ANSI_X3_110
+	dbcs_runs<t_ANSI_X3_110>,
+#endif
+#if RUNEIO_CODESET_T_61_8BIT
+	dbcs_runs<t_T_61_8BIT>,
+#endif
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_ISO_10367_BOX = {
 	.fastpathencoder = sbcs_encode<t_ISO_10367_BOX>,
 };
 
+extern const runcodecs runs_iso_10367_box[] = {
+	sbcs_runs<t_ISO_10367_BOX>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_ISO_11548_1 = {
 	.fastpathencoder = sbcs_encode<t_ISO_11548_1>,
 };
 
+extern const runcodecs runs_iso_11548_1[] = {
+	sbcs_runs<t_ISO_11548_1>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

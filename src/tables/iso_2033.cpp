@@ -69,6 +69,11 @@ extern const runelocale rl_ISO_2033 = {
 	.fastpathencoder = sbcs_encode<t_ISO_2033>,
 };
 
+extern const runcodecs runs_iso_2033[] = {
+	sbcs_runs<t_ISO_2033>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

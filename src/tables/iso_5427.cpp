@@ -69,6 +69,11 @@ extern const runelocale rl_ISO_5427 = {
 	.fastpathencoder = sbcs_encode<t_ISO_5427>,
 };
 
+extern const runcodecs runs_iso_5427[] = {
+	sbcs_runs<t_ISO_5427>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

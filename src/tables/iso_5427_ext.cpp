@@ -69,6 +69,11 @@ extern const runelocale rl_ISO_5427_EXT = {
 	.fastpathencoder = sbcs_encode<t_ISO_5427_EXT>,
 };
 
+extern const runcodecs runs_iso_5427_ext[] = {
+	sbcs_runs<t_ISO_5427_EXT>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_ISO_5428 = {
 	.fastpathencoder = sbcs_encode<t_ISO_5428>,
 };
 
+extern const runcodecs runs_iso_5428[] = {
+	sbcs_runs<t_ISO_5428>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_ISO_8859_1 = {
 	.fastpathencoder = sbcs_encode<t_ISO_8859_1>,
 };
 
+extern const runcodecs runs_iso_8859_1[] = {
+	sbcs_runs<t_ISO_8859_1>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_ISO_8859_9 = {
 	.fastpathencoder = sbcs_encode<t_ISO_8859_9>,
 };
 
+extern const runcodecs runs_iso_8859_9[] = {
+	sbcs_runs<t_ISO_8859_9>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_ISO_8859_9E = {
 	.fastpathencoder = sbcs_encode<t_ISO_8859_9E>,
 };
 
+extern const runcodecs runs_iso_8859_9e[] = {
+	sbcs_runs<t_ISO_8859_9E>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_ISO_IR_197 = {
 	.fastpathencoder = sbcs_encode<t_ISO_IR_197>,
 };
 
+extern const runcodecs runs_iso_ir_197[] = {
+	sbcs_runs<t_ISO_IR_197>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

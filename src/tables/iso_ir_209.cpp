@@ -69,6 +69,11 @@ extern const runelocale rl_ISO_IR_209 = {
 	.fastpathencoder = sbcs_encode<t_ISO_IR_209>,
 };
 
+extern const runcodecs runs_iso_ir_209[] = {
+	sbcs_runs<t_ISO_IR_209>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_IT = {
 	.fastpathencoder = sbcs_encode<t_IT>,
 };
 
+extern const runcodecs runs_it[] = {
+	sbcs_runs<t_IT>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

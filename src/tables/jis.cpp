@@ -9461,6 +9461,28 @@ extern const runelocale rl_EUC_JP_MS = {
 };
 #endif
 
+extern const runcodecs runs_jis[] = {
+#if RUNEIO_CODESET_CP932
+	dbcs_runs<t_CP932>,
+#endif
+#if RUNEIO_CODESET_SHIFT_JIS
+	dbcs_runs<t_SHIFT_JIS>,
+#endif
+#if RUNEIO_CODESET_IBM943
+	dbcs_runs<t_IBM943>,
+#endif
+#if RUNEIO_CODESET_EUC_JP
+	euc_runs<t_EUC_JP>,
+#endif
+#if RUNEIO_CODESET_IBM932
+	dbcs_runs<t_IBM932>,
+#endif
+#if RUNEIO_CODESET_EUC_JP_MS
+	euc_runs<t_EUC_JP_MS>,
+#endif
+	{},
+};
+
 }  // namespace runeio
 
 #endif

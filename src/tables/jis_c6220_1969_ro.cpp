@@ -69,6 +69,11 @@ extern const runelocale rl_JIS_C6220_1969_RO = {
 	.fastpathencoder = sbcs_encode<t_JIS_C6220_1969_RO>,
 };
 
+extern const runcodecs runs_jis_c6220_1969_ro[] = {
+	sbcs_runs<t_JIS_C6220_1969_RO>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

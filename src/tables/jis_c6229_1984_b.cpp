@@ -69,6 +69,11 @@ extern const runelocale rl_JIS_C6229_1984_B = {
 	.fastpathencoder = sbcs_encode<t_JIS_C6229_1984_B>,
 };
 
+extern const runcodecs runs_jis_c6229_1984_b[] = {
+	sbcs_runs<t_JIS_C6229_1984_B>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

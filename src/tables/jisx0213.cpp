@@ -9204,6 +9204,16 @@ extern const runelocale rl_SHIFT_JISX0213 = {
 };
 #endif
 
+extern const runcodecs runs_jisx0213[] = {
+#if RUNEIO_CODESET_EUC_JISX0213
+	euc_runs<t_EUC_JISX0213>,
+#endif
+#if RUNEIO_CODESET_SHIFT_JISX0213
+	dbcs_runs<t_SHIFT_JISX0213>,
+#endif
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_JUS_I_B1_002 = {
 	.fastpathencoder = sbcs_encode<t_JUS_I_B1_002>,
 };
 
+extern const runcodecs runs_jus_i_b1_002[] = {
+	sbcs_runs<t_JUS_I_B1_002>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

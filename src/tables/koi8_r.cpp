@@ -69,6 +69,11 @@ extern const runelocale rl_KOI8_R = {
 	.fastpathencoder = sbcs_encode<t_KOI8_R>,
 };
 
+extern const runcodecs runs_koi8_r[] = {
+	sbcs_runs<t_KOI8_R>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

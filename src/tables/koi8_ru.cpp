@@ -69,6 +69,11 @@ extern const runelocale rl_KOI8_RU = {
 	.fastpathencoder = sbcs_encode<t_KOI8_RU>,
 };
 
+extern const runcodecs runs_koi8_ru[] = {
+	sbcs_runs<t_KOI8_RU>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_KOI8_T = {
 	.fastpathencoder = sbcs_encode<t_KOI8_T>,
 };
 
+extern const runcodecs runs_koi8_t[] = {
+	sbcs_runs<t_KOI8_T>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_KOI8_U = {
 	.fastpathencoder = sbcs_encode<t_KOI8_U>,
 };
 
+extern const runcodecs runs_koi8_u[] = {
+	sbcs_runs<t_KOI8_U>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

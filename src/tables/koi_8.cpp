@@ -69,6 +69,11 @@ extern const runelocale rl_KOI_8 = {
 	.fastpathencoder = sbcs_encode<t_KOI_8>,
 };
 
+extern const runcodecs runs_koi_8[] = {
+	sbcs_runs<t_KOI_8>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -8676,6 +8676,19 @@ extern const runelocale rl_JOHAB = {
 };
 #endif
 
+extern const runcodecs runs_ks[] = {
+#if RUNEIO_CODESET_CP949
+	dbcs_runs<t_CP949>,
+#endif
+#if RUNEIO_CODESET_EUC_KR
+	dbcs_runs<t_EUC_KR>,
+#endif
+#if RUNEIO_CODESET_JOHAB
+	johab_runs<t_JOHAB>,
+#endif
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_KSC5636 = {
 	.fastpathencoder = sbcs_encode<t_KSC5636>,
 };
 
+extern const runcodecs runs_ksc5636[] = {
+	sbcs_runs<t_KSC5636>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_LATIN_GREEK = {
 	.fastpathencoder = sbcs_encode<t_LATIN_GREEK>,
 };
 
+extern const runcodecs runs_latin_greek[] = {
+	sbcs_runs<t_LATIN_GREEK>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_LATIN_GREEK_1 = {
 	.fastpathencoder = sbcs_encode<t_LATIN_GREEK_1>,
 };
 
+extern const runcodecs runs_latin_greek_1[] = {
+	sbcs_runs<t_LATIN_GREEK_1>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_MAC_CENTRALEUROPE = {
 	.fastpathencoder = sbcs_encode<t_MAC_CENTRALEUROPE>,
 };
 
+extern const runcodecs runs_mac_centraleurope[] = {
+	sbcs_runs<t_MAC_CENTRALEUROPE>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

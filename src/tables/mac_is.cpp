@@ -69,6 +69,11 @@ extern const runelocale rl_MAC_IS = {
 	.fastpathencoder = sbcs_encode<t_MAC_IS>,
 };
 
+extern const runcodecs runs_mac_is[] = {
+	sbcs_runs<t_MAC_IS>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_MAC_SAMI = {
 	.fastpathencoder = sbcs_encode<t_MAC_SAMI>,
 };
 
+extern const runcodecs runs_mac_sami[] = {
+	sbcs_runs<t_MAC_SAMI>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_MAC_UK = {
 	.fastpathencoder = sbcs_encode<t_MAC_UK>,
 };
 
+extern const runcodecs runs_mac_uk[] = {
+	sbcs_runs<t_MAC_UK>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

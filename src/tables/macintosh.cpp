@@ -69,6 +69,11 @@ extern const runelocale rl_MACINTOSH = {
 	.fastpathencoder = sbcs_encode<t_MACINTOSH>,
 };
 
+extern const runcodecs runs_macintosh[] = {
+	sbcs_runs<t_MACINTOSH>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_MIK = {
 	.fastpathencoder = sbcs_encode<t_MIK>,
 };
 
+extern const runcodecs runs_mik[] = {
+	sbcs_runs<t_MIK>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_MSZ_7795_3 = {
 	.fastpathencoder = sbcs_encode<t_MSZ_7795_3>,
 };
 
+extern const runcodecs runs_msz_7795_3[] = {
+	sbcs_runs<t_MSZ_7795_3>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_NATS_DANO = {
 	.fastpathencoder = sbcs_encode<t_NATS_DANO>,
 };
 
+extern const runcodecs runs_nats_dano[] = {
+	sbcs_runs<t_NATS_DANO>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

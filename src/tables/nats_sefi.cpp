@@ -69,6 +69,11 @@ extern const runelocale rl_NATS_SEFI = {
 	.fastpathencoder = sbcs_encode<t_NATS_SEFI>,
 };
 
+extern const runcodecs runs_nats_sefi[] = {
+	sbcs_runs<t_NATS_SEFI>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

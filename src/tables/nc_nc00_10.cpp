@@ -69,6 +69,11 @@ extern const runelocale rl_NC_NC00_10 = {
 	.fastpathencoder = sbcs_encode<t_NC_NC00_10>,
 };
 
+extern const runcodecs runs_nc_nc00_10[] = {
+	sbcs_runs<t_NC_NC00_10>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_NF_Z_62_010 = {
 	.fastpathencoder = sbcs_encode<t_NF_Z_62_010>,
 };
 
+extern const runcodecs runs_nf_z_62_010[] = {
+	sbcs_runs<t_NF_Z_62_010>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_NF_Z_62_010_1973 = {
 	.fastpathencoder = sbcs_encode<t_NF_Z_62_010_1973>,
 };
 
+extern const runcodecs runs_nf_z_62_010_1973[] = {
+	sbcs_runs<t_NF_Z_62_010_1973>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_NS_4551_1 = {
 	.fastpathencoder = sbcs_encode<t_NS_4551_1>,
 };
 
+extern const runcodecs runs_ns_4551_1[] = {
+	sbcs_runs<t_NS_4551_1>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_NS_4551_2 = {
 	.fastpathencoder = sbcs_encode<t_NS_4551_2>,
 };
 
+extern const runcodecs runs_ns_4551_2[] = {
+	sbcs_runs<t_NS_4551_2>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

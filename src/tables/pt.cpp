@@ -69,6 +69,11 @@ extern const runelocale rl_PT = {
 	.fastpathencoder = sbcs_encode<t_PT>,
 };
 
+extern const runcodecs runs_pt[] = {
+	sbcs_runs<t_PT>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

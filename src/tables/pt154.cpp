@@ -69,6 +69,11 @@ extern const runelocale rl_PT154 = {
 	.fastpathencoder = sbcs_encode<t_PT154>,
 };
 
+extern const runcodecs runs_pt154[] = {
+	sbcs_runs<t_PT154>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_PT2 = {
 	.fastpathencoder = sbcs_encode<t_PT2>,
 };
 
+extern const runcodecs runs_pt2[] = {
+	sbcs_runs<t_PT2>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

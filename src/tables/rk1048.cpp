@@ -69,6 +69,11 @@ extern const runelocale rl_RK1048 = {
 	.fastpathencoder = sbcs_encode<t_RK1048>,
 };
 
+extern const runcodecs runs_rk1048[] = {
+	sbcs_runs<t_RK1048>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

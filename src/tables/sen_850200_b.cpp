@@ -69,6 +69,11 @@ extern const runelocale rl_SEN_850200_B = {
 	.fastpathencoder = sbcs_encode<t_SEN_850200_B>,
 };
 
+extern const runcodecs runs_sen_850200_b[] = {
+	sbcs_runs<t_SEN_850200_B>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

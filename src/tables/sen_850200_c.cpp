@@ -69,6 +69,11 @@ extern const runelocale rl_SEN_850200_C = {
 	.fastpathencoder = sbcs_encode<t_SEN_850200_C>,
 };
 
+extern const runcodecs runs_sen_850200_c[] = {
+	sbcs_runs<t_SEN_850200_C>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

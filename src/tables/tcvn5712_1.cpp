@@ -286,6 +286,11 @@ extern const runelocale rl_TCVN5712_1 = {
 	.fastpathencoder = sbcs_encode<t_TCVN5712_1>,
 };
 
+extern const runcodecs runs_tcvn5712_1[] = {
+	sbcs_runs<t_TCVN5712_1>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_TIS_620 = {
 	.fastpathencoder = sbcs_encode<t_TIS_620>,
 };
 
+extern const runcodecs runs_tis_620[] = {
+	sbcs_runs<t_TIS_620>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

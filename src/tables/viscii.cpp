@@ -69,6 +69,11 @@ extern const runelocale rl_VISCII = {
 	.fastpathencoder = sbcs_encode<t_VISCII>,
 };
 
+extern const runcodecs runs_viscii[] = {
+	sbcs_runs<t_VISCII>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif

@@ -69,6 +69,11 @@ extern const runelocale rl_WIN_SAMI_2 = {
 	.fastpathencoder = sbcs_encode<t_WIN_SAMI_2>,
 };
 
+extern const runcodecs runs_win_sami_2[] = {
+	sbcs_runs<t_WIN_SAMI_2>,
+	{},
+};
+
 }  // namespace runeio
 
 #endif
