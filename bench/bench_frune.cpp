@@ -16,6 +16,7 @@
 //   runeio_bench --corpus KIND SIZE               write a corpus to standard output
 #include <benchmark/benchmark.h>
 #include <iconv.h>
+#include <sys/single_threaded.h>
 
 #include <cerrno>
 #include <clocale>
@@ -173,6 +174,36 @@ long fgetrune_unlocked_pass(FILE *f)
 	return reference_slowput(r, f);
 }
 
+// The reference under the stream's lock for each call once the process
+// has started a thread, as getc takes it.
+rune reference_lockedgetrune(FILE *f)
+{
+	if (__libc_single_threaded != 0)
+		return reference_getrune(f);
+	flockfile(f);
+	rune r = reference_getrune(f);
+	funlockfile(f);
+	return r;
+}
+
+int reference_lockedputrune(rune r, FILE *f)
+{
+	if (__libc_single_threaded != 0)
+		return reference_putrune(r, f);
+	flockfile(f);
+	int e = reference_putrune(r, f);
+	funlockfile(f);
+	return e;
+}
+
+long reference_locked_pass(FILE *f)
+{
+	long sum = 0;
+	for (rune r; (r = reference_lockedgetrune(f)) != EOF;)
+		sum += r;
+	return sum;
+}
+
 long reference_pass(FILE *f)
 {
 	long sum = 0;
@@ -277,6 +308,12 @@ void reference_put_pass(const text &t, FILE *f)
 		reference_putrune(r, f);
 }
 
+void reference_locked_put_pass(const text &t, FILE *f)
+{
+	for (rune r : t.runes)
+		reference_lockedputrune(r, f);
+}
+
 void fputwc_pass(const text &t, FILE *f)
 {
 	for (rune r : t.runes)
@@ -372,6 +409,7 @@ const bench benches[] = {
 	{"read/fgetrune", fgetrune_pass, nullptr, false},
 	{"read/fgetrune_unlocked", fgetrune_unlocked_pass, nullptr, false},
 	{"read/reference", reference_pass, nullptr, true},
+	{"read/reference_locked", reference_locked_pass, nullptr, true},
 	{"read/fgetwc", fgetwc_pass, nullptr, true},
 	{"read/fgetwc_unlocked", fgetwc_unlocked_pass, nullptr, true},
 	{"read/mbrtowc", mbrtowc_pass, nullptr, false},
@@ -379,6 +417,7 @@ const bench benches[] = {
 	{"write/fputrune", nullptr, fputrune_pass, true},
 	{"write/fputrune_unlocked", nullptr, fputrune_unlocked_pass, true},
 	{"write/reference", nullptr, reference_put_pass, true},
+	{"write/reference_locked", nullptr, reference_locked_put_pass, true},
 	{"write/fputwc", nullptr, fputwc_pass, true},
 	{"write/fputwc_unlocked", nullptr, fputwc_unlocked_pass, true},
 	{"unget/fungetrune", fungetrune_pass, nullptr, true},
@@ -428,7 +467,8 @@ void runpass(benchmark::State *state, const bench &b, const corpusfile &c, size_
 
 // Legacy text: the CJK corpus as each codeset holds it (the characters it
 // cannot hold left out), made by the C library's converter, read with fgetrune
-// against the same text in UTF-8, in runes a second.
+// and written with fputrune against the same text in UTF-8, in runes a
+// second.
 const char *const legacy[] = {"EUC-JP", "SHIFT_JIS", "GB18030", "BIG5"};
 
 std::string convert(const std::string &s, const char *to, const char *from)
@@ -471,6 +511,19 @@ void read_runes(benchmark::State &state, const corpusfile &c, const runelocale *
 	done(state, c);
 }
 
+void write_runes(benchmark::State &state, const std::vector<rune> &runes, const runelocale *rl,
+                 size_t bytes)
+{
+	sink out;
+	for (auto _ : state) {
+		_CurrentRuneLocale = rl;
+		for (rune r : runes)
+			fputrune(r, out.get());
+	}
+	state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(runes.size()));
+	state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+
 void registerlegacy(std::vector<std::unique_ptr<corpusfile>> &files)
 {
 	std::string cjk = make(corpus::cjk, SIZE);
@@ -490,6 +543,16 @@ void registerlegacy(std::vector<std::unique_ptr<corpusfile>> &files)
 			(std::string("legacy/fgetrune-utf8/") + codeset).c_str(),
 			[&utf8](benchmark::State &s) {
 				read_runes(s, utf8, findrunelocale("UTF-8"));
+			});
+		auto rs = std::make_shared<const std::vector<rune>>(runes(utf8));
+		benchmark::RegisterBenchmark((std::string("legacy/fputrune/") + codeset).c_str(),
+		                             [rs, &own, rl](benchmark::State &s) {
+						     write_runes(s, *rs, rl, own.data.size());
+					     });
+		benchmark::RegisterBenchmark(
+			(std::string("legacy/fputrune-utf8/") + codeset).c_str(),
+			[rs, &utf8](benchmark::State &s) {
+				write_runes(s, *rs, findrunelocale("UTF-8"), utf8.data.size());
 			});
 	}
 }
