@@ -13,6 +13,9 @@
 //                                                 run PASSES passes of benchmark
 //                                                 NAME over SIZE bytes of a
 //                                                 corpus, for instruction counts
+//                                                 (for legacy/fgetrune[-utf8] and
+//                                                 legacy/fputrune[-utf8], KIND is
+//                                                 the codeset of the CJK corpus)
 //   runeio_bench --corpus KIND SIZE               write a corpus to standard output
 #include <benchmark/benchmark.h>
 #include <iconv.h>
@@ -26,6 +29,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -494,19 +498,31 @@ std::string convert(const std::string &s, const char *to, const char *from)
 	return out;
 }
 
-void read_runes(benchmark::State &state, const corpusfile &c, const runelocale *rl)
+// One pass of fgetrune under rl over a stream, counting the runes read.
+long legacy_read_pass(FILE *f, const runelocale *rl, int64_t *runes)
+{
+	long sum = 0;
+	_CurrentRuneLocale = rl;
+	*runes = 0;
+	for (rune r; (r = fgetrune(f)) != EOF; ++*runes)
+		sum += r;
+	return sum;
+}
+
+// One pass of fputrune under rl of the runes to a stream.
+void legacy_write_pass(const std::vector<rune> &runes, FILE *f, const runelocale *rl)
 {
 	_CurrentRuneLocale = rl;
+	for (rune r : runes)
+		fputrune(r, f);
+}
+
+void read_runes(benchmark::State &state, const corpusfile &c, const runelocale *rl)
+{
 	source src(c);
 	int64_t runes = 0;
-	for (auto _ : state) {
-		long sum = 0;
-		runes = 0;
-		FILE *f = src.get();
-		for (rune r; (r = fgetrune(f)) != EOF; runes++)
-			sum += r;
-		benchmark::DoNotOptimize(sum);
-	}
+	for (auto _ : state)
+		benchmark::DoNotOptimize(legacy_read_pass(src.get(), rl, &runes));
 	state.SetItemsProcessed(state.iterations() * runes);
 	done(state, c);
 }
@@ -515,13 +531,39 @@ void write_runes(benchmark::State &state, const std::vector<rune> &runes, const 
                  size_t bytes)
 {
 	sink out;
-	for (auto _ : state) {
-		_CurrentRuneLocale = rl;
-		for (rune r : runes)
-			fputrune(r, out.get());
-	}
+	for (auto _ : state)
+		legacy_write_pass(runes, out.get(), rl);
 	state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(runes.size()));
 	state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+
+// PASSES passes of legacy/fgetrune or legacy/fputrune, or of their -utf8
+// twins, over the CJK corpus of SIZE bytes held in codeset, for
+// instruction counts.
+int countlegacy(const std::string &benchname, const char *codeset, size_t size, size_t passes)
+{
+	const runelocale *rl = findrunelocale(codeset);
+	if (rl == nullptr) {
+		std::fprintf(stderr, "runeio_bench: no codeset '%s'\n", codeset);
+		return 2;
+	}
+	std::string own = convert(make(corpus::cjk, size), codeset, "UTF-8");
+	corpusfile utf8(convert(own, "UTF-8", codeset));
+	bool inutf8 = benchname.ends_with("-utf8");
+	const runelocale *in = inutf8 ? findrunelocale("UTF-8") : rl;
+	if (benchname.starts_with("legacy/fgetrune")) {
+		corpusfile c(inutf8 ? utf8.data : own);
+		source src(c);
+		int64_t runes = 0;
+		for (size_t i = 0; i < passes; i++)
+			benchmark::DoNotOptimize(legacy_read_pass(src.get(), in, &runes));
+		return 0;
+	}
+	std::vector<rune> rs = runes(utf8);
+	sink out;
+	for (size_t i = 0; i < passes; i++)
+		legacy_write_pass(rs, out.get(), in);
+	return 0;
 }
 
 void registerlegacy(std::vector<std::unique_ptr<corpusfile>> &files)
@@ -587,6 +629,9 @@ bool corpusnamed(const char *kind, corpus *k)
 // instruction counts: the difference between two and one is one pass.
 int countpasses(const char *benchname, const char *kind, const char *size, const char *passes)
 {
+	if (std::string_view(benchname).starts_with("legacy/"))
+		return countlegacy(benchname, kind, std::strtoull(size, nullptr, 10),
+		                   std::strtoul(passes, nullptr, 10));
 	corpus k;
 	if (!corpusnamed(kind, &k))
 		return 2;

@@ -139,12 +139,39 @@ template <class Record> [[gnu::noinline]] rune getslow(FILE *stream, Record rec,
 	return getbytes(stream, rec, rd);
 }
 
+// Reads a rune from a byte-oriented stream's buffer in one call of first,
+// rl's decodefirst, where the buffer holds enough bytes to tell; else as
+// getslow reads it.  A read from the buffer takes what the byte path
+// would: the rune's bytes, or of a rejected prefix the first byte, which
+// is all the byte path keeps of what it reads.
+template <class Record>
+[[gnu::noinline]] rune getdecoded(FILE *stream, Record rec, runeread *rd,
+                                  runeio::decodefirstfn first)
+{
+	const unsigned char *p = nullptr;
+	size_t n = buffered(stream, &p);
+	n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
+	size_t len = 0;  // 0: the n bytes are too few to tell
+	rune r = first(p, n, &len);
+
+	// A branch on the length, not arithmetic with it: the next read's
+	// start is then known before this decoder returns.
+	if (len == 1) {
+		report(rd, p, 1, 1);
+		consume(stream, 1);
+		return r;
+	}
+	if (len == 0 || len > n)
+		return getslow(stream, rec, rd);
+	size_t used = r != rec()->badrune ? len : 1;
+	report(rd, p, len, used);
+	consume(stream, used);
+	return r;
+}
+
 // Reads a rune of any record from the stream's buffer: a byte below 0x80
-// where the record reads it as itself, else one decodefirst call where the
-// buffer holds enough bytes to tell; else as getslow reads it.  A read from
-// the buffer takes what the byte path would: the rune's bytes, or of a
-// rejected prefix the first byte, which is all the byte path keeps of what
-// it reads.
+// where the record reads it as itself, else as getdecoded reads it where
+// the record has a decodefirst; else as getslow reads it.
 template <class Record> [[gnu::noinline]] rune getbuffered(FILE *stream, Record rec, runeread *rd)
 {
 	const runelocale *rl = rec();
@@ -162,22 +189,7 @@ template <class Record> [[gnu::noinline]] rune getbuffered(FILE *stream, Record 
 	runeio::decodefirstfn first = decodefirstof(rl);
 	if (first == nullptr)
 		return getslow(stream, rec, rd);
-	n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
-	size_t len = 0;  // 0: the n bytes are too few to tell
-	rune r = first(p, n, &len);
-	// A branch on the length, not arithmetic with it: the next read's
-	// start is then known before this decoder returns.
-	if (len == 1) {
-		report(rd, p, 1, 1);
-		consume(stream, 1);
-		return r;
-	}
-	if (len == 0 || len > n)
-		return getslow(stream, rec, rd);
-	size_t used = r != rec()->badrune ? len : 1;
-	report(rd, p, len, used);
-	consume(stream, used);
-	return r;
+	return getdecoded(stream, rec, rd, first);
 }
 
 // The rest of a read of the built-in UTF-8 record from a byte-oriented
