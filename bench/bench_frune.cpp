@@ -101,10 +101,11 @@ long getc_pass(FILE *f)
 	return sum;
 }
 
-long fgetrune_pass(FILE *f)
+// A read loop of one rune call.
+template <rune (*get)(FILE *)> long getrune_pass(FILE *f)
 {
 	long sum = 0;
-	for (rune r; (r = fgetrune(f)) != EOF;)
+	for (rune r; (r = get(f)) != EOF;)
 		sum += r;
 	return sum;
 }
@@ -200,22 +201,6 @@ int reference_lockedputrune(rune r, FILE *f)
 	return e;
 }
 
-long reference_locked_pass(FILE *f)
-{
-	long sum = 0;
-	for (rune r; (r = reference_lockedgetrune(f)) != EOF;)
-		sum += r;
-	return sum;
-}
-
-long reference_pass(FILE *f)
-{
-	long sum = 0;
-	for (rune r; (r = reference_getrune(f)) != EOF;)
-		sum += r;
-	return sum;
-}
-
 long fgetwc_pass(FILE *f)
 {
 	long sum = 0;
@@ -300,22 +285,11 @@ void putc_pass(const text &t, FILE *f)
 		putc(static_cast<unsigned char>(b), f);
 }
 
-void fputrune_pass(const text &t, FILE *f)
+// A write loop of one rune call.
+template <int (*put)(rune, FILE *)> void putrune_pass(const text &t, FILE *f)
 {
 	for (rune r : t.runes)
-		fputrune(r, f);
-}
-
-void reference_put_pass(const text &t, FILE *f)
-{
-	for (rune r : t.runes)
-		reference_putrune(r, f);
-}
-
-void reference_locked_put_pass(const text &t, FILE *f)
-{
-	for (rune r : t.runes)
-		reference_lockedputrune(r, f);
+		put(r, f);
 }
 
 void fputwc_pass(const text &t, FILE *f)
@@ -410,18 +384,18 @@ struct bench {
 
 const bench benches[] = {
 	{"read/getc", getc_pass, nullptr, false},
-	{"read/fgetrune", fgetrune_pass, nullptr, false},
+	{"read/fgetrune", getrune_pass<fgetrune>, nullptr, false},
 	{"read/fgetrune_unlocked", fgetrune_unlocked_pass, nullptr, false},
-	{"read/reference", reference_pass, nullptr, true},
-	{"read/reference_locked", reference_locked_pass, nullptr, true},
+	{"read/reference", getrune_pass<reference_getrune>, nullptr, true},
+	{"read/reference_locked", getrune_pass<reference_lockedgetrune>, nullptr, true},
 	{"read/fgetwc", fgetwc_pass, nullptr, true},
 	{"read/fgetwc_unlocked", fgetwc_unlocked_pass, nullptr, true},
 	{"read/mbrtowc", mbrtowc_pass, nullptr, false},
 	{"write/putc", nullptr, putc_pass, false},
-	{"write/fputrune", nullptr, fputrune_pass, true},
+	{"write/fputrune", nullptr, putrune_pass<fputrune>, true},
 	{"write/fputrune_unlocked", nullptr, fputrune_unlocked_pass, true},
-	{"write/reference", nullptr, reference_put_pass, true},
-	{"write/reference_locked", nullptr, reference_locked_put_pass, true},
+	{"write/reference", nullptr, putrune_pass<reference_putrune>, true},
+	{"write/reference_locked", nullptr, putrune_pass<reference_lockedputrune>, true},
 	{"write/fputwc", nullptr, fputwc_pass, true},
 	{"write/fputwc_unlocked", nullptr, fputwc_unlocked_pass, true},
 	{"unget/fungetrune", fungetrune_pass, nullptr, true},

@@ -309,7 +309,7 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 // encoded into a zeroed buffer of its own, so that an encoder that claims
 // bytes it did not write sends zeros, never old memory, and copied whole,
 // the bytes past its encoding left beyond the write pointer.  Else as
-// encodeemit writes it.
+// emitrune writes it.
 [[gnu::noinline]] int putbuffered(rune r, FILE *stream, const runelocale *rl)
 {
 	unsigned char buf[RUNE_MAX_BYTES] = {};
@@ -317,7 +317,7 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 	size_t room = writable(stream, &p);  // none on a wide-oriented stream
 
 	if (room < RUNE_MAX_BYTES || !runeio::streamable(rl))
-		return encodeemit<putbytes>(r, stream, rl);
+		return emitrune<false, putbytes>(r, stream, rl);
 	int n = encode(rl, r, buf);
 	if (n <= 0)
 		return n;
