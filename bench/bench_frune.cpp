@@ -13,9 +13,13 @@
 //                                                 run PASSES passes of benchmark
 //                                                 NAME over SIZE bytes of a
 //                                                 corpus, for instruction counts
+//                                                 (for legacy/fgetrune[-utf8] and
+//                                                 legacy/fputrune[-utf8], KIND is
+//                                                 the codeset of the CJK corpus)
 //   runeio_bench --corpus KIND SIZE               write a corpus to standard output
 #include <benchmark/benchmark.h>
 #include <iconv.h>
+#include <sys/single_threaded.h>
 
 #include <cerrno>
 #include <clocale>
@@ -25,6 +29,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -96,10 +101,11 @@ long getc_pass(FILE *f)
 	return sum;
 }
 
-long fgetrune_pass(FILE *f)
+// A read loop of one rune call.
+template <rune (*get)(FILE *)> long getrune_pass(FILE *f)
 {
 	long sum = 0;
-	for (rune r; (r = fgetrune(f)) != EOF;)
+	for (rune r; (r = get(f)) != EOF;)
 		sum += r;
 	return sum;
 }
@@ -173,12 +179,26 @@ long fgetrune_unlocked_pass(FILE *f)
 	return reference_slowput(r, f);
 }
 
-long reference_pass(FILE *f)
+// The reference under the stream's lock for each call once the process
+// has started a thread, as getc takes it.
+rune reference_lockedgetrune(FILE *f)
 {
-	long sum = 0;
-	for (rune r; (r = reference_getrune(f)) != EOF;)
-		sum += r;
-	return sum;
+	if (__libc_single_threaded != 0)
+		return reference_getrune(f);
+	flockfile(f);
+	rune r = reference_getrune(f);
+	funlockfile(f);
+	return r;
+}
+
+int reference_lockedputrune(rune r, FILE *f)
+{
+	if (__libc_single_threaded != 0)
+		return reference_putrune(r, f);
+	flockfile(f);
+	int e = reference_putrune(r, f);
+	funlockfile(f);
+	return e;
 }
 
 long fgetwc_pass(FILE *f)
@@ -265,16 +285,11 @@ void putc_pass(const text &t, FILE *f)
 		putc(static_cast<unsigned char>(b), f);
 }
 
-void fputrune_pass(const text &t, FILE *f)
+// A write loop of one rune call.
+template <int (*put)(rune, FILE *)> void putrune_pass(const text &t, FILE *f)
 {
 	for (rune r : t.runes)
-		fputrune(r, f);
-}
-
-void reference_put_pass(const text &t, FILE *f)
-{
-	for (rune r : t.runes)
-		reference_putrune(r, f);
+		put(r, f);
 }
 
 void fputwc_pass(const text &t, FILE *f)
@@ -369,16 +384,18 @@ struct bench {
 
 const bench benches[] = {
 	{"read/getc", getc_pass, nullptr, false},
-	{"read/fgetrune", fgetrune_pass, nullptr, false},
+	{"read/fgetrune", getrune_pass<fgetrune>, nullptr, false},
 	{"read/fgetrune_unlocked", fgetrune_unlocked_pass, nullptr, false},
-	{"read/reference", reference_pass, nullptr, true},
+	{"read/reference", getrune_pass<reference_getrune>, nullptr, true},
+	{"read/reference_locked", getrune_pass<reference_lockedgetrune>, nullptr, true},
 	{"read/fgetwc", fgetwc_pass, nullptr, true},
 	{"read/fgetwc_unlocked", fgetwc_unlocked_pass, nullptr, true},
 	{"read/mbrtowc", mbrtowc_pass, nullptr, false},
 	{"write/putc", nullptr, putc_pass, false},
-	{"write/fputrune", nullptr, fputrune_pass, true},
+	{"write/fputrune", nullptr, putrune_pass<fputrune>, true},
 	{"write/fputrune_unlocked", nullptr, fputrune_unlocked_pass, true},
-	{"write/reference", nullptr, reference_put_pass, true},
+	{"write/reference", nullptr, putrune_pass<reference_putrune>, true},
+	{"write/reference_locked", nullptr, putrune_pass<reference_lockedputrune>, true},
 	{"write/fputwc", nullptr, fputwc_pass, true},
 	{"write/fputwc_unlocked", nullptr, fputwc_unlocked_pass, true},
 	{"unget/fungetrune", fungetrune_pass, nullptr, true},
@@ -428,7 +445,8 @@ void runpass(benchmark::State *state, const bench &b, const corpusfile &c, size_
 
 // Legacy text: the CJK corpus as each codeset holds it (the characters it
 // cannot hold left out), made by the C library's converter, read with fgetrune
-// against the same text in UTF-8, in runes a second.
+// and written with fputrune against the same text in UTF-8, in runes a
+// second.
 const char *const legacy[] = {"EUC-JP", "SHIFT_JIS", "GB18030", "BIG5"};
 
 std::string convert(const std::string &s, const char *to, const char *from)
@@ -454,21 +472,72 @@ std::string convert(const std::string &s, const char *to, const char *from)
 	return out;
 }
 
-void read_runes(benchmark::State &state, const corpusfile &c, const runelocale *rl)
+// One pass of fgetrune under rl over a stream, counting the runes read.
+long legacy_read_pass(FILE *f, const runelocale *rl, int64_t *runes)
+{
+	long sum = 0;
+	_CurrentRuneLocale = rl;
+	*runes = 0;
+	for (rune r; (r = fgetrune(f)) != EOF; ++*runes)
+		sum += r;
+	return sum;
+}
+
+// One pass of fputrune under rl of the runes to a stream.
+void legacy_write_pass(const std::vector<rune> &runes, FILE *f, const runelocale *rl)
 {
 	_CurrentRuneLocale = rl;
+	for (rune r : runes)
+		fputrune(r, f);
+}
+
+void read_runes(benchmark::State &state, const corpusfile &c, const runelocale *rl)
+{
 	source src(c);
 	int64_t runes = 0;
-	for (auto _ : state) {
-		long sum = 0;
-		runes = 0;
-		FILE *f = src.get();
-		for (rune r; (r = fgetrune(f)) != EOF; runes++)
-			sum += r;
-		benchmark::DoNotOptimize(sum);
-	}
+	for (auto _ : state)
+		benchmark::DoNotOptimize(legacy_read_pass(src.get(), rl, &runes));
 	state.SetItemsProcessed(state.iterations() * runes);
 	done(state, c);
+}
+
+void write_runes(benchmark::State &state, const std::vector<rune> &runes, const runelocale *rl,
+                 size_t bytes)
+{
+	sink out;
+	for (auto _ : state)
+		legacy_write_pass(runes, out.get(), rl);
+	state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(runes.size()));
+	state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+
+// PASSES passes of legacy/fgetrune or legacy/fputrune, or of their -utf8
+// twins, over the CJK corpus of SIZE bytes held in codeset, for
+// instruction counts.
+int countlegacy(const std::string &benchname, const char *codeset, size_t size, size_t passes)
+{
+	const runelocale *rl = findrunelocale(codeset);
+	if (rl == nullptr) {
+		std::fprintf(stderr, "runeio_bench: no codeset '%s'\n", codeset);
+		return 2;
+	}
+	std::string own = convert(make(corpus::cjk, size), codeset, "UTF-8");
+	corpusfile utf8(convert(own, "UTF-8", codeset));
+	bool inutf8 = benchname.ends_with("-utf8");
+	const runelocale *in = inutf8 ? findrunelocale("UTF-8") : rl;
+	if (benchname.starts_with("legacy/fgetrune")) {
+		corpusfile c(inutf8 ? utf8.data : own);
+		source src(c);
+		int64_t runes = 0;
+		for (size_t i = 0; i < passes; i++)
+			benchmark::DoNotOptimize(legacy_read_pass(src.get(), in, &runes));
+		return 0;
+	}
+	std::vector<rune> rs = runes(utf8);
+	sink out;
+	for (size_t i = 0; i < passes; i++)
+		legacy_write_pass(rs, out.get(), in);
+	return 0;
 }
 
 void registerlegacy(std::vector<std::unique_ptr<corpusfile>> &files)
@@ -490,6 +559,16 @@ void registerlegacy(std::vector<std::unique_ptr<corpusfile>> &files)
 			(std::string("legacy/fgetrune-utf8/") + codeset).c_str(),
 			[&utf8](benchmark::State &s) {
 				read_runes(s, utf8, findrunelocale("UTF-8"));
+			});
+		auto rs = std::make_shared<const std::vector<rune>>(runes(utf8));
+		benchmark::RegisterBenchmark((std::string("legacy/fputrune/") + codeset).c_str(),
+		                             [rs, &own, rl](benchmark::State &s) {
+						     write_runes(s, *rs, rl, own.data.size());
+					     });
+		benchmark::RegisterBenchmark(
+			(std::string("legacy/fputrune-utf8/") + codeset).c_str(),
+			[rs, &utf8](benchmark::State &s) {
+				write_runes(s, *rs, findrunelocale("UTF-8"), utf8.data.size());
 			});
 	}
 }
@@ -524,6 +603,9 @@ bool corpusnamed(const char *kind, corpus *k)
 // instruction counts: the difference between two and one is one pass.
 int countpasses(const char *benchname, const char *kind, const char *size, const char *passes)
 {
+	if (std::string_view(benchname).starts_with("legacy/"))
+		return countlegacy(benchname, kind, std::strtoull(size, nullptr, 10),
+		                   std::strtoul(passes, nullptr, 10));
 	corpus k;
 	if (!corpusnamed(kind, &k))
 		return 2;

@@ -5,6 +5,7 @@
 #include "frune.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "kernels/utf8table.h"
 #include "record.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+using runeio::buffered;
 using runeio::consume;
 using runeio::decodefirstof;
 using runeio::produce;
@@ -126,81 +128,87 @@ bool asciirune(rune r, const runelocale *rl)
 	return static_cast<uint32_t>(r) < 0x80 && runeio::writesascii(rl);
 }
 
-// The next buffered byte, where it is below 0x80 and rl reads it as
-// itself; else nullptr.
-[[gnu::always_inline]] inline const unsigned char *peekascii(FILE *stream, const runelocale *rl)
+// Reads a rune where the stream's buffer has no answer: the refusals, then
+// a byte at a time.
+template <class Record> [[gnu::noinline]] rune getslow(FILE *stream, Record rec, runeread *rd)
 {
-	const unsigned char *p = nullptr;
-
-	if (!runeio::readsascii(rl) || readable(stream, &p) == 0 || p[0] >= 0x80)
-		return nullptr;
-	return p;
-}
-
-// Reads a rune whose first byte is not one peekascii takes: from the
-// stream's buffer in one decodefirst call where it holds enough bytes to
-// tell, else a byte at a time.  A read from the buffer takes what the byte
-// path would: the rune's bytes, or of a rejected prefix the first byte,
-// which is all the byte path keeps of what it reads.
-template <class Record>
-[[gnu::always_inline]] inline rune getdecoded(FILE *stream, Record rec, runeread *rd)
-{
-	runeio::decodefirstfn first = decodefirstof(rec());
-	const unsigned char *p = nullptr;
-	size_t n = 0;
-
 	if (refused(stream, rec())) [[unlikely]] {
-		report(rd, p, 0, 0);
+		report(rd, nullptr, 0, 0);
 		return EOF;
-	}
-	if (first != nullptr && (n = readable(stream, &p)) > 0) {
-		n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
-		size_t len = 0;  // 0: the n bytes are too few to tell
-		rune r = first(p, n, &len);
-		// A branch on the length, not arithmetic with it: the next
-		// read's start is then known before this decoder returns.
-		if (len == 1) [[likely]] {
-			report(rd, p, 1, 1);
-			consume(stream, 1);
-			return r;
-		}
-		if (len > 1 && len <= n) {
-			size_t used = r != rec()->badrune ? len : 1;
-			report(rd, p, len, used);
-			consume(stream, used);
-			return r;
-		}
 	}
 	return getbytes(stream, rec, rd);
 }
 
-// The rest of a read of the built-in UTF-8 record once the next buffered
-// byte is none below 0x80: a sequence the buffer holds whole and well
-// formed, decoded inline, else as getdecoded reads it.
-template <class Record> [[gnu::noinline]] rune getutf8rest(FILE *stream, Record rec, runeread *rd)
+// Reads a rune from a byte-oriented stream's buffer in one call of first,
+// rl's decodefirst, where the buffer holds enough bytes to tell; else as
+// getslow reads it.  A read from the buffer takes what the byte path
+// would: the rune's bytes, or of a rejected prefix the first byte, which
+// is all the byte path keeps of what it reads.
+template <class Record>
+[[gnu::noinline]] rune getdecoded(FILE *stream, Record rec, runeread *rd,
+                                  runeio::decodefirstfn first)
 {
 	const unsigned char *p = nullptr;
-	size_t n = readable(stream, &p);
+	size_t n = buffered(stream, &p);
+	n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
+	size_t len = 0;  // 0: the n bytes are too few to tell
+	rune r = first(p, n, &len);
+
+	// A branch on the length, not arithmetic with it: the next read's
+	// start is then known before this decoder returns.
+	if (len == 1) {
+		report(rd, p, 1, 1);
+		consume(stream, 1);
+		return r;
+	}
+	if (len == 0 || len > n)
+		return getslow(stream, rec, rd);
+	size_t used = r != rec()->badrune ? len : 1;
+	report(rd, p, len, used);
+	consume(stream, used);
+	return r;
+}
+
+// Reads a rune of any record from the stream's buffer: a byte below 0x80
+// where the record reads it as itself, else as getdecoded reads it where
+// the record has a decodefirst; else as getslow reads it.
+template <class Record> [[gnu::noinline]] rune getbuffered(FILE *stream, Record rec, runeread *rd)
+{
+	const runelocale *rl = rec();
+	const unsigned char *p = nullptr;
+	size_t n = readable(stream, &p);  // none on a wide-oriented stream
+
+	if (n == 0 || !runeio::streamable(rl))
+		return getslow(stream, rec, rd);
+	if (p[0] < 0x80 && runeio::readsascii(rl)) {
+		rune r = p[0];
+		report(rd, p, 1, 1);
+		consume(stream, 1);
+		return r;
+	}
+	runeio::decodefirstfn first = decodefirstof(rl);
+	if (first == nullptr)
+		return getslow(stream, rec, rd);
+	return getdecoded(stream, rec, rd, first);
+}
+
+// The rest of a read of the built-in UTF-8 record from a byte-oriented
+// stream whose next buffered byte is not below 0x80: a sequence the buffer
+// holds whole and well formed, decoded here, else as getbuffered reads it.
+template <class Record> [[gnu::noinline]] rune getutf8(FILE *stream, Record rec, runeread *rd)
+{
+	const unsigned char *p = nullptr;
+	size_t n = buffered(stream, &p);
 	size_t len = n > 0 ? runeio::utf8::sequencelength(p, n) : 0;
 
 	if (len == 0)
-		return getdecoded(stream, rec, rd);
+		return getbuffered(stream, rec, rd);
+	// Taken before the read pointer moves: the compiler cannot tell that
+	// the pointer is not among the bytes at p.
+	auto r = static_cast<rune>(runeio::utf8::value(p, len));
 	report(rd, p, len, len);
 	consume(stream, len);
-	return static_cast<rune>(runeio::utf8::value(p, len));
-}
-
-// The rest of a read of any other record: a byte below 0x80 straight from
-// the buffer where the record reads it as itself, else decoded.
-template <class Record> [[gnu::noinline]] rune getother(FILE *stream, Record rec, runeread *rd)
-{
-	const unsigned char *p = peekascii(stream, rec());
-
-	if (p == nullptr)
-		return getdecoded(stream, rec, rd);
-	report(rd, p, 1, 1);
-	consume(stream, 1);
-	return p[0];
+	return r;
 }
 
 // Reads a rune.  A byte below 0x80 of the built-in UTF-8 record, most
@@ -210,22 +218,20 @@ template <class Record>
 {
 	const unsigned char *p = nullptr;
 
-	if (!runeio::builtinutf8(rec()))
-		return getother(stream, rec, rd);
-	if (readable(stream, &p) == 0 || p[0] >= 0x80)
-		return getutf8rest(stream, rec, rd);
+	if (!runeio::builtinutf8(rec()) || readable(stream, &p) == 0)
+		return getbuffered(stream, rec, rd);
+	if (p[0] >= 0x80)
+		return getutf8(stream, rec, rd);
 	rune r = p[0];
 	report(rd, p, 1, 1);
 	consume(stream, 1);
 	return r;
 }
 
-// The plain calls: under the stream's lock once the process has started a
-// thread.
+// The plain calls once the process has started a thread: under the
+// stream's lock.
 template <class Record> [[gnu::noinline]] rune getlocked(FILE *stream, Record rec, runeread *rd)
 {
-	if (lockless())
-		return getrune(stream, rec, rd);
 	streamlock lock(stream);
 	return getrune(stream, rec, rd);
 }
@@ -299,69 +305,73 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 	return encodeemit<emit>(r, stream, rl);
 }
 
-// Places r in the stream's buffer when it is a rune below 0x80 that rl
-// writes as that byte and the buffer has room: true, else false, writing
-// nothing.
-[[gnu::always_inline]] inline bool putascii(rune r, FILE *stream, const runelocale *rl)
+// Writes r where the stream's buffer has the room for any encoding:
+// encoded into a zeroed buffer of its own, so that an encoder that claims
+// bytes it did not write sends zeros, never old memory, and copied whole,
+// the bytes past its encoding left beyond the write pointer.  Else as
+// emitrune writes it.
+[[gnu::noinline]] int putbuffered(rune r, FILE *stream, const runelocale *rl)
 {
+	unsigned char buf[RUNE_MAX_BYTES] = {};
 	unsigned char *p = nullptr;
+	size_t room = writable(stream, &p);  // none on a wide-oriented stream
 
-	if (!asciirune(r, rl) || writable(stream, &p) == 0)
-		return false;
-	p[0] = static_cast<unsigned char>(r);
-	produce(stream, 1);
-	return true;
+	if (room < RUNE_MAX_BYTES || !runeio::streamable(rl))
+		return emitrune<false, putbytes>(r, stream, rl);
+	int n = encode(rl, r, buf);
+	if (n <= 0)
+		return n;
+	produce(stream, static_cast<size_t>(n));
+	std::memcpy(p, buf, RUNE_MAX_BYTES);
+	return 0;
 }
 
-// Places r's encoding under the built-in UTF-8 record in the stream's
-// buffer, encoded inline, when it has one and the buffer has the room:
-// true, else false, writing nothing.
-[[gnu::always_inline]] inline bool pututf8(rune r, FILE *stream)
+// The rest of a write of the built-in UTF-8 record, once putunlocked took
+// nothing: encoded here into the stream's buffer where that has the room,
+// else as putbuffered writes it.
+[[gnu::noinline]] int pututf8(rune r, FILE *stream, const runelocale *rl)
 {
 	unsigned char *p = nullptr;
 	size_t room = writable(stream, &p);
 	size_t len = runeio::utf8::encodedlength(r);
 
 	if (len == 0 || room < len)
-		return false;
+		return putbuffered(r, stream, rl);
 	runeio::utf8::store(r, len, p);
 	produce(stream, len);
-	return true;
+	return 0;
 }
 
-// The rest of a write of the built-in UTF-8 record, once putrune took
-// nothing.
-template <bool Locking>
-[[gnu::noinline]] int pututf8rest(rune r, FILE *stream, const runelocale *rl)
-{
-	if (pututf8(r, stream))
-		return 0;
-	return emitrune<Locking, putbytes>(r, stream, rl);
-}
-
-// The rest of a write of any other record.
-template <bool Locking> [[gnu::noinline]] int putrest(rune r, FILE *stream, const runelocale *rl)
-{
-	if ((!Locking || lockless()) && putascii(r, stream, rl))
-		return 0;
-	return emitrune<Locking, putbytes>(r, stream, rl);
-}
-
-// Writes a rune.  One below 0x80 under the built-in UTF-8 record, most
-// text, is placed in the buffer here; the rest out of line.
-template <bool Locking>
-[[gnu::always_inline]] inline int putrune(rune r, FILE *stream, const runelocale *rl)
+// Writes a rune, the lock held or not needed.  One below 0x80 under the
+// built-in UTF-8 record, most text, is placed in the buffer here; the rest
+// out of line.
+[[gnu::always_inline]] inline int putunlocked(rune r, FILE *stream, const runelocale *rl)
 {
 	unsigned char *p = nullptr;
-	bool owned = !Locking || lockless();  // no other thread can hold the lock
 
-	if (!owned || !runeio::builtinutf8(rl))
-		return putrest<Locking>(r, stream, rl);
+	if (!runeio::builtinutf8(rl))
+		return putbuffered(r, stream, rl);
 	if (static_cast<uint32_t>(r) >= 0x80 || writable(stream, &p) == 0)
-		return pututf8rest<Locking>(r, stream, rl);
+		return pututf8(r, stream, rl);
 	produce(stream, 1);
 	p[0] = static_cast<unsigned char>(r);
 	return 0;
+}
+
+[[gnu::noinline]] int putlocked(rune r, FILE *stream, const runelocale *rl)
+{
+	streamlock lock(stream);
+	return putunlocked(r, stream, rl);
+}
+
+// The plain calls take the stream's lock once the process has started a
+// thread.
+template <bool Locking>
+[[gnu::always_inline]] inline int putrune(rune r, FILE *stream, const runelocale *rl)
+{
+	if (!Locking || lockless()) [[likely]]
+		return putunlocked(r, stream, rl);
+	return putlocked(r, stream, rl);
 }
 
 template <bool Locking> int ungetrune(rune r, FILE *stream, const runelocale *rl)
@@ -375,7 +385,7 @@ extern "C" {
 
 rune fgetrune(FILE *stream)
 {
-	if (lockless())
+	if (lockless()) [[likely]]
 		return getrune(stream, current{}, nullptr);
 	return getlocked(stream, current{}, nullptr);
 }
@@ -383,6 +393,8 @@ rune fgetrune_unlocked(FILE *stream) { return getrune(stream, current{}, nullptr
 
 rune freadrune(runeread *rd, FILE *stream, const runelocale *rl)
 {
+	if (lockless()) [[likely]]
+		return getrune(stream, given{rl}, rd);
 	return getlocked(stream, given{rl}, rd);
 }
 rune freadrune_unlocked(runeread *rd, FILE *stream, const runelocale *rl)

@@ -31,13 +31,19 @@ inline size_t span(const char *p, const char *end)
 	return end > p ? static_cast<size_t>(end - p) : 0;
 }
 
-// The bytes buffered for reading: their count, with *p at the first.
-inline size_t readable(FILE *f, const unsigned char **p)
+// The bytes buffered for reading on a stream known to be byte-oriented:
+// their count, with *p at the first.
+inline size_t buffered(FILE *f, const unsigned char **p)
 {
-	if (f->_mode > 0)
-		return 0;
 	*p = reinterpret_cast<const unsigned char *>(f->_IO_read_ptr);
 	return span(f->_IO_read_ptr, f->_IO_read_end);
+}
+
+// The bytes buffered for reading: as buffered, none on a wide-oriented
+// stream.
+inline size_t readable(FILE *f, const unsigned char **p)
+{
+	return f->_mode > 0 ? 0 : buffered(f, p);
 }
 
 // Takes n of the bytes readable() offered.
@@ -64,6 +70,7 @@ inline void seterror(FILE *f) { f->_flags |= _IO_ERR_SEEN; }
 
 #else
 
+inline size_t buffered(FILE *, const unsigned char **) { return 0; }
 inline size_t readable(FILE *, const unsigned char **) { return 0; }
 inline void consume(FILE *, size_t) {}
 inline size_t writable(FILE *, unsigned char **) { return 0; }

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
+#include <cstdio>
 #include <cwchar>
 #include <random>
 #include <string>
@@ -444,6 +446,40 @@ TEST(WideStream, EveryCallRefusesItTouchingNothing)
 			EXPECT_TRUE(refused(f, u.unget(c, f, rl))) << u.name << " " << c;
 			EXPECT_TRUE(f.untouched()) << u.name << " " << c;
 		}
+}
+
+// A wide-oriented stream can hold bytes in its byte buffer that the wide
+// functions have not converted yet: in C.UTF-8, those of a character that
+// the end of a block cut.  The "C" record would read any byte, so every
+// call refuses such a stream whatever its buffer holds.
+TEST(WideStream, RefusedWithBytesLeftInItsBuffer)
+{
+	const char *was = std::setlocale(LC_CTYPE, nullptr);
+	const std::string saved = was != nullptr ? was : "C";
+	if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr)
+		GTEST_SKIP() << "no C.UTF-8 locale for the wide functions";
+	const runelocale *c = findrunelocale("C");
+	const std::wstring han(3000, L'\x6F22');  // three bytes each in UTF-8
+	FILE *f = std::tmpfile();
+	ASSERT_NE(f, nullptr);
+	std::string utf8;
+	for (size_t i = 0; i < han.size(); i++)
+		utf8 += "\xE6\xBC\xA2";
+	ASSERT_EQ(pwrite(fileno(f), utf8.data(), utf8.size(), 0),
+	          static_cast<ssize_t>(utf8.size()));
+	ASSERT_GT(std::fwide(f, 1), 0);
+	std::wstring got(1, static_cast<wchar_t>(std::fgetwc(f)));
+	for (const auto &r : readers) {
+		errno = 0;
+		EXPECT_EQ(r.read(f, c), EOF) << r.name;
+		EXPECT_EQ(errno, EINVAL) << r.name;
+		std::clearerr(f);
+	}
+	for (wint_t w; (w = std::fgetwc(f)) != WEOF;)
+		got += static_cast<wchar_t>(w);
+	EXPECT_EQ(got, han);
+	std::fclose(f);
+	std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 }  // namespace
