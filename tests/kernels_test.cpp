@@ -308,6 +308,67 @@ TEST(Kernels, LongRunsOfOneKind)
 		}
 }
 
+// Text of two- and three-byte characters with ASCII between (the blocks
+// the vector steps take), now and then a character of four bytes or one
+// ill formed; UTF-8 to UTF-16 and UTF-16 (with lone surrogates) to UTF-8
+// at both byte orders, cut at every length and into every room.
+TEST(Kernels, BlocksOfTwoAndThreeBytes)
+{
+	std::mt19937 rng(20240502);
+	const bytes good[] = {" "_b,
+	                      "a"_b,
+	                      "\xD0\x96"_b,
+	                      "\xC2\x80"_b,
+	                      "\xDF\xBF"_b,
+	                      "\xE4\xB8\xAD"_b,
+	                      "\xE0\xA0\x80"_b,
+	                      "\xED\x9F\xBF"_b,
+	                      "\xEE\x80\x80"_b,
+	                      "\xEF\xBF\xBF"_b};
+	const bytes rare[] = {
+		"\xF0\x9F\x98\x80"_b, "\xE0\x9F\xBF"_b, "\xED\xA0\x80"_b, "\xC1\xBF"_b,
+		"\xE4\xB8"_b,         "\xC2"_b,         "\x80"_b,         "\xF4\x90\x80\x80"_b};
+	const uint32_t unitclass[] = {0x7F, 0x7FF, 0xFFFF, 0x3FF};
+	std::vector<const level *> all = forms();
+	for (int round = 0; round < 400; round++) {
+		size_t len = std::uniform_int_distribution<size_t>(0, 90)(rng);
+		bytes s;
+		while (s.size() < len)
+			s += rng() % 40 == 0 ? rare[rng() % std::size(rare)]
+			                     : good[rng() % std::size(good)];
+		bytes u16;
+		while (u16.size() < len) {
+			size_t c = rng() % (round % 3 == 0 ? 4 : 3);
+			uint32_t u = c == 3 ? 0xD800 + (rng() % 0x800) : rng() % (unitclass[c] + 1);
+			if (c == 2 && u >= 0xD800 && u <= 0xDFFF)
+				u -= 0x800;
+			u16.push_back(static_cast<unsigned char>(u));
+			u16.push_back(static_cast<unsigned char>(u >> 8));
+		}
+		bytes u16be = u16;
+		for (size_t i = 0; i + 1 < u16be.size(); i += 2)
+			std::swap(u16be[i], u16be[i + 1]);
+		for (const level *l : all)
+			for (size_t at : {0U, 1U}) {
+				SCOPED_TRACE(std::string(l->name) + " round " +
+				             std::to_string(round) + " at " + std::to_string(at));
+				const bytes &wide = at == 0 ? u16 : u16be;
+				for (size_t cut = 0; cut <= s.size(); cut++)
+					(void)transcodedlike(&level::utf8_to_units, l, s.data(),
+					                     cut, 2 * cut + 2, 2, at);
+				for (size_t room = 0; room <= 2 * s.size(); room++)
+					(void)transcodedlike(&level::utf8_to_units, l, s.data(),
+					                     s.size(), room, 2, at);
+				for (size_t cut = 0; cut <= wide.size(); cut++)
+					(void)transcodedlike(&level::units_to_utf8, l, wide.data(),
+					                     cut, 2 * cut + 2, 2, at);
+				for (size_t room = 0; room <= 3 * wide.size() / 2; room++)
+					(void)transcodedlike(&level::units_to_utf8, l, wide.data(),
+					                     wide.size(), room, 2, at);
+			}
+	}
+}
+
 // The form in use is one of those this processor runs.
 TEST(Kernels, ChosenIsALevel)
 {

@@ -38,6 +38,16 @@ RUNEIO_AVX2 size_t narrow_avx2(unsigned char *d, const unsigned char *s, size_t 
 RUNEIO_AVX2 size_t ascii_prefix_avx2(const unsigned char *s, size_t n);
 RUNEIO_AVX2 size_t valid_prefix_avx2(const unsigned char *s, size_t n);
 RUNEIO_AVX2 textcount count_avx2(const unsigned char *s, size_t n);
+// Whole blocks of characters of UTF-16 (the least significant byte of a
+// unit at place at) to UTF-8, and back, while a block is of the kinds the
+// vector step takes: stops, as the transcoders do, before anything the
+// block step cannot take, and before a block of ASCII alone, which the
+// ASCII kernels take faster.  Each may store scratch past what it wrote,
+// within room.
+RUNEIO_AVX2 transcoded utf16_to_utf8_avx2(unsigned char *d, size_t room, const unsigned char *s,
+                                          size_t n, size_t at);
+RUNEIO_AVX2 transcoded utf8_to_utf16_avx2(unsigned char *d, size_t room, const unsigned char *s,
+                                          size_t n, size_t at);
 #endif
 
 // The validation of the n bytes at s by characters: the ASCII runs by

@@ -47,11 +47,28 @@ constexpr bool low(uint32_t u) { return u >= LOW_MIN && u <= LOW_MAX; }
 
 }  // namespace unit
 
+// A form's block step between UTF-8 and UTF-16 (forms.h), or none.
+using blockstep = transcoded (*)(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+                                 size_t at);
+
 // The kernels a form's transcoders are made of.
 template <size_t (*AsciiPrefix)(const unsigned char *, size_t),
           void (*Widen)(unsigned char *, const unsigned char *, size_t, size_t, size_t),
-          size_t (*Narrow)(unsigned char *, const unsigned char *, size_t, size_t, size_t)>
+          size_t (*Narrow)(unsigned char *, const unsigned char *, size_t, size_t, size_t),
+          blockstep FromUtf8 = nullptr, blockstep ToUtf8 = nullptr>
 struct transcoders {
+	// The blocks step at s + *i into d + *k, for units of Width bytes.
+	template <blockstep Step, size_t Width, size_t At>
+	static void blocks(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+	                   size_t *i, size_t *k)
+	{
+		if constexpr (Step != nullptr && Width == unit::UTF16) {
+			transcoded b = Step(d + *k, room - *k, s + *i, n - *i, At);
+			*i += b.read;
+			*k += b.written;
+		}
+	}
+
 	// Whether an ASCII run starts at i of the n bytes at s: two ASCII
 	// bytes there.  A byte alone between other characters is theirs.
 	static bool asciirun(const unsigned char *s, size_t i, size_t n)
@@ -64,6 +81,9 @@ struct transcoders {
 	{
 		size_t i = 0, k = 0;
 		while (i < n) {
+			blocks<FromUtf8, Width, At>(d, room, s, n, &i, &k);
+			if (i == n)
+				break;
 			if (asciirun(s, i, n)) {
 				size_t run =
 					AsciiPrefix(s + i, std::min(n - i, (room - k) / Width));
@@ -123,6 +143,9 @@ struct transcoders {
 	{
 		size_t i = 0, k = 0;
 		while (n - i >= Width) {
+			blocks<ToUtf8, Width, At>(d, room, s, n, &i, &k);
+			if (n - i < Width)
+				break;
 			size_t len = 0;
 			uint32_t v = character<Width, At>(s + i, n - i, &len);
 			if (v < ASCII_END && n - i >= 2 * Width &&

@@ -8,6 +8,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
 
 namespace runeio::kernels {
 namespace {
@@ -338,6 +339,229 @@ RUNEIO_AVX2 size_t valid_prefix_avx2(const unsigned char *s, size_t n)
 size_t valid_prefix_sse2(const unsigned char *s, size_t n)
 {
 	return valid_prefix_by_characters<ascii_prefix_sse2>(s, n);
+}
+
+namespace {
+
+// UTF-16 to UTF-8 by blocks of eight units, none a surrogate: each unit's
+// one to three bytes built in a 32-bit lane, then each half of four lanes
+// packed by a shuffle its lengths choose.
+constexpr size_t BLOCK_UNITS = 8;
+constexpr size_t HALF_UNITS = 4;
+constexpr size_t LANE_BYTES = 4;
+constexpr size_t LENGTHS = 3;         // one, two or three bytes
+constexpr size_t PACKINGS = 81;       // LENGTHS to the power HALF_UNITS
+constexpr size_t PACKED_ROOM = 32;    // the most two stores of 16 reach: 12 + 16
+constexpr unsigned char ZERO = 0x80;  // a shuffle index that stores 0
+
+struct packing {
+	alignas(SSE) unsigned char shuffle[SSE];
+	size_t length;
+};
+
+// The packing of four lanes whose lengths are the digits, in base 3 and
+// the first lane least significant, of the index less one each.
+constexpr std::array<packing, PACKINGS> makepackings()
+{
+	std::array<packing, PACKINGS> t{};
+	for (size_t x = 0; x < PACKINGS; x++) {
+		packing &p = t[x];
+		std::fill(std::begin(p.shuffle), std::end(p.shuffle), ZERO);
+		size_t digits = x;
+		for (size_t lane = 0; lane < HALF_UNITS; lane++, digits /= LENGTHS)
+			for (size_t b = 0; b <= digits % LENGTHS; b++)
+				p.shuffle[p.length++] =
+					static_cast<unsigned char>(lane * LANE_BYTES + b);
+	}
+	return t;
+}
+
+constexpr std::array<packing, PACKINGS> PACKING = makepackings();
+
+// For a mask of four lanes, the sum of 3 to the power of each lane set.
+constexpr std::array<size_t, 16> makepowers()
+{
+	std::array<size_t, 16> t{};
+	for (size_t m = 0; m < t.size(); m++)
+		for (size_t lane = 0, p = 1; lane < HALF_UNITS; lane++, p *= LENGTHS)
+			t[m] += (m >> lane & 1) != 0 ? p : 0;
+	return t;
+}
+
+constexpr std::array<size_t, 16> POWERS = makepowers();
+
+// The eight units of v, their least significant byte at place at, with it
+// first, or the other way round: the same swap.
+__m128i swapunits(__m128i v, size_t at)
+{
+	return at == 0 ? v
+	               : _mm_or_si128(_mm_slli_epi16(v, BYTE_BITS), _mm_srli_epi16(v, BYTE_BITS));
+}
+
+// Each unit of u's lanes, below 0x10000, as its UTF-8 bytes from the lane's
+// bottom: 0xxxxxxx; 110xxxxx 10xxxxxx; 1110xxxx 10xxxxxx 10xxxxxx.
+RUNEIO_AVX2 __m256i utf8lanes(__m256i u, __m256i two, __m256i three)
+{
+	const __m256i six = _mm256_set1_epi32(0x3F);
+	const __m256i tail = _mm256_set1_epi32(ASCII_END);
+	__m256i last = _mm256_or_si256(_mm256_and_si256(u, six), tail);
+	__m256i middle = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(u, 6), six), tail);
+	__m256i as2 =
+		_mm256_or_si256(_mm256_or_si256(_mm256_srli_epi32(u, 6), _mm256_set1_epi32(0xC0)),
+	                        _mm256_slli_epi32(last, BYTE_BITS));
+	__m256i as3 =
+		_mm256_or_si256(_mm256_or_si256(_mm256_srli_epi32(u, 12), _mm256_set1_epi32(0xE0)),
+	                        _mm256_or_si256(_mm256_slli_epi32(middle, BYTE_BITS),
+	                                        _mm256_slli_epi32(last, 2 * BYTE_BITS)));
+	return _mm256_blendv_epi8(_mm256_blendv_epi8(u, as2, two), as3, three);
+}
+
+RUNEIO_AVX2 size_t packhalf(unsigned char *d, __m128i lanes, unsigned two, unsigned three)
+{
+	const packing &p = PACKING[POWERS[two] + POWERS[three]];
+	store16(d, _mm_shuffle_epi8(lanes,
+	                            _mm_load_si128(reinterpret_cast<const __m128i *>(p.shuffle))));
+	return p.length;
+}
+
+}  // namespace
+
+RUNEIO_AVX2 transcoded utf16_to_utf8_avx2(unsigned char *d, size_t room, const unsigned char *s,
+                                          size_t n, size_t at)
+{
+	const __m128i surrogatebits = _mm_set1_epi16(static_cast<short>(0xF800));
+	const __m128i surrogates = _mm_set1_epi16(static_cast<short>(0xD800));
+	const __m128i notascii = _mm_set1_epi16(static_cast<short>(0xFF80));
+	size_t i = 0, k = 0;
+	for (; n - i >= BLOCK_UNITS * 2 && room - k >= PACKED_ROOM; i += BLOCK_UNITS * 2) {
+		__m128i v = swapunits(load16(s + i), at);
+		if (_mm_testz_si128(v, notascii) != 0 ||
+		    _mm_movemask_epi8(
+			    _mm_cmpeq_epi16(_mm_and_si128(v, surrogatebits), surrogates)) != 0)
+			break;
+		__m256i u = _mm256_cvtepu16_epi32(v);
+		__m256i two = _mm256_cmpgt_epi32(u, _mm256_set1_epi32(ASCII_END - 1));
+		__m256i three = _mm256_cmpgt_epi32(u, _mm256_set1_epi32(0x7FF));
+		__m256i lanes = utf8lanes(u, two, three);
+		auto m2 = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(two)));
+		auto m3 = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(three)));
+		constexpr unsigned LOW_HALF = (1U << HALF_UNITS) - 1;
+		k += packhalf(d + k, _mm256_castsi256_si128(lanes), m2 & LOW_HALF, m3 & LOW_HALF);
+		k += packhalf(d + k, _mm256_extracti128_si256(lanes, 1), m2 >> HALF_UNITS,
+		              m3 >> HALF_UNITS);
+	}
+	return {i, k};
+}
+
+namespace {
+
+// UTF-8 to UTF-16 by windows of nine bytes that start a character: the
+// continuation bytes among the eight after the first choose the whole
+// characters of one to three bytes the window holds (each ended by a byte
+// that is not a continuation) and two shuffles that put each one's last
+// byte, the byte before it and its three-byte lead in a 16-bit lane; the
+// lanes are then checked as the table would (the lead of the length, no
+// overlong form, no surrogate) and combined.
+constexpr size_t WINDOW = 9;
+constexpr size_t WINDOWS = 1U << (WINDOW - 1);
+constexpr size_t MAX_UNITS = SSE / 2;
+
+struct window {
+	alignas(SSE) unsigned char lasttwo[SSE];  // each lane: the last byte, the one before
+	alignas(SSE) unsigned char lead3[SSE];    // each lane: the lead of three bytes
+	size_t bytes, units;
+};
+
+constexpr std::array<window, WINDOWS> makewindows()
+{
+	std::array<window, WINDOWS> t{};
+	for (size_t m = 0; m < WINDOWS; m++) {
+		window &w = t[m];
+		std::fill(std::begin(w.lasttwo), std::end(w.lasttwo), ZERO);
+		std::fill(std::begin(w.lead3), std::end(w.lead3), ZERO);
+		auto tail = [m](size_t p) { return (m >> (p - 1) & 1) != 0; };
+		size_t pos = 0;
+		while (pos < WINDOW - 1 && w.units < MAX_UNITS) {
+			size_t end = pos + 1;
+			while (end < WINDOW && tail(end))
+				end++;
+			size_t len = end - pos;
+			if (end == WINDOW || len > 3)
+				break;
+			size_t lane = 2 * w.units++;
+			w.lasttwo[lane] = static_cast<unsigned char>(end - 1);
+			w.lasttwo[lane + 1] = len >= 2 ? static_cast<unsigned char>(end - 2) : ZERO;
+			w.lead3[lane] = len == 3 ? static_cast<unsigned char>(pos) : ZERO;
+			pos = end;
+		}
+		w.bytes = pos;
+	}
+	return t;
+}
+
+constexpr std::array<window, WINDOWS> WINDOW_OF = makewindows();
+
+__m128i set16(unsigned v) { return _mm_set1_epi16(static_cast<short>(v)); }
+
+// Whether each lane of v, masked by bits, is value.
+__m128i bitsare(__m128i v, unsigned bits, unsigned value)
+{
+	return _mm_cmpeq_epi16(_mm_and_si128(v, set16(bits)), set16(value));
+}
+
+// The units of the lanes last (the last byte and the one before) and lead
+// (a three-byte lead), and in bad, the lanes that are no well-formed
+// character.
+RUNEIO_AVX2 __m128i combine(__m128i last, __m128i lead, __m128i *bad)
+{
+	const __m128i zero = _mm_setzero_si128();
+	__m128i low = _mm_and_si128(last, set16(0xFF));
+	__m128i high = _mm_srli_epi16(last, BYTE_BITS);
+	__m128i two = _mm_cmpgt_epi16(high, zero);
+	__m128i three = _mm_cmpgt_epi16(lead, zero);
+	__m128i lowbits = _mm_or_si128(set16(0x3F), _mm_andnot_si128(two, set16(0xC0)));
+	__m128i u = _mm_or_si128(_mm_or_si128(_mm_and_si128(low, lowbits),
+	                                      _mm_slli_epi16(_mm_and_si128(high, set16(0x3F)), 6)),
+	                         _mm_slli_epi16(_mm_and_si128(lead, set16(0x0F)), 12));
+	__m128i ok2 = _mm_andnot_si128(bitsare(u, 0xFF80, 0), bitsare(high, 0xE0, 0xC0));
+	__m128i ok3 =
+		_mm_andnot_si128(_mm_or_si128(bitsare(u, 0xF800, 0), bitsare(u, 0xF800, 0xD800)),
+	                         bitsare(lead, 0xF0, 0xE0));
+	__m128i bad1 = _mm_andnot_si128(two, _mm_cmpgt_epi16(low, set16(ASCII_END - 1)));
+	__m128i bad2 = _mm_andnot_si128(ok2, _mm_andnot_si128(three, two));
+	*bad = _mm_or_si128(bad1, _mm_or_si128(bad2, _mm_andnot_si128(ok3, three)));
+	return u;
+}
+
+}  // namespace
+
+RUNEIO_AVX2 transcoded utf8_to_utf16_avx2(unsigned char *d, size_t room, const unsigned char *s,
+                                          size_t n, size_t at)
+{
+	const __m128i tailend = _mm_set1_epi8(TAIL_END);
+	constexpr unsigned FIRST = 1, ASCII_WINDOW = (1U << (WINDOW - 1)) - 1;
+	size_t i = 0, k = 0;
+	while (n - i >= SSE && room - k >= SSE) {
+		__m128i v = load16(s + i);
+		auto tails = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, tailend)));
+		auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+		const window &w = WINDOW_OF[(tails >> 1) & (WINDOWS - 1)];
+		if ((tails & FIRST) != 0 || (high & ASCII_WINDOW) == 0 || w.bytes == 0)
+			break;
+		__m128i bad;
+		__m128i u = combine(
+			_mm_shuffle_epi8(
+				v, _mm_load_si128(reinterpret_cast<const __m128i *>(w.lasttwo))),
+			_mm_shuffle_epi8(
+				v, _mm_load_si128(reinterpret_cast<const __m128i *>(w.lead3))),
+			&bad);
+		if (_mm_testz_si128(bad, bad) == 0)
+			break;
+		store16(d + k, swapunits(u, at));
+		i += w.bytes;
+		k += w.units * 2;
+	}
+	return {i, k};
 }
 
 }  // namespace runeio::kernels
