@@ -226,6 +226,12 @@ size_t narrow_sse2(unsigned char *d, const unsigned char *s, size_t n, size_t wi
 	size_t i = 0;
 	for (; n - i >= SSE && asciiunits(s + i * width, width, bad); i += SSE)
 		store16(d + i, pack16(s + i * width, width, shift));
+	constexpr size_t HALF = SSE / 2;  // the units of 2 bytes in one vector
+	if (width == 2 && n - i >= HALF && allzero(_mm_and_si128(load16(s + i * width), bad))) {
+		__m128i v = _mm_srl_epi16(load16(s + i * width), shift);
+		_mm_storel_epi64(reinterpret_cast<__m128i *>(d + i), _mm_packus_epi16(v, v));
+		i += HALF;
+	}
 	return i + narrow_words(d + i, s + i * width, n - i, width, at);
 }
 
