@@ -47,23 +47,34 @@ constexpr bool low(uint32_t u) { return u >= LOW_MIN && u <= LOW_MAX; }
 
 }  // namespace unit
 
-// A form's block step between UTF-8 and UTF-16 (forms.h), or none.
-using blockstep = transcoded (*)(unsigned char *d, size_t room, const unsigned char *s, size_t n,
-                                 size_t at);
+// A form's block steps between UTF-8 and UTF-16 (forms.h), or none.
+struct noblocks {
+	static constexpr bool any = false;
+};
+
+template <transcoded (*FromUtf8)(unsigned char *, size_t, const unsigned char *, size_t, size_t),
+          transcoded (*ToUtf8)(unsigned char *, size_t, const unsigned char *, size_t, size_t)>
+struct blocksteps {
+	static constexpr bool any = true;
+	static constexpr auto fromutf8 = FromUtf8;
+	static constexpr auto toutf8 = ToUtf8;
+};
 
 // The kernels a form's transcoders are made of.
 template <size_t (*AsciiPrefix)(const unsigned char *, size_t),
           void (*Widen)(unsigned char *, const unsigned char *, size_t, size_t, size_t),
           size_t (*Narrow)(unsigned char *, const unsigned char *, size_t, size_t, size_t),
-          blockstep FromUtf8 = nullptr, blockstep ToUtf8 = nullptr>
+          typename Blocks = noblocks>
 struct transcoders {
-	// The blocks step at s + *i into d + *k, for units of Width bytes.
-	template <blockstep Step, size_t Width, size_t At>
+	// The block step from UTF-8 or to it at s + *i into d + *k, for units
+	// of Width bytes.
+	template <bool FromUtf8, size_t Width, size_t At>
 	static void blocks(unsigned char *d, size_t room, const unsigned char *s, size_t n,
 	                   size_t *i, size_t *k)
 	{
-		if constexpr (Step != nullptr && Width == unit::UTF16) {
-			transcoded b = Step(d + *k, room - *k, s + *i, n - *i, At);
+		if constexpr (Blocks::any && Width == unit::UTF16) {
+			auto step = FromUtf8 ? Blocks::fromutf8 : Blocks::toutf8;
+			transcoded b = step(d + *k, room - *k, s + *i, n - *i, At);
 			*i += b.read;
 			*k += b.written;
 		}
@@ -81,7 +92,7 @@ struct transcoders {
 	{
 		size_t i = 0, k = 0;
 		while (i < n) {
-			blocks<FromUtf8, Width, At>(d, room, s, n, &i, &k);
+			blocks<true, Width, At>(d, room, s, n, &i, &k);
 			if (i == n)
 				break;
 			if (asciirun(s, i, n)) {
@@ -143,7 +154,7 @@ struct transcoders {
 	{
 		size_t i = 0, k = 0;
 		while (n - i >= Width) {
-			blocks<ToUtf8, Width, At>(d, room, s, n, &i, &k);
+			blocks<false, Width, At>(d, room, s, n, &i, &k);
 			if (n - i < Width)
 				break;
 			size_t len = 0;
