@@ -507,65 +507,93 @@ constexpr std::array<window, WINDOWS> makewindows()
 
 constexpr std::array<window, WINDOWS> WINDOW_OF = makewindows();
 
-__m128i set16(unsigned v) { return _mm_set1_epi16(static_cast<short>(v)); }
+RUNEIO_AVX2 __m256i set16(unsigned v) { return _mm256_set1_epi16(static_cast<short>(v)); }
 
 // Whether each lane of v, masked by bits, is value.
-__m128i bitsare(__m128i v, unsigned bits, unsigned value)
+RUNEIO_AVX2 __m256i bitsare(__m256i v, unsigned bits, unsigned value)
 {
-	return _mm_cmpeq_epi16(_mm_and_si128(v, set16(bits)), set16(value));
+	return _mm256_cmpeq_epi16(_mm256_and_si256(v, set16(bits)), set16(value));
 }
 
 // The units of the lanes last (the last byte and the one before) and lead
 // (a three-byte lead), and in bad, the lanes that are no well-formed
 // character.
-RUNEIO_AVX2 __m128i combine(__m128i last, __m128i lead, __m128i *bad)
+RUNEIO_AVX2 __m256i combine(__m256i last, __m256i lead, __m256i *bad)
 {
-	const __m128i zero = _mm_setzero_si128();
-	__m128i low = _mm_and_si128(last, set16(0xFF));
-	__m128i high = _mm_srli_epi16(last, BYTE_BITS);
-	__m128i two = _mm_cmpgt_epi16(high, zero);
-	__m128i three = _mm_cmpgt_epi16(lead, zero);
-	__m128i lowbits = _mm_or_si128(set16(0x3F), _mm_andnot_si128(two, set16(0xC0)));
-	__m128i u = _mm_or_si128(_mm_or_si128(_mm_and_si128(low, lowbits),
-	                                      _mm_slli_epi16(_mm_and_si128(high, set16(0x3F)), 6)),
-	                         _mm_slli_epi16(_mm_and_si128(lead, set16(0x0F)), 12));
-	__m128i ok2 = _mm_andnot_si128(bitsare(u, 0xFF80, 0), bitsare(high, 0xE0, 0xC0));
-	__m128i ok3 =
-		_mm_andnot_si128(_mm_or_si128(bitsare(u, 0xF800, 0), bitsare(u, 0xF800, 0xD800)),
-	                         bitsare(lead, 0xF0, 0xE0));
-	__m128i bad1 = _mm_andnot_si128(two, _mm_cmpgt_epi16(low, set16(ASCII_END - 1)));
-	__m128i bad2 = _mm_andnot_si128(ok2, _mm_andnot_si128(three, two));
-	*bad = _mm_or_si128(bad1, _mm_or_si128(bad2, _mm_andnot_si128(ok3, three)));
+	const __m256i zero = _mm256_setzero_si256();
+	__m256i low = _mm256_and_si256(last, set16(0xFF));
+	__m256i high = _mm256_srli_epi16(last, BYTE_BITS);
+	__m256i two = _mm256_cmpgt_epi16(high, zero);
+	__m256i three = _mm256_cmpgt_epi16(lead, zero);
+	__m256i lowbits = _mm256_or_si256(set16(0x3F), _mm256_andnot_si256(two, set16(0xC0)));
+	__m256i u = _mm256_or_si256(
+		_mm256_or_si256(_mm256_and_si256(low, lowbits),
+	                        _mm256_slli_epi16(_mm256_and_si256(high, set16(0x3F)), 6)),
+		_mm256_slli_epi16(_mm256_and_si256(lead, set16(0x0F)), 12));
+	__m256i ok2 = _mm256_andnot_si256(bitsare(u, 0xFF80, 0), bitsare(high, 0xE0, 0xC0));
+	__m256i ok3 = _mm256_andnot_si256(
+		_mm256_or_si256(bitsare(u, 0xF800, 0), bitsare(u, 0xF800, 0xD800)),
+		bitsare(lead, 0xF0, 0xE0));
+	__m256i bad1 = _mm256_andnot_si256(two, _mm256_cmpgt_epi16(low, set16(ASCII_END - 1)));
+	__m256i bad2 = _mm256_andnot_si256(ok2, _mm256_andnot_si256(three, two));
+	*bad = _mm256_or_si256(bad1, _mm256_or_si256(bad2, _mm256_andnot_si256(ok3, three)));
 	return u;
+}
+
+// The window at p, its sixteen bytes in *v; none where it does not start a
+// character, starts ASCII alone, or holds no whole character of three
+// bytes or fewer.
+const window *windowat(const unsigned char *p, __m128i *v)
+{
+	constexpr unsigned FIRST = 1, ASCII_WINDOW = (1U << (WINDOW - 1)) - 1;
+	*v = load16(p);
+	auto tails = static_cast<unsigned>(
+		_mm_movemask_epi8(_mm_cmplt_epi8(*v, _mm_set1_epi8(TAIL_END))));
+	auto high = static_cast<unsigned>(_mm_movemask_epi8(*v));
+	const window &w = WINDOW_OF[(tails >> 1) & (WINDOWS - 1)];
+	if ((tails & FIRST) != 0 || (high & ASCII_WINDOW) == 0 || w.bytes == 0)
+		return nullptr;
+	return &w;
+}
+
+RUNEIO_AVX2 __m128i shuffled(__m128i v, const unsigned char *shuffle)
+{
+	return _mm_shuffle_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i *>(shuffle)));
 }
 
 }  // namespace
 
+// Two windows a step, the second where the first ends, checked together:
+// the first stored when it is well formed, the second when both are.
 RUNEIO_AVX2 transcoded utf8_to_utf16_avx2(unsigned char *d, size_t room, const unsigned char *s,
                                           size_t n, size_t at)
 {
-	const __m128i tailend = _mm_set1_epi8(TAIL_END);
-	constexpr unsigned FIRST = 1, ASCII_WINDOW = (1U << (WINDOW - 1)) - 1;
+	constexpr unsigned FIRST_HALF = 0xFFFF;
 	size_t i = 0, k = 0;
 	while (n - i >= SSE && room - k >= SSE) {
-		__m128i v = load16(s + i);
-		auto tails = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, tailend)));
-		auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
-		const window &w = WINDOW_OF[(tails >> 1) & (WINDOWS - 1)];
-		if ((tails & FIRST) != 0 || (high & ASCII_WINDOW) == 0 || w.bytes == 0)
+		__m128i v1, v2 = _mm_setzero_si128();
+		const window *w1 = windowat(s + i, &v1);
+		if (w1 == nullptr)
 			break;
-		__m128i bad;
-		__m128i u = combine(
-			_mm_shuffle_epi8(
-				v, _mm_load_si128(reinterpret_cast<const __m128i *>(w.lasttwo))),
-			_mm_shuffle_epi8(
-				v, _mm_load_si128(reinterpret_cast<const __m128i *>(w.lead3))),
-			&bad);
-		if (_mm_testz_si128(bad, bad) == 0)
+		size_t j = i + w1->bytes, k2 = k + 2 * w1->units;
+		const window *w2 =
+			n - j >= SSE && room - k2 >= SSE ? windowat(s + j, &v2) : nullptr;
+		__m128i last2 = w2 != nullptr ? shuffled(v2, w2->lasttwo) : _mm_setzero_si128();
+		__m128i lead2 = w2 != nullptr ? shuffled(v2, w2->lead3) : _mm_setzero_si128();
+		__m256i bad;
+		__m256i u = combine(_mm256_setr_m128i(shuffled(v1, w1->lasttwo), last2),
+		                    _mm256_setr_m128i(shuffled(v1, w1->lead3), lead2), &bad);
+		auto badlanes = static_cast<unsigned>(_mm256_movemask_epi8(bad));
+		if ((badlanes & FIRST_HALF) != 0)
 			break;
-		store16(d + k, swapunits(u, at));
-		i += w.bytes;
-		k += w.units * 2;
+		store16(d + k, swapunits(_mm256_castsi256_si128(u), at));
+		i = j;
+		k = k2;
+		if (w2 == nullptr || badlanes != 0)
+			break;
+		store16(d + k, swapunits(_mm256_extracti128_si256(u, 1), at));
+		i += w2->bytes;
+		k += 2 * w2->units;
 	}
 	return {i, k};
 }
