@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engines/runs.h"
+#include "engines/shiftrun.h"
 #include "kernels/runkernels.h"
 #include "kernels/utf8table.h"
 #include "record.h"
@@ -59,6 +60,8 @@ struct conversion {
 	bool mapped;                 // asked for, once a step has bytes to decode
 	runeio::bytemap *readsroom;  // where they are made
 	runeio::runemap *writesroom;
+	// The ASCII of from's codec in the states that have it, or null.
+	runeio::shiftasciirun shiftascii;
 };
 
 uint64_t offset(const conversion &c, const unsigned char *p)
@@ -96,28 +99,47 @@ void counttext(runeconvstate *st, const unsigned char *p, size_t n)
 	st->column = kernels::count_lines_and_chars(nl, static_cast<size_t>(p + n - nl)).chars;
 }
 
+// The room for ASCII characters from c.s on, each read from c.fromwidth
+// bytes and written as c.width.
+size_t asciiroom(const conversion &c)
+{
+	return atmost(static_cast<size_t>(c.srcend - c.s) / c.fromwidth,
+	              static_cast<size_t>(c.dstend - c.d) / c.width);
+}
+
+// Writes the n ASCII bytes at c.s, as many characters, each as to writes
+// it, and takes them.
+void putascii(conversion &c, size_t n)
+{
+	if (n == 0)  // c.s may be null then
+		return;
+	if (c.width == 1)
+		std::memcpy(c.d, c.s, n);
+	else
+		kernels::widen_ascii(c.d, c.s, n, c.width, c.at);
+	counttext(c.st, c.s, n);
+	c.d += n * c.width;
+	c.s += n;
+}
+
 // Copies the run of ASCII at c.s, each character as to writes it, as far
 // as there is room.
 void copyascii(conversion &c)
 {
-	size_t room = atmost(static_cast<size_t>(c.srcend - c.s) / c.fromwidth,
-	                     static_cast<size_t>(c.dstend - c.d) / c.width);
-	const unsigned char *text = c.d;  // the characters as ASCII bytes
-	size_t n = 0;
-	if (c.fromwidth > 1) {
-		n = kernels::narrow_ascii(c.d, c.s, room, c.fromwidth, c.fromat);
-	} else {
-		n = kernels::ascii_prefix(c.s, room);
-		text = c.s;
-		if (c.width == 1)
-			std::memcpy(c.d, c.s, n);
-		else
-			kernels::widen_ascii(c.d, c.s, n, c.width, c.at);
+	size_t room = asciiroom(c);
+	if (c.fromwidth == 1) {
+		putascii(c, kernels::ascii_prefix(c.s, room));
+		return;
 	}
-	counttext(c.st, text, n);
+	size_t n = kernels::narrow_ascii(c.d, c.s, room, c.fromwidth, c.fromat);
+	counttext(c.st, c.d, n);
 	c.d += n * c.width;
 	c.s += n * c.fromwidth;
 }
+
+// Copies the run of bytes at c.s that from's codec reads in its state as
+// ASCII, each character as to writes it, as far as there is room.
+void copyshiftedascii(conversion &c) { putascii(c, c.shiftascii(c.s, asciiroom(c), &c.st->from)); }
 
 // Copies the well-formed UTF-8 at c.s as it is, as far as there is room:
 // up to a problem, or to a sequence that the end or the room cuts.
@@ -465,6 +487,8 @@ int convert(conversion &c)
 			copyvalid(c);
 		else if (c.ascii)
 			copyascii(c);
+		else if (c.shiftascii != nullptr)
+			copyshiftedascii(c);
 		int res = step(c);
 		if (res != CONVERTING)
 			return res;
@@ -551,6 +575,10 @@ int runeconvert(unsigned char **dst, unsigned char *dstend, const unsigned char 
 	c.fromwidth = runeio::asciireadwidth(from, &c.fromat);
 	// One of the two a byte a character: the kernels widen or narrow.
 	c.ascii = c.fromwidth > 0 && c.width > 0 && (c.fromwidth == 1 || c.width == 1);
+	if (from->stateful != nullptr && c.width > 0) {
+		c.shiftascii = runeio::shiftasciirunof(from->stateful->decode);
+		c.fromwidth = 1;
+	}
 	c.same = from == to && runeio::samebytes(from);
 	c.valid = c.same && c.width == 1;  // of the Unicode forms, UTF-8 alone
 	choosetranscoder(c);
