@@ -73,15 +73,18 @@ uint64_t offset(const conversion &c, const unsigned char *p)
 void countrunes(runeconvstate *st, const rune *r, size_t n)
 {
 	size_t lines = 0;
-	size_t last = 0;  // one past the last newline
-	for (size_t i = 0; i < n; i++)
-		if (r[i] == '\n') {
-			lines++;
-			last = i + 1;
-		}
+	for (size_t i = 0; i < n; i++)  // no branch: the compiler counts a vector at a time
+		lines += r[i] == '\n' ? 1U : 0U;
 	st->runes += n;
 	st->lines += lines;
-	st->column = lines > 0 ? n - last : st->column + n;
+	if (lines == 0) {
+		st->column += n;
+		return;
+	}
+	size_t last = n;  // one past the last newline
+	while (r[last - 1] != '\n')
+		last--;
+	st->column = n - last;
 }
 
 // Counts the n bytes at p, well-formed UTF-8 (ASCII, say), as read; a
