@@ -23,6 +23,9 @@ constexpr size_t BATCH = 256;  // runes decoded at a time
 constexpr int CONVERTING = -1;  // a step's answer: the call goes on
 
 constexpr rune LATIN1_MAX = 0xFF;  // the characters of Latin-1, and of "C"
+// The lead byte of U+0100: in UTF-8, those from it on begin characters
+// past Latin-1.
+constexpr unsigned char PAST_LATIN1_LEAD = 0xC4;
 
 constexpr size_t atmost(size_t n, size_t max) { return n < max ? n : max; }
 
@@ -320,10 +323,11 @@ rune lacking(const conversion &c, size_t *len)
 	return r > LATIN1_MAX ? r : 0;
 }
 
-// Whether a character to lacks is taken by a plain policy here: nothing,
-// or the replacement, stored when it fits.  (Where not, lacked says why.)
-bool plainly(conversion &c)
+// The bytes stored for each character to lacks by the plain policy asked,
+// in *len: none, or the replacement as to writes it; false where none is.
+bool plainpolicy(conversion &c, size_t *len)
 {
+	*len = 0;
 	if ((c.flags & RUNE_UNENCODABLE_SKIP) != 0)
 		return true;
 	if ((c.flags & RUNE_UNENCODABLE_REPLACE) == 0)
@@ -335,26 +339,47 @@ bool plainly(conversion &c)
 		int res = runeencode(&d, d + sizeof c.replacement, &r, r + 1, &next, c.to);
 		c.replacementlen = res == RUNE_OK ? static_cast<int>(d - c.replacement) : 0;
 	}
-	auto len = static_cast<size_t>(c.replacementlen);
-	if (len == 0 || len > static_cast<size_t>(c.dstend - c.d))
-		return false;
-	for (size_t i = 0; i < len; i++)  // a byte or two, mostly
-		*c.d++ = c.replacement[i];
-	return true;
+	*len = static_cast<size_t>(c.replacementlen);
+	return *len > 0;
+}
+
+// The length of the character at s, of the n bytes there (1 <= n), when
+// it is well formed and past Latin-1; else 0.
+size_t pastlatin1(const unsigned char *s, size_t n)
+{
+	size_t len = 0;
+	if (s[0] >= PAST_LATIN1_LEAD)
+		(void)runeio::utf8::decode(s, n, &len);
+	return len;
 }
 
 // The characters to lacks at c.s taken by a plain policy; returns their
 // bytes, which the caller counts as text.
 size_t takelacking(conversion &c)
 {
-	const unsigned char *from = c.s;
+	size_t len = 0;  // the bytes stored for each: to is of Latin-1's form, one at most
+	if (!plainpolicy(c, &len) || len > 1)
+		return 0;
+	// Held apart from c, which the stores might otherwise change.
+	const unsigned char replacement = c.replacement[0];
+	const unsigned char *s = c.s;
+	const unsigned char *srcend = c.srcend;
+	unsigned char *d = c.d;
+	unsigned char *dstend = c.dstend;
 	uint64_t n = 0;
-	size_t len = 0;
-	for (; lacking(c, &len) != 0 && plainly(c); n++)
-		c.s += len;
+	for (size_t k = 0; s != srcend && static_cast<size_t>(dstend - d) >= len &&
+	                   (k = pastlatin1(s, static_cast<size_t>(srcend - s))) != 0;
+	     n++) {
+		if (len > 0)
+			*d++ = replacement;
+		s += k;
+	}
 	c.st->unencodable += n;
 	c.st->problems += n;
-	return static_cast<size_t>(c.s - from);
+	c.d = d;
+	auto taken = static_cast<size_t>(s - c.s);
+	c.s = s;
+	return taken;
 }
 
 // The text at c.s transcoded as far as its transcoder goes, and each
