@@ -393,9 +393,9 @@ def text(entries, gen):
         cond = " && ".join(guard(r) for r in needs(name))
         c = "c_" + ident(name)
         line = (f"\t{{iso2022_decode<{c}>, iso2022_decoderun<{c}>, iso2022_encode<{c}>, "
-                f"iso2022_encoderunof<{c}>}},")
+                f"iso2022_encoderunof<{c}>, iso2022_asciirun<{c}>}},")
         out += [f"#if {cond}", line, "#endif"] if cond else [line]
-    out.append("\t{nullptr, nullptr, nullptr, nullptr},\n};\n")
+    out.append("\t{nullptr, nullptr, nullptr, nullptr, nullptr},\n};\n")
     out.append("}  // namespace runeio\n")
     out.append("// The built-in records of the stateful encodings.")
     out.append("const runelocale *const runecodecs[] = {")

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engines/runs.h"
+#include "engines/shiftrun.h"
 #include "kernels/runkernels.h"
 #include "kernels/utf8table.h"
 #include "record.h"
@@ -22,6 +23,9 @@ constexpr size_t BATCH = 256;  // runes decoded at a time
 constexpr int CONVERTING = -1;  // a step's answer: the call goes on
 
 constexpr rune LATIN1_MAX = 0xFF;  // the characters of Latin-1, and of "C"
+// The lead byte of U+0100: in UTF-8, those from it on begin characters
+// past Latin-1.
+constexpr unsigned char PAST_LATIN1_LEAD = 0xC4;
 
 constexpr size_t atmost(size_t n, size_t max) { return n < max ? n : max; }
 
@@ -59,6 +63,8 @@ struct conversion {
 	bool mapped;                 // asked for, once a step has bytes to decode
 	runeio::bytemap *readsroom;  // where they are made
 	runeio::runemap *writesroom;
+	// The ASCII of from's codec in the states that have it, or null.
+	runeio::shiftasciirun shiftascii;
 };
 
 uint64_t offset(const conversion &c, const unsigned char *p)
@@ -70,15 +76,18 @@ uint64_t offset(const conversion &c, const unsigned char *p)
 void countrunes(runeconvstate *st, const rune *r, size_t n)
 {
 	size_t lines = 0;
-	size_t last = 0;  // one past the last newline
-	for (size_t i = 0; i < n; i++)
-		if (r[i] == '\n') {
-			lines++;
-			last = i + 1;
-		}
+	for (size_t i = 0; i < n; i++)  // no branch: the compiler counts a vector at a time
+		lines += r[i] == '\n' ? 1U : 0U;
 	st->runes += n;
 	st->lines += lines;
-	st->column = lines > 0 ? n - last : st->column + n;
+	if (lines == 0) {
+		st->column += n;
+		return;
+	}
+	size_t last = n;  // one past the last newline
+	while (r[last - 1] != '\n')
+		last--;
+	st->column = n - last;
 }
 
 // Counts the n bytes at p, well-formed UTF-8 (ASCII, say), as read; a
@@ -96,28 +105,47 @@ void counttext(runeconvstate *st, const unsigned char *p, size_t n)
 	st->column = kernels::count_lines_and_chars(nl, static_cast<size_t>(p + n - nl)).chars;
 }
 
+// The room for ASCII characters from c.s on, each read from c.fromwidth
+// bytes and written as c.width.
+size_t asciiroom(const conversion &c)
+{
+	return atmost(static_cast<size_t>(c.srcend - c.s) / c.fromwidth,
+	              static_cast<size_t>(c.dstend - c.d) / c.width);
+}
+
+// Writes the n ASCII bytes at c.s, as many characters, each as to writes
+// it, and takes them.
+void putascii(conversion &c, size_t n)
+{
+	if (n == 0)  // c.s may be null then
+		return;
+	if (c.width == 1)
+		std::memcpy(c.d, c.s, n);
+	else
+		kernels::widen_ascii(c.d, c.s, n, c.width, c.at);
+	counttext(c.st, c.s, n);
+	c.d += n * c.width;
+	c.s += n;
+}
+
 // Copies the run of ASCII at c.s, each character as to writes it, as far
 // as there is room.
 void copyascii(conversion &c)
 {
-	size_t room = atmost(static_cast<size_t>(c.srcend - c.s) / c.fromwidth,
-	                     static_cast<size_t>(c.dstend - c.d) / c.width);
-	const unsigned char *text = c.d;  // the characters as ASCII bytes
-	size_t n = 0;
-	if (c.fromwidth > 1) {
-		n = kernels::narrow_ascii(c.d, c.s, room, c.fromwidth, c.fromat);
-	} else {
-		n = kernels::ascii_prefix(c.s, room);
-		text = c.s;
-		if (c.width == 1)
-			std::memcpy(c.d, c.s, n);
-		else
-			kernels::widen_ascii(c.d, c.s, n, c.width, c.at);
+	size_t room = asciiroom(c);
+	if (c.fromwidth == 1) {
+		putascii(c, kernels::ascii_prefix(c.s, room));
+		return;
 	}
-	counttext(c.st, text, n);
+	size_t n = kernels::narrow_ascii(c.d, c.s, room, c.fromwidth, c.fromat);
+	counttext(c.st, c.d, n);
 	c.d += n * c.width;
 	c.s += n * c.fromwidth;
 }
+
+// Copies the run of bytes at c.s that from's codec reads in its state as
+// ASCII, each character as to writes it, as far as there is room.
+void copyshiftedascii(conversion &c) { putascii(c, c.shiftascii(c.s, asciiroom(c), &c.st->from)); }
 
 // Copies the well-formed UTF-8 at c.s as it is, as far as there is room:
 // up to a problem, or to a sequence that the end or the room cuts.
@@ -295,10 +323,11 @@ rune lacking(const conversion &c, size_t *len)
 	return r > LATIN1_MAX ? r : 0;
 }
 
-// Whether a character to lacks is taken by a plain policy here: nothing,
-// or the replacement, stored when it fits.  (Where not, lacked says why.)
-bool plainly(conversion &c)
+// The bytes stored for each character to lacks by the plain policy asked,
+// in *len: none, or the replacement as to writes it; false where none is.
+bool plainpolicy(conversion &c, size_t *len)
 {
+	*len = 0;
 	if ((c.flags & RUNE_UNENCODABLE_SKIP) != 0)
 		return true;
 	if ((c.flags & RUNE_UNENCODABLE_REPLACE) == 0)
@@ -310,26 +339,47 @@ bool plainly(conversion &c)
 		int res = runeencode(&d, d + sizeof c.replacement, &r, r + 1, &next, c.to);
 		c.replacementlen = res == RUNE_OK ? static_cast<int>(d - c.replacement) : 0;
 	}
-	auto len = static_cast<size_t>(c.replacementlen);
-	if (len == 0 || len > static_cast<size_t>(c.dstend - c.d))
-		return false;
-	for (size_t i = 0; i < len; i++)  // a byte or two, mostly
-		*c.d++ = c.replacement[i];
-	return true;
+	*len = static_cast<size_t>(c.replacementlen);
+	return *len > 0;
+}
+
+// The length of the character at s, of the n bytes there (1 <= n), when
+// it is well formed and past Latin-1; else 0.
+size_t pastlatin1(const unsigned char *s, size_t n)
+{
+	size_t len = 0;
+	if (s[0] >= PAST_LATIN1_LEAD)
+		(void)runeio::utf8::decode(s, n, &len);
+	return len;
 }
 
 // The characters to lacks at c.s taken by a plain policy; returns their
 // bytes, which the caller counts as text.
 size_t takelacking(conversion &c)
 {
-	const unsigned char *from = c.s;
+	size_t len = 0;  // the bytes stored for each: to is of Latin-1's form, one at most
+	if (!plainpolicy(c, &len) || len > 1)
+		return 0;
+	// Held apart from c, which the stores might otherwise change.
+	const unsigned char replacement = c.replacement[0];
+	const unsigned char *s = c.s;
+	const unsigned char *srcend = c.srcend;
+	unsigned char *d = c.d;
+	unsigned char *dstend = c.dstend;
 	uint64_t n = 0;
-	size_t len = 0;
-	for (; lacking(c, &len) != 0 && plainly(c); n++)
-		c.s += len;
+	for (size_t k = 0; s != srcend && static_cast<size_t>(dstend - d) >= len &&
+	                   (k = pastlatin1(s, static_cast<size_t>(srcend - s))) != 0;
+	     n++) {
+		if (len > 0)
+			*d++ = replacement;
+		s += k;
+	}
 	c.st->unencodable += n;
 	c.st->problems += n;
-	return static_cast<size_t>(c.s - from);
+	c.d = d;
+	auto taken = static_cast<size_t>(s - c.s);
+	c.s = s;
+	return taken;
 }
 
 // The text at c.s transcoded as far as its transcoder goes, and each
@@ -465,6 +515,8 @@ int convert(conversion &c)
 			copyvalid(c);
 		else if (c.ascii)
 			copyascii(c);
+		else if (c.shiftascii != nullptr)
+			copyshiftedascii(c);
 		int res = step(c);
 		if (res != CONVERTING)
 			return res;
@@ -551,6 +603,10 @@ int runeconvert(unsigned char **dst, unsigned char *dstend, const unsigned char 
 	c.fromwidth = runeio::asciireadwidth(from, &c.fromat);
 	// One of the two a byte a character: the kernels widen or narrow.
 	c.ascii = c.fromwidth > 0 && c.width > 0 && (c.fromwidth == 1 || c.width == 1);
+	if (from->stateful != nullptr && c.width > 0) {
+		c.shiftascii = runeio::shiftasciirunof(from->stateful->decode);
+		c.fromwidth = 1;
+	}
 	c.same = from == to && runeio::samebytes(from);
 	c.valid = c.same && c.width == 1;  // of the Unicode forms, UTF-8 alone
 	choosetranscoder(c);

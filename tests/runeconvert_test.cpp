@@ -292,7 +292,8 @@ const char *const pairs[][2] = {
 	{"UTF-16", "UTF-8"},      {"UTF-8", "UTF-16"},      {"ISO-2022-JP", "UTF-7"},
 	{"TSCII", "CP1125"},      {"CP1258", "UTF-8"},      {"UTF-16LE", "UTF-8"},
 	{"UTF-8", "UTF-16BE"},    {"UTF-16BE", "UTF-8"},    {"UTF-8", "UTF-32LE"},
-	{"UTF-8", "UTF-32BE"},    {"UTF-32BE", "UTF-8"},
+	{"UTF-8", "UTF-32BE"},    {"UTF-32BE", "UTF-8"},    {"ISO-2022-KR", "UTF-8"},
+	{"ISO-2022-CN", "UTF-8"},
 };
 
 class Pair : public testing::TestWithParam<size_t> {
@@ -383,8 +384,8 @@ TEST(Runeconvert, BothRunesOfOneByteReportedOnce)
 TEST(Runeconvert, LongTextsAsTheTwin)
 {
 	std::mt19937 g(7);
-	for (size_t pair :
-	     {0U, 2U, 3U, 4U, 6U, 8U, 10U, 11U, 14U, 16U, 21U, 26U, 27U, 28U, 29U, 31U}) {
+	for (size_t pair : {0U, 2U, 3U, 4U, 6U, 8U, 10U, 11U, 14U, 15U, 16U, 21U, 26U, 27U, 28U,
+	                    29U, 31U, 32U, 33U}) {
 		const runelocale *from = record(pairs[pair][0]);
 		const runelocale *to = record(pairs[pair][1]);
 		if (from == nullptr || to == nullptr)
@@ -400,6 +401,36 @@ TEST(Runeconvert, LongTextsAsTheTwin)
 						<< pairs[pair][0] << " to " << pairs[pair][1]
 						<< ", flags " << flags << ", blocks of " << block
 						<< ", room " << room;
+		}
+	}
+}
+
+// The ASCII of stateful records widened to the Unicode forms of wider
+// units, cut at blocks and rooms of many sizes, with every policy.
+TEST(Runeconvert, StatefulASCIIWidenedAsTheTwin)
+{
+	const char *const widened[][2] = {
+		{"ISO-2022-CN", "UTF-16LE"},
+		{"ISO-2022-JP-2", "UTF-32BE"},
+		{"ISO-2022-KR", "UTF-16BE"},
+	};
+	std::mt19937 g(11);
+	for (const auto &pair : widened) {
+		const runelocale *from = record(pair[0]);
+		const runelocale *to = record(pair[1]);
+		if (from == nullptr || to == nullptr)
+			continue;
+		bytes text = randomtext(g, from, 600) + bytes(300, 'x') + "\n"_b;
+		for (int flags : policies) {
+			converted want = twin(text, from, to, flags, '?');
+			for (size_t block : {size_t{1}, size_t{7}, size_t{4099}})
+				for (size_t room :
+				     {size_t{RUNESTATE_MAX_BYTES}, size_t{37}, size_t{65536}})
+					EXPECT_EQ(blocks(text, from, to, flags, '?', block, room),
+					          want)
+						<< pair[0] << " to " << pair[1] << ", flags "
+						<< flags << ", blocks of " << block << ", room "
+						<< room;
 		}
 	}
 }
@@ -517,6 +548,33 @@ TEST(Runeconvert, ACopyWithACodecOfItsOwnIsNotTranscoded)
 			<< pair[0] << " to " << pair[1];
 		EXPECT_NE(written, want) << pair[1] << " written through its own encoder";
 	}
+}
+
+// A stateful codec of a caller's own, ISO-2022-JP's but for 'a' read as
+// 'b'.
+rune shiftsatob(const unsigned char *s, size_t n, int final, size_t *len, runestate *st)
+{
+	rune r = copied->stateful->decode(s, n, final, len, st);
+	return r == 'a' ? 'b' : r;
+}
+
+// A copy of a stateful record given a codec of its own reads its ASCII
+// through it, not as the built-in codec would.
+TEST(Runeconvert, ACopyWithAStatefulCodecOfItsOwnReadsItsOwnASCII)
+{
+	const runelocale *jis = record("ISO-2022-JP");
+	const runelocale *utf8 = record("UTF-8");
+	if (jis == nullptr || utf8 == nullptr)
+		GTEST_SKIP() << "ISO-2022-JP or UTF-8 is not built in";
+	runeshift codec = *jis->stateful;
+	codec.decode = shiftsatob;
+	runelocale mine = *jis;
+	mine.stateful = &codec;
+	copied = jis;
+	const bytes text = "a plain line, \x1B$BF|K\\\x1B(B and a last\n"_b;
+	converted c = blocks(text, &mine, utf8, 0, 0, 64, 4096);
+	EXPECT_EQ(c, twin(text, &mine, utf8, 0, 0));
+	EXPECT_EQ(c.out, "b plbin line, \xE6\x97\xA5\xE6\x9C\xAC bnd b lbst\n"_b);
 }
 
 // The C library's converter, as a command, on a clean text.

@@ -261,16 +261,27 @@ size_t unchanging(const unsigned char *s, size_t n, bool shifts)
 	return m;
 }
 
-// ASCII in G0: every byte below HIGH that changes nothing is its rune.
-size_t asciirun(rune *d, size_t most, const unsigned char *s, bool shifts)
+// Whether the set in force in state *st is ASCII: in G0 and not shifted.
+bool inascii(const iso2022_codec &c, const runestate *st)
 {
-	size_t m = unchanging(s, kernels::ascii_prefix(s, most), shifts);
-	for (size_t i = 0; i < m; i++)
-		d[i] = s[i];
-	return m;
+	bool shifted = (flags(st) & SHIFTED) != 0;
+	size_t set = inslot(c, st, shifted ? 1 : 0);
+	return set != NOSET && c.sets[set] == &iso2022_ascii;
+}
+
+// ASCII in G0: every byte below HIGH that changes nothing is its rune.
+size_t asciirun(const unsigned char *s, size_t most, bool shifts)
+{
+	return most > 0 ? unchanging(s, kernels::ascii_prefix(s, most), shifts) : 0;
 }
 
 }  // namespace
+
+size_t iso2022_asciirun(const iso2022_codec &c, const unsigned char *s, size_t n,
+                        const runestate *st)
+{
+	return inascii(c, st) ? asciirun(s, n, shifting(c)) : 0;
+}
 
 size_t iso2022_decoderun(const iso2022_codec &c, rune *d, size_t room, const unsigned char *s,
                          size_t n, const runestate *st, size_t *used)
@@ -282,8 +293,12 @@ size_t iso2022_decoderun(const iso2022_codec &c, rune *d, size_t room, const uns
 		return 0;
 	const charset &cs = *c.sets[set];
 	bool shifts = shifting(c);
-	if (&cs == &iso2022_ascii)  // in G0 and not shifted: its slot
-		return *used = asciirun(d, room < n ? room : n, s, shifts);
+	if (&cs == &iso2022_ascii) {  // in G0 and not shifted: its slot
+		size_t m = asciirun(s, room < n ? room : n, shifts);
+		for (size_t i = 0; i < m; i++)
+			d[i] = s[i];
+		return *used = m;
+	}
 	size_t k = 0, i = 0;
 	for (size_t len = 0; k < room && i < n; k++, i += len) {
 		if (cs.run != nullptr) {

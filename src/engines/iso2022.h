@@ -158,6 +158,20 @@ size_t iso2022_decoderun(rune *d, size_t room, const unsigned char *s, size_t n,
 	return iso2022_decoderun(C, d, room, s, n, st, used);
 }
 
+// The length of the run of bytes at s, n at most, that iso2022_decode
+// reads in state *st each as the ASCII character of its own byte, leaving
+// *st as it is, as shiftrun.h's asciirun: in G0 holding ASCII and not
+// shifted, the bytes below HIGH up to the first that may change the state;
+// 0 in any other state.
+size_t iso2022_asciirun(const iso2022_codec &c, const unsigned char *s, size_t n,
+                        const runestate *st);
+
+template <const iso2022_codec &C>
+size_t iso2022_asciirun(const unsigned char *s, size_t n, const runestate *st)
+{
+	return iso2022_asciirun(C, s, n, st);
+}
+
 // The sets read through an EUC record: the character's bytes with the
 // high bit set, after the bytes Prefix (a single shift, a plane byte).
 template <const runelocale &R, unsigned char... Prefix> rune euc_set_decode(const unsigned char *b)

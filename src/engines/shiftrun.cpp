@@ -2,13 +2,22 @@
 
 namespace runeio {
 
-shiftrun shiftrunof(shiftdecodefn decode)
+namespace {
+
+// The entry of the codec whose decode is decode, or the null one.
+const shiftrunentry &entryof(shiftdecodefn decode)
 {
-	for (const shiftrunentry *e = shiftruns; e->decode != nullptr; e++)
-		if (e->decode == decode)
-			return e->run;
-	return nullptr;
+	const shiftrunentry *e = shiftruns;
+	while (e->decode != nullptr && e->decode != decode)
+		e++;
+	return *e;
 }
+
+}  // namespace
+
+shiftrun shiftrunof(shiftdecodefn decode) { return entryof(decode).run; }
+
+shiftasciirun shiftasciirunof(shiftdecodefn decode) { return entryof(decode).asciirun; }
 
 shiftencoderun shiftencoderunof(shiftencodefn encode)
 {

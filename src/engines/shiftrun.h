@@ -27,6 +27,12 @@ using shiftrun = size_t (*)(rune *d, size_t room, const unsigned char *s, size_t
 using shiftencoderun = size_t (*)(unsigned char *d, size_t room, const rune *s, size_t n,
                                   const runestate *st, size_t *used);
 
+// The length of the run of bytes at s, n at most, that the codec reads in
+// state *st each as the ASCII character of its own byte, leaving *st as it
+// is.  It may stop early, anywhere before the first byte that does not;
+// what follows is the codec's.
+using shiftasciirun = size_t (*)(const unsigned char *s, size_t n, const runestate *st);
+
 using shiftdecodefn = decltype(runeshift::decode);
 using shiftencodefn = decltype(runeshift::encode);
 
@@ -37,6 +43,7 @@ struct shiftrunentry {
 	shiftrun run;
 	shiftencodefn encode;
 	shiftencoderun encoderun;
+	shiftasciirun asciirun;
 };
 extern const shiftrunentry shiftruns[];
 
@@ -44,6 +51,8 @@ extern const shiftrunentry shiftruns[];
 shiftrun shiftrunof(shiftdecodefn decode);
 // The run encoder of the codec whose encode is encode, or null.
 shiftencoderun shiftencoderunof(shiftencodefn encode);
+// The ASCII run of the codec whose decode is decode, or null.
+shiftasciirun shiftasciirunof(shiftdecodefn decode);
 
 }  // namespace runeio
 

@@ -1034,24 +1034,24 @@ extern const runelocale rl_TSCII = {
 // The runs of the codecs that have them, by their decode and encode.
 extern const shiftrunentry shiftruns[] = {
 #if RUNEIO_CODESET_EUC_JP
-	{iso2022_decode<c_ISO_2022_JP>, iso2022_decoderun<c_ISO_2022_JP>, iso2022_encode<c_ISO_2022_JP>, iso2022_encoderunof<c_ISO_2022_JP>},
+	{iso2022_decode<c_ISO_2022_JP>, iso2022_decoderun<c_ISO_2022_JP>, iso2022_encode<c_ISO_2022_JP>, iso2022_encoderunof<c_ISO_2022_JP>, iso2022_asciirun<c_ISO_2022_JP>},
 #endif
 #if RUNEIO_CODESET_EUC_JP && RUNEIO_CODESET_EUC_KR && RUNEIO_CODESET_GB2312 && RUNEIO_CODESET_ISO_8859_7
-	{iso2022_decode<c_ISO_2022_JP_2>, iso2022_decoderun<c_ISO_2022_JP_2>, iso2022_encode<c_ISO_2022_JP_2>, iso2022_encoderunof<c_ISO_2022_JP_2>},
+	{iso2022_decode<c_ISO_2022_JP_2>, iso2022_decoderun<c_ISO_2022_JP_2>, iso2022_encode<c_ISO_2022_JP_2>, iso2022_encoderunof<c_ISO_2022_JP_2>, iso2022_asciirun<c_ISO_2022_JP_2>},
 #endif
 #if RUNEIO_CODESET_EUC_JP
-	{iso2022_decode<c_ISO_2022_JP_3>, iso2022_decoderun<c_ISO_2022_JP_3>, iso2022_encode<c_ISO_2022_JP_3>, iso2022_encoderunof<c_ISO_2022_JP_3>},
+	{iso2022_decode<c_ISO_2022_JP_3>, iso2022_decoderun<c_ISO_2022_JP_3>, iso2022_encode<c_ISO_2022_JP_3>, iso2022_encoderunof<c_ISO_2022_JP_3>, iso2022_asciirun<c_ISO_2022_JP_3>},
 #endif
 #if RUNEIO_CODESET_EUC_KR
-	{iso2022_decode<c_ISO_2022_KR>, iso2022_decoderun<c_ISO_2022_KR>, iso2022_encode<c_ISO_2022_KR>, iso2022_encoderunof<c_ISO_2022_KR>},
+	{iso2022_decode<c_ISO_2022_KR>, iso2022_decoderun<c_ISO_2022_KR>, iso2022_encode<c_ISO_2022_KR>, iso2022_encoderunof<c_ISO_2022_KR>, iso2022_asciirun<c_ISO_2022_KR>},
 #endif
 #if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
-	{iso2022_decode<c_ISO_2022_CN>, iso2022_decoderun<c_ISO_2022_CN>, iso2022_encode<c_ISO_2022_CN>, iso2022_encoderunof<c_ISO_2022_CN>},
+	{iso2022_decode<c_ISO_2022_CN>, iso2022_decoderun<c_ISO_2022_CN>, iso2022_encode<c_ISO_2022_CN>, iso2022_encoderunof<c_ISO_2022_CN>, iso2022_asciirun<c_ISO_2022_CN>},
 #endif
 #if RUNEIO_CODESET_EUC_TW && RUNEIO_CODESET_GB2312
-	{iso2022_decode<c_ISO_2022_CN_EXT>, iso2022_decoderun<c_ISO_2022_CN_EXT>, iso2022_encode<c_ISO_2022_CN_EXT>, iso2022_encoderunof<c_ISO_2022_CN_EXT>},
+	{iso2022_decode<c_ISO_2022_CN_EXT>, iso2022_decoderun<c_ISO_2022_CN_EXT>, iso2022_encode<c_ISO_2022_CN_EXT>, iso2022_encoderunof<c_ISO_2022_CN_EXT>, iso2022_asciirun<c_ISO_2022_CN_EXT>},
 #endif
-	{nullptr, nullptr, nullptr, nullptr},
+	{nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
 }  // namespace runeio
