@@ -244,12 +244,14 @@ runelocale onebyone(const runelocale *rl)
 }
 
 // The code points a sweep asks a record to write: every one of the planes
-// that the tables fill, and a sample of the rest.
+// that the tables fill (a sample under a sanitizer), and a sample of the
+// rest.
 std::vector<rune> sweep()
 {
 	constexpr rune DENSE = 0x30000, SPARSE = 251;
+	constexpr auto STEP = static_cast<rune>(SWEEP_STEP);
 	std::vector<rune> runes = {-1, 0x110000, RUNE_BAD};
-	for (rune r = 0; r <= RUNE_UNICODE_MAX; r += r < DENSE ? 1 : SPARSE)
+	for (rune r = 0; r <= RUNE_UNICODE_MAX; r += r < DENSE ? STEP : SPARSE)
 		if (r < 0xD800 || r > 0xDFFF)
 			runes.push_back(r);
 	return runes;
@@ -293,7 +295,7 @@ TEST_P(Record, EverySequenceRunsAsOneAtATime)
 	for (size_t room : {size_t{RUNE_MAX_BYTES}, size_t{4096}})
 		ASSERT_EQ(byruneencode(&stream, runes, room), byruneencode(&twin, runes, room))
 			<< "room " << room;
-	for (unsigned pair = 0; pair <= 0xFFFF; pair++)
+	for (unsigned pair = 0; pair <= 0xFFFF; pair += SWEEP_STEP)
 		text += {static_cast<unsigned char>(pair >> 8), static_cast<unsigned char>(pair)};
 	std::mt19937 random(11);
 	std::vector<size_t> blocks;
