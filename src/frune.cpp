@@ -324,33 +324,44 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 	return encodeemit<emit>(r, stream, rl);
 }
 
-// Writes r where the stream's buffer has the room for any encoding: by
-// the encodestep twin of rl's encoderune where it has one, its four bytes
-// stored whole; else encoded into a zeroed buffer of its own, so that an encoder that claims
-// bytes it did not write sends zeros, never old memory, and copied whole,
-// the bytes past its encoding left beyond the write pointer.  Else as
-// emitrune writes it.
-[[gnu::noinline]] int putbuffered(rune r, FILE *stream, const runelocale *rl)
+// Writes r into the room at p, RUNE_MAX_BYTES at least, of the stream's
+// buffer: encoded into a zeroed buffer of its own, so that an encoder that
+// claims bytes it did not write sends zeros, never old memory, and copied
+// whole, the bytes past its encoding left beyond the write pointer.
+[[gnu::noinline]] int putencoded(rune r, FILE *stream, const runelocale *rl, unsigned char *p)
 {
-	static_assert(sizeof(runeio::encoded::bytes) <= RUNE_MAX_BYTES);
 	unsigned char buf[RUNE_MAX_BYTES] = {};
-	unsigned char *p = nullptr;
-	size_t room = writable(stream, &p);  // none on a wide-oriented stream
-
-	if (room < RUNE_MAX_BYTES || !runeio::streamable(rl))
-		return emitrune<false, putbytes>(r, stream, rl);
-	runeio::encodestep put = asciirune(r, rl) ? nullptr : runeio::encodestepof(rl->encoderune);
-	if (put != nullptr) {
-		runeio::encoded e = put(r);
-		std::memcpy(p, &e.bytes, sizeof e.bytes);
-		produce(stream, e.len);
-		return 0;
-	}
 	int n = encode(rl, r, buf);
 	if (n <= 0)
 		return n;
 	produce(stream, static_cast<size_t>(n));
 	std::memcpy(p, buf, RUNE_MAX_BYTES);
+	return 0;
+}
+
+// Writes r where the stream's buffer has the room for any encoding: a
+// rune below 0x80 that rl writes as that byte placed there, else the
+// bytes of the encodestep twin of rl's encoderune stored whole where it
+// has one, else as putencoded writes it.  Else as emitrune writes it.
+[[gnu::noinline]] int putbuffered(rune r, FILE *stream, const runelocale *rl)
+{
+	static_assert(sizeof(runeio::encoded::bytes) <= RUNE_MAX_BYTES);
+	unsigned char *p = nullptr;
+	size_t room = writable(stream, &p);  // none on a wide-oriented stream
+
+	if (room < RUNE_MAX_BYTES || !runeio::streamable(rl))
+		return emitrune<false, putbytes>(r, stream, rl);
+	if (asciirune(r, rl)) {
+		p[0] = static_cast<unsigned char>(r);
+		produce(stream, 1);
+		return 0;
+	}
+	runeio::encodestep put = runeio::encodestepof(rl->encoderune);
+	if (put == nullptr)
+		return putencoded(r, stream, rl, p);
+	runeio::encoded e = put(r);
+	std::memcpy(p, &e.bytes, sizeof e.bytes);
+	produce(stream, e.len);
 	return 0;
 }
 
