@@ -224,10 +224,17 @@ size_t gb18030_encoderun(unsigned char *d, size_t room, const rune *s, size_t n,
 	return encodesteps(step, GB_FOUR, d, room, s, n, used);
 }
 
-template <const auto &T> encoded gb18030_put(rune r)
+// The four-byte form of r, packed, or 0, with no hint.
+[[gnu::noinline]] inline uint32_t gb_packfour(const gb18030_table &t, rune r)
 {
 	gbrun none{};
-	return packedbytes(gb_packed(T, r, none));
+	return gb_packfour(t, r, none);
+}
+
+template <const auto &T> encoded gb18030_put(rune r)
+{
+	uint16_t two = lookup(T.two.encode, r);
+	return two != 0 ? packedbytes(two) : packedbytes(gb_packfour(T, r));
 }
 
 template <const auto &T>
