@@ -141,37 +141,18 @@ template <class Record> [[gnu::noinline]] rune getslow(FILE *stream, Record rec,
 	return getbytes(stream, rec, rd);
 }
 
-// What first answers for the n bytes at p, its length through memory.
-[[gnu::noinline]] runeio::decoded decodefirstby(decodefirstfn first, const unsigned char *p,
-                                                size_t n)
-{
-	size_t len = 0;
-	rune r = first(p, n, &len);
-	return {r, len};
-}
-
-// What first answers for the n bytes at p, in registers through its
-// decodestep twin where it has one.
-[[gnu::always_inline]] inline runeio::decoded decodeby(decodefirstfn first, const unsigned char *p,
-                                                       size_t n)
-{
-	runeio::decodestep step = runeio::decodestepof(first);
-	if (step != nullptr) [[likely]]
-		return step(p, n);
-	return decodefirstby(first, p, n);
-}
-
 // Reads a rune from the n bytes at p, a byte-oriented stream's buffer, in
 // one call of first, rl's decodefirst, where they are enough to tell; else
 // as getslow reads it.  A read from the buffer takes what the byte path
 // would: the rune's bytes, or of a rejected prefix the first byte, which
 // is all the byte path keeps of what it reads.
 template <class Record>
-[[gnu::always_inline]] inline rune getdecoded(FILE *stream, Record rec, runeread *rd,
-                                              decodefirstfn first, const unsigned char *p, size_t n)
+[[gnu::noinline]] rune getdecoded(FILE *stream, Record rec, runeread *rd, decodefirstfn first,
+                                  const unsigned char *p, size_t n)
 {
 	n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
-	auto [r, len] = decodeby(first, p, n);  // len 0: the n bytes are too few to tell
+	size_t len = 0;
+	rune r = first(p, n, &len);  // len 0: the n bytes are too few to tell
 
 	// A branch on the length, not arithmetic with it: the next read's
 	// start is then known before this decoder returns.

@@ -24,35 +24,6 @@ TEST(RunCodecs, EachIsFoundFromItsMember)
 	EXPECT_GT(found, 0U);
 }
 
-// The decodestep twin of a decodefirst answers as it does: every one- and
-// two-byte start, cut after each byte and followed by tails that lead the
-// three- and four-byte forms on or off.
-TEST(RunCodecs, EachDecodeStepAnswersAsItsDecodeFirst)
-{
-	const unsigned char tails[][2] = {{0x81, 0x30}, {0xA1, 0xA1}, {0xFE, 0x39}, {0x30, 0x41}};
-	size_t checked = 0;
-	for (const runcodecs *const *list = tableruns; *list != nullptr; list++)
-		for (const runcodecs *c = *list; c->first != nullptr; c++) {
-			if (c->step == nullptr)
-				continue;
-			checked++;
-			for (unsigned i = 0; i < 0x10000; i++)
-				for (const auto &tail : tails)
-					for (size_t n = 1; n <= 4; n++) {
-						const unsigned char s[] = {
-							static_cast<unsigned char>(i >> 8),
-							static_cast<unsigned char>(i), tail[0],
-							tail[1]};
-						size_t len = 0;
-						rune r = c->first(s, n, &len);
-						decoded d = c->step(s, n);
-						ASSERT_EQ(d.r, r) << i << " " << n;
-						ASSERT_EQ(d.len, len) << i << " " << n;
-					}
-		}
-	EXPECT_GT(checked, 0U);
-}
-
 // The encodestep twin of an encoderune writes what it writes, for every
 // code point and some values that are none.
 TEST(RunCodecs, EachEncodeStepWritesAsItsEncodeRune)

@@ -46,19 +46,6 @@ template <const auto &T> rune dbcs_first(const unsigned char *s, size_t n, size_
 	return dbcs_lookup(T, s, n, len);
 }
 
-// dbcs_lookup answering in registers.
-inline decoded dbcs_stepped(const dbcs_table &t, const unsigned char *s, size_t n)
-{
-	size_t len = 0;
-	rune r = dbcs_lookup(t, s, n, &len);
-	return {r, len};
-}
-
-template <const auto &T> decoded dbcs_step(const unsigned char *s, size_t n)
-{
-	return dbcs_stepped(T, s, n);
-}
-
 template <const auto &T> int dbcs_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	return putpacked(lookup(T.encode, r), s, size, end);
@@ -73,9 +60,8 @@ size_t dbcs_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, si
 template <const auto &T> encoded dbcs_put(rune r) { return packedbytes(lookup(T.encode, r)); }
 
 template <const auto &T>
-constexpr runcodecs dbcs_runs = {dbcs_first<T>,  dbcs_decoderun<T>,
-                                 dbcs_encode<T>, encodeeach<dbcs_encode<T>, DBCS_MAX>,
-                                 dbcs_step<T>,   dbcs_put<T>};
+constexpr runcodecs dbcs_runs = {dbcs_first<T>, dbcs_decoderun<T>, dbcs_encode<T>,
+                                 encodeeach<dbcs_encode<T>, DBCS_MAX>, dbcs_put<T>};
 
 }  // namespace runeio
 

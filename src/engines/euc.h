@@ -75,13 +75,6 @@ template <const auto &T> rune euc_first(const unsigned char *s, size_t n, size_t
 	return dbcs_lookup(T.two, s, n, len);
 }
 
-template <const auto &T> decoded euc_step(const unsigned char *s, size_t n)
-{
-	if (s[0] == T.shift)
-		return stepof<euc_first<T>>(s, n);
-	return dbcs_stepped(T.two, s, n);
-}
-
 template <const auto &T> int euc_encode(rune r, unsigned char *s, size_t size, unsigned char **end)
 {
 	return putpacked(lookup(T.encode, r), s, size, end);
@@ -98,9 +91,8 @@ size_t euc_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, siz
 template <const auto &T> encoded euc_put(rune r) { return packedbytes(lookup(T.encode, r)); }
 
 template <const auto &T>
-constexpr runcodecs euc_runs = {euc_first<T>,  euc_decoderun<T>,
-                                euc_encode<T>, encodeeach<euc_encode<T>, packedmost(T.encode)>,
-                                euc_step<T>,   euc_put<T>};
+constexpr runcodecs euc_runs = {euc_first<T>, euc_decoderun<T>, euc_encode<T>,
+                                encodeeach<euc_encode<T>, packedmost(T.encode)>, euc_put<T>};
 
 }  // namespace runeio
 

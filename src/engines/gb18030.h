@@ -133,16 +133,6 @@ template <const auto &T> rune gb18030_first(const unsigned char *s, size_t n, si
 	return dbcs_lookup(T.two, s, n, len);
 }
 
-template <const auto &T> decoded gb18030_step(const unsigned char *s, size_t n)
-{
-	uint16_t c = T.two.single[s[0]];
-	if (c != NOCHAR)
-		return {c, 1};
-	if (n >= 2 && gbbyte(1, s[1]))
-		return stepof<gb18030_first<T>>(s, n);
-	return dbcs_stepped(T.two, s, n);
-}
-
 // The four-byte form of number linear, packed.
 constexpr uint32_t gb_pack(uint32_t linear)
 {
@@ -238,8 +228,8 @@ template <const auto &T> encoded gb18030_put(rune r)
 }
 
 template <const auto &T>
-constexpr runcodecs gb18030_runs = {gb18030_first<T>,     gb18030_decoderun<T>, gb18030_encode<T>,
-                                    gb18030_encoderun<T>, gb18030_step<T>,      gb18030_put<T>};
+constexpr runcodecs gb18030_runs = {gb18030_first<T>, gb18030_decoderun<T>, gb18030_encode<T>,
+                                    gb18030_encoderun<T>, gb18030_put<T>};
 
 }  // namespace runeio
 

@@ -165,18 +165,19 @@ const runcodecs *find(std::atomic<const runcodecs *> &last, slots runindex::*at,
 }
 
 // What the codecs found last are before any is: no member matches it
-// but a null one, which decodestepof and encodestepof then look up.
+// but a null one, which encodestepof then looks up.
 const runcodecs nonefound = {nullptr, nullptr, nullptr, nullptr};
 
-}  // namespace
-
 std::atomic<const runcodecs *> lastdecoded{&nonefound};
-std::atomic<const runcodecs *> lastencoded{&nonefound};
 
 const runcodecs *codecsoffirst(rune (*first)(const unsigned char *, size_t, size_t *))
 {
 	return find(lastdecoded, &runindex::byfirst, first, &runcodecs::first);
 }
+
+}  // namespace
+
+std::atomic<const runcodecs *> lastencoded{&nonefound};
 
 const runcodecs *codecsofencoder(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
 {

@@ -25,16 +25,6 @@ using decoderun = size_t (*)(rune *d, size_t room, const unsigned char *s, size_
 // encoding; *used is set to the bytes written.  Returns the runes taken.
 using encoderun = size_t (*)(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used);
 
-// A rune and the length of its sequence, as decodefirst answers them.
-struct decoded {
-	rune r;
-	size_t len;
-};
-
-// A decodefirst that answers in registers: what first(s, n, &len) returns
-// and sets, for n of 1 at least.
-using decodestep = decoded (*)(const unsigned char *s, size_t n);
-
 // A rune's encoding of len bytes (0: none), stored first to last by
 // copying bytes's object representation: what encoderune(r, buf,
 // RUNE_MAX_BYTES, nullptr) writes and returns, for sequences of 4 bytes at
@@ -47,14 +37,13 @@ using encodestep = encoded (*)(rune r);
 
 // An engine's run codecs beside the members whose runes they give: a
 // decodefirst and its run decoder, an encoderune and its run encoder, and
-// the twins of the two members that answer in registers (any of the
-// others may be null).
+// the encoderune's twin that answers in registers (any of the others may
+// be null).
 struct runcodecs {
 	rune (*first)(const unsigned char *, size_t, size_t *);
 	decoderun decode;
 	int (*encoderune)(rune, unsigned char *, size_t, unsigned char **);
 	encoderun encode;
-	decodestep step = nullptr;
 	encodestep put = nullptr;
 };
 
@@ -67,23 +56,12 @@ decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *));
 // The run encoder of the engine whose encoderune is encode, or null.
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **));
 
-// The codecs found last by decodefirst and by encoderune: never null.
-extern std::atomic<const runcodecs *> lastdecoded;
+// The codec found last by encoderune: never null.
 extern std::atomic<const runcodecs *> lastencoded;
-const runcodecs *codecsoffirst(rune (*first)(const unsigned char *, size_t, size_t *));
 const runcodecs *codecsofencoder(int (*encode)(rune, unsigned char *, size_t, unsigned char **));
 
-// The decodestep twin of first, or null; the codec found last is checked
+// The encodestep twin of encode, or null; the codec found last is checked
 // here, the index out of line.
-inline decodestep decodestepof(rune (*first)(const unsigned char *, size_t, size_t *))
-{
-	const runcodecs *c = lastdecoded.load(std::memory_order_relaxed);
-	if (c->first != first) [[unlikely]]
-		c = codecsoffirst(first);
-	return c != nullptr ? c->step : nullptr;
-}
-
-// The encodestep twin of encode, or null, found as decodestepof finds it.
 inline encodestep encodestepof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
 {
 	const runcodecs *c = lastencoded.load(std::memory_order_relaxed);

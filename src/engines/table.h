@@ -219,15 +219,6 @@ template <typename Cell> constexpr encoded packedbytes(Cell v)
 	return {x, len};
 }
 
-// The decodestep twin of a one-call decoder, out of line: for the longer
-// sequences, so that a step's common path needs no frame.
-template <firstfn First> [[gnu::noinline]] decoded stepof(const unsigned char *s, size_t n)
-{
-	size_t len = 0;
-	rune r = First(s, n, &len);
-	return {r, len};
-}
-
 // Code points to packed sequences, by blocks of BLOCK code points: the
 // block of code point r is blocks[r >> BLOCK_BITS] (0, the first block of
 // cells, is all zeros).  Blocks past nblocks are empty.
