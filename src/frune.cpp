@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engines/runs.h"
 #include "kernels/utf8table.h"
 #include "record.h"
 #include "rejected.h"
@@ -24,6 +25,7 @@ namespace {
 
 using runeio::buffered;
 using runeio::consume;
+using runeio::decodefirstfn;
 using runeio::decodefirstof;
 using runeio::produce;
 using runeio::readable;
@@ -139,20 +141,18 @@ template <class Record> [[gnu::noinline]] rune getslow(FILE *stream, Record rec,
 	return getbytes(stream, rec, rd);
 }
 
-// Reads a rune from a byte-oriented stream's buffer in one call of first,
-// rl's decodefirst, where the buffer holds enough bytes to tell; else as
-// getslow reads it.  A read from the buffer takes what the byte path
+// Reads a rune from the n bytes at p, a byte-oriented stream's buffer, in
+// one call of first, rl's decodefirst, where they are enough to tell; else
+// as getslow reads it.  A read from the buffer takes what the byte path
 // would: the rune's bytes, or of a rejected prefix the first byte, which
 // is all the byte path keeps of what it reads.
 template <class Record>
-[[gnu::noinline]] rune getdecoded(FILE *stream, Record rec, runeread *rd,
-                                  runeio::decodefirstfn first)
+[[gnu::noinline]] rune getdecoded(FILE *stream, Record rec, runeread *rd, decodefirstfn first,
+                                  const unsigned char *p, size_t n)
 {
-	const unsigned char *p = nullptr;
-	size_t n = buffered(stream, &p);
 	n = n < RUNE_MAX_BYTES ? n : RUNE_MAX_BYTES;
-	size_t len = 0;  // 0: the n bytes are too few to tell
-	rune r = first(p, n, &len);
+	size_t len = 0;
+	rune r = first(p, n, &len);  // len 0: the n bytes are too few to tell
 
 	// A branch on the length, not arithmetic with it: the next read's
 	// start is then known before this decoder returns.
@@ -189,7 +189,7 @@ template <class Record> [[gnu::noinline]] rune getbuffered(FILE *stream, Record 
 	runeio::decodefirstfn first = decodefirstof(rl);
 	if (first == nullptr)
 		return getslow(stream, rec, rd);
-	return getdecoded(stream, rec, rd, first);
+	return getdecoded(stream, rec, rd, first, p, n);
 }
 
 // The rest of a read of the built-in UTF-8 record from a byte-oriented
@@ -305,24 +305,44 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 	return encodeemit<emit>(r, stream, rl);
 }
 
-// Writes r where the stream's buffer has the room for any encoding:
-// encoded into a zeroed buffer of its own, so that an encoder that claims
-// bytes it did not write sends zeros, never old memory, and copied whole,
-// the bytes past its encoding left beyond the write pointer.  Else as
-// emitrune writes it.
-[[gnu::noinline]] int putbuffered(rune r, FILE *stream, const runelocale *rl)
+// Writes r into the room at p, RUNE_MAX_BYTES at least, of the stream's
+// buffer: encoded into a zeroed buffer of its own, so that an encoder that
+// claims bytes it did not write sends zeros, never old memory, and copied
+// whole, the bytes past its encoding left beyond the write pointer.
+[[gnu::noinline]] int putencoded(rune r, FILE *stream, const runelocale *rl, unsigned char *p)
 {
 	unsigned char buf[RUNE_MAX_BYTES] = {};
-	unsigned char *p = nullptr;
-	size_t room = writable(stream, &p);  // none on a wide-oriented stream
-
-	if (room < RUNE_MAX_BYTES || !runeio::streamable(rl))
-		return emitrune<false, putbytes>(r, stream, rl);
 	int n = encode(rl, r, buf);
 	if (n <= 0)
 		return n;
 	produce(stream, static_cast<size_t>(n));
 	std::memcpy(p, buf, RUNE_MAX_BYTES);
+	return 0;
+}
+
+// Writes r where the stream's buffer has the room for any encoding: a
+// rune below 0x80 that rl writes as that byte placed there, else the
+// bytes of the encodestep twin of rl's encoderune stored whole where it
+// has one, else as putencoded writes it.  Else as emitrune writes it.
+[[gnu::noinline]] int putbuffered(rune r, FILE *stream, const runelocale *rl)
+{
+	static_assert(sizeof(runeio::encoded::bytes) <= RUNE_MAX_BYTES);
+	unsigned char *p = nullptr;
+	size_t room = writable(stream, &p);  // none on a wide-oriented stream
+
+	if (room < RUNE_MAX_BYTES || !runeio::streamable(rl))
+		return emitrune<false, putbytes>(r, stream, rl);
+	if (asciirune(r, rl)) {
+		p[0] = static_cast<unsigned char>(r);
+		produce(stream, 1);
+		return 0;
+	}
+	runeio::encodestep put = runeio::encodestepof(rl->encoderune);
+	if (put == nullptr)
+		return putencoded(r, stream, rl, p);
+	runeio::encoded e = put(r);
+	std::memcpy(p, &e.bytes, sizeof e.bytes);
+	produce(stream, e.len);
 	return 0;
 }
 

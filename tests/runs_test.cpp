@@ -1,6 +1,7 @@
 // The run codecs are found from the member they belong to, never from the
 // record: each built-in record has its engine's, and so has a copy that
 // keeps the member, while a copy with a member of its own has none.
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -21,6 +22,30 @@ TEST(RunCodecs, EachIsFoundFromItsMember)
 			EXPECT_EQ(encoderunof(c->encoderune), c->encode);
 		}
 	EXPECT_GT(found, 0U);
+}
+
+// The encodestep twin of an encoderune writes what it writes, for every
+// code point and some values that are none.
+TEST(RunCodecs, EachEncodeStepWritesAsItsEncodeRune)
+{
+	size_t checked = 0;
+	for (const runcodecs *const *list = tableruns; *list != nullptr; list++)
+		for (const runcodecs *c = *list; c->first != nullptr; c++) {
+			if (c->put == nullptr)
+				continue;
+			checked++;
+			for (rune r = -2; r <= RUNE_UNICODE_MAX + 2; r++) {
+				unsigned char want[RUNE_MAX_BYTES] = {};
+				int n = c->encoderune(r, want, RUNE_MAX_BYTES, nullptr);
+				encoded e = c->put(r);
+				unsigned char got[sizeof e.bytes] = {};
+				std::memcpy(got, &e.bytes, sizeof got);
+				ASSERT_EQ(static_cast<int>(e.len), n > 0 ? n : 0) << r;
+				for (uint32_t k = 0; k < e.len; k++)
+					ASSERT_EQ(got[k], want[k]) << r << " " << k;
+			}
+		}
+	EXPECT_GT(checked, 0U);
 }
 
 // The engines without run codecs: "C" and UCS-2 read and write through the

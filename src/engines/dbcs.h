@@ -33,11 +33,9 @@ inline rune dbcs_lookup(const dbcs_table &t, const unsigned char *s, size_t n, s
 	if (c != NOCHAR)  // most text
 		return accept(c, 1, len);
 	const row &w = t.rows[s[0]];
-	if (!leads(w))
-		return reject(1, len);
 	if (n == 1)  // a lead: a trail byte could complete it
-		return reject(0, len);
-	uint16_t pair = cell(w, t.cells, s[1]);
+		return reject(leads(w) ? 0 : 1, len);
+	uint16_t pair = cell(w, t.cells, s[1]);  // 0 too in the row of no lead
 	if (pair == 0)
 		return reject(1, len);
 	return accept(widen(pair, t.wide), DBCS_MAX, len);
@@ -59,9 +57,11 @@ size_t dbcs_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, si
 	return decodeeach<dbcs_first<T>>(T.single, d, room, s, n, used);
 }
 
+template <const auto &T> encoded dbcs_put(rune r) { return packedbytes(lookup(T.encode, r)); }
+
 template <const auto &T>
 constexpr runcodecs dbcs_runs = {dbcs_first<T>, dbcs_decoderun<T>, dbcs_encode<T>,
-                                 encodeeach<dbcs_encode<T>, DBCS_MAX>};
+                                 encodeeach<dbcs_encode<T>, DBCS_MAX>, dbcs_put<T>};
 
 }  // namespace runeio
 

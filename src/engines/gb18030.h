@@ -214,9 +214,22 @@ size_t gb18030_encoderun(unsigned char *d, size_t room, const rune *s, size_t n,
 	return encodesteps(step, GB_FOUR, d, room, s, n, used);
 }
 
+// The four-byte form of r, packed, or 0, with no hint.
+[[gnu::noinline]] inline uint32_t gb_packfour(const gb18030_table &t, rune r)
+{
+	gbrun none{};
+	return gb_packfour(t, r, none);
+}
+
+template <const auto &T> encoded gb18030_put(rune r)
+{
+	uint16_t two = lookup(T.two.encode, r);
+	return two != 0 ? packedbytes(two) : packedbytes(gb_packfour(T, r));
+}
+
 template <const auto &T>
 constexpr runcodecs gb18030_runs = {gb18030_first<T>, gb18030_decoderun<T>, gb18030_encode<T>,
-                                    gb18030_encoderun<T>};
+                                    gb18030_encoderun<T>, gb18030_put<T>};
 
 }  // namespace runeio
 

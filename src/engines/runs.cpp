@@ -156,7 +156,7 @@ template <typename F, typename Key>
 const runcodecs *find(std::atomic<const runcodecs *> &last, slots runindex::*at, F f, Key key)
 {
 	const runcodecs *c = last.load(std::memory_order_relaxed);
-	if (c != nullptr && c->*key == f)
+	if (c->*key == f && f != nullptr)
 		return c;
 	c = get(runs().*at, f, key);
 	if (c != nullptr)
@@ -164,21 +164,35 @@ const runcodecs *find(std::atomic<const runcodecs *> &last, slots runindex::*at,
 	return c;
 }
 
-std::atomic<const runcodecs *> lastdecoded;
-std::atomic<const runcodecs *> lastencoded;
+// What the codecs found last are before any is: no member matches it
+// but a null one, which encodestepof then looks up.
+const runcodecs nonefound = {nullptr, nullptr, nullptr, nullptr};
+
+std::atomic<const runcodecs *> lastdecoded{&nonefound};
+
+const runcodecs *codecsoffirst(rune (*first)(const unsigned char *, size_t, size_t *))
+{
+	return find(lastdecoded, &runindex::byfirst, first, &runcodecs::first);
+}
 
 }  // namespace
 
+std::atomic<const runcodecs *> lastencoded{&nonefound};
+
+const runcodecs *codecsofencoder(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
+{
+	return find(lastencoded, &runindex::byencoder, encode, &runcodecs::encoderune);
+}
+
 decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
 {
-	const runcodecs *c = find(lastdecoded, &runindex::byfirst, first, &runcodecs::first);
+	const runcodecs *c = codecsoffirst(first);
 	return c != nullptr ? c->decode : nullptr;
 }
 
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
 {
-	const runcodecs *c =
-		find(lastencoded, &runindex::byencoder, encode, &runcodecs::encoderune);
+	const runcodecs *c = codecsofencoder(encode);
 	return c != nullptr ? c->encode : nullptr;
 }
 

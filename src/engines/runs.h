@@ -5,7 +5,9 @@
 #ifndef RUNEIO_SRC_ENGINES_RUNS_H
 #define RUNEIO_SRC_ENGINES_RUNS_H
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 
 #include "runelocale.h"
 
@@ -23,14 +25,26 @@ using decoderun = size_t (*)(rune *d, size_t room, const unsigned char *s, size_
 // encoding; *used is set to the bytes written.  Returns the runes taken.
 using encoderun = size_t (*)(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used);
 
+// A rune's encoding of len bytes (0: none), stored first to last by
+// copying bytes's object representation: what encoderune(r, buf,
+// RUNE_MAX_BYTES, nullptr) writes and returns, for sequences of 4 bytes at
+// most.
+struct encoded {
+	uint32_t bytes;
+	uint32_t len;
+};
+using encodestep = encoded (*)(rune r);
+
 // An engine's run codecs beside the members whose runes they give: a
-// decodefirst and its run decoder, an encoderune and its run encoder
-// (either run codec may be null).
+// decodefirst and its run decoder, an encoderune and its run encoder, and
+// the encoderune's twin that answers in registers (any of the others may
+// be null).
 struct runcodecs {
 	rune (*first)(const unsigned char *, size_t, size_t *);
 	decoderun decode;
 	int (*encoderune)(rune, unsigned char *, size_t, unsigned char **);
 	encoderun encode;
+	encodestep put = nullptr;
 };
 
 // The run codecs of the built-in tables, a list for each table source,
@@ -41,6 +55,20 @@ extern const runcodecs *const tableruns[];
 decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *));
 // The run encoder of the engine whose encoderune is encode, or null.
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **));
+
+// The codec found last by encoderune: never null.
+extern std::atomic<const runcodecs *> lastencoded;
+const runcodecs *codecsofencoder(int (*encode)(rune, unsigned char *, size_t, unsigned char **));
+
+// The encodestep twin of encode, or null; the codec found last is checked
+// here, the index out of line.
+inline encodestep encodestepof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
+{
+	const runcodecs *c = lastencoded.load(std::memory_order_relaxed);
+	if (c->encoderune != encode) [[unlikely]]
+		c = codecsofencoder(encode);
+	return c != nullptr ? c->put : nullptr;
+}
 
 // Whether rl reads each rune only from the bytes its encoder writes for it
 // (a Unicode form, which accepts only the shortest sequence): its valid

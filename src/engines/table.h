@@ -5,6 +5,7 @@
 #define RUNEIO_SRC_ENGINES_TABLE_H
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -203,6 +204,19 @@ template <typename Cell> int putpacked(Cell v, unsigned char *s, size_t size, un
 	if (end != nullptr)
 		*end = s + len;
 	return static_cast<int>(len);
+}
+
+// The packed sequence v as an encodestep answers it.
+template <typename Cell> constexpr encoded packedbytes(Cell v)
+{
+	auto len = static_cast<uint32_t>(packedlen(v));
+	if (len == 0)
+		return {0, 0};
+	// The first byte at the top, then in memory order.
+	uint32_t x = static_cast<uint32_t>(v) << (8 * (4 - len));
+	if constexpr (std::endian::native == std::endian::little)
+		x = __builtin_bswap32(x);
+	return {x, len};
 }
 
 // Code points to packed sequences, by blocks of BLOCK code points: the
