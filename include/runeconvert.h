@@ -78,8 +78,9 @@ struct runeproblem {
 /*
  * Converts the bytes from *src up to srcend from the encoding of from to
  * that of to, storing bytes from *dst on, never at or past dstend, and
- * advances *src past the bytes consumed and *dst past the bytes stored.
- * Each rune and each problem comes as runedecode and runeencode would
+ * advances *src past the bytes consumed and *dst past the bytes stored
+ * (the bytes from there to dstend may have served as scratch: their
+ * contents are not kept).  Each rune and each problem comes as runedecode and runeencode would
  * give them one at a time, with st->from and st->to their states.  Stops
  * and returns:
  *   RUNE_OK          when every byte is converted; with RUNE_FINAL (and
