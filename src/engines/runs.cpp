@@ -178,10 +178,15 @@ const runcodecs *codecsoffirst(rune (*first)(const unsigned char *, size_t, size
 }  // namespace
 
 std::atomic<const runcodecs *> lastencoded{&nonefound};
+std::atomic<encodefn> lastunlisted{nullptr};
 
-const runcodecs *codecsofencoder(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
+const runcodecs *codecsofencoder(encodefn encode)
 {
-	return find(lastencoded, &runindex::byencoder, encode, &runcodecs::encoderune);
+	const runcodecs *c =
+		find(lastencoded, &runindex::byencoder, encode, &runcodecs::encoderune);
+	if (c == nullptr)
+		lastunlisted.store(encode, std::memory_order_relaxed);
+	return c;
 }
 
 decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))

@@ -56,17 +56,24 @@ decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *));
 // The run encoder of the engine whose encoderune is encode, or null.
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **));
 
-// The codec found last by encoderune: never null.
-extern std::atomic<const runcodecs *> lastencoded;
-const runcodecs *codecsofencoder(int (*encode)(rune, unsigned char *, size_t, unsigned char **));
+using encodefn = int (*)(rune r, unsigned char *s, size_t size, unsigned char **end);
 
-// The encodestep twin of encode, or null; the codec found last is checked
-// here, the index out of line.
-inline encodestep encodestepof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))
+// The codec found last by encoderune: never null.  The encoderune looked
+// up last that has none ("C"'s, a program's own): null before any.
+extern std::atomic<const runcodecs *> lastencoded;
+extern std::atomic<encodefn> lastunlisted;
+const runcodecs *codecsofencoder(encodefn encode);
+
+// The encodestep twin of encode, or null; the codec found last, and the
+// encoder found last to have none, are checked here, the index out of line.
+inline encodestep encodestepof(encodefn encode)
 {
 	const runcodecs *c = lastencoded.load(std::memory_order_relaxed);
-	if (c->encoderune != encode) [[unlikely]]
+	if (c->encoderune != encode) [[unlikely]] {
+		if (encode == lastunlisted.load(std::memory_order_relaxed))
+			return nullptr;
 		c = codecsofencoder(encode);
+	}
 	return c != nullptr ? c->put : nullptr;
 }
 

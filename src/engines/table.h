@@ -164,8 +164,6 @@ size_t encodesteps(Step step, size_t longest, unsigned char *d, size_t room, con
 	return i;
 }
 
-using encodefn = int (*)(rune r, unsigned char *s, size_t size, unsigned char **end);
-
 template <encodefn Encode, size_t Longest>
 size_t encodeeach(unsigned char *d, size_t room, const rune *s, size_t n, size_t *used)
 {
