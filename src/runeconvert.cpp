@@ -22,10 +22,11 @@ constexpr size_t BATCH = 256;  // runes decoded at a time
 
 constexpr int CONVERTING = -1;  // a step's answer: the call goes on
 
-constexpr rune LATIN1_MAX = 0xFF;  // the characters of Latin-1, and of "C"
+constexpr auto LATIN1_MAX = static_cast<rune>(kernels::LATIN1_MAX);  // and of "C"
 // The lead byte of U+0100: in UTF-8, those from it on begin characters
 // past Latin-1.
-constexpr unsigned char PAST_LATIN1_LEAD = 0xC4;
+constexpr unsigned char PAST_LATIN1_LEAD = static_cast<unsigned char>(
+	runeio::utf8::leadmark(2) | (kernels::LATIN1_MAX + 1) >> runeio::utf8::TAIL_BITS);
 
 constexpr size_t atmost(size_t n, size_t max) { return n < max ? n : max; }
 

@@ -9,6 +9,7 @@
 #define RUNEIO_SRC_KERNELS_RUNKERNELS_H
 
 #include <cstddef>
+#include <cstdint>
 
 namespace runeio::kernels {
 
@@ -18,6 +19,9 @@ struct textcount {
 	size_t lines;
 	size_t chars;
 };
+
+// The last character of Latin-1, whose bytes are its first 256 code points.
+constexpr uint32_t LATIN1_MAX = 0xFF;
 
 // What a transcoder took and stored.
 struct transcoded {
@@ -91,25 +95,6 @@ inline size_t narrow_ascii(unsigned char *d, const unsigned char *s, size_t n, s
                            size_t at)
 {
 	return chosen().narrow_ascii(d, s, n, width, at);
-}
-
-inline transcoded utf8_to_units(unsigned char *d, size_t room, const unsigned char *s, size_t n,
-                                size_t width, size_t at)
-{
-	return chosen().utf8_to_units(d, room, s, n, width, at);
-}
-inline transcoded units_to_utf8(unsigned char *d, size_t room, const unsigned char *s, size_t n,
-                                size_t width, size_t at)
-{
-	return chosen().units_to_utf8(d, room, s, n, width, at);
-}
-inline transcoded latin1_to_utf8(unsigned char *d, size_t room, const unsigned char *s, size_t n)
-{
-	return chosen().latin1_to_utf8(d, room, s, n, 1, 0);
-}
-inline transcoded utf8_to_latin1(unsigned char *d, size_t room, const unsigned char *s, size_t n)
-{
-	return chosen().utf8_to_latin1(d, room, s, n, 1, 0);
 }
 
 }  // namespace runeio::kernels

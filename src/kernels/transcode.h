@@ -24,7 +24,6 @@ constexpr uint32_t HIGH_MIN = 0xD800, LOW_MIN = 0xDC00, LOW_MAX = 0xDFFF;
 constexpr uint32_t SURROGATE_BITS = 10;
 constexpr uint32_t SURROGATE_MASK = (1U << SURROGATE_BITS) - 1;
 constexpr uint32_t PLANE_1 = 0x10000;
-constexpr uint32_t LATIN1_MAX = 0xFF;
 constexpr size_t UTF16 = 2, UTF32 = 4;
 
 // The unit of Width bytes at s, its least significant byte at place At.
@@ -217,7 +216,7 @@ struct transcoders {
 			}
 			size_t len = 0;
 			uint32_t v = utf8::decode(s + i, n - i, &len);
-			if (len == 0 || v > unit::LATIN1_MAX)
+			if (len == 0 || v > LATIN1_MAX)
 				break;
 			d[k++] = static_cast<unsigned char>(v);
 			i += len;
