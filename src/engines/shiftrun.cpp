@@ -4,27 +4,27 @@ namespace runeio {
 
 namespace {
 
-// The entry of the codec whose decode is decode, or the null one.
-const shiftrunentry &entryof(shiftdecodefn decode)
+// The entry whose member key is f, or the null one that ends the list.
+template <typename F> const shiftrunentry &entryof(F shiftrunentry::*key, F f)
 {
 	const shiftrunentry *e = shiftruns;
-	while (e->decode != nullptr && e->decode != decode)
+	while (e->decode != nullptr && e->*key != f)
 		e++;
 	return *e;
 }
 
 }  // namespace
 
-shiftrun shiftrunof(shiftdecodefn decode) { return entryof(decode).run; }
+shiftrun shiftrunof(shiftdecodefn decode) { return entryof(&shiftrunentry::decode, decode).run; }
 
-shiftasciirun shiftasciirunof(shiftdecodefn decode) { return entryof(decode).asciirun; }
+shiftasciirun shiftasciirunof(shiftdecodefn decode)
+{
+	return entryof(&shiftrunentry::decode, decode).asciirun;
+}
 
 shiftencoderun shiftencoderunof(shiftencodefn encode)
 {
-	for (const shiftrunentry *e = shiftruns; e->decode != nullptr; e++)
-		if (e->encode == encode)
-			return e->encoderun;
-	return nullptr;
+	return entryof(&shiftrunentry::encode, encode).encoderun;
 }
 
 }  // namespace runeio
