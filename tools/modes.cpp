@@ -404,12 +404,7 @@ static_assert(SHOWN_MAX <= SHOWN_TEXT && OFFSET_WIDTH + SHOWN_TEXT <= LINE_BYTES
 // Whether e, kept for a character of len bytes, is of the bytes at b.
 bool keeps(const shownline &e, const unsigned char *b, size_t len)
 {
-	if (e.len != len)
-		return false;
-	for (size_t i = 0; i < len; i++)
-		if (e.bytes[i] != b[i])
-			return false;
-	return true;
+	return e.len == len && std::memcmp(e.bytes, b, len) == 0;
 }
 
 // The lines of clean characters in a row, as dumpline writes them, at at:
