@@ -9,6 +9,7 @@ Never linked into the library; the build uses the committed output.
 """
 import argparse
 import bisect
+import concurrent.futures
 import os
 import re
 import sys
@@ -322,9 +323,9 @@ class group:
         self.runs = []      # each record's run codecs (src/engines/runs.h)
         self.sources = []
 
-    def add(self, entry):
+    def add(self, entry, mapped):
         name, engine = entry[0], entry[1]
-        conv, decoded, encoded, oneway = mapping(entry)
+        conv, decoded, encoded, oneway = mapped
         self.sources.append(f'iconv "{conv}"')
         if oneway:
             print(f"{name}: {len(oneway)} code points encoded one way", file=sys.stderr)
@@ -964,13 +965,15 @@ def main():
 
     files = {}
     groups = {}
-    for e in entries:
-        if e[1] not in TABLE_ENGINES:
-            continue
-        gname = e[2] or e[0]
-        if gname not in groups:
-            groups[gname] = group(gname)
-        groups[gname].add(e)
+    tables = [e for e in entries if e[1] in TABLE_ENGINES]
+    # Asking the converter is most of the work, and each codeset's answers
+    # are its own: one process a processor.
+    with concurrent.futures.ProcessPoolExecutor() as pool:
+        for e, m in zip(tables, pool.map(mapping, tables)):
+            gname = e[2] or e[0]
+            if gname not in groups:
+                groups[gname] = group(gname)
+            groups[gname].add(e, m)
     derived = {ident(gname).lower() + ".cpp": g.derived for gname, g in groups.items()}
     for gname, g in groups.items():
         files[ident(gname).lower() + ".cpp"] = g.text(

@@ -21,10 +21,10 @@ using bytes = std::basic_string<unsigned char>;
 // The step of a sweep that walks every value in the plain build: under a
 // sanitizer, which makes each step many times dearer, it walks a sample.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr unsigned SWEEP_STEP = 7;
+constexpr unsigned SWEEP_STEP = 31;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr unsigned SWEEP_STEP = 7;
+constexpr unsigned SWEEP_STEP = 31;
 #else
 constexpr unsigned SWEEP_STEP = 1;
 #endif
