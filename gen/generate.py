@@ -967,8 +967,8 @@ def main():
     groups = {}
     tables = [e for e in entries if e[1] in TABLE_ENGINES]
     # Asking the converter is most of the work, and each codeset's answers
-    # are its own: one process a processor.
-    with concurrent.futures.ProcessPoolExecutor() as pool:
+    # are its own: one process for each processor this one may run on.
+    with concurrent.futures.ProcessPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         for e, m in zip(tables, pool.map(mapping, tables)):
             gname = e[2] or e[0]
             if gname not in groups:
