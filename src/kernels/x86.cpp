@@ -598,6 +598,92 @@ RUNEIO_AVX2 transcoded utf8_to_utf16_avx2(unsigned char *d, size_t room, const u
 	return {i, k};
 }
 
+namespace {
+
+// A block of UTF-8 of ASCII and characters of two bytes, by lanes: each
+// lead, each of them past Latin-1, each continuation byte, and the bytes
+// it holds (a lead of two in the last lane is left to the next block).
+struct twobyteblock {
+	unsigned lead, past, tail;
+	size_t bytes;
+};
+
+constexpr unsigned LAST_LANE = 1U << (SSE - 1);
+
+// Whether the 16 bytes at p are such a block, each lead of two bytes
+// (C2..DF) followed by one continuation byte and every continuation byte
+// after one.
+bool twobytes(const unsigned char *p, twobyteblock *b)
+{
+	constexpr auto signedbyte = [](unsigned char c) { return static_cast<char>(c); };
+	const utf8::wellformed &two = utf8::table[1];
+	__m128i v = load16(p);
+	auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+	auto tail = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(TAIL_END))));
+	__m128i lead = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(signedbyte(two.lead_lo - 1))),
+	                             _mm_cmplt_epi8(v, _mm_set1_epi8(signedbyte(two.lead_hi + 1))));
+	__m128i past = _mm_and_si128(lead, _mm_cmpgt_epi8(v, _mm_set1_epi8(signedbyte(PAST_LATIN1_LEAD - 1))));
+	b->lead = static_cast<unsigned>(_mm_movemask_epi8(lead));
+	b->past = static_cast<unsigned>(_mm_movemask_epi8(past));
+	b->tail = tail;
+	b->bytes = SSE;
+	if ((high & ~tail) != b->lead)
+		return false;
+	if ((b->lead & LAST_LANE) != 0) {
+		b->lead &= ~LAST_LANE;
+		b->past &= ~LAST_LANE;
+		b->bytes--;
+	}
+	return b->lead << 1 == tail;
+}
+
+// The block at s to Latin-1 at d: the stretches between the bytes it
+// drops (each continuation byte, and with LATIN1_SKIP each lead past
+// Latin-1) copied, and the lead that ends a stretch given the value of its
+// character, or lacking.  Returns the bytes stored; stores up to 32.
+size_t putlatin1(unsigned char *d, const unsigned char *s, const twobyteblock &b, int lacking)
+{
+	unsigned drop = b.tail | (lacking == LATIN1_SKIP ? b.past : 0);
+	size_t k = 0, from = 0;
+	for (; drop != 0; drop &= drop - 1) {
+		size_t at = lowestbit(drop);
+		store16(d + k, load16(s + from));
+		k += at - from;
+		if (at > from && (b.lead >> (at - 1) & 1) != 0)
+			d[k - 1] = (b.past >> (at - 1) & 1) != 0
+			                   ? static_cast<unsigned char>(lacking)
+			                   : static_cast<unsigned char>(
+						     (s[at - 1] & ~utf8::leadmark(2)) << utf8::TAIL_BITS |
+						     (s[at] & utf8::TAIL_MASK));
+		from = at + 1;
+	}
+	store16(d + k, load16(s + from));
+	return k + b.bytes - from;
+}
+
+}  // namespace
+
+transcoded utf8_to_latin1_sse2(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+                               int lacking, size_t *lacked)
+{
+	size_t i = 0, k = 0, met = 0;
+	twobyteblock b{};
+	while (n - i >= 2 * SSE && room - k >= 2 * SSE && twobytes(s + i, &b) &&
+	       (b.past == 0 || lacking != LATIN1_STOP)) {
+		k += putlatin1(d + k, s + i, b, lacking);
+		i += b.bytes;
+		met += static_cast<size_t>(__builtin_popcount(b.past));
+	}
+	*lacked = met;
+	return {i, k};
+}
+
+RUNEIO_AVX2 transcoded utf8_to_latin1_avx2(unsigned char *d, size_t room, const unsigned char *s,
+                                           size_t n, int lacking, size_t *lacked)
+{
+	return utf8_to_latin1_sse2(d, room, s, n, lacking, lacked);
+}
+
 }  // namespace runeio::kernels
 
 #endif
