@@ -383,10 +383,12 @@ TEST(Kernels, BlocksOfTwoAndThreeBytes)
 	const bytes rare[] = {
 		"\xF0\x9F\x98\x80"_b, "\xE0\x9F\xBF"_b, "\xED\xA0\x80"_b, "\xC1\xBF"_b,
 		"\xE4\xB8"_b,         "\xC2"_b,         "\x80"_b,         "\xF4\x90\x80\x80"_b};
-	// And for Latin-1: characters of two bytes in it and past it.
+	// And for Latin-1: characters of two bytes in it and past it, and of
+	// three at the edges of their rows.
 	const bytes latin[] = {" "_b,         "e"_b,         "\n"_b,         "\xC3\xA9"_b,
 	                       "\xC2\x80"_b, "\xC3\xBF"_b, "\xC2\xA0"_b, "\xC5\x82"_b,
-	                       "\xC4\x80"_b, "\xDF\xBF"_b, "\xCE\xB1"_b};
+	                       "\xC4\x80"_b, "\xDF\xBF"_b, "\xCE\xB1"_b, "\xE2\x80\x9C"_b,
+	                       "\xE0\xA0\x80"_b, "\xED\x9F\xBF"_b, "\xEF\xBF\xBF"_b};
 	const uint32_t unitclass[] = {0x7F, 0x7FF, 0xFFFF, 0x3FF};
 	std::vector<const level *> all = forms();
 	for (int round = 0; round < 400; round++) {

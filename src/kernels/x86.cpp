@@ -600,50 +600,77 @@ RUNEIO_AVX2 transcoded utf8_to_utf16_avx2(unsigned char *d, size_t room, const u
 
 namespace {
 
-// A block of UTF-8 of ASCII and characters of two bytes, by lanes: each
-// lead, each of them past Latin-1, each continuation byte, and the bytes
-// it holds (a lead of two in the last lane is left to the next block).
-struct twobyteblock {
+// A block of UTF-8 of ASCII and characters of two and three bytes, by
+// lanes: each lead, those past Latin-1 (of two bytes from C4 on, and all
+// of three), each continuation byte, and the bytes it holds (a character
+// the block's end cuts is left to the next).
+struct latin1block {
+	__m128i v, leads, pasts;  // the bytes, and the leads and those past by vector lanes
 	unsigned lead, past, tail;
 	size_t bytes;
 };
 
 constexpr unsigned LAST_LANE = 1U << (SSE - 1);
 
-// Whether the 16 bytes at p are such a block, each lead of two bytes
-// (C2..DF) followed by one continuation byte and every continuation byte
-// after one.
-bool twobytes(const unsigned char *p, twobyteblock *b)
+constexpr char signedbyte(unsigned b) { return static_cast<char>(b); }
+
+unsigned lanesof(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
+
+// Each byte of v from lo to hi, both 0x80 or more.
+__m128i bytesfrom(__m128i v, unsigned lo, unsigned hi)
 {
-	constexpr auto signedbyte = [](unsigned char c) { return static_cast<char>(c); };
-	const utf8::wellformed &two = utf8::table[1];
-	__m128i v = load16(p);
-	auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
-	auto tail = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(TAIL_END))));
-	__m128i lead = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(signedbyte(two.lead_lo - 1))),
-	                             _mm_cmplt_epi8(v, _mm_set1_epi8(signedbyte(two.lead_hi + 1))));
-	__m128i past = _mm_and_si128(lead, _mm_cmpgt_epi8(v, _mm_set1_epi8(signedbyte(PAST_LATIN1_LEAD - 1))));
-	b->lead = static_cast<unsigned>(_mm_movemask_epi8(lead));
-	b->past = static_cast<unsigned>(_mm_movemask_epi8(past));
-	b->tail = tail;
-	b->bytes = SSE;
-	if ((high & ~tail) != b->lead)
-		return false;
-	if ((b->lead & LAST_LANE) != 0) {
-		b->lead &= ~LAST_LANE;
-		b->past &= ~LAST_LANE;
-		b->bytes--;
-	}
-	return b->lead << 1 == tail;
+	return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(signedbyte(lo - 1))),
+	                     _mm_cmplt_epi8(v, _mm_set1_epi8(signedbyte(hi + 1))));
 }
 
-// The block at s to Latin-1 at d: the stretches between the bytes it
-// drops (each continuation byte, and with LATIN1_SKIP each lead past
-// Latin-1) copied, and the lead that ends a stretch given the value of its
-// character, or lacking.  Returns the bytes stored; stores up to 32.
-size_t putlatin1(unsigned char *d, const unsigned char *s, const twobyteblock &b, int lacking)
+// Whether the 16 bytes at p begin such a block, each character whole and
+// well formed by the table's rows of two and three bytes.
+bool latin1blockat(const unsigned char *p, latin1block *b)
 {
-	unsigned drop = b.tail | (lacking == LATIN1_SKIP ? b.past : 0);
+	const utf8::wellformed &two = utf8::table[1], &three = utf8::table[2],
+			       &surrogates = utf8::table[4];
+	static_assert(utf8::table[2].second_lo == utf8::table[4].second_hi + 1);
+	__m128i v = load16(p);
+	unsigned high = lanesof(v);
+	unsigned tail = lanesof(_mm_cmplt_epi8(v, _mm_set1_epi8(TAIL_END)));
+	__m128i leads3 = bytesfrom(v, three.lead_lo, utf8::table[5].lead_hi);
+	b->leads = _mm_or_si128(bytesfrom(v, two.lead_lo, two.lead_hi), leads3);
+	b->pasts = _mm_or_si128(bytesfrom(v, PAST_LATIN1_LEAD, two.lead_hi), leads3);
+	unsigned lead3 = lanesof(leads3);
+	unsigned lead2 = lanesof(b->leads) & ~lead3;
+	unsigned past = lanesof(b->pasts);
+	if ((high & ~tail) != (lead2 | lead3))
+		return false;
+	unsigned cut = (lead2 & LAST_LANE) | (lead3 & (LAST_LANE | LAST_LANE >> 1));
+	b->bytes = cut != 0 ? lowestbit(cut) : SSE;
+	unsigned whole = (1U << b->bytes) - 1;
+	lead2 &= whole;
+	lead3 &= whole;
+	// The second bytes below A0: an E0 takes none of them, an ED only them.
+	unsigned low = tail & lanesof(_mm_cmplt_epi8(v, _mm_set1_epi8(signedbyte(three.second_lo))));
+	unsigned e0 = lanesof(_mm_cmpeq_epi8(v, _mm_set1_epi8(signedbyte(three.lead_lo)))) & lead3;
+	unsigned ed = lanesof(_mm_cmpeq_epi8(v, _mm_set1_epi8(signedbyte(surrogates.lead_lo)))) & lead3;
+	b->v = v;
+	b->lead = lead2 | lead3;
+	b->past = past & whole;
+	b->tail = tail & whole;
+	return b->tail == (lead2 << 1 | lead3 << 1 | lead3 << 2) && (e0 << 1 & low) == 0 &&
+	       (ed << 1 & ~low & tail) == 0;
+}
+
+// The lanes of the block that Latin-1 keeps: all but the continuation
+// bytes, and with LATIN1_SKIP the leads past it.
+unsigned kept(const latin1block &b, int lacking)
+{
+	return ((1U << b.bytes) - 1) & ~(b.tail | (lacking == LATIN1_SKIP ? b.past : 0));
+}
+
+// The stretches of the block at s between the lanes it drops copied to d,
+// the lead that ends one given the value of its character, or lacking.
+// Returns the bytes stored; stores up to 32.
+size_t putlatin1_sse2(unsigned char *d, const unsigned char *s, const latin1block &b, int lacking)
+{
+	unsigned drop = ((1U << b.bytes) - 1) & ~kept(b, lacking);
 	size_t k = 0, from = 0;
 	for (; drop != 0; drop &= drop - 1) {
 		size_t at = lowestbit(drop);
@@ -661,27 +688,102 @@ size_t putlatin1(unsigned char *d, const unsigned char *s, const twobyteblock &b
 	return k + b.bytes - from;
 }
 
-}  // namespace
+size_t bitcount_sse2(unsigned m)
+{
+	size_t n = 0;
+	for (; m != 0; m &= m - 1)
+		n++;
+	return n;
+}
 
-transcoded utf8_to_latin1_sse2(unsigned char *d, size_t room, const unsigned char *s, size_t n,
-                               int lacking, size_t *lacked)
+// Blocks while they are of the kind and fit, each stored by Put and its
+// characters past Latin-1 counted by Count.
+template <size_t (*Put)(unsigned char *, const unsigned char *, const latin1block &, int),
+          size_t (*Count)(unsigned)>
+[[gnu::always_inline]] inline transcoded latin1blocks(unsigned char *d, size_t room,
+                                                      const unsigned char *s, size_t n,
+                                                      int lacking, size_t *lacked)
 {
 	size_t i = 0, k = 0, met = 0;
-	twobyteblock b{};
-	while (n - i >= 2 * SSE && room - k >= 2 * SSE && twobytes(s + i, &b) &&
-	       (b.past == 0 || lacking != LATIN1_STOP)) {
-		k += putlatin1(d + k, s + i, b, lacking);
+	latin1block b{};
+	while (n - i >= 2 * SSE && room - k >= 2 * SSE) {
+		if (lanesof(load16(s + i)) == 0) {
+			store16(d + k, load16(s + i));
+			i += SSE;
+			k += SSE;
+			continue;
+		}
+		if (!latin1blockat(s + i, &b) || (b.past != 0 && lacking == LATIN1_STOP))
+			break;
+		k += Put(d + k, s + i, b, lacking);
 		i += b.bytes;
-		met += static_cast<size_t>(__builtin_popcount(b.past));
+		met += Count(b.past);
 	}
 	*lacked = met;
 	return {i, k};
 }
 
+// For each mask of eight lanes, the shuffle that packs the lanes it has
+// in order, and how many.
+struct packing8 {
+	unsigned char shuffle[8];
+	size_t length;
+};
+
+constexpr std::array<packing8, 256> makepackings8()
+{
+	std::array<packing8, 256> t{};
+	for (size_t m = 0; m < t.size(); m++)
+		for (size_t lane = 0; lane < 8; lane++)
+			if ((m >> lane & 1) != 0)
+				t[m].shuffle[t[m].length++] = static_cast<unsigned char>(lane);
+	return t;
+}
+
+constexpr std::array<packing8, 256> PACK8 = makepackings8();
+
+// The block's bytes to Latin-1 in their lanes (each lead its character's
+// value, or lacking: of a lead's bits, only the two Latin-1 uses kept, so
+// that none crosses into the next lane), then the lanes kept packed by each half's shuffle.
+// Stores up to 16.
+RUNEIO_AVX2 size_t putlatin1_avx2(unsigned char *d, const unsigned char *, const latin1block &b,
+                                  int lacking)
+{
+	const __m128i v = b.v;
+	__m128i next = _mm_srli_si128(v, 1);
+	__m128i value = _mm_or_si128(
+		_mm_slli_epi16(_mm_and_si128(v, _mm_set1_epi8(signedbyte(LATIN1_MAX >> utf8::TAIL_BITS))),
+	                       utf8::TAIL_BITS),
+		_mm_and_si128(next, _mm_set1_epi8(signedbyte(utf8::TAIL_MASK))));
+	__m128i out = _mm_blendv_epi8(v, value, b.leads);
+	out = _mm_blendv_epi8(out, _mm_set1_epi8(signedbyte(static_cast<unsigned>(lacking))),
+	                      b.pasts);
+	unsigned keep = kept(b, lacking);
+	const packing8 &lo = PACK8[keep & 0xFF], &hi = PACK8[keep >> 8];
+	__m128i shuffle = _mm_unpacklo_epi64(
+		_mm_loadl_epi64(reinterpret_cast<const __m128i *>(lo.shuffle)),
+		_mm_add_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(hi.shuffle)),
+	                     _mm_set1_epi8(8)));
+	__m128i packed = _mm_shuffle_epi8(out, shuffle);
+	_mm_storel_epi64(reinterpret_cast<__m128i *>(d), packed);
+	_mm_storel_epi64(reinterpret_cast<__m128i *>(d + lo.length), _mm_unpackhi_epi64(packed, packed));
+	return lo.length + hi.length;
+}
+
+RUNEIO_AVX2 size_t bitcount_avx2(unsigned m) { return static_cast<size_t>(__builtin_popcount(m)); }
+
+}  // namespace
+
+transcoded utf8_to_latin1_sse2(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+                               int lacking, size_t *lacked)
+{
+	return latin1blocks<putlatin1_sse2, bitcount_sse2>(d, room, s, n, lacking, lacked);
+}
+
 RUNEIO_AVX2 transcoded utf8_to_latin1_avx2(unsigned char *d, size_t room, const unsigned char *s,
                                            size_t n, int lacking, size_t *lacked)
 {
-	return utf8_to_latin1_sse2(d, room, s, n, lacking, lacked);
+	return latin1blocks<putlatin1_avx2, bitcount_avx2>(d, room, s, n, lacking, lacked);
 }
 
 }  // namespace runeio::kernels
