@@ -616,11 +616,11 @@ constexpr char signedbyte(unsigned b) { return static_cast<char>(b); }
 
 unsigned lanesof(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
 
-// Each byte of v from lo to hi, both 0x80 or more.
-__m128i bytesfrom(__m128i v, unsigned lo, unsigned hi)
+// The lanes of v whose bytes are above x, 0x80 or more: the top bit of
+// each set (as a blend and a movemask read them), the others' clear.
+__m128i above(__m128i v, unsigned x)
 {
-	return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(signedbyte(lo - 1))),
-	                     _mm_cmplt_epi8(v, _mm_set1_epi8(signedbyte(hi + 1))));
+	return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(signedbyte(x))), v);
 }
 
 // Whether the 16 bytes at p begin such a block, each character whole and
@@ -630,32 +630,33 @@ bool latin1blockat(const unsigned char *p, latin1block *b)
 	const utf8::wellformed &two = utf8::table[1], &three = utf8::table[2],
 			       &surrogates = utf8::table[4];
 	static_assert(utf8::table[2].second_lo == utf8::table[4].second_hi + 1);
+	static_assert(utf8::table[2].lead_lo == utf8::table[1].lead_hi + 1);
 	__m128i v = load16(p);
 	unsigned high = lanesof(v);
 	unsigned tail = lanesof(_mm_cmplt_epi8(v, _mm_set1_epi8(TAIL_END)));
-	__m128i leads3 = bytesfrom(v, three.lead_lo, utf8::table[5].lead_hi);
-	b->leads = _mm_or_si128(bytesfrom(v, two.lead_lo, two.lead_hi), leads3);
-	b->pasts = _mm_or_si128(bytesfrom(v, PAST_LATIN1_LEAD, two.lead_hi), leads3);
-	unsigned lead3 = lanesof(leads3);
-	unsigned lead2 = lanesof(b->leads) & ~lead3;
-	unsigned past = lanesof(b->pasts);
-	if ((high & ~tail) != (lead2 | lead3))
+	b->leads = above(v, two.lead_lo - 1);
+	b->pasts = above(v, PAST_LATIN1_LEAD - 1);
+	unsigned lead = lanesof(b->leads);
+	unsigned lead3 = lanesof(above(v, two.lead_hi));
+	if ((high & ~tail) != lead || lanesof(above(v, utf8::table[5].lead_hi)) != 0)
 		return false;
-	unsigned cut = (lead2 & LAST_LANE) | (lead3 & (LAST_LANE | LAST_LANE >> 1));
+	unsigned cut = (lead & LAST_LANE) | (lead3 & (LAST_LANE | LAST_LANE >> 1));
 	b->bytes = cut != 0 ? lowestbit(cut) : SSE;
 	unsigned whole = (1U << b->bytes) - 1;
-	lead2 &= whole;
+	b->v = v;
+	b->lead = lead & whole;
+	b->past = lanesof(b->pasts) & whole;
+	b->tail = tail & whole;
 	lead3 &= whole;
+	if (b->tail != (b->lead << 1 | lead3 << 2))
+		return false;
+	if (lead3 == 0)
+		return true;
 	// The second bytes below A0: an E0 takes none of them, an ED only them.
 	unsigned low = tail & lanesof(_mm_cmplt_epi8(v, _mm_set1_epi8(signedbyte(three.second_lo))));
 	unsigned e0 = lanesof(_mm_cmpeq_epi8(v, _mm_set1_epi8(signedbyte(three.lead_lo)))) & lead3;
 	unsigned ed = lanesof(_mm_cmpeq_epi8(v, _mm_set1_epi8(signedbyte(surrogates.lead_lo)))) & lead3;
-	b->v = v;
-	b->lead = lead2 | lead3;
-	b->past = past & whole;
-	b->tail = tail & whole;
-	return b->tail == (lead2 << 1 | lead3 << 1 | lead3 << 2) && (e0 << 1 & low) == 0 &&
-	       (ed << 1 & ~low & tail) == 0;
+	return (e0 << 1 & low) == 0 && (ed << 1 & ~low & tail) == 0;
 }
 
 // The lanes of the block that Latin-1 keeps: all but the continuation
