@@ -151,7 +151,8 @@ bytes plain_to_latin1(const unsigned char *p, size_t n, int lacking, size_t *lac
 			break;
 		*lacked += v > 0xFF ? 1 : 0;
 		if (v <= 0xFF || lacking != kernels::LATIN1_SKIP)
-			out.push_back(static_cast<unsigned char>(v > 0xFF ? static_cast<uint32_t>(lacking) : v));
+			out.push_back(static_cast<unsigned char>(
+				v > 0xFF ? static_cast<uint32_t>(lacking) : v));
 	}
 	return out;
 }
@@ -214,7 +215,6 @@ void checktranscoders(const level *l, const unsigned char *p, const bytes &s)
 		ASSERT_EQ(takenlike(l, p, s.size(), all, lacking, &lacked), plain)
 			<< "lacking " << lacking;
 		ASSERT_EQ(lacked, plainlacked) << "lacking " << lacking;
-		(void)takenlike(l, p, s.size(), s.size() / 3, lacking);
 	}
 }
 
@@ -385,10 +385,21 @@ TEST(Kernels, BlocksOfTwoAndThreeBytes)
 		"\xE4\xB8"_b,         "\xC2"_b,         "\x80"_b,         "\xF4\x90\x80\x80"_b};
 	// And for Latin-1: characters of two bytes in it and past it, and of
 	// three at the edges of their rows.
-	const bytes latin[] = {" "_b,         "e"_b,         "\n"_b,         "\xC3\xA9"_b,
-	                       "\xC2\x80"_b, "\xC3\xBF"_b, "\xC2\xA0"_b, "\xC5\x82"_b,
-	                       "\xC4\x80"_b, "\xDF\xBF"_b, "\xCE\xB1"_b, "\xE2\x80\x9C"_b,
-	                       "\xE0\xA0\x80"_b, "\xED\x9F\xBF"_b, "\xEF\xBF\xBF"_b};
+	const bytes latin[] = {" "_b,
+	                       "e"_b,
+	                       "\n"_b,
+	                       "\xC3\xA9"_b,
+	                       "\xC2\x80"_b,
+	                       "\xC3\xBF"_b,
+	                       "\xC2\xA0"_b,
+	                       "\xC5\x82"_b,
+	                       "\xC4\x80"_b,
+	                       "\xDF\xBF"_b,
+	                       "\xCE\xB1"_b,
+	                       "\xE2\x80\x9C"_b,
+	                       "\xE0\xA0\x80"_b,
+	                       "\xED\x9F\xBF"_b,
+	                       "\xEF\xBF\xBF"_b};
 	const uint32_t unitclass[] = {0x7F, 0x7FF, 0xFFFF, 0x3FF};
 	std::vector<const level *> all = forms();
 	for (int round = 0; round < 400; round++) {

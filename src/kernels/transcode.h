@@ -59,11 +59,17 @@ struct blocksteps {
 	static constexpr auto toutf8 = ToUtf8;
 };
 
+// A form's block step from UTF-8 to Latin-1 (forms.h); noblocks for none.
+template <latin1transcoder Step> struct latin1steps {
+	static constexpr bool any = true;
+	static constexpr auto step = Step;
+};
+
 // The kernels a form's transcoders are made of.
 template <size_t (*AsciiPrefix)(const unsigned char *, size_t),
           void (*Widen)(unsigned char *, const unsigned char *, size_t, size_t, size_t),
           size_t (*Narrow)(unsigned char *, const unsigned char *, size_t, size_t, size_t),
-          typename Blocks = noblocks, latin1transcoder Latin1Blocks = nullptr>
+          typename Blocks = noblocks, typename Latin1Blocks = noblocks>
 struct transcoders {
 	// The block step from UTF-8 or to it at s + *i into d + *k, for units
 	// of Width bytes.
@@ -230,10 +236,10 @@ struct transcoders {
 		size_t i = 0, k = 0;
 		*lacked = 0;
 		while (i < n) {
-			if constexpr (Latin1Blocks != nullptr) {
+			if constexpr (Latin1Blocks::any) {
 				size_t more = 0;
-				transcoded b = Latin1Blocks(d + k, room - k, s + i, n - i, lacking,
-				                            &more);
+				transcoded b = Latin1Blocks::step(d + k, room - k, s + i, n - i,
+				                                  lacking, &more);
 				i += b.read;
 				k += b.written;
 				*lacked += more;

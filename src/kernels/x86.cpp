@@ -653,9 +653,11 @@ bool latin1blockat(const unsigned char *p, latin1block *b)
 	if (lead3 == 0)
 		return true;
 	// The second bytes below A0: an E0 takes none of them, an ED only them.
-	unsigned low = tail & lanesof(_mm_cmplt_epi8(v, _mm_set1_epi8(signedbyte(three.second_lo))));
+	unsigned low =
+		tail & lanesof(_mm_cmplt_epi8(v, _mm_set1_epi8(signedbyte(three.second_lo))));
 	unsigned e0 = lanesof(_mm_cmpeq_epi8(v, _mm_set1_epi8(signedbyte(three.lead_lo)))) & lead3;
-	unsigned ed = lanesof(_mm_cmpeq_epi8(v, _mm_set1_epi8(signedbyte(surrogates.lead_lo)))) & lead3;
+	unsigned ed =
+		lanesof(_mm_cmpeq_epi8(v, _mm_set1_epi8(signedbyte(surrogates.lead_lo)))) & lead3;
 	return (e0 << 1 & low) == 0 && (ed << 1 & ~low & tail) == 0;
 }
 
@@ -664,6 +666,16 @@ bool latin1blockat(const unsigned char *p, latin1block *b)
 unsigned kept(const latin1block &b, int lacking)
 {
 	return ((1U << b.bytes) - 1) & ~(b.tail | (lacking == LATIN1_SKIP ? b.past : 0));
+}
+
+// Of the bits of a lead of two bytes, the two that Latin-1's characters use.
+constexpr unsigned LATIN1_LEAD_BITS = LATIN1_MAX >> utf8::TAIL_BITS;
+
+// The Latin-1 byte of the character of two bytes at s, below U+0100.
+unsigned char latin1value(const unsigned char *s)
+{
+	return static_cast<unsigned char>((s[0] & LATIN1_LEAD_BITS) << utf8::TAIL_BITS |
+	                                  (s[1] & utf8::TAIL_MASK));
 }
 
 // The stretches of the block at s between the lanes it drops copied to d,
@@ -680,15 +692,14 @@ size_t putlatin1_sse2(unsigned char *d, const unsigned char *s, const latin1bloc
 		if (at > from && (b.lead >> (at - 1) & 1) != 0)
 			d[k - 1] = (b.past >> (at - 1) & 1) != 0
 			                   ? static_cast<unsigned char>(lacking)
-			                   : static_cast<unsigned char>(
-						     (s[at - 1] & ~utf8::leadmark(2)) << utf8::TAIL_BITS |
-						     (s[at] & utf8::TAIL_MASK));
+			                   : latin1value(s + at - 1);
 		from = at + 1;
 	}
 	store16(d + k, load16(s + from));
 	return k + b.bytes - from;
 }
 
+// The lanes a mask has.
 size_t bitcount_sse2(unsigned m)
 {
 	size_t n = 0;
@@ -702,8 +713,8 @@ size_t bitcount_sse2(unsigned m)
 template <size_t (*Put)(unsigned char *, const unsigned char *, const latin1block &, int),
           size_t (*Count)(unsigned)>
 [[gnu::always_inline]] inline transcoded latin1blocks(unsigned char *d, size_t room,
-                                                      const unsigned char *s, size_t n,
-                                                      int lacking, size_t *lacked)
+                                                      const unsigned char *s, size_t n, int lacking,
+                                                      size_t *lacked)
 {
 	size_t i = 0, k = 0, met = 0;
 	latin1block b{};
@@ -724,50 +735,54 @@ template <size_t (*Put)(unsigned char *, const unsigned char *, const latin1bloc
 	return {i, k};
 }
 
-// For each mask of eight lanes, the shuffle that packs the lanes it has
-// in order, and how many.
+// For each mask of the eight lanes of half a vector, the shuffle that
+// packs the lanes it has in order, and how many.
+constexpr size_t HALF = SSE / 2;
+constexpr unsigned HALF_LANES = (1U << HALF) - 1;
+
 struct packing8 {
-	unsigned char shuffle[8];
+	unsigned char shuffle[HALF];
 	size_t length;
 };
 
-constexpr std::array<packing8, 256> makepackings8()
+constexpr std::array<packing8, HALF_LANES + 1> makepackings8()
 {
-	std::array<packing8, 256> t{};
+	std::array<packing8, HALF_LANES + 1> t{};
 	for (size_t m = 0; m < t.size(); m++)
-		for (size_t lane = 0; lane < 8; lane++)
+		for (size_t lane = 0; lane < HALF; lane++)
 			if ((m >> lane & 1) != 0)
 				t[m].shuffle[t[m].length++] = static_cast<unsigned char>(lane);
 	return t;
 }
 
-constexpr std::array<packing8, 256> PACK8 = makepackings8();
+constexpr std::array<packing8, HALF_LANES + 1> PACK8 = makepackings8();
 
 // The block's bytes to Latin-1 in their lanes (each lead its character's
-// value, or lacking: of a lead's bits, only the two Latin-1 uses kept, so
-// that none crosses into the next lane), then the lanes kept packed by each half's shuffle.
-// Stores up to 16.
+// value, or lacking; only the lead's bits that Latin-1 uses are shifted,
+// so that none crosses into the next lane), then the lanes kept packed by
+// each half's shuffle.  Stores up to 16.
 RUNEIO_AVX2 size_t putlatin1_avx2(unsigned char *d, const unsigned char *, const latin1block &b,
                                   int lacking)
 {
 	const __m128i v = b.v;
 	__m128i next = _mm_srli_si128(v, 1);
 	__m128i value = _mm_or_si128(
-		_mm_slli_epi16(_mm_and_si128(v, _mm_set1_epi8(signedbyte(LATIN1_MAX >> utf8::TAIL_BITS))),
+		_mm_slli_epi16(_mm_and_si128(v, _mm_set1_epi8(signedbyte(LATIN1_LEAD_BITS))),
 	                       utf8::TAIL_BITS),
 		_mm_and_si128(next, _mm_set1_epi8(signedbyte(utf8::TAIL_MASK))));
 	__m128i out = _mm_blendv_epi8(v, value, b.leads);
 	out = _mm_blendv_epi8(out, _mm_set1_epi8(signedbyte(static_cast<unsigned>(lacking))),
 	                      b.pasts);
 	unsigned keep = kept(b, lacking);
-	const packing8 &lo = PACK8[keep & 0xFF], &hi = PACK8[keep >> 8];
+	const packing8 &lo = PACK8[keep & HALF_LANES], &hi = PACK8[keep >> HALF];
 	__m128i shuffle = _mm_unpacklo_epi64(
 		_mm_loadl_epi64(reinterpret_cast<const __m128i *>(lo.shuffle)),
 		_mm_add_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(hi.shuffle)),
-	                     _mm_set1_epi8(8)));
+	                     _mm_set1_epi8(static_cast<char>(HALF))));
 	__m128i packed = _mm_shuffle_epi8(out, shuffle);
 	_mm_storel_epi64(reinterpret_cast<__m128i *>(d), packed);
-	_mm_storel_epi64(reinterpret_cast<__m128i *>(d + lo.length), _mm_unpackhi_epi64(packed, packed));
+	_mm_storel_epi64(reinterpret_cast<__m128i *>(d + lo.length),
+	                 _mm_unpackhi_epi64(packed, packed));
 	return lo.length + hi.length;
 }
 
