@@ -365,8 +365,9 @@ TEST(Kernels, LongRunsOfOneKind)
 // Text of two- and three-byte characters with ASCII between (the blocks
 // the vector steps take), now and then a character of four bytes or one
 // ill formed; UTF-8 to UTF-16 and UTF-16 (with lone surrogates) to UTF-8
-// at both byte orders, and UTF-8 of two-byte characters to Latin-1 under
-// each policy for those past it, cut at every length and into every room.
+// at both byte orders, UTF-8 of two-byte characters to Latin-1 under each
+// policy for those past it, and those bytes as Latin-1 to UTF-8, cut at
+// every length and into every room.
 TEST(Kernels, BlocksOfTwoAndThreeBytes)
 {
 	std::mt19937 rng(20240502);
@@ -442,6 +443,16 @@ TEST(Kernels, BlocksOfTwoAndThreeBytes)
 					(void)transcodedlike(&level::units_to_utf8, l, wide.data(),
 					                     wide.size(), room, 2, at);
 			}
+		for (const level *l : all) {
+			SCOPED_TRACE(std::string(l->name) + " round " + std::to_string(round) +
+			             " from Latin-1");
+			for (size_t cut = 0; cut <= tolatin.size(); cut++)
+				(void)transcodedlike(&level::latin1_to_utf8, l, tolatin.data(), cut,
+				                     2 * cut, 1, 0);
+			for (size_t room = 0; room <= 2 * tolatin.size(); room++)
+				(void)transcodedlike(&level::latin1_to_utf8, l, tolatin.data(),
+				                     tolatin.size(), room, 1, 0);
+		}
 		for (const level *l : all)
 			for (int lacking : lackings) {
 				SCOPED_TRACE(std::string(l->name) + " round " +

@@ -15,7 +15,7 @@ using sse2 = transcoders<ascii_prefix_sse2, widen_sse2, narrow_sse2, noblocks,
                          latin1steps<utf8_to_latin1_sse2>>;
 using avx2 = transcoders<ascii_prefix_avx2, widen_avx2, narrow_avx2,
                          blocksteps<utf8_to_utf16_avx2, utf16_to_utf8_avx2>,
-                         latin1steps<utf8_to_latin1_avx2>>;
+                         latin1widening<utf8_to_latin1_avx2, latin1_to_utf8_avx2>>;
 #endif
 
 constexpr level all[] = {

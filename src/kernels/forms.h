@@ -60,6 +60,11 @@ transcoded utf8_to_latin1_sse2(unsigned char *d, size_t room, const unsigned cha
                                int lacking, size_t *lacked);
 RUNEIO_AVX2 transcoded utf8_to_latin1_avx2(unsigned char *d, size_t room, const unsigned char *s,
                                            size_t n, int lacking, size_t *lacked);
+// Whole blocks of 16 bytes of Latin-1 to UTF-8, while there is room for
+// them as two bytes each; may store scratch past what it wrote, within
+// room.
+RUNEIO_AVX2 transcoded latin1_to_utf8_avx2(unsigned char *d, size_t room, const unsigned char *s,
+                                           size_t n);
 #endif
 
 // The validation of the n bytes at s by characters: the ASCII runs by

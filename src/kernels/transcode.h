@@ -59,10 +59,19 @@ struct blocksteps {
 	static constexpr auto toutf8 = ToUtf8;
 };
 
-// A form's block step from UTF-8 to Latin-1 (forms.h); noblocks for none.
-template <latin1transcoder Step> struct latin1steps {
+// A form's block steps from UTF-8 to Latin-1 and back (forms.h);
+// noblocks for none.
+template <latin1transcoder ToLatin1> struct latin1steps {
 	static constexpr bool any = true;
-	static constexpr auto step = Step;
+	static constexpr auto step = ToLatin1;
+	static constexpr bool widens = false;
+};
+
+template <latin1transcoder ToLatin1,
+          transcoded (*ToUtf8)(unsigned char *, size_t, const unsigned char *, size_t)>
+struct latin1widening : latin1steps<ToLatin1> {
+	static constexpr bool widens = true;
+	static constexpr auto widen = ToUtf8;
 };
 
 // The kernels a form's transcoders are made of.
@@ -189,6 +198,16 @@ struct transcoders {
 	{
 		size_t i = 0, k = 0;
 		while (i < n) {
+			if constexpr (Latin1Blocks::any) {
+				if constexpr (Latin1Blocks::widens) {
+					transcoded b =
+						Latin1Blocks::widen(d + k, room - k, s + i, n - i);
+					i += b.read;
+					k += b.written;
+					if (i == n)
+						break;
+				}
+			}
 			if (asciirun(s, i, n)) {
 				size_t run = AsciiPrefix(s + i, std::min(n - i, room - k));
 				if (run == 0)

@@ -786,6 +786,51 @@ RUNEIO_AVX2 size_t putlatin1_avx2(unsigned char *d, const unsigned char *, const
 	return lo.length + hi.length;
 }
 
+// For each four bytes of Latin-1, by which of them are 0x80 or more, the
+// lanes kept of their eight as pairs of UTF-8 bytes: each first byte, and
+// the second of those.
+constexpr size_t QUARTER = HALF / 2;
+
+constexpr std::array<unsigned char, 1U << QUARTER> makepairlanes()
+{
+	std::array<unsigned char, 1U << QUARTER> t{};
+	for (size_t m = 0; m < t.size(); m++)
+		for (size_t b = 0; b < QUARTER; b++)
+			t[m] = static_cast<unsigned char>(t[m] | (1U | (m >> b & 1U) << 1)
+			                                                 << (2 * b));
+	return t;
+}
+
+constexpr std::array<unsigned char, 1U << QUARTER> PAIR_LANES = makepairlanes();
+
+// Sixteen bytes of Latin-1 as UTF-8: each byte's first byte (itself, or
+// 110000xx) and second (10xxxxxx) interleaved, then each quarter's pairs
+// packed by a shuffle its bytes 0x80 or more (high) choose.  Stores up to
+// 32.
+RUNEIO_AVX2 size_t pututf8_avx2(unsigned char *d, __m128i v, unsigned high)
+{
+	__m128i lead = _mm_or_si128(_mm_set1_epi8(signedbyte(utf8::leadmark(2))),
+	                            _mm_and_si128(_mm_srli_epi16(v, utf8::TAIL_BITS),
+	                                          _mm_set1_epi8(signedbyte(LATIN1_LEAD_BITS))));
+	__m128i first = _mm_blendv_epi8(v, lead, v);
+	__m128i second = _mm_or_si128(_mm_and_si128(v, _mm_set1_epi8(signedbyte(utf8::TAIL_MASK))),
+	                              _mm_set1_epi8(signedbyte(utf8::TAIL_LO)));
+	const __m128i pairs[] = {_mm_unpacklo_epi8(first, second),
+	                         _mm_unpackhi_epi8(first, second)};
+	size_t k = 0;
+	for (size_t q = 0; q < SSE / QUARTER; q++) {
+		const packing8 &p =
+			PACK8[PAIR_LANES[high >> (q * QUARTER) & ((1U << QUARTER) - 1)]];
+		__m128i pair = q % 2 == 0 ? pairs[q / 2] : _mm_srli_si128(pairs[q / 2], HALF);
+		_mm_storel_epi64(
+			reinterpret_cast<__m128i *>(d + k),
+			_mm_shuffle_epi8(pair, _mm_loadl_epi64(reinterpret_cast<const __m128i *>(
+						       p.shuffle))));
+		k += p.length;
+	}
+	return k;
+}
+
 RUNEIO_AVX2 size_t bitcount_avx2(unsigned m) { return static_cast<size_t>(__builtin_popcount(m)); }
 
 }  // namespace
@@ -794,6 +839,23 @@ transcoded utf8_to_latin1_sse2(unsigned char *d, size_t room, const unsigned cha
                                int lacking, size_t *lacked)
 {
 	return latin1blocks<putlatin1_sse2, bitcount_sse2>(d, room, s, n, lacking, lacked);
+}
+
+RUNEIO_AVX2 transcoded latin1_to_utf8_avx2(unsigned char *d, size_t room, const unsigned char *s,
+                                           size_t n)
+{
+	size_t i = 0, k = 0;
+	for (; n - i >= SSE && room - k >= 2 * SSE; i += SSE) {
+		__m128i v = load16(s + i);
+		auto high = lanesof(v);
+		if (high == 0) {
+			store16(d + k, v);
+			k += SSE;
+			continue;
+		}
+		k += pututf8_avx2(d + k, v, high);
+	}
+	return {i, k};
 }
 
 RUNEIO_AVX2 transcoded utf8_to_latin1_avx2(unsigned char *d, size_t room, const unsigned char *s,
