@@ -345,14 +345,14 @@ bool plainpolicy(conversion &c, size_t *len)
 kernels::transcoded tolatin1(conversion &c, size_t room, size_t n)
 {
 	size_t len = 0;  // the bytes stored for each: to is of Latin-1's form, one at most
-	int lacking = kernels::LATIN1_STOP;
+	int policy = kernels::LATIN1_STOP;
 	if (plainpolicy(c, &len) && len <= 1)
-		lacking = len == 0 ? kernels::LATIN1_SKIP : c.replacement[0];
-	size_t lacked = 0;
+		policy = len == 0 ? kernels::LATIN1_SKIP : c.replacement[0];
+	size_t taken = 0;
 	kernels::transcoded t =
-		kernels::chosen().utf8_to_latin1_taking(c.d, room, c.s, n, lacking, &lacked);
-	c.st->unencodable += lacked;
-	c.st->problems += lacked;
+		kernels::chosen().utf8_to_latin1_taking(c.d, room, c.s, n, policy, &taken);
+	c.st->unencodable += taken;
+	c.st->problems += taken;
 	return t;
 }
 

@@ -69,7 +69,9 @@ template <latin1transcoder ToLatin1> struct latin1steps {
 
 template <latin1transcoder ToLatin1,
           transcoded (*ToUtf8)(unsigned char *, size_t, const unsigned char *, size_t)>
-struct latin1widening : latin1steps<ToLatin1> {
+struct latin1widening {
+	static constexpr bool any = true;
+	static constexpr auto step = ToLatin1;
 	static constexpr bool widens = true;
 	static constexpr auto widen = ToUtf8;
 };
