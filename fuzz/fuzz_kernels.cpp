@@ -22,7 +22,8 @@ using runeio::kernels::level;
 constexpr size_t STARTS = 4;
 
 // Each transcoder of form l as the portable form's, into a room that
-// holds all and one that cuts it short.
+// holds all and one that cuts it short; to Latin-1 under each policy for
+// what it lacks.
 void sametranscoders(const level &l, const level &plain, const unsigned char *s, size_t n)
 {
 	using runeio::kernels::transcoded;
@@ -42,6 +43,15 @@ void sametranscoders(const level &l, const level &plain, const unsigned char *s,
 			transcoded x = (l.*f.f)(a.data(), room, s, n, f.width, f.at);
 			transcoded y = (plain.*f.f)(b.data(), room, s, n, f.width, f.at);
 			FUZZ_CHECK(x.read == y.read && x.written == y.written && x.written <= room);
+			FUZZ_CHECK(std::memcmp(a.data(), b.data(), x.written) == 0);
+		}
+	for (int lacking : {runeio::kernels::LATIN1_STOP, runeio::kernels::LATIN1_SKIP, int{'?'}})
+		for (size_t room : {2 * n, n / 3}) {
+			size_t p = 0, q = 0;
+			transcoded x = l.utf8_to_latin1_taking(a.data(), room, s, n, lacking, &p);
+			transcoded y =
+				plain.utf8_to_latin1_taking(b.data(), room, s, n, lacking, &q);
+			FUZZ_CHECK(x.read == y.read && x.written == y.written && p == q);
 			FUZZ_CHECK(std::memcmp(a.data(), b.data(), x.written) == 0);
 		}
 }

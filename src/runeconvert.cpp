@@ -23,10 +23,6 @@ constexpr size_t BATCH = 256;  // runes decoded at a time
 constexpr int CONVERTING = -1;  // a step's answer: the call goes on
 
 constexpr auto LATIN1_MAX = static_cast<rune>(kernels::LATIN1_MAX);  // and of "C"
-// The lead byte of U+0100: in UTF-8, those from it on begin characters
-// past Latin-1.
-constexpr unsigned char PAST_LATIN1_LEAD = static_cast<unsigned char>(
-	runeio::utf8::leadmark(2) | (kernels::LATIN1_MAX + 1) >> runeio::utf8::TAIL_BITS);
 
 constexpr size_t atmost(size_t n, size_t max) { return n < max ? n : max; }
 
@@ -344,59 +340,33 @@ bool plainpolicy(conversion &c, size_t *len)
 	return *len > 0;
 }
 
-// The length of the character at s, of the n bytes there (1 <= n), when
-// it is well formed and past Latin-1; else 0.
-size_t pastlatin1(const unsigned char *s, size_t n)
-{
-	size_t len = 0;
-	if (s[0] >= PAST_LATIN1_LEAD)
-		(void)runeio::utf8::decode(s, n, &len);
-	return len;
-}
-
-// The characters to lacks at c.s taken by a plain policy; returns their
-// bytes, which the caller counts as text.
-size_t takelacking(conversion &c)
+// The text at c.s to Latin-1's form, each character it lacks taken by
+// the plain policy asked where that stores a byte at most, and counted.
+kernels::transcoded tolatin1(conversion &c, size_t room, size_t n)
 {
 	size_t len = 0;  // the bytes stored for each: to is of Latin-1's form, one at most
-	if (!plainpolicy(c, &len) || len > 1)
-		return 0;
-	// Held apart from c, which the stores might otherwise change.
-	const unsigned char replacement = c.replacement[0];
-	const unsigned char *s = c.s;
-	const unsigned char *srcend = c.srcend;
-	unsigned char *d = c.d;
-	unsigned char *dstend = c.dstend;
-	uint64_t n = 0;
-	for (size_t k = 0; s != srcend && static_cast<size_t>(dstend - d) >= len &&
-	                   (k = pastlatin1(s, static_cast<size_t>(srcend - s))) != 0;
-	     n++) {
-		if (len > 0)
-			*d++ = replacement;
-		s += k;
-	}
-	c.st->unencodable += n;
-	c.st->problems += n;
-	c.d = d;
-	auto taken = static_cast<size_t>(s - c.s);
-	c.s = s;
-	return taken;
+	int policy = kernels::LATIN1_STOP;
+	if (plainpolicy(c, &len) && len <= 1)
+		policy = len == 0 ? kernels::LATIN1_SKIP : c.replacement[0];
+	size_t taken = 0;
+	kernels::transcoded t =
+		kernels::chosen().utf8_to_latin1_taking(c.d, room, c.s, n, policy, &taken);
+	c.st->unencodable += taken;
+	c.st->problems += taken;
+	return t;
 }
 
-// The text at c.s transcoded as far as its transcoder goes, and each
-// character to lacks after it taken; the rest is step's.
+// The text at c.s transcoded as far as its transcoder goes; the rest is
+// step's.
 int transcode(conversion &c)
 {
 	const unsigned char *text = c.fromutf8 ? c.s : c.d;  // all of it UTF-8, counted once
-	for (;;) {
-		auto room = static_cast<size_t>(c.dstend - c.d);
-		auto n = static_cast<size_t>(c.srcend - c.s);
-		kernels::transcoded t = c.direct(c.d, room, c.s, n, c.unitwidth, c.unitat);
-		c.s += t.read;
-		c.d += t.written;
-		if (!c.lacks || takelacking(c) == 0)
-			break;
-	}
+	auto room = static_cast<size_t>(c.dstend - c.d);
+	auto n = static_cast<size_t>(c.srcend - c.s);
+	kernels::transcoded t =
+		c.lacks ? tolatin1(c, room, n) : c.direct(c.d, room, c.s, n, c.unitwidth, c.unitat);
+	c.s += t.read;
+	c.d += t.written;
 	counttext(c.st, text, static_cast<size_t>((c.fromutf8 ? c.s : c.d) - text));
 	size_t len = 0;
 	rune r = c.lacks ? lacking(c, &len) : 0;

@@ -133,6 +133,53 @@ bytes transcodedlike(kernels::transcoder level::*f, const level *l, const unsign
 	return got;
 }
 
+// What a transcoder to Latin-1 does with each character past it, and the
+// byte it stores for one.
+const int lackings[] = {kernels::LATIN1_STOP, kernels::LATIN1_SKIP, '?', 0xE9};
+
+// The n bytes at p, their valid prefix, to Latin-1 by the definitions.
+bytes plain_to_latin1(const unsigned char *p, size_t n, int lacking, size_t *lacked)
+{
+	bytes s(p, plain_valid_prefix(bytes(p, n)));
+	bytes out;
+	*lacked = 0;
+	for (size_t i = 0; i < s.size(); i += std::max<size_t>(1, announced(s[i]))) {
+		uint32_t v = s[i] < 0x80 ? s[i] : s[i] & (0x7FU >> announced(s[i]));
+		for (size_t j = 1; j < announced(s[i]); j++)
+			v = v << 6 | (s[i + j] & 0x3FU);
+		if (v > 0xFF && lacking == kernels::LATIN1_STOP)
+			break;
+		*lacked += v > 0xFF ? 1 : 0;
+		if (v <= 0xFF || lacking != kernels::LATIN1_SKIP)
+			out.push_back(static_cast<unsigned char>(
+				v > 0xFF ? static_cast<uint32_t>(lacking) : v));
+	}
+	return out;
+}
+
+// The transcoder of l to Latin-1 that takes the characters past it, on the
+// n bytes at p into room bytes, as the portable form's; what l stored.
+bytes takenlike(const level *l, const unsigned char *p, size_t n, size_t room, int lacking,
+                size_t *lacked = nullptr)
+{
+	static const level *const twin = forms().front();
+	bytes got(room + 1, 0xAA);
+	size_t mine = 0, twinlacked = 0;
+	kernels::transcoded a = l->utf8_to_latin1_taking(got.data(), room, p, n, lacking, &mine);
+	if (lacked != nullptr)
+		*lacked = mine;
+	EXPECT_LE(a.written, room);
+	EXPECT_EQ(got[room], 0xAA);
+	got.resize(a.written);
+	bytes want(room, 0xAA);
+	kernels::transcoded b =
+		twin->utf8_to_latin1_taking(want.data(), room, p, n, lacking, &twinlacked);
+	EXPECT_EQ(a.read, b.read) << "lacking " << lacking;
+	EXPECT_EQ(got, want.substr(0, b.written)) << "lacking " << lacking;
+	EXPECT_EQ(mine, twinlacked) << "lacking " << lacking;
+	return got;
+}
+
 // The transcoders as their twins, into a room that holds all and one that
 // cuts them short; UTF-8 to units and back, and to Latin-1 and back, the
 // valid prefix again (to Latin-1, as far as the first character past U+00FF).
@@ -162,6 +209,13 @@ void checktranscoders(const level *l, const unsigned char *p, const bytes &s)
 	ASSERT_EQ(back, s.substr(0, back.size()));
 	ASSERT_TRUE(back.size() == valid || s[back.size()] > 0xC3);
 	(void)transcodedlike(&level::latin1_to_utf8, l, p, s.size(), s.size() * 3 / 2, 1, 0);
+	for (int lacking : lackings) {
+		size_t plainlacked = 0, lacked = 0;
+		bytes plain = plain_to_latin1(p, s.size(), lacking, &plainlacked);
+		ASSERT_EQ(takenlike(l, p, s.size(), all, lacking, &lacked), plain)
+			<< "lacking " << lacking;
+		ASSERT_EQ(lacked, plainlacked) << "lacking " << lacking;
+	}
 }
 
 // Every form on the bytes of s from offset at (so that the loads start
@@ -311,7 +365,9 @@ TEST(Kernels, LongRunsOfOneKind)
 // Text of two- and three-byte characters with ASCII between (the blocks
 // the vector steps take), now and then a character of four bytes or one
 // ill formed; UTF-8 to UTF-16 and UTF-16 (with lone surrogates) to UTF-8
-// at both byte orders, cut at every length and into every room.
+// at both byte orders, UTF-8 of two-byte characters to Latin-1 under each
+// policy for those past it, and those bytes as Latin-1 to UTF-8, cut at
+// every length and into every room.
 TEST(Kernels, BlocksOfTwoAndThreeBytes)
 {
 	std::mt19937 rng(20240502);
@@ -328,6 +384,23 @@ TEST(Kernels, BlocksOfTwoAndThreeBytes)
 	const bytes rare[] = {
 		"\xF0\x9F\x98\x80"_b, "\xE0\x9F\xBF"_b, "\xED\xA0\x80"_b, "\xC1\xBF"_b,
 		"\xE4\xB8"_b,         "\xC2"_b,         "\x80"_b,         "\xF4\x90\x80\x80"_b};
+	// And for Latin-1: characters of two bytes in it and past it, and of
+	// three at the edges of their rows.
+	const bytes latin[] = {" "_b,
+	                       "e"_b,
+	                       "\n"_b,
+	                       "\xC3\xA9"_b,
+	                       "\xC2\x80"_b,
+	                       "\xC3\xBF"_b,
+	                       "\xC2\xA0"_b,
+	                       "\xC5\x82"_b,
+	                       "\xC4\x80"_b,
+	                       "\xDF\xBF"_b,
+	                       "\xCE\xB1"_b,
+	                       "\xE2\x80\x9C"_b,
+	                       "\xE0\xA0\x80"_b,
+	                       "\xED\x9F\xBF"_b,
+	                       "\xEF\xBF\xBF"_b};
 	const uint32_t unitclass[] = {0x7F, 0x7FF, 0xFFFF, 0x3FF};
 	std::vector<const level *> all = forms();
 	for (int round = 0; round < 400; round++) {
@@ -345,6 +418,10 @@ TEST(Kernels, BlocksOfTwoAndThreeBytes)
 			u16.push_back(static_cast<unsigned char>(u));
 			u16.push_back(static_cast<unsigned char>(u >> 8));
 		}
+		bytes tolatin;
+		while (tolatin.size() < len)
+			tolatin += rng() % 30 == 0 ? rare[rng() % std::size(rare)]
+			                           : latin[rng() % std::size(latin)];
 		bytes u16be = u16;
 		for (size_t i = 0; i + 1 < u16be.size(); i += 2)
 			std::swap(u16be[i], u16be[i + 1]);
@@ -365,6 +442,26 @@ TEST(Kernels, BlocksOfTwoAndThreeBytes)
 				for (size_t room = 0; room <= 3 * wide.size() / 2; room++)
 					(void)transcodedlike(&level::units_to_utf8, l, wide.data(),
 					                     wide.size(), room, 2, at);
+			}
+		for (const level *l : all) {
+			SCOPED_TRACE(std::string(l->name) + " round " + std::to_string(round) +
+			             " from Latin-1");
+			for (size_t cut = 0; cut <= tolatin.size(); cut++)
+				(void)transcodedlike(&level::latin1_to_utf8, l, tolatin.data(), cut,
+				                     2 * cut, 1, 0);
+			for (size_t room = 0; room <= 2 * tolatin.size(); room++)
+				(void)transcodedlike(&level::latin1_to_utf8, l, tolatin.data(),
+				                     tolatin.size(), room, 1, 0);
+		}
+		for (const level *l : all)
+			for (int lacking : lackings) {
+				SCOPED_TRACE(std::string(l->name) + " round " +
+				             std::to_string(round) + " to Latin-1");
+				for (size_t cut = 0; cut <= tolatin.size(); cut++)
+					(void)takenlike(l, tolatin.data(), cut, cut, lacking);
+				for (size_t room = 0; room <= tolatin.size(); room++)
+					(void)takenlike(l, tolatin.data(), tolatin.size(), room,
+					                lacking);
 			}
 	}
 }

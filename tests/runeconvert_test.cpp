@@ -378,6 +378,45 @@ TEST(Runeconvert, BothRunesOfOneByteReportedOnce)
 	}
 }
 
+// European text to Latin-1 and to "C": ASCII with characters of two bytes
+// in Latin-1 and past it, and now and then of three, bad bytes and a
+// sequence cut by the end; given a block of every size, and into a room of
+// every size, with every policy and a replacement of one byte, of one
+// byte past ASCII, and one Latin-1 lacks.
+TEST(Runeconvert, EuropeanTextToLatin1CutAtEveryByteIntoEveryRoom)
+{
+	const runelocale *utf8 = findrunelocale("UTF-8");
+	const bytes text =
+		"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84, "
+		"\xC3\xA9t\xC3\xA9 \xC3\xA0 K\xC3\xB6ln \xE2\x80\x9Cso\xE2\x80\x9D "
+		"\xCE\xB1\xCE\xB2\xCE\xB3 "
+		"\xE2\x82\xAC"
+		"5\n\xC3\xBC\xC3\x9F\xC3\x9F\xC3\xBF\xC2\xA0\xC2\x80 \xC3( \xFF "
+		"Gr\xC3\xBC\xC3\x9F"
+		"e \xC5\x93uvre \xD0\x96\xC3"_b;
+	for (const char *name : {"ISO-8859-1", "C"}) {
+		const runelocale *to = record(name);
+		if (to == nullptr)
+			continue;
+		for (int flags : policies)
+			for (rune replacement : {rune{'?'}, rune{0xE9}, rune{0x20AC}}) {
+				converted want = twin(text, utf8, to, flags, replacement);
+				for (size_t block = 1; block <= text.size(); block++)
+					ASSERT_EQ(blocks(text, utf8, to, flags, replacement, block,
+					                 4096),
+					          want)
+						<< name << ", flags " << flags << ", blocks of "
+						<< block << ", U+" << std::hex << replacement;
+				for (size_t room = 1; room <= text.size(); room++)
+					ASSERT_EQ(blocks(text, utf8, to, flags, replacement,
+					                 text.size(), room),
+					          want)
+						<< name << ", flags " << flags << ", room " << room
+						<< ", U+" << std::hex << replacement;
+			}
+	}
+}
+
 // Large texts, where the batches are full, the ASCII runs long and the
 // maps of the bytes read and written alone in use, cut at blocks of many
 // sizes, with every policy.

@@ -11,19 +11,24 @@ namespace {
 
 using words = transcoders<ascii_prefix_words, widen_words, narrow_words>;
 #if RUNEIO_SIMD_X86
-using sse2 = transcoders<ascii_prefix_sse2, widen_sse2, narrow_sse2>;
+using sse2 = transcoders<ascii_prefix_sse2, widen_sse2, narrow_sse2, noblocks,
+                         latin1steps<utf8_to_latin1_sse2>>;
 using avx2 = transcoders<ascii_prefix_avx2, widen_avx2, narrow_avx2,
-                         blocksteps<utf8_to_utf16_avx2, utf16_to_utf8_avx2>>;
+                         blocksteps<utf8_to_utf16_avx2, utf16_to_utf8_avx2>,
+                         latin1widening<utf8_to_latin1_avx2, latin1_to_utf8_avx2>>;
 #endif
 
 constexpr level all[] = {
 	{"portable", ascii_prefix_words, valid_prefix_words, count_words, widen_words, narrow_words,
-         words::utf8_to_units, words::units_to_utf8, words::latin1_to_utf8, words::utf8_to_latin1},
+         words::utf8_to_units, words::units_to_utf8, words::latin1_to_utf8, words::utf8_to_latin1,
+         words::utf8_to_latin1_taking},
 #if RUNEIO_SIMD_X86
 	{"sse2", ascii_prefix_sse2, valid_prefix_sse2, count_sse2, widen_sse2, narrow_sse2,
-         sse2::utf8_to_units, sse2::units_to_utf8, sse2::latin1_to_utf8, sse2::utf8_to_latin1},
+         sse2::utf8_to_units, sse2::units_to_utf8, sse2::latin1_to_utf8, sse2::utf8_to_latin1,
+         sse2::utf8_to_latin1_taking},
 	{"avx2", ascii_prefix_avx2, valid_prefix_avx2, count_avx2, widen_avx2, narrow_avx2,
-         avx2::utf8_to_units, avx2::units_to_utf8, avx2::latin1_to_utf8, avx2::utf8_to_latin1},
+         avx2::utf8_to_units, avx2::units_to_utf8, avx2::latin1_to_utf8, avx2::utf8_to_latin1,
+         avx2::utf8_to_latin1_taking},
 #endif
 };
 

@@ -17,6 +17,10 @@ namespace runeio::kernels {
 
 constexpr unsigned char ASCII_END = 0x80;
 constexpr unsigned char NEWLINE = '\n';
+// The lead byte of U+0100: from it on, the leads of two bytes begin
+// characters past Latin-1.
+constexpr unsigned char PAST_LATIN1_LEAD =
+	static_cast<unsigned char>(utf8::leadmark(2) | (LATIN1_MAX + 1) >> utf8::TAIL_BITS);
 
 // The forms, each kernel of each (choose.cpp puts them in levels()).
 size_t ascii_prefix_words(const unsigned char *s, size_t n);
@@ -48,6 +52,19 @@ RUNEIO_AVX2 transcoded utf16_to_utf8_avx2(unsigned char *d, size_t room, const u
                                           size_t n, size_t at);
 RUNEIO_AVX2 transcoded utf8_to_utf16_avx2(unsigned char *d, size_t room, const unsigned char *s,
                                           size_t n, size_t at);
+// Whole blocks of ASCII and characters of two bytes, UTF-8 to Latin-1,
+// those past Latin-1 as lacking says (a latin1transcoder): stops before
+// any other block, and before one holding such a character where lacking
+// is LATIN1_STOP.  Each may store scratch past what it wrote, within room.
+transcoded utf8_to_latin1_sse2(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+                               int lacking, size_t *lacked);
+RUNEIO_AVX2 transcoded utf8_to_latin1_avx2(unsigned char *d, size_t room, const unsigned char *s,
+                                           size_t n, int lacking, size_t *lacked);
+// Whole blocks of 16 bytes of Latin-1 to UTF-8, while there is room for
+// them as two bytes each; may store scratch past what it wrote, within
+// room.
+RUNEIO_AVX2 transcoded latin1_to_utf8_avx2(unsigned char *d, size_t room, const unsigned char *s,
+                                           size_t n);
 #endif
 
 // The validation of the n bytes at s by characters: the ASCII runs by

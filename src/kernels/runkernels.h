@@ -39,6 +39,18 @@ struct transcoded {
 using transcoder = transcoded (*)(unsigned char *d, size_t room, const unsigned char *s, size_t n,
                                   size_t width, size_t at);
 
+// What a transcoder to Latin-1 does with a well-formed character past it:
+// stops before it (LATIN1_STOP), takes it and stores nothing
+// (LATIN1_SKIP), or takes it and stores the byte 0..255 given instead.
+constexpr int LATIN1_STOP = -1;
+constexpr int LATIN1_SKIP = -2;
+
+// A transcoder from UTF-8 to Latin-1 as above, but each character past
+// Latin-1 done as lacking says (its byte stored while it fits) and
+// counted in *lacked.
+using latin1transcoder = transcoded (*)(unsigned char *d, size_t room, const unsigned char *s,
+                                        size_t n, int lacking, size_t *lacked);
+
 // One form of every kernel.
 struct level {
 	const char *name;
@@ -68,6 +80,8 @@ struct level {
 	// Latin-1 to UTF-8, and back (width and at unused).
 	transcoder latin1_to_utf8;
 	transcoder utf8_to_latin1;
+	// UTF-8 to Latin-1, the characters past it taken as asked.
+	latin1transcoder utf8_to_latin1_taking;
 };
 
 // The forms this build has that this processor runs, the portable one

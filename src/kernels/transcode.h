@@ -59,11 +59,28 @@ struct blocksteps {
 	static constexpr auto toutf8 = ToUtf8;
 };
 
+// A form's block steps from UTF-8 to Latin-1 and back (forms.h);
+// noblocks for none.
+template <latin1transcoder ToLatin1> struct latin1steps {
+	static constexpr bool any = true;
+	static constexpr auto step = ToLatin1;
+	static constexpr bool widens = false;
+};
+
+template <latin1transcoder ToLatin1,
+          transcoded (*ToUtf8)(unsigned char *, size_t, const unsigned char *, size_t)>
+struct latin1widening {
+	static constexpr bool any = true;
+	static constexpr auto step = ToLatin1;
+	static constexpr bool widens = true;
+	static constexpr auto widen = ToUtf8;
+};
+
 // The kernels a form's transcoders are made of.
 template <size_t (*AsciiPrefix)(const unsigned char *, size_t),
           void (*Widen)(unsigned char *, const unsigned char *, size_t, size_t, size_t),
           size_t (*Narrow)(unsigned char *, const unsigned char *, size_t, size_t, size_t),
-          typename Blocks = noblocks>
+          typename Blocks = noblocks, typename Latin1Blocks = noblocks>
 struct transcoders {
 	// The block step from UTF-8 or to it at s + *i into d + *k, for units
 	// of Width bytes.
@@ -183,6 +200,16 @@ struct transcoders {
 	{
 		size_t i = 0, k = 0;
 		while (i < n) {
+			if constexpr (Latin1Blocks::any) {
+				if constexpr (Latin1Blocks::widens) {
+					transcoded b =
+						Latin1Blocks::widen(d + k, room - k, s + i, n - i);
+					i += b.read;
+					k += b.written;
+					if (i == n)
+						break;
+				}
+			}
 			if (asciirun(s, i, n)) {
 				size_t run = AsciiPrefix(s + i, std::min(n - i, room - k));
 				if (run == 0)
@@ -202,26 +229,64 @@ struct transcoders {
 		return {i, k};
 	}
 
-	static transcoded utf8_to_latin1(unsigned char *d, size_t room, const unsigned char *s,
-	                                 size_t n, size_t, size_t)
+	// One character at s, of the n bytes there, to Latin-1 at d, of room
+	// bytes, as lacking says: its bytes taken, or 0 where it stops; adds
+	// to *k what it stored and to *lacked whether it is past Latin-1.
+	static size_t latin1character(unsigned char *d, size_t room, const unsigned char *s,
+	                              size_t n, int lacking, size_t *k, size_t *lacked)
+	{
+		size_t len = 0;
+		uint32_t v = utf8::decode(s, n, &len);
+		bool past = v > LATIN1_MAX;
+		if (len == 0 || (past && lacking == LATIN1_STOP))
+			return 0;
+		if (!past || lacking != LATIN1_SKIP) {
+			if (*k == room)
+				return 0;
+			d[(*k)++] = static_cast<unsigned char>(past ? static_cast<uint32_t>(lacking)
+			                                            : v);
+		}
+		*lacked += past ? 1U : 0U;
+		return len;
+	}
+
+	static transcoded utf8_to_latin1_taking(unsigned char *d, size_t room,
+	                                        const unsigned char *s, size_t n, int lacking,
+	                                        size_t *lacked)
 	{
 		size_t i = 0, k = 0;
-		while (i < n && k < room) {
-			if (asciirun(s, i, n)) {
+		*lacked = 0;
+		while (i < n) {
+			if constexpr (Latin1Blocks::any) {
+				size_t more = 0;
+				transcoded b = Latin1Blocks::step(d + k, room - k, s + i, n - i,
+				                                  lacking, &more);
+				i += b.read;
+				k += b.written;
+				*lacked += more;
+				if (i == n)
+					break;
+			}
+			if (k < room && asciirun(s, i, n)) {
 				size_t run = AsciiPrefix(s + i, std::min(n - i, room - k));
 				std::memcpy(d + k, s + i, run);
 				i += run;
 				k += run;
 				continue;
 			}
-			size_t len = 0;
-			uint32_t v = utf8::decode(s + i, n - i, &len);
-			if (len == 0 || v > LATIN1_MAX)
+			size_t len = latin1character(d, room, s + i, n - i, lacking, &k, lacked);
+			if (len == 0)
 				break;
-			d[k++] = static_cast<unsigned char>(v);
 			i += len;
 		}
 		return {i, k};
+	}
+
+	static transcoded utf8_to_latin1(unsigned char *d, size_t room, const unsigned char *s,
+	                                 size_t n, size_t, size_t)
+	{
+		size_t lacked = 0;
+		return utf8_to_latin1_taking(d, room, s, n, LATIN1_STOP, &lacked);
 	}
 
 	// f's transcoder of the form of units of width bytes, the least

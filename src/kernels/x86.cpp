@@ -598,6 +598,272 @@ RUNEIO_AVX2 transcoded utf8_to_utf16_avx2(unsigned char *d, size_t room, const u
 	return {i, k};
 }
 
+namespace {
+
+// A block of UTF-8 of ASCII and characters of two and three bytes, by
+// lanes: each lead, those past Latin-1 (of two bytes from C4 on, and all
+// of three), each continuation byte, and the bytes it holds (a character
+// the block's end cuts is left to the next).
+struct latin1block {
+	__m128i v, leads, pasts;  // the bytes, and the leads and those past by vector lanes
+	unsigned lead, past, tail;
+	size_t bytes;
+};
+
+constexpr unsigned LAST_LANE = 1U << (SSE - 1);
+
+constexpr char signedbyte(unsigned b) { return static_cast<char>(b); }
+
+unsigned lanesof(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
+
+// The lanes of v whose bytes are above x, 0x80 or more: the top bit of
+// each set (as a blend and a movemask read them), the others' clear.
+__m128i above(__m128i v, unsigned x)
+{
+	return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(signedbyte(x))), v);
+}
+
+// Whether the 16 bytes at p begin such a block, each character whole and
+// well formed by the table's rows of two and three bytes.
+bool latin1blockat(const unsigned char *p, latin1block *b)
+{
+	const utf8::wellformed &two = utf8::table[1], &three = utf8::table[2],
+			       &surrogates = utf8::table[4];
+	static_assert(utf8::table[2].second_lo == utf8::table[4].second_hi + 1);
+	static_assert(utf8::table[2].lead_lo == utf8::table[1].lead_hi + 1);
+	__m128i v = load16(p);
+	unsigned high = lanesof(v);
+	unsigned tail = lanesof(_mm_cmplt_epi8(v, _mm_set1_epi8(TAIL_END)));
+	b->leads = above(v, two.lead_lo - 1);
+	b->pasts = above(v, PAST_LATIN1_LEAD - 1);
+	unsigned lead = lanesof(b->leads);
+	unsigned lead3 = lanesof(above(v, two.lead_hi));
+	if ((high & ~tail) != lead || lanesof(above(v, utf8::table[5].lead_hi)) != 0)
+		return false;
+	unsigned cut = (lead & LAST_LANE) | (lead3 & (LAST_LANE | LAST_LANE >> 1));
+	b->bytes = cut != 0 ? lowestbit(cut) : SSE;
+	unsigned whole = (1U << b->bytes) - 1;
+	b->v = v;
+	b->lead = lead & whole;
+	b->past = lanesof(b->pasts) & whole;
+	b->tail = tail & whole;
+	lead3 &= whole;
+	if (b->tail != (b->lead << 1 | lead3 << 2))
+		return false;
+	if (lead3 == 0)
+		return true;
+	// The second bytes below A0: an E0 takes none of them, an ED only them.
+	unsigned low =
+		tail & lanesof(_mm_cmplt_epi8(v, _mm_set1_epi8(signedbyte(three.second_lo))));
+	unsigned e0 = lanesof(_mm_cmpeq_epi8(v, _mm_set1_epi8(signedbyte(three.lead_lo)))) & lead3;
+	unsigned ed =
+		lanesof(_mm_cmpeq_epi8(v, _mm_set1_epi8(signedbyte(surrogates.lead_lo)))) & lead3;
+	return (e0 << 1 & low) == 0 && (ed << 1 & ~low & tail) == 0;
+}
+
+// The lanes of the block that Latin-1 keeps: all but the continuation
+// bytes, and with LATIN1_SKIP the leads past it.
+unsigned kept(const latin1block &b, int lacking)
+{
+	return ((1U << b.bytes) - 1) & ~(b.tail | (lacking == LATIN1_SKIP ? b.past : 0));
+}
+
+// Of the bits of a lead of two bytes, the two that Latin-1's characters use.
+constexpr unsigned LATIN1_LEAD_BITS = LATIN1_MAX >> utf8::TAIL_BITS;
+
+// The Latin-1 byte of the character of two bytes at s, below U+0100.
+unsigned char latin1value(const unsigned char *s)
+{
+	return static_cast<unsigned char>((s[0] & LATIN1_LEAD_BITS) << utf8::TAIL_BITS |
+	                                  (s[1] & utf8::TAIL_MASK));
+}
+
+// The stretches of the block at s between the lanes it drops copied to d,
+// the lead that ends one given the value of its character, or lacking.
+// Returns the bytes stored; stores up to 32.
+size_t putlatin1_sse2(unsigned char *d, const unsigned char *s, const latin1block &b, int lacking)
+{
+	unsigned drop = ((1U << b.bytes) - 1) & ~kept(b, lacking);
+	size_t k = 0, from = 0;
+	for (; drop != 0; drop &= drop - 1) {
+		size_t at = lowestbit(drop);
+		store16(d + k, load16(s + from));
+		k += at - from;
+		if (at > from && (b.lead >> (at - 1) & 1) != 0)
+			d[k - 1] = (b.past >> (at - 1) & 1) != 0
+			                   ? static_cast<unsigned char>(lacking)
+			                   : latin1value(s + at - 1);
+		from = at + 1;
+	}
+	store16(d + k, load16(s + from));
+	return k + b.bytes - from;
+}
+
+// The lanes a mask has.
+size_t bitcount_sse2(unsigned m)
+{
+	size_t n = 0;
+	for (; m != 0; m &= m - 1)
+		n++;
+	return n;
+}
+
+// Blocks while they are of the kind and fit, each stored by Put and its
+// characters past Latin-1 counted by Count.
+template <size_t (*Put)(unsigned char *, const unsigned char *, const latin1block &, int),
+          size_t (*Count)(unsigned)>
+[[gnu::always_inline]] inline transcoded latin1blocks(unsigned char *d, size_t room,
+                                                      const unsigned char *s, size_t n, int lacking,
+                                                      size_t *lacked)
+{
+	size_t i = 0, k = 0, met = 0;
+	latin1block b{};
+	while (n - i >= 2 * SSE && room - k >= 2 * SSE) {
+		if (lanesof(load16(s + i)) == 0) {
+			store16(d + k, load16(s + i));
+			i += SSE;
+			k += SSE;
+			continue;
+		}
+		if (!latin1blockat(s + i, &b) || (b.past != 0 && lacking == LATIN1_STOP))
+			break;
+		k += Put(d + k, s + i, b, lacking);
+		i += b.bytes;
+		met += Count(b.past);
+	}
+	*lacked = met;
+	return {i, k};
+}
+
+// For each mask of the eight lanes of half a vector, the shuffle that
+// packs the lanes it has in order, and how many.
+constexpr size_t HALF = SSE / 2;
+constexpr unsigned HALF_LANES = (1U << HALF) - 1;
+
+struct packing8 {
+	unsigned char shuffle[HALF];
+	size_t length;
+};
+
+constexpr std::array<packing8, HALF_LANES + 1> makepackings8()
+{
+	std::array<packing8, HALF_LANES + 1> t{};
+	for (size_t m = 0; m < t.size(); m++)
+		for (size_t lane = 0; lane < HALF; lane++)
+			if ((m >> lane & 1) != 0)
+				t[m].shuffle[t[m].length++] = static_cast<unsigned char>(lane);
+	return t;
+}
+
+constexpr std::array<packing8, HALF_LANES + 1> PACK8 = makepackings8();
+
+// The block's bytes to Latin-1 in their lanes (each lead its character's
+// value, or lacking; only the lead's bits that Latin-1 uses are shifted,
+// so that none crosses into the next lane), then the lanes kept packed by
+// each half's shuffle.  Stores up to 16.
+RUNEIO_AVX2 size_t putlatin1_avx2(unsigned char *d, const unsigned char *, const latin1block &b,
+                                  int lacking)
+{
+	const __m128i v = b.v;
+	__m128i next = _mm_srli_si128(v, 1);
+	__m128i value = _mm_or_si128(
+		_mm_slli_epi16(_mm_and_si128(v, _mm_set1_epi8(signedbyte(LATIN1_LEAD_BITS))),
+	                       utf8::TAIL_BITS),
+		_mm_and_si128(next, _mm_set1_epi8(signedbyte(utf8::TAIL_MASK))));
+	__m128i out = _mm_blendv_epi8(v, value, b.leads);
+	out = _mm_blendv_epi8(out, _mm_set1_epi8(signedbyte(static_cast<unsigned>(lacking))),
+	                      b.pasts);
+	unsigned keep = kept(b, lacking);
+	const packing8 &lo = PACK8[keep & HALF_LANES], &hi = PACK8[keep >> HALF];
+	__m128i shuffle = _mm_unpacklo_epi64(
+		_mm_loadl_epi64(reinterpret_cast<const __m128i *>(lo.shuffle)),
+		_mm_add_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(hi.shuffle)),
+	                     _mm_set1_epi8(static_cast<char>(HALF))));
+	__m128i packed = _mm_shuffle_epi8(out, shuffle);
+	_mm_storel_epi64(reinterpret_cast<__m128i *>(d), packed);
+	_mm_storel_epi64(reinterpret_cast<__m128i *>(d + lo.length),
+	                 _mm_unpackhi_epi64(packed, packed));
+	return lo.length + hi.length;
+}
+
+// For each four bytes of Latin-1, by which of them are 0x80 or more, the
+// lanes kept of their eight as pairs of UTF-8 bytes: each first byte, and
+// the second of those.
+constexpr size_t QUARTER = HALF / 2;
+
+constexpr std::array<unsigned char, 1U << QUARTER> makepairlanes()
+{
+	std::array<unsigned char, 1U << QUARTER> t{};
+	for (size_t m = 0; m < t.size(); m++)
+		for (size_t b = 0; b < QUARTER; b++)
+			t[m] = static_cast<unsigned char>(t[m] | (1U | (m >> b & 1U) << 1)
+			                                                 << (2 * b));
+	return t;
+}
+
+constexpr std::array<unsigned char, 1U << QUARTER> PAIR_LANES = makepairlanes();
+
+// Sixteen bytes of Latin-1 as UTF-8: each byte's first byte (itself, or
+// 110000xx) and second (10xxxxxx) interleaved, then each quarter's pairs
+// packed by a shuffle its bytes 0x80 or more (high) choose.  Stores up to
+// 32.
+RUNEIO_AVX2 size_t pututf8_avx2(unsigned char *d, __m128i v, unsigned high)
+{
+	__m128i lead = _mm_or_si128(_mm_set1_epi8(signedbyte(utf8::leadmark(2))),
+	                            _mm_and_si128(_mm_srli_epi16(v, utf8::TAIL_BITS),
+	                                          _mm_set1_epi8(signedbyte(LATIN1_LEAD_BITS))));
+	__m128i first = _mm_blendv_epi8(v, lead, v);
+	__m128i second = _mm_or_si128(_mm_and_si128(v, _mm_set1_epi8(signedbyte(utf8::TAIL_MASK))),
+	                              _mm_set1_epi8(signedbyte(utf8::TAIL_LO)));
+	const __m128i pairs[] = {_mm_unpacklo_epi8(first, second),
+	                         _mm_unpackhi_epi8(first, second)};
+	size_t k = 0;
+	for (size_t q = 0; q < SSE / QUARTER; q++) {
+		const packing8 &p =
+			PACK8[PAIR_LANES[high >> (q * QUARTER) & ((1U << QUARTER) - 1)]];
+		__m128i pair = q % 2 == 0 ? pairs[q / 2] : _mm_srli_si128(pairs[q / 2], HALF);
+		_mm_storel_epi64(
+			reinterpret_cast<__m128i *>(d + k),
+			_mm_shuffle_epi8(pair, _mm_loadl_epi64(reinterpret_cast<const __m128i *>(
+						       p.shuffle))));
+		k += p.length;
+	}
+	return k;
+}
+
+RUNEIO_AVX2 size_t bitcount_avx2(unsigned m) { return static_cast<size_t>(__builtin_popcount(m)); }
+
+}  // namespace
+
+transcoded utf8_to_latin1_sse2(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+                               int lacking, size_t *lacked)
+{
+	return latin1blocks<putlatin1_sse2, bitcount_sse2>(d, room, s, n, lacking, lacked);
+}
+
+RUNEIO_AVX2 transcoded latin1_to_utf8_avx2(unsigned char *d, size_t room, const unsigned char *s,
+                                           size_t n)
+{
+	size_t i = 0, k = 0;
+	for (; n - i >= SSE && room - k >= 2 * SSE; i += SSE) {
+		__m128i v = load16(s + i);
+		auto high = lanesof(v);
+		if (high == 0) {
+			store16(d + k, v);
+			k += SSE;
+			continue;
+		}
+		k += pututf8_avx2(d + k, v, high);
+	}
+	return {i, k};
+}
+
+RUNEIO_AVX2 transcoded utf8_to_latin1_avx2(unsigned char *d, size_t room, const unsigned char *s,
+                                           size_t n, int lacking, size_t *lacked)
+{
+	return latin1blocks<putlatin1_avx2, bitcount_avx2>(d, room, s, n, lacking, lacked);
+}
+
 }  // namespace runeio::kernels
 
 #endif
