@@ -61,7 +61,7 @@ template <const auto &T>
 kernels::transcoded dbcs_decodeutf8(unsigned char *d, size_t room, const unsigned char *s,
                                     size_t n, size_t, size_t)
 {
-	return decodeeachutf8<dbcs_first<T>, readsitself(T.single)>(T.single, d, room, s, n);
+	return decodeeachutf8<dbcs_first<T>, asciiof(T.single)>(T.single, d, room, s, n);
 }
 
 template <const auto &T> encoded dbcs_put(rune r) { return packedbytes(lookup(T.encode, r)); }

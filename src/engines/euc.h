@@ -92,7 +92,7 @@ template <const auto &T>
 kernels::transcoded euc_decodeutf8(unsigned char *d, size_t room, const unsigned char *s,
                                    size_t n, size_t, size_t)
 {
-	return decodeeachutf8<euc_first<T>, readsitself(T.two.single)>(T.two.single, d, room, s,
+	return decodeeachutf8<euc_first<T>, asciiof(T.two.single)>(T.two.single, d, room, s,
 	                                                                 n);
 }
 

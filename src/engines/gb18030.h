@@ -213,7 +213,7 @@ kernels::transcoded gb18030_decodeutf8(unsigned char *d, size_t room, const unsi
                                        size_t n, size_t, size_t)
 {
 	gbrun hint{};
-	return decodestepsutf8<readsitself(T.two.single)>(gb18030_step<T>(hint), T.two.single, d,
+	return decodestepsutf8<asciiof(T.two.single)>(gb18030_step<T>(hint), T.two.single, d,
 	                                                  room, s, n);
 }
 

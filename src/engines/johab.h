@@ -93,7 +93,7 @@ template <const johab_table &T>
 kernels::transcoded johab_decodeutf8(unsigned char *d, size_t room, const unsigned char *s,
                                      size_t n, size_t, size_t)
 {
-	return decodeeachutf8<johab_first<T>, readsitself(T.two.single)>(nullptr, d, room, s, n);
+	return decodeeachutf8<johab_first<T>, asciiof(T.two.single)>(nullptr, d, room, s, n);
 }
 
 template <const johab_table &T>

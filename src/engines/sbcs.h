@@ -36,7 +36,7 @@ template <const auto &T>
 kernels::transcoded sbcs_decodeutf8(unsigned char *d, size_t room, const unsigned char *s,
                                     size_t n, size_t, size_t)
 {
-	return decodeeachutf8<sbcs_first<T>, readsitself(T.decode)>(T.decode, d, room, s, n);
+	return decodeeachutf8<sbcs_first<T>, asciiof(T.decode)>(T.decode, d, room, s, n);
 }
 
 template <const auto &T>

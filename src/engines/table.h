@@ -187,13 +187,27 @@ inline size_t pututf8(rune r, unsigned char *p)
 	return utf8_putlong(v, p);
 }
 
-// Whether a table of one-byte code points reads each ASCII byte as itself.
-constexpr bool readsitself(const uint16_t *single)
+// How a table of one-byte code points reads ASCII: each byte as itself
+// but the few (at most OTHERS) in other; copies is false when there are
+// more.  Shift_JIS reads 5C and 7E as YEN SIGN and OVERLINE.
+constexpr size_t OTHERS = 2;
+struct asciireading {
+	bool copies;
+	size_t n;
+	unsigned char other[OTHERS];
+};
+
+constexpr asciireading asciiof(const uint16_t *single)
 {
-	for (uint32_t b = 0; b < ASCII_END; b++)
-		if (single[b] != b)
-			return false;
-	return true;
+	asciireading a{true, 0, {}};
+	for (uint32_t b = 0; b < ASCII_END; b++) {
+		if (single[b] == b)
+			continue;
+		if (a.n == OTHERS)
+			return {false, 0, {}};
+		a.other[a.n++] = static_cast<unsigned char>(b);
+	}
+	return a;
 }
 
 // Whether a run of ASCII starts at i of the n bytes at s: two ASCII
@@ -203,35 +217,43 @@ inline bool asciirun(const unsigned char *s, size_t i, size_t n)
 	return s[i] < ASCII_END && i + 1 < n && s[i + 1] < ASCII_END;
 }
 
-// decodesingles writing UTF-8 while the room holds the longest, and with
-// Ascii (single reads ASCII as itself) only up to a run of ASCII, which
-// the caller copies whole.
-template <bool Ascii>
+// decodesingles writing UTF-8 while the room holds the longest, and, where
+// ASCII is copied, only up to a run of ASCII, which the caller copies.
+template <asciireading Ascii>
 kernels::transcoded singlesutf8(const uint16_t *single, unsigned char *d, size_t room,
                                 const unsigned char *s, size_t n)
 {
 	size_t i = 0;
 	size_t k = 0;
-	for (uint16_t c = 0; i < n && room - k >= UTF8_LONGEST && !(Ascii && asciirun(s, i, n)) &&
-	                     (c = single[s[i]]) != NOCHAR;
+	for (uint16_t c = 0; i < n && room - k >= UTF8_LONGEST &&
+	                     !(Ascii.copies && asciirun(s, i, n)) && (c = single[s[i]]) != NOCHAR;
 	     i++)
 		k += pututf8(c, d + k);
 	return {i, k};
 }
 
-// The run of ASCII at s, of the n bytes there, copied to d as far as room.
-inline kernels::transcoded copyascii(unsigned char *d, size_t room, const unsigned char *s,
-                                     size_t n)
+// The bytes of ASCII scanned at a time where some are read as other
+// characters: each is sought only as far as the run scanned.
+constexpr size_t ASCII_SCAN = 512;
+
+// The run of ASCII at s, of the n bytes there, up to a byte read as
+// another character, copied to d as far as room.
+template <asciireading Ascii>
+kernels::transcoded copyascii(unsigned char *d, size_t room, const unsigned char *s, size_t n)
 {
-	size_t run = kernels::ascii_prefix(s, std::min(n, room));
+	size_t most = std::min(n, room);
+	size_t run = kernels::ascii_prefix(s, Ascii.n > 0 ? std::min(most, ASCII_SCAN) : most);
+	for (size_t j = 0; j < Ascii.n; j++)
+		if (const void *p = std::memchr(s, Ascii.other[j], run); p != nullptr)
+			run = static_cast<size_t>(static_cast<const unsigned char *>(p) - s);
 	std::memcpy(d, s, run);
 	return {run, run};
 }
 
 // decodesteps' twin that writes UTF-8 (runs.h), step inlined, single as
-// there; with Ascii (single reads ASCII as itself) each run of ASCII is
+// there; where the table reads ASCII as itself (Ascii) each run of it is
 // copied whole.
-template <bool Ascii, typename Step>
+template <asciireading Ascii, typename Step>
 kernels::transcoded decodestepsutf8(Step step, const uint16_t *single, unsigned char *d,
                                     size_t room, const unsigned char *s, size_t n)
 {
@@ -239,9 +261,9 @@ kernels::transcoded decodestepsutf8(Step step, const uint16_t *single, unsigned 
 	size_t i = 0;
 	while (i < n && room - k >= UTF8_LONGEST) {
 		kernels::transcoded t{0, 0};
-		if (Ascii && asciirun(s, i, n)) {
-			t = copyascii(d + k, room - k, s + i, n - i);
-		} else {
+		if (Ascii.copies && asciirun(s, i, n))
+			t = copyascii<Ascii>(d + k, room - k, s + i, n - i);
+		if (t.read == 0) {
 			size_t len = 0;
 			rune r = step(s + i, n - i, &len);
 			size_t out = r != RUNE_BAD ? pututf8(r, d + k) : 0;
@@ -259,7 +281,7 @@ kernels::transcoded decodestepsutf8(Step step, const uint16_t *single, unsigned 
 }
 
 // decodestepsutf8 of First, as decodeeach is decodesteps of it.
-template <firstfn First, bool Ascii>
+template <firstfn First, asciireading Ascii>
 kernels::transcoded decodeeachutf8(const uint16_t *single, unsigned char *d, size_t room,
                                    const unsigned char *s, size_t n)
 {
