@@ -586,8 +586,9 @@ bytes planetwo(std::mt19937 &g, const runelocale *rl)
 
 class ToUtf8 : public testing::TestWithParam<const runelocale *> {};
 
-// Random text of the record's own with code points past U+FFFF, random
-// pairs of bytes after it (bad ones, one-way ones), ending in a
+// Random text of the record's own with code points past U+FFFF, runs of
+// ASCII, short and long, with every byte of it, random pairs of bytes
+// after them (bad ones, one-way ones), ending in a
 // sequence cut short perhaps: converted to UTF-8 in blocks and rooms of
 // many sizes, it is what a copy read through a decodefirst of its own,
 // one rune at a time, gives.
@@ -599,7 +600,10 @@ TEST_P(ToUtf8, AsACopyReadOneRuneAtATime)
 	plain.decodefirst = firstofcopied;
 	copied = rl;
 	std::mt19937 g(static_cast<unsigned>(std::hash<std::string>{}(rl->codeset)));
-	bytes text = randomtext(g, rl, 60) + planetwo(g, rl);
+	bytes ascii;
+	for (unsigned char b = 0; b < 0x80; b++)
+		ascii.push_back(b);
+	bytes text = randomtext(g, rl, 60) + planetwo(g, rl) + ascii + bytes(600, 'x') + ascii;
 	for (int i = 0; i < 24; i++)
 		text += {static_cast<unsigned char>(0x81 + g() % 0x7F), static_cast<unsigned char>(g())};
 	text += randomtext(g, rl, 30);
