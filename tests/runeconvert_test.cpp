@@ -605,15 +605,17 @@ TEST_P(ToUtf8, AsACopyReadOneRuneAtATime)
 		ascii.push_back(b);
 	bytes text = randomtext(g, rl, 60) + planetwo(g, rl) + ascii + bytes(600, 'x') + ascii;
 	for (int i = 0; i < 24; i++)
-		text += {static_cast<unsigned char>(0x81 + g() % 0x7F), static_cast<unsigned char>(g())};
+		text += {static_cast<unsigned char>(0x81 + g() % 0x7F),
+		         static_cast<unsigned char>(g())};
 	text += randomtext(g, rl, 30);
 	for (int flags : {0, RUNE_INVALID_REPLACE | RUNE_UNENCODABLE_REPLACE | RUNE_PERBYTE}) {
 		converted want = blocks(text, &plain, utf8, flags, '?', text.size(), 4096);
-		for (size_t block : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{64}, text.size()})
+		for (size_t block :
+		     {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{64}, text.size()})
 			for (size_t room : {4U, 5U, 6U, 7U, 37U, 4096U})
 				ASSERT_EQ(blocks(text, rl, utf8, flags, '?', block, room), want)
-					<< "flags " << flags << ", blocks of " << block
-					<< ", room " << room;
+					<< "flags " << flags << ", blocks of " << block << ", room "
+					<< room;
 	}
 }
 

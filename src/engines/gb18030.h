@@ -213,8 +213,8 @@ kernels::transcoded gb18030_decodeutf8(unsigned char *d, size_t room, const unsi
                                        size_t n, size_t, size_t)
 {
 	gbrun hint{};
-	return decodestepsutf8<asciiof(T.two.single)>(gb18030_step<T>(hint), T.two.single, d,
-	                                                  room, s, n);
+	return decodestepsutf8<asciiof(T.two.single)>(gb18030_step<T>(hint), T.two.single, d, room,
+	                                              s, n);
 }
 
 template <const auto &T>
@@ -241,9 +241,9 @@ template <const auto &T> encoded gb18030_put(rune r)
 }
 
 template <const auto &T>
-constexpr runcodecs gb18030_runs = {gb18030_first<T>,     gb18030_decoderun<T>,
-                                    gb18030_encode<T>,    gb18030_encoderun<T>,
-                                    gb18030_put<T>,       gb18030_decodeutf8<T>};
+constexpr runcodecs gb18030_runs = {gb18030_first<T>,  gb18030_decoderun<T>,
+                                    gb18030_encode<T>, gb18030_encoderun<T>,
+                                    gb18030_put<T>,    gb18030_decodeutf8<T>};
 
 }  // namespace runeio
 

@@ -97,9 +97,9 @@ kernels::transcoded johab_decodeutf8(unsigned char *d, size_t room, const unsign
 }
 
 template <const johab_table &T>
-constexpr runcodecs johab_runs = {johab_first<T>, johab_decoderun<T>,    johab_encode<T>,
-                                  encodeeach<johab_encode<T>, DBCS_MAX>, nullptr,
-                                  johab_decodeutf8<T>};
+constexpr runcodecs johab_runs = {johab_first<T>,  johab_decoderun<T>,
+                                  johab_encode<T>, encodeeach<johab_encode<T>, DBCS_MAX>,
+                                  nullptr,         johab_decodeutf8<T>};
 
 }  // namespace runeio
 
