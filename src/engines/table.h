@@ -217,17 +217,22 @@ inline bool asciirun(const unsigned char *s, size_t i, size_t n)
 	return s[i] < ASCII_END && i + 1 < n && s[i + 1] < ASCII_END;
 }
 
-// decodesingles writing UTF-8 while the room holds the longest, and, where
-// ASCII is copied, only up to a run of ASCII, which the caller copies.
+// The longest UTF-8 of a one-byte code point, which is of the Basic
+// Multilingual Plane.
+constexpr size_t SINGLE_LONGEST = 3;
+
+// decodesingles writing UTF-8 as far as the room holds the longest of
+// each, and, where ASCII is copied, only up to a run of ASCII, which the
+// caller copies.
 template <asciireading Ascii>
 kernels::transcoded singlesutf8(const uint16_t *single, unsigned char *d, size_t room,
                                 const unsigned char *s, size_t n)
 {
+	size_t most = std::min(n, room / SINGLE_LONGEST);
 	size_t i = 0;
 	size_t k = 0;
-	for (uint16_t c = 0; i < n && room - k >= UTF8_LONGEST &&
-	                     !(Ascii.copies && asciirun(s, i, n)) && (c = single[s[i]]) != NOCHAR;
-	     i++)
+	for (uint16_t c = 0;
+	     i < most && !(Ascii.copies && asciirun(s, i, n)) && (c = single[s[i]]) != NOCHAR; i++)
 		k += pututf8(c, d + k);
 	return {i, k};
 }
