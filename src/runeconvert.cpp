@@ -494,8 +494,9 @@ int convert(conversion &c)
 	}
 }
 
-// The forms of the transcoders.
-enum class form { other, utf8, latin1, units };
+// The forms of the transcoders; table: an engine's bytes, which it
+// decodes straight to UTF-8.
+enum class form { other, utf8, latin1, units, table };
 
 // Whether r is a Unicode scalar value, which some valid input decodes to.
 constexpr bool scalar(rune r) { return runeio::utf8::encodedlength(r) > 0; }
@@ -526,6 +527,8 @@ form formof(const runelocale *rl, bool reading, size_t *width, size_t *at)
 	for (const knownform &k : known)
 		if (reading ? first == k.rl->decodefirst : rl->encoderune == k.rl->encoderune)
 			return k.is;
+	if (reading && runeio::toutf8of(first) != nullptr)
+		return form::table;
 	*width = reading ? runeio::asciireadwidth(rl, at) : runeio::asciiwidth(rl, at);
 	return *width > 1 ? form::units : form::other;
 }
@@ -546,6 +549,8 @@ void choosetranscoder(conversion &c)
 		c.direct = kernels::chosen().units_to_utf8;
 	else if (in == form::latin1 && out == form::utf8)
 		c.direct = kernels::chosen().latin1_to_utf8;
+	else if (in == form::table && out == form::utf8)
+		c.direct = runeio::toutf8of(runeio::decodefirstof(c.from));
 	else if (c.lacks)
 		c.direct = kernels::chosen().utf8_to_latin1;
 }

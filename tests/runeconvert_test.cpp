@@ -589,6 +589,78 @@ TEST(Runeconvert, ACopyWithACodecOfItsOwnIsNotTranscoded)
 	}
 }
 
+rune firstofcopied(const unsigned char *s, size_t n, size_t *len)
+{
+	return copied->decodefirst(s, n, len);
+}
+
+// The records a text is converted from straight to UTF-8 where their
+// engine decodes to it: every one that keeps no state.
+std::vector<const runelocale *> stateless()
+{
+	std::vector<const runelocale *> out;
+	for (const runelocale *rl : runeio::test::builtins())
+		if (rl->stateful == nullptr)
+			out.push_back(rl);
+	return out;
+}
+
+// Some code points of the second and third planes that rl encodes, each
+// as rl writes it alone.
+bytes planetwo(std::mt19937 &g, const runelocale *rl)
+{
+	constexpr rune PLANE_2 = 0x20000, PLANES = 0x20000;
+	bytes out;
+	for (int tries = 0, found = 0; tries < 2000 && found < 8; tries++) {
+		unsigned char buf[RUNE_MAX_BYTES];
+		int n = rl->encoderune(PLANE_2 + static_cast<rune>(g() % PLANES), buf,
+		                       RUNE_MAX_BYTES, nullptr);
+		if (n > 0) {
+			out.append(buf, static_cast<size_t>(n));
+			found++;
+		}
+	}
+	return out;
+}
+
+class ToUtf8 : public testing::TestWithParam<const runelocale *> {};
+
+// Random text of the record's own with code points past U+FFFF, runs of
+// ASCII, short and long, with every byte of it, random pairs of bytes
+// after them (bad ones, one-way ones), ending in a
+// sequence cut short perhaps: converted to UTF-8 in blocks and rooms of
+// many sizes, it is what a copy read through a decodefirst of its own,
+// one rune at a time, gives.
+TEST_P(ToUtf8, AsACopyReadOneRuneAtATime)
+{
+	const runelocale *rl = GetParam();
+	const runelocale *utf8 = findrunelocale("UTF-8");
+	runelocale plain = *rl;
+	plain.decodefirst = firstofcopied;
+	copied = rl;
+	std::mt19937 g(static_cast<unsigned>(std::hash<std::string>{}(rl->codeset)));
+	bytes ascii;
+	for (unsigned char b = 0; b < 0x80; b++)
+		ascii.push_back(b);
+	bytes text = randomtext(g, rl, 60) + planetwo(g, rl) + ascii + bytes(600, 'x') + ascii;
+	for (int i = 0; i < 24; i++)
+		text += {static_cast<unsigned char>(0x81 + g() % 0x7F),
+		         static_cast<unsigned char>(g())};
+	text += randomtext(g, rl, 30);
+	for (int flags : {0, RUNE_INVALID_REPLACE | RUNE_UNENCODABLE_REPLACE | RUNE_PERBYTE}) {
+		converted want = blocks(text, &plain, utf8, flags, '?', text.size(), 4096);
+		for (size_t block :
+		     {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{64}, text.size()})
+			for (size_t room : {4U, 5U, 6U, 7U, 37U, 4096U})
+				ASSERT_EQ(blocks(text, rl, utf8, flags, '?', block, room), want)
+					<< "flags " << flags << ", blocks of " << block << ", room "
+					<< room;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Stateless, ToUtf8, testing::ValuesIn(stateless()),
+                         runeio::test::recordname);
+
 // A stateful codec of a caller's own, ISO-2022-JP's but for 'a' read as
 // 'b'.
 rune shiftsatob(const unsigned char *s, size_t n, int final, size_t *len, runestate *st)

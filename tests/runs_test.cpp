@@ -20,6 +20,7 @@ TEST(RunCodecs, EachIsFoundFromItsMember)
 		for (const runcodecs *c = *list; c->first != nullptr; c++, found++) {
 			EXPECT_EQ(decoderunof(c->first), c->decode);
 			EXPECT_EQ(encoderunof(c->encoderune), c->encode);
+			EXPECT_EQ(toutf8of(c->first), c->decodeutf8);
 		}
 	EXPECT_GT(found, 0U);
 }
@@ -87,6 +88,7 @@ TEST(RunCodecs, ACopyWithAMemberOfItsOwnHasNone)
 		own.decodefirst = own_first;
 		own.encoderune = own.fastpathencoder = own_encode;
 		EXPECT_EQ(decoderunof(decodefirstof(&own)), nullptr);
+		EXPECT_EQ(toutf8of(decodefirstof(&own)), nullptr);
 		EXPECT_EQ(encoderunof(own.encoderune), nullptr);
 	}
 }

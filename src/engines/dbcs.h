@@ -57,11 +57,19 @@ size_t dbcs_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, si
 	return decodeeach<dbcs_first<T>>(T.single, d, room, s, n, used);
 }
 
+template <const auto &T>
+kernels::transcoded dbcs_decodeutf8(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+                                    size_t, size_t)
+{
+	return decodeeachutf8<dbcs_first<T>, asciiof(T.single)>(T.single, d, room, s, n);
+}
+
 template <const auto &T> encoded dbcs_put(rune r) { return packedbytes(lookup(T.encode, r)); }
 
 template <const auto &T>
-constexpr runcodecs dbcs_runs = {dbcs_first<T>, dbcs_decoderun<T>, dbcs_encode<T>,
-                                 encodeeach<dbcs_encode<T>, DBCS_MAX>, dbcs_put<T>};
+constexpr runcodecs dbcs_runs = {dbcs_first<T>,  dbcs_decoderun<T>,
+                                 dbcs_encode<T>, encodeeach<dbcs_encode<T>, DBCS_MAX>,
+                                 dbcs_put<T>,    dbcs_decodeutf8<T>};
 
 }  // namespace runeio
 

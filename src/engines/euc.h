@@ -88,11 +88,19 @@ size_t euc_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, siz
 	return decodeeach<euc_first<T>>(T.two.single, d, room, s, n, used);
 }
 
+template <const auto &T>
+kernels::transcoded euc_decodeutf8(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+                                   size_t, size_t)
+{
+	return decodeeachutf8<euc_first<T>, asciiof(T.two.single)>(T.two.single, d, room, s, n);
+}
+
 template <const auto &T> encoded euc_put(rune r) { return packedbytes(lookup(T.encode, r)); }
 
 template <const auto &T>
-constexpr runcodecs euc_runs = {euc_first<T>, euc_decoderun<T>, euc_encode<T>,
-                                encodeeach<euc_encode<T>, packedmost(T.encode)>, euc_put<T>};
+constexpr runcodecs euc_runs = {euc_first<T>,  euc_decoderun<T>,
+                                euc_encode<T>, encodeeach<euc_encode<T>, packedmost(T.encode)>,
+                                euc_put<T>,    euc_decodeutf8<T>};
 
 }  // namespace runeio
 

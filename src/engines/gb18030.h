@@ -182,14 +182,12 @@ inline bool gb_number(const unsigned char *s, uint32_t *linear)
 	return true;
 }
 
-// The run codecs keep the run of the last four-byte form as the hint of
-// the next: a form whose number a run holds is accepted whole, as
-// gb18030_first accepts it byte by byte.
-template <const auto &T>
-size_t gb18030_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+// The step of the run decoders, which keep the run of the last four-byte
+// form as the hint of the next: a form whose number a run holds is
+// accepted whole, as gb18030_first accepts it byte by byte.
+template <const auto &T> auto gb18030_step(gbrun &hint)
 {
-	gbrun hint{};
-	auto step = [&hint](const unsigned char *p, size_t m, size_t *len) {
+	return [&hint](const unsigned char *p, size_t m, size_t *len) {
 		uint16_t c = T.two.single[p[0]];
 		if (c != NOCHAR)
 			return accept(c, 1, len);
@@ -201,7 +199,22 @@ size_t gb18030_decoderun(rune *d, size_t room, const unsigned char *s, size_t n,
 			return reject(0, len);
 		return accept(static_cast<rune>(hint.first + (linear - hint.linear)), GB_FOUR, len);
 	};
-	return decodesteps(step, T.two.single, d, room, s, n, used);
+}
+
+template <const auto &T>
+size_t gb18030_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, size_t *used)
+{
+	gbrun hint{};
+	return decodesteps(gb18030_step<T>(hint), T.two.single, d, room, s, n, used);
+}
+
+template <const auto &T>
+kernels::transcoded gb18030_decodeutf8(unsigned char *d, size_t room, const unsigned char *s,
+                                       size_t n, size_t, size_t)
+{
+	gbrun hint{};
+	return decodestepsutf8<asciiof(T.two.single)>(gb18030_step<T>(hint), T.two.single, d, room,
+	                                              s, n);
 }
 
 template <const auto &T>
@@ -228,8 +241,9 @@ template <const auto &T> encoded gb18030_put(rune r)
 }
 
 template <const auto &T>
-constexpr runcodecs gb18030_runs = {gb18030_first<T>, gb18030_decoderun<T>, gb18030_encode<T>,
-                                    gb18030_encoderun<T>, gb18030_put<T>};
+constexpr runcodecs gb18030_runs = {gb18030_first<T>,  gb18030_decoderun<T>,
+                                    gb18030_encode<T>, gb18030_encoderun<T>,
+                                    gb18030_put<T>,    gb18030_decodeutf8<T>};
 
 }  // namespace runeio
 

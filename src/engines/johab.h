@@ -87,9 +87,19 @@ size_t johab_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, s
 	return decodeeach<johab_first<T>>(nullptr, d, room, s, n, used);
 }
 
+// No byte a syllable begins with is ASCII: a table that reads ASCII as
+// itself has its runs copied.
 template <const johab_table &T>
-constexpr runcodecs johab_runs = {johab_first<T>, johab_decoderun<T>, johab_encode<T>,
-                                  encodeeach<johab_encode<T>, DBCS_MAX>};
+kernels::transcoded johab_decodeutf8(unsigned char *d, size_t room, const unsigned char *s,
+                                     size_t n, size_t, size_t)
+{
+	return decodeeachutf8<johab_first<T>, asciiof(T.two.single)>(nullptr, d, room, s, n);
+}
+
+template <const johab_table &T>
+constexpr runcodecs johab_runs = {johab_first<T>,  johab_decoderun<T>,
+                                  johab_encode<T>, encodeeach<johab_encode<T>, DBCS_MAX>,
+                                  nullptr,         johab_decodeutf8<T>};
 
 }  // namespace runeio
 

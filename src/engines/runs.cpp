@@ -13,10 +13,6 @@ namespace runeio {
 
 namespace {
 
-constexpr size_t UTF8_LONGEST = 4;
-
-constexpr uint32_t ASCII_END = 0x80;
-
 // The runes below 0x80 at s, most at most, stored as their bytes.
 size_t narrowascii(unsigned char *d, size_t most, const rune *s)
 {
@@ -24,32 +20,6 @@ size_t narrowascii(unsigned char *d, size_t most, const rune *s)
 	for (; i < most && static_cast<uint32_t>(s[i]) < ASCII_END; i++)
 		d[i] = static_cast<unsigned char>(s[i]);
 	return i;
-}
-
-// UTF-8 of v past U+007F: 110xxxxx 10xxxxxx; 1110xxxx 10xxxxxx 10xxxxxx;
-// 11110xxx and three 10xxxxxx.  Returns the bytes stored at p, 0 for a
-// surrogate or a value past U+10FFFF, which have none.
-size_t utf8_putlong(uint32_t v, unsigned char *p)
-{
-	if (v < 0x800) {
-		p[0] = static_cast<unsigned char>(0xC0 | v >> 6);
-		p[1] = static_cast<unsigned char>(0x80 | (v & 0x3F));
-		return 2;
-	}
-	if (v < 0x10000 && (v < 0xD800 || v > 0xDFFF)) {
-		p[0] = static_cast<unsigned char>(0xE0 | v >> 12);
-		p[1] = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
-		p[2] = static_cast<unsigned char>(0x80 | (v & 0x3F));
-		return 3;
-	}
-	if (v >= 0x10000 && v <= RUNE_UNICODE_MAX) {
-		p[0] = static_cast<unsigned char>(0xF0 | v >> 18);
-		p[1] = static_cast<unsigned char>(0x80 | (v >> 12 & 0x3F));
-		p[2] = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
-		p[3] = static_cast<unsigned char>(0x80 | (v & 0x3F));
-		return 4;
-	}
-	return 0;
 }
 
 // UTF-8's run encoder: a run of ASCII byte for byte.
@@ -193,6 +163,12 @@ decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *))
 {
 	const runcodecs *c = codecsoffirst(first);
 	return c != nullptr ? c->decode : nullptr;
+}
+
+toutf8 toutf8of(rune (*first)(const unsigned char *, size_t, size_t *))
+{
+	const runcodecs *c = codecsoffirst(first);
+	return c != nullptr ? c->decodeutf8 : nullptr;
 }
 
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **))

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "../kernels/runkernels.h"
 #include "runelocale.h"
 
 namespace runeio {
@@ -35,16 +36,23 @@ struct encoded {
 };
 using encodestep = encoded (*)(rune r);
 
+// A run decoder's twin that writes UTF-8, a transcoder (width and at
+// unused): the runes the run decoder gives, each stored at d as UTF-8 as
+// it is decoded, up to the first sequence it rejects or finds cut by the
+// end, while the room left holds the longest encoding (4 bytes).
+using toutf8 = kernels::transcoder;
+
 // An engine's run codecs beside the members whose runes they give: a
 // decodefirst and its run decoder, an encoderune and its run encoder, and
-// the encoderune's twin that answers in registers (any of the others may
-// be null).
+// the encoderune's twin that answers in registers, and the run decoder's
+// twin that writes UTF-8 (any of the others may be null).
 struct runcodecs {
 	rune (*first)(const unsigned char *, size_t, size_t *);
 	decoderun decode;
 	int (*encoderune)(rune, unsigned char *, size_t, unsigned char **);
 	encoderun encode;
 	encodestep put = nullptr;
+	toutf8 decodeutf8 = nullptr;
 };
 
 // The run codecs of the built-in tables, a list for each table source,
@@ -53,6 +61,9 @@ extern const runcodecs *const tableruns[];
 
 // The run decoder of the engine whose decodefirst is first, or null.
 decoderun decoderunof(rune (*first)(const unsigned char *, size_t, size_t *));
+// The run decoder's twin that writes UTF-8 of the engine whose
+// decodefirst is first, or null.
+toutf8 toutf8of(rune (*first)(const unsigned char *, size_t, size_t *));
 // The run encoder of the engine whose encoderune is encode, or null.
 encoderun encoderunof(int (*encode)(rune, unsigned char *, size_t, unsigned char **));
 

@@ -33,8 +33,16 @@ size_t sbcs_decoderun(rune *d, size_t room, const unsigned char *s, size_t n, si
 }
 
 template <const auto &T>
-constexpr runcodecs sbcs_runs = {sbcs_first<T>, sbcs_decoderun<T>, sbcs_encode<T>,
-                                 encodeeach<sbcs_encode<T>, packedmost(T.encode)>};
+kernels::transcoded sbcs_decodeutf8(unsigned char *d, size_t room, const unsigned char *s, size_t n,
+                                    size_t, size_t)
+{
+	return decodeeachutf8<sbcs_first<T>, asciiof(T.decode)>(T.decode, d, room, s, n);
+}
+
+template <const auto &T>
+constexpr runcodecs sbcs_runs = {sbcs_first<T>,  sbcs_decoderun<T>,
+                                 sbcs_encode<T>, encodeeach<sbcs_encode<T>, packedmost(T.encode)>,
+                                 nullptr,        sbcs_decodeutf8<T>};
 
 // The encoding map of a single-byte record, derived at compile time from
 // its decode table and its one-way list: each code point of the table is

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "runelocale.h"
 #include "runs.h"
@@ -143,6 +144,154 @@ size_t decodeeach(const uint16_t *single, rune *d, size_t room, const unsigned c
 {
 	auto step = [](const unsigned char *p, size_t m, size_t *len) { return First(p, m, len); };
 	return decodesteps(step, single, d, room, s, n, used);
+}
+
+constexpr size_t UTF8_LONGEST = 4;
+
+constexpr uint32_t ASCII_END = 0x80;
+
+// UTF-8 of v past U+007F: 110xxxxx 10xxxxxx; 1110xxxx 10xxxxxx 10xxxxxx;
+// 11110xxx and three 10xxxxxx.  Returns the bytes stored at p, 0 for a
+// surrogate or a value past U+10FFFF, which have none.
+inline size_t utf8_putlong(uint32_t v, unsigned char *p)
+{
+	if (v < 0x800) {
+		p[0] = static_cast<unsigned char>(0xC0 | v >> 6);
+		p[1] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		return 2;
+	}
+	if (v < 0x10000 && (v < 0xD800 || v > 0xDFFF)) {
+		p[0] = static_cast<unsigned char>(0xE0 | v >> 12);
+		p[1] = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
+		p[2] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		return 3;
+	}
+	if (v >= 0x10000 && v <= RUNE_UNICODE_MAX) {
+		p[0] = static_cast<unsigned char>(0xF0 | v >> 18);
+		p[1] = static_cast<unsigned char>(0x80 | (v >> 12 & 0x3F));
+		p[2] = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
+		p[3] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+		return 4;
+	}
+	return 0;
+}
+
+// UTF-8 of r at p: the bytes stored, 0 for a value that has none.
+inline size_t pututf8(rune r, unsigned char *p)
+{
+	auto v = static_cast<uint32_t>(r);
+	if (v < ASCII_END) {
+		p[0] = static_cast<unsigned char>(v);
+		return 1;
+	}
+	return utf8_putlong(v, p);
+}
+
+// How a table of one-byte code points reads ASCII: each byte as itself
+// but the few (at most OTHERS) in other; copies is false when there are
+// more.  Shift_JIS reads 5C and 7E as YEN SIGN and OVERLINE.
+constexpr size_t OTHERS = 2;
+struct asciireading {
+	bool copies;
+	size_t n;
+	unsigned char other[OTHERS];
+};
+
+constexpr asciireading asciiof(const uint16_t *single)
+{
+	asciireading a{true, 0, {}};
+	for (uint32_t b = 0; b < ASCII_END; b++) {
+		if (single[b] == b)
+			continue;
+		if (a.n == OTHERS)
+			return {false, 0, {}};
+		a.other[a.n++] = static_cast<unsigned char>(b);
+	}
+	return a;
+}
+
+// Whether a run of ASCII starts at i of the n bytes at s: two ASCII
+// bytes there.  A byte alone between other characters is theirs.
+inline bool asciirun(const unsigned char *s, size_t i, size_t n)
+{
+	return s[i] < ASCII_END && i + 1 < n && s[i + 1] < ASCII_END;
+}
+
+// The longest UTF-8 of a one-byte code point, which is of the Basic
+// Multilingual Plane.
+constexpr size_t SINGLE_LONGEST = 3;
+
+// decodesingles writing UTF-8 as far as the room holds the longest of
+// each, and, where ASCII is copied, only up to a run of ASCII, which the
+// caller copies.
+template <asciireading Ascii>
+kernels::transcoded singlesutf8(const uint16_t *single, unsigned char *d, size_t room,
+                                const unsigned char *s, size_t n)
+{
+	size_t most = std::min(n, room / SINGLE_LONGEST);
+	size_t i = 0;
+	size_t k = 0;
+	for (uint16_t c = 0;
+	     i < most && !(Ascii.copies && asciirun(s, i, n)) && (c = single[s[i]]) != NOCHAR; i++)
+		k += pututf8(c, d + k);
+	return {i, k};
+}
+
+// The bytes of ASCII scanned at a time where some are read as other
+// characters: each is sought only as far as the run scanned.
+constexpr size_t ASCII_SCAN = 512;
+
+// The run of ASCII at s, of the n bytes there, up to a byte read as
+// another character, copied to d as far as room.
+template <asciireading Ascii>
+kernels::transcoded copyascii(unsigned char *d, size_t room, const unsigned char *s, size_t n)
+{
+	size_t most = std::min(n, room);
+	size_t run = kernels::ascii_prefix(s, Ascii.n > 0 ? std::min(most, ASCII_SCAN) : most);
+	for (size_t j = 0; j < Ascii.n; j++)
+		if (const void *p = std::memchr(s, Ascii.other[j], run); p != nullptr)
+			run = static_cast<size_t>(static_cast<const unsigned char *>(p) - s);
+	std::memcpy(d, s, run);
+	return {run, run};
+}
+
+// decodesteps' twin that writes UTF-8 (runs.h), step inlined, single as
+// there; where the table reads ASCII as itself (Ascii) each run of it is
+// copied whole.
+template <asciireading Ascii, typename Step>
+kernels::transcoded decodestepsutf8(Step step, const uint16_t *single, unsigned char *d,
+                                    size_t room, const unsigned char *s, size_t n)
+{
+	size_t k = 0;
+	size_t i = 0;
+	while (i < n && room - k >= UTF8_LONGEST) {
+		kernels::transcoded t{0, 0};
+		if (Ascii.copies && asciirun(s, i, n))
+			t = copyascii<Ascii>(d + k, room - k, s + i, n - i);
+		if (t.read == 0) {
+			size_t len = 0;
+			rune r = step(s + i, n - i, &len);
+			size_t out = r != RUNE_BAD ? pututf8(r, d + k) : 0;
+			if (out == 0)
+				break;
+			i += len;
+			k += out;
+			if (len == 1 && single != nullptr)
+				t = singlesutf8<Ascii>(single, d + k, room - k, s + i, n - i);
+		}
+		i += t.read;
+		k += t.written;
+	}
+	return {i, k};
+}
+
+// decodestepsutf8 of First, as decodeeach is decodesteps of it.
+template <firstfn First, asciireading Ascii>
+kernels::transcoded decodeeachutf8(const uint16_t *single, unsigned char *d, size_t room,
+                                   const unsigned char *s, size_t n)
+{
+	auto step = [](const unsigned char *p, size_t m, size_t *len) { return First(p, m, len); };
+	return decodestepsutf8<Ascii>(step, single, d, room, s, n);
 }
 
 // The run encoder (runs.h) made of an encoder, step, that writes at most
