@@ -551,7 +551,7 @@ void choosetranscoder(conversion &c)
 		c.direct = kernels::chosen().latin1_to_utf8;
 	else if (in == form::table && out == form::utf8)
 		c.direct = runeio::toutf8of(runeio::decodefirstof(c.from));
-	else if (c.lacks)
+	else if (c.lacks)  // transcode takes its form that applies the policy (tolatin1)
 		c.direct = kernels::chosen().utf8_to_latin1;
 }
 

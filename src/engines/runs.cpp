@@ -17,7 +17,7 @@ namespace {
 size_t narrowascii(unsigned char *d, size_t most, const rune *s)
 {
 	size_t i = 0;
-	for (; i < most && static_cast<uint32_t>(s[i]) < ASCII_END; i++)
+	for (; i < most && static_cast<uint32_t>(s[i]) < kernels::ASCII_END; i++)
 		d[i] = static_cast<unsigned char>(s[i]);
 	return i;
 }
@@ -27,14 +27,15 @@ size_t utf8_encoderun(unsigned char *d, size_t room, const rune *s, size_t n, si
 {
 	size_t at = 0;
 	size_t i = 0;
-	while (i < n && room - at >= UTF8_LONGEST) {
+	while (i < n && room - at >= utf8::MAX) {
 		auto v = static_cast<uint32_t>(s[i]);
-		size_t len = v < ASCII_END ? narrowascii(d + at, std::min(n - i, room - at), s + i)
-		                           : utf8_putlong(v, d + at);
+		size_t len = v < kernels::ASCII_END
+		                     ? narrowascii(d + at, std::min(n - i, room - at), s + i)
+		                     : utf8_putlong(v, d + at);
 		if (len == 0)
 			break;
 		at += len;
-		i += v < ASCII_END ? len : 1;
+		i += v < kernels::ASCII_END ? len : 1;
 	}
 	*used = at;
 	return i;

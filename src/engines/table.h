@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "../kernels/utf8table.h"
 #include "runelocale.h"
 #include "runs.h"
 
@@ -146,10 +147,6 @@ size_t decodeeach(const uint16_t *single, rune *d, size_t room, const unsigned c
 	return decodesteps(step, single, d, room, s, n, used);
 }
 
-constexpr size_t UTF8_LONGEST = 4;
-
-constexpr uint32_t ASCII_END = 0x80;
-
 // UTF-8 of v past U+007F: 110xxxxx 10xxxxxx; 1110xxxx 10xxxxxx 10xxxxxx;
 // 11110xxx and three 10xxxxxx.  Returns the bytes stored at p, 0 for a
 // surrogate or a value past U+10FFFF, which have none.
@@ -180,7 +177,7 @@ inline size_t utf8_putlong(uint32_t v, unsigned char *p)
 inline size_t pututf8(rune r, unsigned char *p)
 {
 	auto v = static_cast<uint32_t>(r);
-	if (v < ASCII_END) {
+	if (v < kernels::ASCII_END) {
 		p[0] = static_cast<unsigned char>(v);
 		return 1;
 	}
@@ -200,7 +197,7 @@ struct asciireading {
 constexpr asciireading asciiof(const uint16_t *single)
 {
 	asciireading a{true, 0, {}};
-	for (uint32_t b = 0; b < ASCII_END; b++) {
+	for (uint32_t b = 0; b < kernels::ASCII_END; b++) {
 		if (single[b] == b)
 			continue;
 		if (a.n == OTHERS)
@@ -208,13 +205,6 @@ constexpr asciireading asciiof(const uint16_t *single)
 		a.other[a.n++] = static_cast<unsigned char>(b);
 	}
 	return a;
-}
-
-// Whether a run of ASCII starts at i of the n bytes at s: two ASCII
-// bytes there.  A byte alone between other characters is theirs.
-inline bool asciirun(const unsigned char *s, size_t i, size_t n)
-{
-	return s[i] < ASCII_END && i + 1 < n && s[i + 1] < ASCII_END;
 }
 
 // The longest UTF-8 of a one-byte code point, which is of the Basic
@@ -231,8 +221,9 @@ kernels::transcoded singlesutf8(const uint16_t *single, unsigned char *d, size_t
 	size_t most = std::min(n, room / SINGLE_LONGEST);
 	size_t i = 0;
 	size_t k = 0;
-	for (uint16_t c = 0;
-	     i < most && !(Ascii.copies && asciirun(s, i, n)) && (c = single[s[i]]) != NOCHAR; i++)
+	for (uint16_t c = 0; i < most && !(Ascii.copies && kernels::asciirun(s, i, n)) &&
+	                     (c = single[s[i]]) != NOCHAR;
+	     i++)
 		k += pututf8(c, d + k);
 	return {i, k};
 }
@@ -264,9 +255,9 @@ kernels::transcoded decodestepsutf8(Step step, const uint16_t *single, unsigned 
 {
 	size_t k = 0;
 	size_t i = 0;
-	while (i < n && room - k >= UTF8_LONGEST) {
+	while (i < n && room - k >= utf8::MAX) {
 		kernels::transcoded t{0, 0};
-		if (Ascii.copies && asciirun(s, i, n))
+		if (Ascii.copies && kernels::asciirun(s, i, n))
 			t = copyascii<Ascii>(d + k, room - k, s + i, n - i);
 		if (t.read == 0) {
 			size_t len = 0;

@@ -15,7 +15,6 @@
 
 namespace runeio::kernels {
 
-constexpr unsigned char ASCII_END = 0x80;
 constexpr unsigned char NEWLINE = '\n';
 // The lead byte of U+0100: from it on, the leads of two bytes begin
 // characters past Latin-1.

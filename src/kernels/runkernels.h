@@ -23,6 +23,15 @@ struct textcount {
 // The last character of Latin-1, whose bytes are its first 256 code points.
 constexpr uint32_t LATIN1_MAX = 0xFF;
 
+constexpr unsigned char ASCII_END = 0x80;
+
+// Whether a run of ASCII starts at i of the n bytes at s: two ASCII bytes
+// there.  A byte alone between other characters is theirs.
+inline bool asciirun(const unsigned char *s, size_t i, size_t n)
+{
+	return s[i] < ASCII_END && i + 1 < n && s[i + 1] < ASCII_END;
+}
+
 // What a transcoder took and stored.
 struct transcoded {
 	size_t read;     // bytes taken at s

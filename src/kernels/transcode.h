@@ -96,13 +96,6 @@ struct transcoders {
 		}
 	}
 
-	// Whether an ASCII run starts at i of the n bytes at s: two ASCII
-	// bytes there.  A byte alone between other characters is theirs.
-	static bool asciirun(const unsigned char *s, size_t i, size_t n)
-	{
-		return s[i] < ASCII_END && i + 1 < n && s[i + 1] < ASCII_END;
-	}
-
 	template <size_t Width, size_t At>
 	static transcoded fromutf8(unsigned char *d, size_t room, const unsigned char *s, size_t n)
 	{

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace runeio::kernels {
 namespace {
@@ -699,19 +700,9 @@ size_t putlatin1_sse2(unsigned char *d, const unsigned char *s, const latin1bloc
 	return k + b.bytes - from;
 }
 
-// The lanes a mask has.
-size_t bitcount_sse2(unsigned m)
-{
-	size_t n = 0;
-	for (; m != 0; m &= m - 1)
-		n++;
-	return n;
-}
-
 // Blocks while they are of the kind and fit, each stored by Put and its
-// characters past Latin-1 counted by Count.
-template <size_t (*Put)(unsigned char *, const unsigned char *, const latin1block &, int),
-          size_t (*Count)(unsigned)>
+// characters past Latin-1 counted.
+template <size_t (*Put)(unsigned char *, const unsigned char *, const latin1block &, int)>
 [[gnu::always_inline]] inline transcoded latin1blocks(unsigned char *d, size_t room,
                                                       const unsigned char *s, size_t n, int lacking,
                                                       size_t *lacked)
@@ -729,7 +720,7 @@ template <size_t (*Put)(unsigned char *, const unsigned char *, const latin1bloc
 			break;
 		k += Put(d + k, s + i, b, lacking);
 		i += b.bytes;
-		met += Count(b.past);
+		met += static_cast<size_t>(std::popcount(b.past));
 	}
 	*lacked = met;
 	return {i, k};
@@ -831,14 +822,12 @@ RUNEIO_AVX2 size_t pututf8_avx2(unsigned char *d, __m128i v, unsigned high)
 	return k;
 }
 
-RUNEIO_AVX2 size_t bitcount_avx2(unsigned m) { return static_cast<size_t>(__builtin_popcount(m)); }
-
 }  // namespace
 
 transcoded utf8_to_latin1_sse2(unsigned char *d, size_t room, const unsigned char *s, size_t n,
                                int lacking, size_t *lacked)
 {
-	return latin1blocks<putlatin1_sse2, bitcount_sse2>(d, room, s, n, lacking, lacked);
+	return latin1blocks<putlatin1_sse2>(d, room, s, n, lacking, lacked);
 }
 
 RUNEIO_AVX2 transcoded latin1_to_utf8_avx2(unsigned char *d, size_t room, const unsigned char *s,
@@ -861,7 +850,7 @@ RUNEIO_AVX2 transcoded latin1_to_utf8_avx2(unsigned char *d, size_t room, const 
 RUNEIO_AVX2 transcoded utf8_to_latin1_avx2(unsigned char *d, size_t room, const unsigned char *s,
                                            size_t n, int lacking, size_t *lacked)
 {
-	return latin1blocks<putlatin1_avx2, bitcount_avx2>(d, room, s, n, lacking, lacked);
+	return latin1blocks<putlatin1_avx2>(d, room, s, n, lacking, lacked);
 }
 
 }  // namespace runeio::kernels
