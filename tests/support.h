@@ -18,16 +18,20 @@ namespace runeio::test {
 
 using bytes = std::basic_string<unsigned char>;
 
-// The step of a sweep that walks every value in the plain build: under a
-// sanitizer, which makes each step many times dearer, it walks a sample.
+// Whether the build has the address or the thread sanitizer: GCC says
+// so by a macro, clang by __has_feature.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr unsigned SWEEP_STEP = 31;
+#define RUNEIO_TEST_SANITIZED 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr unsigned SWEEP_STEP = 31;
-#else
-constexpr unsigned SWEEP_STEP = 1;
+#define RUNEIO_TEST_SANITIZED 1
 #endif
+#endif
+
+// The step of a sweep that walks every value in the plain build: under a
+// sanitizer, which makes each step many times dearer, it walks a sample.
+#ifdef RUNEIO_TEST_SANITIZED
+constexpr unsigned SWEEP_STEP = 31;
 #else
 constexpr unsigned SWEEP_STEP = 1;
 #endif
