@@ -21,7 +21,8 @@ constexpr unsigned char ASCII_END = 0x80;
 // One byte of a rejected prefix is consumed, none of an empty one.
 constexpr size_t atmost1(size_t n) { return n > 0 ? 1 : 0; }
 
-constexpr size_t OUT = size_t{1} << 16;  // bytes of converted text held before a write
+constexpr size_t OUT = WRITE_BYTES;  // bytes of converted text held before a write
+static_assert(OUT > PAGE_BYTES + RUNESTATE_MAX_BYTES, "a page written leaves room for a result");
 constexpr size_t GOODS = 256;            // clean results handed to a mode together
 
 struct reader {
@@ -54,9 +55,19 @@ struct reader {
 // Writes out the text held; a mode that writes none drops it.
 bool drain(reader &r)
 {
-	bool ok = !r.write || fwrite_unlocked(r.out, 1, r.held, r.rn.out) == r.held;
+	bool ok = !r.write || putblock(r.rn.out, r.out, r.held);
 	r.held = 0;
 	return ok;
+}
+
+// Writes out the whole pages of the text held, keeping the rest, to make
+// room.
+bool drainpages(reader &r)
+{
+	if (r.write)
+		return putpages(r.rn.out, r.out, r.held);
+	r.held = 0;
+	return true;
 }
 
 // Reads the result at p into r.it as the per-result loop reads it from a
@@ -311,7 +322,7 @@ bool convertall(reader &r, runeconvstate &st, const unsigned char *&p, const uns
 		case RUNE_SHORTSRC:
 			return true;
 		case RUNE_SHORTDST:
-			if (!drain(r)) {
+			if (!drainpages(r)) {
 				res = outcome::write_error;
 				return false;
 			}
@@ -357,7 +368,9 @@ outcome convertblocks(reader &r)
 		const unsigned char *end = p + kept + got;
 		bool on = convertall(r, st, p, end, flags, res);
 		r.rn.tostate = st.to;
-		if (on && !drain(r))
+		// From a regular file the text is written as out fills; from
+		// anything else, before waiting for more.
+		if (on && (ended || !whole) && !drain(r))
 			res = outcome::write_error;
 		if (!on || ended || res != outcome::done)
 			return res;

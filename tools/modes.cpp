@@ -115,7 +115,7 @@ struct line {
 	}
 };
 
-constexpr size_t HELD = size_t{1} << 16;  // bytes of lines held before a write
+constexpr size_t HELD = WRITE_BYTES;  // bytes of lines held before a write
 
 bool convert_start(run &rn)
 {
@@ -541,14 +541,15 @@ bool release(run &rn)
 	if (n == 0)
 		return true;
 	rn.heldlen = 0;
-	return fwrite_unlocked(rn.held.data(), 1, n, rn.out) == n && ferror_unlocked(rn.out) == 0;
+	return putblock(rn.out, rn.held.data(), n);
 }
 
 char *lineroom(run &rn, size_t lines)
 {
 	if (rn.held.size() < HELD + lines * LINE_BYTES)
 		rn.held.resize(HELD + lines * LINE_BYTES);
-	if (rn.heldlen > HELD && !release(rn))
+	if (rn.heldlen > HELD &&
+	    !putpages(rn.out, reinterpret_cast<unsigned char *>(rn.held.data()), rn.heldlen))
 		return nullptr;
 	return rn.held.data() + rn.heldlen;
 }

@@ -153,6 +153,27 @@ void complain(const char *name, int err)
 	std::fprintf(stderr, "runeconv: %s: %s\n", name, std::strerror(err != 0 ? err : EIO));
 }
 
+bool putblock(FILE *f, const void *p, size_t n)
+{
+	const auto *b = static_cast<const unsigned char *>(p);
+	int fd = fileno(f);
+	if (n > 0 && fd >= 0 && fflush_unlocked(f) == 0)
+		for (ssize_t w; n > 0 && (w = ::write(fd, b, n)) > 0; b += w, n -= static_cast<size_t>(w))
+			;
+	// What write(2) left, stdio writes again, and keeps the error of.
+	return (n == 0 || fwrite_unlocked(b, 1, n, f) == n) && ferror_unlocked(f) == 0;
+}
+
+bool putpages(FILE *f, unsigned char *buf, size_t &n)
+{
+	size_t whole = n - n % PAGE_BYTES;
+	if (!putblock(f, buf, whole))
+		return false;
+	n -= whole;
+	std::memmove(buf, buf + whole, n);
+	return true;
+}
+
 bool output::open(const char *path)
 {
 	if (path == nullptr || std::strcmp(path, "-") == 0)

@@ -324,6 +324,22 @@ private:
 	bool existed = false;
 };
 
+// Writes the n bytes at p to f after what f holds; false when a write
+// failed, which f keeps (ferror).  Where f writes to a descriptor they go
+// in one write(2): stdio would cut a block at the end of its own buffer,
+// and a file system takes every write at a cost of its own.
+bool putblock(FILE *f, const void *p, size_t n);
+// The page of most systems, and the block of most file systems.
+constexpr size_t PAGE_BYTES = 4096;
+// The text held before a write: a file system takes fewer, larger writes
+// at less cost, up to about this.
+constexpr size_t WRITE_BYTES = size_t{1} << 18;
+// Writes the bytes of the whole pages among the n at buf, as putblock
+// does, and moves the rest to buf's start, n of them; false when a write
+// failed.  A write that starts or ends inside a page of a file costs many
+// times one that does not.
+bool putpages(FILE *f, unsigned char *buf, size_t &n);
+
 // "runeconv: NAME: " and the message of err (EIO for 0) on standard error.
 void complain(const char *name, int err);
 
