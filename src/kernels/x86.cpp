@@ -777,25 +777,29 @@ RUNEIO_AVX2 size_t putlatin1_avx2(unsigned char *d, const unsigned char *, const
 	return lo.length + hi.length;
 }
 
-// For each four bytes of Latin-1, by which of them are 0x80 or more, the
-// lanes kept of their eight as pairs of UTF-8 bytes: each first byte, and
-// the second of those.
-constexpr size_t QUARTER = HALF / 2;
+// For each mask of eight bytes of Latin-1, bit c set where byte c is 0x80
+// or more, the shuffle that packs their pairs of UTF-8 bytes in order:
+// each first byte, and the second of those.
+struct widening {
+	alignas(SSE) unsigned char shuffle[SSE];
+};
 
-constexpr std::array<unsigned char, 1U << QUARTER> makepairlanes()
+constexpr std::array<widening, HALF_LANES + 1> makewidenings()
 {
-	std::array<unsigned char, 1U << QUARTER> t{};
+	std::array<widening, HALF_LANES + 1> t{};
 	for (size_t m = 0; m < t.size(); m++)
-		for (size_t b = 0; b < QUARTER; b++)
-			t[m] = static_cast<unsigned char>(t[m] | (1U | (m >> b & 1U) << 1)
-			                                                 << (2 * b));
+		for (size_t c = 0, k = 0; c < HALF; c++) {
+			t[m].shuffle[k++] = static_cast<unsigned char>(2 * c);
+			if ((m >> c & 1) != 0)
+				t[m].shuffle[k++] = static_cast<unsigned char>(2 * c + 1);
+		}
 	return t;
 }
 
-constexpr std::array<unsigned char, 1U << QUARTER> PAIR_LANES = makepairlanes();
+constexpr std::array<widening, HALF_LANES + 1> WIDENINGS = makewidenings();
 
 // Sixteen bytes of Latin-1 as UTF-8: each byte's first byte (itself, or
-// 110000xx) and second (10xxxxxx) interleaved, then each quarter's pairs
+// 110000xx) and second (10xxxxxx) interleaved, then each half's pairs
 // packed by a shuffle its bytes 0x80 or more (high) choose.  Stores up to
 // 32.
 RUNEIO_AVX2 size_t pututf8_avx2(unsigned char *d, __m128i v, unsigned high)
@@ -809,15 +813,11 @@ RUNEIO_AVX2 size_t pututf8_avx2(unsigned char *d, __m128i v, unsigned high)
 	const __m128i pairs[] = {_mm_unpacklo_epi8(first, second),
 	                         _mm_unpackhi_epi8(first, second)};
 	size_t k = 0;
-	for (size_t q = 0; q < SSE / QUARTER; q++) {
-		const packing8 &p =
-			PACK8[PAIR_LANES[high >> (q * QUARTER) & ((1U << QUARTER) - 1)]];
-		__m128i pair = q % 2 == 0 ? pairs[q / 2] : _mm_srli_si128(pairs[q / 2], HALF);
-		_mm_storel_epi64(
-			reinterpret_cast<__m128i *>(d + k),
-			_mm_shuffle_epi8(pair, _mm_loadl_epi64(reinterpret_cast<const __m128i *>(
-						       p.shuffle))));
-		k += p.length;
+	for (size_t h = 0; h < SSE / HALF; h++) {
+		unsigned bits = high >> (h * HALF) & HALF_LANES;
+		store16(d + k, _mm_shuffle_epi8(pairs[h], _mm_load_si128(reinterpret_cast<const __m128i *>(
+								 WIDENINGS[bits].shuffle))));
+		k += HALF + PACK8[bits].length;
 	}
 	return k;
 }
