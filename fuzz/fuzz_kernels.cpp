@@ -67,6 +67,12 @@ void sameforms(const unsigned char *s, size_t n)
 		auto a = all[i].count_lines_and_chars(s, n);
 		auto b = plain.count_lines_and_chars(s, n);
 		FUZZ_CHECK(a.lines == b.lines && a.chars == b.chars);
+		std::vector<unsigned char> x(n), y(n);
+		auto cx = all[i].utf8_copy_valid(x.data(), s, n);
+		auto cy = plain.utf8_copy_valid(y.data(), s, n);
+		FUZZ_CHECK(cx.bytes == cy.bytes && cx.count.lines == cy.count.lines &&
+		           cx.count.chars == cy.count.chars);
+		FUZZ_CHECK(std::memcmp(x.data(), y.data(), cx.bytes) == 0);
 		sametranscoders(all[i], plain, s, n);
 	}
 }

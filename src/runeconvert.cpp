@@ -87,11 +87,10 @@ void countrunes(runeconvstate *st, const rune *r, size_t n)
 	st->column = n - last;
 }
 
-// Counts the n bytes at p, well-formed UTF-8 (ASCII, say), as read; a
+// Counts the n bytes at p, well-formed UTF-8 whose count is t, as read; a
 // newline begins a new column.
-void counttext(runeconvstate *st, const unsigned char *p, size_t n)
+void counttext(runeconvstate *st, const unsigned char *p, size_t n, kernels::textcount t)
 {
-	kernels::textcount t = kernels::count_lines_and_chars(p, n);
 	st->runes += t.chars;
 	st->lines += t.lines;
 	if (t.lines == 0) {
@@ -100,6 +99,12 @@ void counttext(runeconvstate *st, const unsigned char *p, size_t n)
 	}
 	const auto *nl = static_cast<const unsigned char *>(memrchr(p, '\n', n)) + 1;
 	st->column = kernels::count_lines_and_chars(nl, static_cast<size_t>(p + n - nl)).chars;
+}
+
+// Counts the n bytes at p, well-formed UTF-8 (ASCII, say), as read.
+void counttext(runeconvstate *st, const unsigned char *p, size_t n)
+{
+	counttext(st, p, n, kernels::count_lines_and_chars(p, n));
 }
 
 // The room for ASCII characters from c.s on, each read from c.fromwidth
@@ -150,11 +155,10 @@ void copyvalid(conversion &c)
 {
 	size_t room =
 		atmost(static_cast<size_t>(c.srcend - c.s), static_cast<size_t>(c.dstend - c.d));
-	size_t n = kernels::utf8_valid_prefix(c.s, room);
-	std::memcpy(c.d, c.s, n);
-	counttext(c.st, c.s, n);
-	c.d += n;
-	c.s += n;
+	kernels::copiedtext t = kernels::utf8_copy_valid(c.d, c.s, room);
+	counttext(c.st, c.s, t.bytes, t.count);
+	c.d += t.bytes;
+	c.s += t.bytes;
 }
 
 // The replacement stored for a problem, when the flag of its kind asks for

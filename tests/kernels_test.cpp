@@ -237,6 +237,14 @@ void check(const bytes &s, const std::string &what)
 			textcount want = plain_count(s);
 			ASSERT_EQ(c.lines, want.lines);
 			ASSERT_EQ(c.chars, want.chars);
+			bytes copy(s.size(), 'x');
+			kernels::copiedtext ct = l->utf8_copy_valid(copy.data(), p, s.size());
+			size_t valid = plain_valid_prefix(s);
+			ASSERT_EQ(ct.bytes, valid);
+			ASSERT_EQ(copy.substr(0, valid), s.substr(0, valid));
+			want = plain_count(s.substr(0, valid));
+			ASSERT_EQ(ct.count.lines, want.lines);
+			ASSERT_EQ(ct.count.chars, want.chars);
 			checkwidths(l, p, s);
 			checktranscoders(l, p, s);
 		}

@@ -19,14 +19,17 @@ using avx2 = transcoders<ascii_prefix_avx2, widen_avx2, narrow_avx2,
 #endif
 
 constexpr level all[] = {
-	{"portable", ascii_prefix_words, valid_prefix_words, count_words, widen_words, narrow_words,
+	{"portable", ascii_prefix_words, valid_prefix_words, count_words,
+         copy_valid_by_passes<valid_prefix_words, count_words>, widen_words, narrow_words,
          words::utf8_to_units, words::units_to_utf8, words::latin1_to_utf8, words::utf8_to_latin1,
          words::utf8_to_latin1_taking},
 #if RUNEIO_SIMD_X86
-	{"sse2", ascii_prefix_sse2, valid_prefix_sse2, count_sse2, widen_sse2, narrow_sse2,
+	{"sse2", ascii_prefix_sse2, valid_prefix_sse2, count_sse2,
+         copy_valid_by_passes<valid_prefix_sse2, count_sse2>, widen_sse2, narrow_sse2,
          sse2::utf8_to_units, sse2::units_to_utf8, sse2::latin1_to_utf8, sse2::utf8_to_latin1,
          sse2::utf8_to_latin1_taking},
-	{"avx2", ascii_prefix_avx2, valid_prefix_avx2, count_avx2, widen_avx2, narrow_avx2,
+	{"avx2", ascii_prefix_avx2, valid_prefix_avx2, count_avx2, copy_valid_avx2, widen_avx2,
+         narrow_avx2,
          avx2::utf8_to_units, avx2::units_to_utf8, avx2::latin1_to_utf8, avx2::utf8_to_latin1,
          avx2::utf8_to_latin1_taking},
 #endif

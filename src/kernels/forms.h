@@ -3,6 +3,8 @@
 #ifndef RUNEIO_SRC_KERNELS_FORMS_H
 #define RUNEIO_SRC_KERNELS_FORMS_H
 
+#include <cstring>
+
 #include "runkernels.h"
 #include "utf8table.h"
 
@@ -41,6 +43,7 @@ RUNEIO_AVX2 size_t narrow_avx2(unsigned char *d, const unsigned char *s, size_t 
 RUNEIO_AVX2 size_t ascii_prefix_avx2(const unsigned char *s, size_t n);
 RUNEIO_AVX2 size_t valid_prefix_avx2(const unsigned char *s, size_t n);
 RUNEIO_AVX2 textcount count_avx2(const unsigned char *s, size_t n);
+RUNEIO_AVX2 copiedtext copy_valid_avx2(unsigned char *d, const unsigned char *s, size_t n);
 // Whole blocks of characters of UTF-16 (the least significant byte of a
 // unit at place at) to UTF-8, and back, while a block is of the kinds the
 // vector step takes: stops, as the transcoders do, before anything the
@@ -97,6 +100,18 @@ inline size_t character_start(const unsigned char *s, size_t i)
 		return i;
 	size_t lead = x - 1;
 	return utf8::sequencelength(s + lead, i - lead) == i - lead ? i : lead;
+}
+
+// A form's copy of valid UTF-8 as its validation, a copy and its count,
+// one after the other.
+template <size_t (*valid_prefix)(const unsigned char *, size_t),
+          textcount (*count)(const unsigned char *, size_t)>
+copiedtext copy_valid_by_passes(unsigned char *d, const unsigned char *s, size_t n)
+{
+	size_t len = valid_prefix(s, n);
+	if (len > 0)  // s may be null then
+		std::memcpy(d, s, len);
+	return {len, count(s, len)};
 }
 
 // The count of the n bytes at s a byte at a time, for what a form leaves.

@@ -20,6 +20,12 @@ struct textcount {
 	size_t chars;
 };
 
+// A prefix of well-formed UTF-8 copied, and its count.
+struct copiedtext {
+	size_t bytes;
+	textcount count;
+};
+
 // The last character of Latin-1, whose bytes are its first 256 code points.
 constexpr uint32_t LATIN1_MAX = 0xFF;
 
@@ -73,6 +79,10 @@ struct level {
 	size_t (*utf8_valid_prefix)(const unsigned char *s, size_t n);
 	// The newlines and non-continuation bytes of the n bytes at s.
 	textcount (*count_lines_and_chars)(const unsigned char *s, size_t n);
+	// The prefix utf8_valid_prefix gives of the n bytes at s copied to d,
+	// with its count as count_lines_and_chars gives it; d has room for
+	// n, and the bytes past the prefix may have served as scratch.
+	copiedtext (*utf8_copy_valid)(unsigned char *d, const unsigned char *s, size_t n);
 	// Stores the n ASCII bytes at s each in a unit of width bytes (2 or
 	// 4) at d: the byte at place at of its unit (0 or width - 1), zeros
 	// around it.
@@ -108,6 +118,10 @@ inline size_t utf8_valid_prefix(const unsigned char *s, size_t n)
 inline textcount count_lines_and_chars(const unsigned char *s, size_t n)
 {
 	return chosen().count_lines_and_chars(s, n);
+}
+inline copiedtext utf8_copy_valid(unsigned char *d, const unsigned char *s, size_t n)
+{
+	return chosen().utf8_copy_valid(d, s, n);
 }
 
 inline void widen_ascii(unsigned char *d, const unsigned char *s, size_t n, size_t width, size_t at)

@@ -343,6 +343,47 @@ RUNEIO_AVX2 size_t valid_prefix_avx2(const unsigned char *s, size_t n)
 	return from + valid_prefix_by_characters<ascii_prefix_avx2>(s + from, n - from);
 }
 
+// valid_prefix_avx2 with each block stored and counted as it passes; the
+// bytes past the last whole character the blocks leave are taken back
+// from the count, and what follows is copied and counted by characters.
+RUNEIO_AVX2 copiedtext copy_valid_avx2(unsigned char *d, const unsigned char *s, size_t n)
+{
+	const lookups t = makelookups();
+	const __m256i newline = _mm256_set1_epi8(NEWLINE);
+	const __m256i tailend = _mm256_set1_epi8(TAIL_END);
+	__m256i prev = _mm256_setzero_si256();
+	__m256i pending = _mm256_setzero_si256();
+	size_t i = 0, lines = 0, tails = 0;
+	for (bool on = true; on && n - i >= AVX;) {
+		size_t last = i + std::min((n - i) / AVX, COUNTED) * AVX;
+		__m256i l = _mm256_setzero_si256(), tl = _mm256_setzero_si256();
+		for (; i < last; i += AVX) {
+			__m256i in = load32(s + i);
+			__m256i bad = pending;
+			if (_mm256_movemask_epi8(in) != 0) {
+				bad = problems(t, in, prev);
+				pending = unfinished(in);
+			}
+			if (_mm256_testz_si256(bad, bad) == 0) {
+				on = false;
+				break;
+			}
+			_mm256_storeu_si256(reinterpret_cast<__m256i *>(d + i), in);
+			l = _mm256_sub_epi8(l, _mm256_cmpeq_epi8(in, newline));
+			tl = _mm256_sub_epi8(tl, _mm256_cmpgt_epi8(tailend, in));
+			prev = in;
+		}
+		lines += sum32(l);
+		tails += sum32(tl);
+	}
+	size_t from = character_start(s, i);
+	textcount back = count_bytes(s + from, i - from);
+	copiedtext rest = copy_valid_by_passes<valid_prefix_by_characters<ascii_prefix_avx2>,
+	                                       count_avx2>(d + from, s + from, n - from);
+	return {from + rest.bytes,
+	        {lines - back.lines + rest.count.lines, i - tails - back.chars + rest.count.chars}};
+}
+
 size_t valid_prefix_sse2(const unsigned char *s, size_t n)
 {
 	return valid_prefix_by_characters<ascii_prefix_sse2>(s, n);
