@@ -436,7 +436,9 @@ size_t keptlines(run &rn, char *at, const cleanrun &g)
 	dumpstate &ds = dumpof(rn);
 	char col[OFFSET_WIDTH];
 	offsetcolumn(ds, g.offset, col);
-	char &units = col[OFFSET_WIDTH - 1];  // always a digit
+	// Its last digit apart, in a register: a byte stored into col at every
+	// line would stall the wider load of col that follows it.
+	char units = col[OFFSET_WIDTH - 1];
 	// Apart from g: what the lines are written through could alias it.
 	shownline *shown = ds.shown.data();
 	shownline *single = ds.single.data();
@@ -451,15 +453,20 @@ size_t keptlines(run &rn, char *at, const cleanrun &g)
 		                        : shown[static_cast<uint32_t>(runes[i]) % SHOWN_SLOTS];
 		if (e.r != runes[i] || (len == 1 ? e.len == 0 : !keeps(e, b, len)))
 			keepline(e, rn, runes[i], b, len);
-		std::memcpy(at + n, col, OFFSET_WIDTH);
+		std::memcpy(at + n, col, OFFSET_WIDTH - 1);
+		at[n + OFFSET_WIDTH - 1] = units;
 		std::memcpy(at + n + OFFSET_WIDTH, e.text, SHOWN_TEXT);
 		n += OFFSET_WIDTH + e.textlen;
 		b += len;
-		if (len <= static_cast<size_t>('9' - units))
+		if (len <= static_cast<size_t>('9' - units)) {
 			units = static_cast<char>(units + static_cast<char>(len));
-		else
+		} else {
+			col[OFFSET_WIDTH - 1] = units;
 			carry(col, static_cast<unsigned>(len));
+			units = col[OFFSET_WIDTH - 1];
+		}
 	}
+	col[OFFSET_WIDTH - 1] = units;
 	ds.dumped = g.offset + static_cast<size_t>(b - g.bytes);
 	std::memcpy(ds.dumpedtext, col, OFFSET_WIDTH);
 	return n;
