@@ -167,10 +167,11 @@ bool holdascii(reader &r, const unsigned char *&p, const unsigned char *end, out
 			r.goodsat = p;
 		size_t room = std::min(GOODS - r.goods, static_cast<size_t>(end - p));
 		size_t n = 0;
-		for (; n < room && p[n] < ASCII_END; n++) {
-			r.runes[r.goods + n] = p[n];
-			r.lens[r.goods + n] = 1;
-		}
+		while (n < room && p[n] < ASCII_END)
+			n++;
+		// Apart from the scan, these loops go a vector at a time.
+		std::copy(p, p + n, r.runes + r.goods);
+		std::fill(r.lens + r.goods, r.lens + r.goods + n, 1);
 		r.goods += n;
 		p += n;
 		if (r.goods == GOODS && !takegoods(r, res))

@@ -404,7 +404,12 @@ static_assert(SHOWN_MAX <= SHOWN_TEXT && OFFSET_WIDTH + SHOWN_TEXT <= LINE_BYTES
 // Whether e, kept for a character of len bytes, is of the bytes at b.
 bool keeps(const shownline &e, const unsigned char *b, size_t len)
 {
-	return e.len == len && std::memcmp(e.bytes, b, len) == 0;
+	if (e.len != len)
+		return false;
+	for (size_t i = 0; i < len; i++)  // a few bytes: no call of memcmp
+		if (e.bytes[i] != b[i])
+			return false;
+	return true;
 }
 
 // The lines of clean characters in a row, as dumpline writes them, at at:

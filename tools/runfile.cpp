@@ -146,13 +146,14 @@ void passgoods(const cleanrun &g, item &it, counts &here)
 {
 	size_t bytes = 0;
 	size_t lines = 0;
-	size_t after = g.n;  // results after the last newline; g.n: no newline
-	for (size_t i = 0; i < g.n; i++) {
+	for (size_t i = 0; i < g.n; i++) {  // no branch: a vector at a time
 		bytes += g.lens[i];
-		bool newline = g.runes[i] == '\n';
-		lines += newline ? 1 : 0;
-		after = newline ? g.n - i - 1 : after;
+		lines += g.runes[i] == '\n' ? 1 : 0;
 	}
+	size_t after = g.n;  // results after the last newline; g.n: no newline
+	if (lines > 0)
+		for (after = 0; g.runes[g.n - after - 1] != '\n';)
+			after++;
 	here.bytes += bytes;
 	here.runes += g.n;
 	here.lines += lines;
