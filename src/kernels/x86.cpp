@@ -863,6 +863,16 @@ RUNEIO_AVX2 size_t pututf8_avx2(unsigned char *d, __m128i v, unsigned high)
 	return k;
 }
 
+// The same for any sixteen bytes, ASCII alone stored as it is.
+RUNEIO_AVX2 size_t widen16_avx2(unsigned char *d, __m128i v)
+{
+	unsigned high = lanesof(v);
+	if (high != 0)
+		return pututf8_avx2(d, v, high);
+	store16(d, v);
+	return SSE;
+}
+
 }  // namespace
 
 transcoded utf8_to_latin1_sse2(unsigned char *d, size_t room, const unsigned char *s, size_t n,
@@ -875,16 +885,19 @@ RUNEIO_AVX2 transcoded latin1_to_utf8_avx2(unsigned char *d, size_t room, const 
                                            size_t n)
 {
 	size_t i = 0, k = 0;
-	for (; n - i >= SSE && room - k >= 2 * SSE; i += SSE) {
-		__m128i v = load16(s + i);
-		auto high = lanesof(v);
-		if (high == 0) {
-			store16(d + k, v);
-			k += SSE;
+	while (n - i >= AVX && room - k >= 2 * AVX) {
+		__m256i w = load32(s + i);
+		if (_mm256_movemask_epi8(w) == 0) {
+			_mm256_storeu_si256(reinterpret_cast<__m256i *>(d + k), w);
+			i += AVX;
+			k += AVX;
 			continue;
 		}
-		k += pututf8_avx2(d + k, v, high);
+		for (size_t h = 0; h < AVX / SSE; h++, i += SSE)
+			k += widen16_avx2(d + k, load16(s + i));
 	}
+	for (; n - i >= SSE && room - k >= 2 * SSE; i += SSE)
+		k += widen16_avx2(d + k, load16(s + i));
 	return {i, k};
 }
 
