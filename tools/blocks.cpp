@@ -23,7 +23,7 @@ constexpr size_t atmost1(size_t n) { return n > 0 ? 1 : 0; }
 
 constexpr size_t OUT = WRITE_BYTES;  // bytes of converted text held before a write
 static_assert(OUT > PAGE_BYTES + RUNESTATE_MAX_BYTES, "a page written leaves room for a result");
-constexpr size_t GOODS = 256;            // clean results handed to a mode together
+constexpr size_t GOODS = 256;  // clean results handed to a mode together
 
 struct reader {
 	run &rn;

@@ -157,9 +157,13 @@ bool putblock(FILE *f, const void *p, size_t n)
 {
 	const auto *b = static_cast<const unsigned char *>(p);
 	int fd = fileno(f);
-	if (n > 0 && fd >= 0 && fflush_unlocked(f) == 0)
-		for (ssize_t w; n > 0 && (w = ::write(fd, b, n)) > 0; b += w, n -= static_cast<size_t>(w))
-			;
+	if (n > 0 && fd >= 0 && fflush_unlocked(f) == 0) {
+		ssize_t w = 0;
+		while (n > 0 && (w = ::write(fd, b, n)) > 0) {
+			b += w;
+			n -= static_cast<size_t>(w);
+		}
+	}
 	// What write(2) left, stdio writes again, and keeps the error of.
 	return (n == 0 || fwrite_unlocked(b, 1, n, f) == n) && ferror_unlocked(f) == 0;
 }

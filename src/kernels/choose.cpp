@@ -29,9 +29,8 @@ constexpr level all[] = {
          sse2::utf8_to_units, sse2::units_to_utf8, sse2::latin1_to_utf8, sse2::utf8_to_latin1,
          sse2::utf8_to_latin1_taking},
 	{"avx2", ascii_prefix_avx2, valid_prefix_avx2, count_avx2, copy_valid_avx2, widen_avx2,
-         narrow_avx2,
-         avx2::utf8_to_units, avx2::units_to_utf8, avx2::latin1_to_utf8, avx2::utf8_to_latin1,
-         avx2::utf8_to_latin1_taking},
+         narrow_avx2, avx2::utf8_to_units, avx2::units_to_utf8, avx2::latin1_to_utf8,
+         avx2::utf8_to_latin1, avx2::utf8_to_latin1_taking},
 #endif
 };
 

@@ -378,8 +378,9 @@ RUNEIO_AVX2 copiedtext copy_valid_avx2(unsigned char *d, const unsigned char *s,
 	}
 	size_t from = character_start(s, i);
 	textcount back = count_bytes(s + from, i - from);
-	copiedtext rest = copy_valid_by_passes<valid_prefix_by_characters<ascii_prefix_avx2>,
-	                                       count_avx2>(d + from, s + from, n - from);
+	copiedtext rest =
+		copy_valid_by_passes<valid_prefix_by_characters<ascii_prefix_avx2>, count_avx2>(
+			d + from, s + from, n - from);
 	return {from + rest.bytes,
 	        {lines - back.lines + rest.count.lines, i - tails - back.chars + rest.count.chars}};
 }
@@ -856,8 +857,9 @@ RUNEIO_AVX2 size_t pututf8_avx2(unsigned char *d, __m128i v, unsigned high)
 	size_t k = 0;
 	for (size_t h = 0; h < SSE / HALF; h++) {
 		unsigned bits = high >> (h * HALF) & HALF_LANES;
-		store16(d + k, _mm_shuffle_epi8(pairs[h], _mm_load_si128(reinterpret_cast<const __m128i *>(
-								 WIDENINGS[bits].shuffle))));
+		store16(d + k,
+		        _mm_shuffle_epi8(pairs[h], _mm_load_si128(reinterpret_cast<const __m128i *>(
+							   WIDENINGS[bits].shuffle))));
 		k += HALF + PACK8[bits].length;
 	}
 	return k;
