@@ -37,7 +37,7 @@ struct reader {
 	// Characters TO cannot encode that the convert mode's policy wrote as
 	// iconv converts them, which runeconvert counted as problems.
 	unsigned long long resolved = 0;
-	unsigned char out[OUT] = {};
+	unsigned char out[OUT];  // not cleared: only what is stored in it is read
 	// For a mode that takes clean results together (its steprun), under
 	// a FROM that keeps no state: those in a row not yet handed to it,
 	// the first at goodsat.
@@ -358,7 +358,7 @@ outcome convertblocks(reader &r)
 	st.bytes = 0;
 	bool whole = readswhole(r.in);
 	size_t size = o.block > 0 ? o.block : 1;
-	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);
+	auto buf = std::make_unique_for_overwrite<unsigned char[]>(RUNE_MAX_BYTES + size);
 	size_t kept = 0;
 	outcome res = outcome::done;
 	for (;;) {
@@ -423,7 +423,7 @@ outcome byblocks(run &rn, FILE *in, item &it, counts &here)
 	r->together = rn.o.act->steprun != nullptr && from->stateful == nullptr;
 	bool whole = readswhole(in);
 	size_t size = rn.o.block > 0 ? rn.o.block : 1;
-	auto buf = std::make_unique<unsigned char[]>(RUNE_MAX_BYTES + size);
+	auto buf = std::make_unique_for_overwrite<unsigned char[]>(RUNE_MAX_BYTES + size);
 	size_t kept = 0;
 	outcome res = outcome::done;
 	for (;;) {
