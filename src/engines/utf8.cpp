@@ -161,16 +161,22 @@ namespace {
 
 constexpr size_t VALIDATED = size_t{1} << 14;  // bytes validated at a time, then decoded in cache
 
-// The character of len bytes at s, in well-formed text.
-rune decodevalid(const unsigned char *s, size_t len)
+// Decodes the characters of Len bytes in a row that start the n bytes at
+// s, well formed, into d from d[k] on, advancing k; returns the bytes
+// they take.  A loop for each length: its branch stays taken along a run
+// of them (of three bytes, in CJK text), and value's loop is unrolled.
+template <size_t Len> size_t decodelengthrun(rune *d, size_t &k, const unsigned char *s, size_t n)
 {
-	return static_cast<rune>(utf8::value(s, len));
+	size_t i = 0;
+	for (; i < n && utf8::leads.of[s[i]].length == Len; i += Len)
+		d[k++] = static_cast<rune>(utf8::value(s + i, Len));
+	return i;
 }
 
 // Decodes the n bytes at s, well formed and ending on a character
-// boundary, into d: each run of ASCII by the kernel, each other character
-// (and an ASCII byte alone between them, as between words) by its lead.
-// Returns the runes stored.
+// boundary, into d: each run of ASCII by the kernel, the other characters
+// (and an ASCII byte alone between them, as between words) by runs of one
+// length.  Returns the runes stored.
 size_t decodevalidated(rune *d, const unsigned char *s, size_t n)
 {
 	size_t i = 0;
@@ -185,8 +191,19 @@ size_t decodevalidated(rune *d, const unsigned char *s, size_t n)
 			k += ascii;
 			continue;
 		}
-		d[k++] = decodevalid(s + i, len);
-		i += len;
+		switch (len) {
+		case 1:
+			i += decodelengthrun<1>(d, k, s + i, n - i);
+			break;
+		case 2:
+			i += decodelengthrun<2>(d, k, s + i, n - i);
+			break;
+		case 3:
+			i += decodelengthrun<3>(d, k, s + i, n - i);
+			break;
+		default:
+			i += decodelengthrun<utf8::MAX>(d, k, s + i, n - i);
+		}
 	}
 	return k;
 }
