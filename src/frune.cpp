@@ -195,7 +195,8 @@ template <class Record> [[gnu::noinline]] rune getbuffered(FILE *stream, Record 
 // The rest of a read of the built-in UTF-8 record from a byte-oriented
 // stream whose next buffered byte is not below 0x80: a sequence the buffer
 // holds whole and well formed, decoded here, else as getbuffered reads it.
-template <class Record> [[gnu::noinline]] rune getutf8(FILE *stream, Record rec, runeread *rd)
+template <class Record>
+[[gnu::always_inline]] inline rune getutf8inline(FILE *stream, Record rec, runeread *rd)
 {
 	const unsigned char *p = nullptr;
 	size_t n = buffered(stream, &p);
@@ -211,9 +212,15 @@ template <class Record> [[gnu::noinline]] rune getutf8(FILE *stream, Record rec,
 	return r;
 }
 
+template <class Record> [[gnu::noinline]] rune getutf8(FILE *stream, Record rec, runeread *rd)
+{
+	return getutf8inline(stream, rec, rd);
+}
+
 // Reads a rune.  A byte below 0x80 of the built-in UTF-8 record, most
-// text, is taken here; the rest out of line.
-template <class Record>
+// text, is taken here; the rest out of line, or here too where the call
+// is not the caller's whole cost (Longer: under the stream's lock).
+template <class Record, bool Longer = false>
 [[gnu::always_inline]] inline rune getrune(FILE *stream, Record rec, runeread *rd)
 {
 	const unsigned char *p = nullptr;
@@ -221,7 +228,7 @@ template <class Record>
 	if (!runeio::builtinutf8(rec()) || readable(stream, &p) == 0)
 		return getbuffered(stream, rec, rd);
 	if (p[0] >= 0x80)
-		return getutf8(stream, rec, rd);
+		return Longer ? getutf8inline(stream, rec, rd) : getutf8(stream, rec, rd);
 	rune r = p[0];
 	report(rd, p, 1, 1);
 	consume(stream, 1);
@@ -233,7 +240,7 @@ template <class Record>
 template <class Record> [[gnu::noinline]] rune getlocked(FILE *stream, Record rec, runeread *rd)
 {
 	streamlock lock(stream);
-	return getrune(stream, rec, rd);
+	return getrune<Record, true>(stream, rec, rd);
 }
 
 // The length of r's encoding, placed in buf by rl's encoder: 0 when there
@@ -349,7 +356,7 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 // The rest of a write of the built-in UTF-8 record, once putunlocked took
 // nothing: encoded here into the stream's buffer where that has the room,
 // else as putbuffered writes it.
-[[gnu::noinline]] int pututf8(rune r, FILE *stream, const runelocale *rl)
+[[gnu::always_inline]] inline int pututf8inline(rune r, FILE *stream, const runelocale *rl)
 {
 	unsigned char *p = nullptr;
 	size_t room = writable(stream, &p);
@@ -362,9 +369,16 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 	return 0;
 }
 
+[[gnu::noinline]] int pututf8(rune r, FILE *stream, const runelocale *rl)
+{
+	return pututf8inline(r, stream, rl);
+}
+
 // Writes a rune, the lock held or not needed.  One below 0x80 under the
 // built-in UTF-8 record, most text, is placed in the buffer here; the rest
-// out of line.
+// out of line, or here too under the stream's lock (Longer), where the
+// call is not the whole cost.
+template <bool Longer = false>
 [[gnu::always_inline]] inline int putunlocked(rune r, FILE *stream, const runelocale *rl)
 {
 	unsigned char *p = nullptr;
@@ -372,7 +386,7 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 	if (!runeio::builtinutf8(rl))
 		return putbuffered(r, stream, rl);
 	if (static_cast<uint32_t>(r) >= 0x80 || writable(stream, &p) == 0)
-		return pututf8(r, stream, rl);
+		return Longer ? pututf8inline(r, stream, rl) : pututf8(r, stream, rl);
 	produce(stream, 1);
 	p[0] = static_cast<unsigned char>(r);
 	return 0;
@@ -381,7 +395,7 @@ template <bool Locking, int (*emit)(const unsigned char *, int, FILE *)>
 [[gnu::noinline]] int putlocked(rune r, FILE *stream, const runelocale *rl)
 {
 	streamlock lock(stream);
-	return putunlocked(r, stream, rl);
+	return putunlocked<true>(r, stream, rl);
 }
 
 // The plain calls take the stream's lock once the process has started a
