@@ -72,7 +72,7 @@ void sameforms(const unsigned char *s, size_t n)
 		auto cy = plain.utf8_copy_valid(y.data(), s, n);
 		FUZZ_CHECK(cx.bytes == cy.bytes && cx.count.lines == cy.count.lines &&
 		           cx.count.chars == cy.count.chars);
-		FUZZ_CHECK(std::memcmp(x.data(), y.data(), cx.bytes) == 0);
+		FUZZ_CHECK(cx.bytes == 0 || std::memcmp(x.data(), y.data(), cx.bytes) == 0);
 		sametranscoders(all[i], plain, s, n);
 	}
 }
