@@ -37,7 +37,8 @@ struct reader {
 	// Characters TO cannot encode that the convert mode's policy wrote as
 	// iconv converts them, which runeconvert counted as problems.
 	unsigned long long resolved = 0;
-	unsigned char out[OUT];  // not cleared: only what is stored in it is read
+	// Not cleared: only what is stored in it is read.
+	std::unique_ptr<unsigned char[]> out = std::make_unique_for_overwrite<unsigned char[]>(OUT);
 	// For a mode that takes clean results together (its steprun), under
 	// a FROM that keeps no state: those in a row not yet handed to it,
 	// the first at goodsat.
@@ -55,7 +56,7 @@ struct reader {
 // Writes out the text held; a mode that writes none drops it.
 bool drain(reader &r)
 {
-	bool ok = !r.write || putblock(r.rn.out, r.out, r.held);
+	bool ok = !r.write || putblock(r.rn.out, r.out.get(), r.held);
 	r.held = 0;
 	return ok;
 }
@@ -65,7 +66,7 @@ bool drain(reader &r)
 bool drainpages(reader &r)
 {
 	if (r.write)
-		return putpages(r.rn.out, r.out, r.held);
+		return putpages(r.rn.out, r.out.get(), r.held);
 	r.held = 0;
 	return true;
 }
@@ -289,22 +290,23 @@ void problemat(reader &r, int res, const runeproblem &pb, const unsigned char *s
 int convertheld(reader &r, runeconvstate &st, const unsigned char *&p, const unsigned char *end,
                 int flags, runeproblem &pb)
 {
-	unsigned char *d = r.out + r.held;
+	unsigned char *d = r.out.get() + r.held;
 	runestate before = st.to;
 	if (r.rn.markdue) {
 		const rune *m = &BYTE_ORDER_MARK;
-		(void)runeencode(&d, r.out + OUT, &m, m + 1, &st.to, r.rn.o.to);
+		(void)runeencode(&d, r.out.get() + OUT, &m, m + 1, &st.to, r.rn.o.to);
 	}
 	unsigned char *text = d;
 	runestate marked = st.to;
-	int res = runeconvert(&d, r.out + OUT, &p, end, flags, &pb, &st, r.rn.from, r.rn.o.to);
+	int res =
+		runeconvert(&d, r.out.get() + OUT, &p, end, flags, &pb, &st, r.rn.from, r.rn.o.to);
 	bool begun = d > text || std::memcmp(&marked, &st.to, sizeof marked) != 0;
 	if (r.rn.markdue && !begun) {
-		d = r.out + r.held;
+		d = r.out.get() + r.held;
 		st.to = before;
 	}
 	r.rn.markdue = r.rn.markdue && !begun;
-	r.held = static_cast<size_t>(d - r.out);
+	r.held = static_cast<size_t>(d - r.out.get());
 	return res;
 }
 
