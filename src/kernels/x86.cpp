@@ -319,6 +319,19 @@ RUNEIO_AVX2 textcount count_avx2(const unsigned char *s, size_t n)
 	return {lines + rest.lines, i - tails + rest.chars};
 }
 
+// Whether the block in, after the block prev, shows no problem so far:
+// none within it or across its start, nor a sequence the last block past
+// ASCII left unfinished (pending, which a block past ASCII sets anew).
+RUNEIO_AVX2 bool blockpasses(const lookups &t, __m256i in, __m256i prev, __m256i &pending)
+{
+	__m256i bad = pending;
+	if (_mm256_movemask_epi8(in) != 0) {
+		bad = problems(t, in, prev);
+		pending = unfinished(in);
+	}
+	return _mm256_testz_si256(bad, bad) != 0;
+}
+
 // Whole blocks of 32 while they are well formed, each taken with the three
 // bytes before it; the rest, from the start of the character the blocks
 // leave unfinished, by characters.
@@ -326,16 +339,11 @@ RUNEIO_AVX2 size_t valid_prefix_avx2(const unsigned char *s, size_t n)
 {
 	const lookups t = makelookups();
 	__m256i prev = _mm256_setzero_si256();
-	__m256i pending = _mm256_setzero_si256();  // the last block's unfinished sequence
+	__m256i pending = _mm256_setzero_si256();
 	size_t i = 0;
 	for (; n - i >= AVX; i += AVX) {
 		__m256i in = load32(s + i);
-		__m256i bad = pending;
-		if (_mm256_movemask_epi8(in) != 0) {
-			bad = problems(t, in, prev);
-			pending = unfinished(in);
-		}
-		if (_mm256_testz_si256(bad, bad) == 0)
+		if (!blockpasses(t, in, prev, pending))
 			break;
 		prev = in;
 	}
@@ -359,16 +367,11 @@ RUNEIO_AVX2 copiedtext copy_valid_avx2(unsigned char *d, const unsigned char *s,
 		__m256i l = _mm256_setzero_si256(), tl = _mm256_setzero_si256();
 		for (; i < last; i += AVX) {
 			__m256i in = load32(s + i);
-			__m256i bad = pending;
-			if (_mm256_movemask_epi8(in) != 0) {
-				bad = problems(t, in, prev);
-				pending = unfinished(in);
-			}
-			if (_mm256_testz_si256(bad, bad) == 0) {
+			if (!blockpasses(t, in, prev, pending)) {
 				on = false;
 				break;
 			}
-			_mm256_storeu_si256(reinterpret_cast<__m256i *>(d + i), in);
+			store32(d + i, in);
 			l = _mm256_sub_epi8(l, _mm256_cmpeq_epi8(in, newline));
 			tl = _mm256_sub_epi8(tl, _mm256_cmpgt_epi8(tailend, in));
 			prev = in;
@@ -890,7 +893,7 @@ RUNEIO_AVX2 transcoded latin1_to_utf8_avx2(unsigned char *d, size_t room, const 
 	while (n - i >= AVX && room - k >= 2 * AVX) {
 		__m256i w = load32(s + i);
 		if (_mm256_movemask_epi8(w) == 0) {
-			_mm256_storeu_si256(reinterpret_cast<__m256i *>(d + k), w);
+			store32(d + k, w);
 			i += AVX;
 			k += AVX;
 			continue;
